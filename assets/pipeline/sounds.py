@@ -1,0 +1,137 @@
+"""Sounds: recipes under sounds/<Folder>/*.gen.py write WAV files, which are mastered and encoded to MP3.
+
+A recipe is run as `python3 X.gen.py OUTDIR` and writes, for each sound, "<name>.wav" (44.1 kHz, 16 bit) and
+"<name>.json" with {"kind": "effect" | "voice" | "music", "loop": bool, "shows": "what it sounds like"}.
+Mastering brings every sound to the loudness of its kind, keeps peaks below -1 dBFS, softens the first and last
+milliseconds (so a looping sound restarts without a click even where a decoder pads the MP3), and encodes with lame.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+from .stamps import digest, file_digest
+
+SOUND_VERSION = "sounds-1"
+# Loudness targets in dBFS. One-shots are matched on their loudest 50 ms (sox "RMS Pk"), loops and music on
+# their average level, so a short click and a spoken word end up equally loud to the ear.
+TARGETS = {
+    ("effect", False): ("RMS Pk dB", -15.0),
+    ("voice", False): ("RMS Pk dB", -15.0),
+    ("effect", True): ("RMS lev dB", -21.0),
+    ("music", True): ("RMS lev dB", -19.0),
+}
+PEAK_CEILING = -1.0
+EDGE_FADE = 0.004  # seconds at each end
+
+
+class Sound:
+    def __init__(self, folder, name, wav_path, info, origin):
+        self.folder = folder
+        self.name = name  # output name, with ".mp3"
+        self.wav_path = wav_path
+        self.info = info
+        self.origin = origin
+
+    @property
+    def key(self):
+        return f"{self.folder}/{self.name}"
+
+
+def measure(wav_path):
+    """sox's statistics of a sound file, as a dict of floats (dB values, length in seconds)."""
+    result = subprocess.run(["sox", wav_path, "-n", "stats"], capture_output=True, text=True, check=True)
+    stats = {}
+    for line in result.stderr.splitlines():
+        match = re.match(r"^(.+?)\s{2,}(-?[\d.]+|-inf)", line)
+        if match:
+            value = match.group(2)
+            stats[match.group(1).strip()] = float("-inf") if value == "-inf" else float(value)
+    return stats
+
+
+def run_recipe(ctx, folder, script):
+    out_dir = os.path.join(ctx.work, "snd", folder, os.path.basename(script)[: -len(".gen.py")])
+    key = f"recipe:{folder}/{os.path.basename(script)}"
+    hash_value = digest(SOUND_VERSION, file_digest(script), ctx.sound_lib_hash)
+    if ctx.stamps.is_current(key, hash_value, out_dir):
+        return out_dir, False
+    shutil.rmtree(out_dir, ignore_errors=True)
+    os.makedirs(out_dir)
+    env = dict(os.environ, PYTHONPATH=os.path.join(ctx.src, "sounds"), PYTHONDONTWRITEBYTECODE="1")
+    result = subprocess.run([sys.executable, os.path.abspath(script), out_dir], cwd=os.path.dirname(script),
+                            env=env, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(f"sound recipe {folder}/{os.path.basename(script)} failed:\n{result.stderr}")
+    ctx.stamps.record(key, hash_value)
+    return out_dir, True
+
+
+def collect(ctx, pool):
+    root = os.path.join(ctx.src, "sounds")
+    jobs = []
+    for folder in sorted(os.listdir(root)):
+        directory = os.path.join(root, folder)
+        if folder == "lib" or not os.path.isdir(directory):
+            continue
+        for entry in sorted(os.listdir(directory)):
+            if entry.endswith(".gen.py"):
+                jobs.append((folder, f"sounds/{folder}/{entry}",
+                             pool.submit(run_recipe, ctx, folder, os.path.join(directory, entry))))
+    sounds, names, ran = [], {}, 0
+    for folder, origin, job in jobs:
+        out_dir, did_run = job.result()
+        ran += did_run
+        for entry in sorted(os.listdir(out_dir)):
+            if not entry.endswith(".wav"):
+                continue
+            stem = entry[: -len(".wav")]
+            with open(os.path.join(out_dir, stem + ".json"), encoding="utf-8") as f:
+                info = json.load(f)
+            name = stem + ".mp3"
+            if name in names:
+                raise RuntimeError(f"two recipes make {name}: {names[name]} and {origin}")
+            names[name] = origin
+            sounds.append(Sound(folder, name, os.path.join(out_dir, entry), info, origin))
+    ctx.log(f"sounds: {len(sounds)} sources, {ran} recipe(s) run")
+    return sounds
+
+
+def _gain_for(info, stats):
+    target_key, target = TARGETS[(info["kind"], bool(info.get("loop")))]
+    gain = target - stats[target_key]
+    return min(gain, PEAK_CEILING - stats["Pk lev dB"])
+
+
+def master(ctx, sound):
+    """Masters and encodes one sound unless its stamp is current; returns True when it did."""
+    out_path = os.path.join(ctx.out, sound.folder, sound.name)
+    with open(sound.wav_path, "rb") as f:
+        wav = f.read()
+    hash_value = digest(SOUND_VERSION, wav, json.dumps(sound.info, sort_keys=True))
+    if ctx.stamps.is_current(sound.key, hash_value, out_path):
+        return False
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    gain = _gain_for(sound.info, measure(sound.wav_path))
+    mastered = out_path + ".tmp.wav"
+    subprocess.run(["sox", sound.wav_path, "-b", "16", mastered, "gain", f"{gain:.2f}",
+                    "fade", "h", str(EDGE_FADE), "-0", str(EDGE_FADE), "rate", "44100"],
+                   check=True, capture_output=True)
+    stats = measure(mastered)
+    channels = int(subprocess.run(["soxi", "-c", mastered], capture_output=True, text=True, check=True).stdout)
+    quality = "5" if sound.info["kind"] == "music" else "4"
+    tmp_mp3 = out_path + ".tmp.mp3"
+    subprocess.run(["lame", "--quiet", "-V", quality, "-m", "j" if channels == 2 else "m", mastered, tmp_mp3],
+                   check=True, capture_output=True)
+    os.remove(mastered)
+    os.replace(tmp_mp3, out_path)
+    meta = {
+        "kind": "sound", "sound_kind": sound.info["kind"], "loop": bool(sound.info.get("loop")),
+        "shows": sound.info["shows"], "source": sound.origin, "seconds": round(stats["Length s"], 3),
+        "rms_pk_db": stats["RMS Pk dB"], "rms_db": stats["RMS lev dB"], "peak_db": stats["Pk lev dB"],
+        "channels": channels,
+    }
+    ctx.stamps.record(sound.key, hash_value, meta)
+    return True

@@ -1,0 +1,60 @@
+// The skeleton every screen repeats: a layer wrapped in a scene, one touch listener that never
+// swallows, a back-key listener created 2 s after the scene, a touch cool-down, and the layer
+// scaled by the fit values.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/layer.h"
+
+class GameLayer : public eng::Layer {
+ public:
+  // Builds scene + layer for a screen class T (T has a default constructor).
+  template <class T>
+  static std::shared_ptr<eng::Scene> createSceneOf(const char* name) {
+    auto scene = eng::Scene::create();
+    scene->setName(name);
+    auto layer = std::make_shared<T>();
+    layer->setName(name);
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+  }
+
+  bool init() override;
+
+  void EnableTouch();
+  void DisableTouch();
+  void TouchMethod(float delay);
+  void EnableKeyback();
+  void DisableKeyback();
+
+  eng::TouchListener* getTouchListener() const { return touchListener_.get(); }
+  eng::KeyListener* getKeyListener() const { return keyListener_.get(); }
+
+ protected:
+  // The screen's own content, built between the base initialisation and the listeners.
+  virtual void setup() {}
+  virtual bool startsUpdateAtCreation() const { return false; }
+  virtual bool scalesToFit() const { return true; }  // the overlay rides on its parent's scale
+
+  // Handlers: `touchPoint` already holds the touch in this layer's space.
+  virtual bool TouchBegan(eng::Touch*) { return true; }
+  virtual void TouchMoved(eng::Touch*) {}
+  virtual void TouchEnded(eng::Touch*) {}
+  virtual void KeyBack() {}
+
+  // Press feedback: sound (empty for none), then scale -0.1 and back, 0.2 s each.
+  void PressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
+
+  eng::Vec2 touchPoint;
+
+ private:
+  eng::TouchListenerPtr touchListener_;
+  eng::KeyListenerPtr keyListener_;
+  void storeTouchPoint(eng::Touch* t);
+};
+
+// Plays the press pulse on any node (scenes without the skeleton use it too).
+void RunPressPulse(eng::Node* button);

@@ -1,0 +1,34 @@
+// Small node and sound helpers that shorten scene code. They hold no state.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/label.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+
+eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          float scaleX, float scaleY);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          int zOrder);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          float scale);
+std::shared_ptr<eng::Sprite> createTempSprite(const std::string& file, eng::Vec2 position);
+eng::Label* createText(eng::Node* parent, const std::string& text, const std::string& font,
+                       eng::Vec2 position, float size);
+
+// Whether `point` (in `reference`'s space) lies in `node`'s bounding box.
+bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* reference);
+
+// One of the eight "CommonSparcle%d.mp3" at random.
+void PlaySparcle();
+
+// Effects are played once at pitch 1.0, pan 0.0 and gain 1.0 unless looping is asked for.
+unsigned PlayEffect(const std::string& file, bool loop = false);
+void StopEffect(unsigned id);
+void StopAllEffects();
+
+// Window size in design units (640 by 1136 after launch).
+eng::Size WinSize();

@@ -1,0 +1,33 @@
+// Scene flow: a screen sets ReplaceNo and calls NextView; NextView shows the loading scene when
+// an interstitial is ready, otherwise calls ChangeView, which applies the level entry rule and
+// replaces the running scene.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/layer.h"
+
+using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
+
+// Filled by app/ at start-up, so core never includes a screen.
+void RegisterScene(int sceneNo, SceneFactory factory);
+void RegisterLoadingScene(SceneFactory factory);
+// Answers whether an interstitial is ready (the host bridge's question).
+void SetInterstitialQuery(std::function<bool()> query);
+void ClearSceneRegistry();
+
+void NextView();
+void ChangeView();
+void ReplaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
+
+// Completion rule of an activity: if "UnlockLevel" equals `level`, raise it to `newValue`
+// (normally level + 1) and flush.
+void ApplyCompletionRule(int level, int newValue);
+inline void ApplyCompletionRule(int level) { ApplyCompletionRule(level, level + 1); }
+
+// Level L is open when "UnlockLevel" >= L or it was opened by a reward in this run.
+bool IsLevelOpen(int level);
+
+// Unused by every scene but kept with the flow: coins in the store.
+int getCoin();
+void setCoin(int coins);

@@ -1,0 +1,30 @@
+// Background music and sound effects. Files are looked up through the search folders.
+// A missing or unreadable file logs "sound unreadable: NAME" and plays nothing (id 0).
+#pragma once
+#include <string>
+
+namespace eng {
+
+class AudioEngine {
+ public:
+  virtual ~AudioEngine() = default;
+  virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
+  virtual void stopBackgroundMusic() = 0;
+  virtual void pauseBackgroundMusic() = 0;
+  virtual void resumeBackgroundMusic() = 0;
+  virtual bool isBackgroundMusicPlaying() const = 0;
+  virtual void setBackgroundMusicVolume(float v) = 0;  // 0..1
+  virtual float getBackgroundMusicVolume() const = 0;
+
+  // Returns an id > 0, or 0 when nothing plays.
+  virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                              float pan = 0.0f, float gain = 1.0f) = 0;
+  virtual void stopEffect(unsigned id) = 0;
+  virtual void stopAllEffects() = 0;
+  virtual void pauseAllEffects() = 0;
+  virtual void resumeAllEffects() = 0;
+  virtual void setEffectsVolume(float v) = 0;  // 0..1
+  virtual float getEffectsVolume() const = 0;
+};
+
+}  // namespace eng

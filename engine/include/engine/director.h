@@ -1,0 +1,99 @@
+// The director runs the main loop: one running scene, the clock, the view's fit policy and the
+// engine services. Everything runs on the main thread.
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/layer.h"
+#include "engine/math.h"
+#include "engine/store.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+class Platform;
+class Renderer;
+
+class Director {
+ public:
+  static Director& get();
+
+  // --- scenes -----------------------------------------------------------------------------
+  void runWithScene(std::shared_ptr<Scene> scene);
+  // The switch happens at the start of the next frame; the old scene's actions, timers and
+  // listeners end with it. A 0 s fade is an immediate change.
+  void replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds = 0.0f);
+  Scene* getRunningScene() const;
+  // Observer called whenever a new scene starts running (trace output).
+  std::function<void(Scene*)> onSceneChanged;
+
+  // --- view -------------------------------------------------------------------------------
+  Size getFrameSize() const;          // window pixels
+  void setDesignResolution(Size design);  // exact fit: x by W/dw, y by H/dh
+  Size getWinSize() const;            // design size once set, else the frame size
+  Vec2 getVisibleOrigin() const { return {}; }
+  Vec2 convertToGL(Vec2 viewPoint) const;  // design units y down -> design units y up
+  Vec2 windowToDesign(Vec2 windowPixels) const;  // window pixels y down -> design, y up
+  void setDisplayStats(bool) {}
+  void setProjection2D() {}
+  void setAnimationInterval(double seconds);
+  double getAnimationInterval() const { return interval_; }
+
+  // --- loop -------------------------------------------------------------------------------
+  // Pausing stops scene updates, actions, timers and drawing; input still arrives.
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+  // Asks the application to end after the current frame.
+  void end();
+  bool isEnding() const { return ending_; }
+  // One frame: queued main-thread tasks, scene switch, input already dispatched by the
+  // platform, timers/updates, actions, then drawing when `draw` is true.
+  void mainLoopStep(double dt, bool draw);
+  // Runs a task on the main thread at the start of the next frame (safe from any thread).
+  void runOnMainThread(std::function<void()> task);
+  double getTotalTime() const { return totalTime_; }  // running (unpaused) time in seconds
+  uint64_t getFrameCount() const { return frames_; }
+
+  // --- services ---------------------------------------------------------------------------
+  EventDispatcher& getEventDispatcher() { return dispatcher_; }
+  TextureCache& getTextureCache() { return textures_; }
+  FileSystem& getFileSystem() { return files_; }
+  AudioEngine& getAudio();
+  KeyValueStore& getStore();
+  Renderer& getRenderer();
+  Platform& getPlatform();
+  void openURL(const std::string& url);
+
+  // Set up by the platform before launch.
+  void attachPlatform(Platform* platform);
+  void openStore(const std::string& fileName = "store.json");  // in the writable folder
+  // Draws the running scene into the window framebuffer now and returns its pixels.
+  Image screenshot();
+  // Tears the scene down (tests use this between cases).
+  void reset();
+
+ private:
+  Director() = default;
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+  Impl& impl();
+  EventDispatcher dispatcher_;
+  TextureCache textures_;
+  FileSystem files_;
+  double interval_ = 1.0 / 60.0;
+  double totalTime_ = 0;
+  uint64_t frames_ = 0;
+  bool paused_ = false;
+  bool ending_ = false;
+};
+
+inline Director& director() { return Director::get(); }
+
+}  // namespace eng

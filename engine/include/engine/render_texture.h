@@ -1,0 +1,45 @@
+// An off-screen picture that nodes can be drawn into (framebuffer object).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/sprite.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+class RenderTexture : public Node {
+ public:
+  // width x height design units; the texture has width*pixelScale x height*pixelScale pixels.
+  // The picture is shown by a child sprite centred on the node's position (anchor 0.5, 0.5).
+  static std::shared_ptr<RenderTexture> create(int width, int height, float pixelScale = 1.0f);
+  RenderTexture();
+  ~RenderTexture() override;
+
+  // Drawing happens at once (not deferred to the frame): begin, visit nodes, end.
+  void begin();
+  void beginWithClear(Color4F c);
+  // Draws `node` and its subtree as placed in its parent's space (its parent's own transform is
+  // not applied), each draw with the node's own blend function.
+  void visit(Node* node);
+  void end();
+  void clear(Color4F c);  // clears to a colour (transparent: {0,0,0,0})
+
+  // Writes a PNG (with alpha when asked) into the writable folder. Returns false on failure
+  // and logs "could not save NAME".
+  bool saveToFile(const std::string& fileName, bool withAlpha = true);
+  Image readPixels() const;  // straight alpha, top row first
+  Sprite* getSprite() const { return sprite_; }
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  void draw(Renderer& renderer, const AffineTransform& world) override;
+  using Node::visit;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Sprite* sprite_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// The GLES2 renderer that node kinds draw through. Quads are batched by texture, blend
+// function and shader; a frame of a busy scene is a handful of draw calls. Game code never
+// uses this header: it places nodes, the engine draws them.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+
+namespace eng {
+
+struct Vertex {
+  float x, y;     // design units (before the view projection)
+  float u, v;     // texture coordinates
+  uint8_t r, g, b, a;  // premultiplied tint
+};
+
+struct RendererStats {
+  int drawCalls = 0;
+  int quads = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  void init();  // needs a current GL context
+  // Starts drawing into the window (projection from the design size onto the frame size).
+  void beginFrame(Size designSize, Size framePixels);
+  void endFrame();
+  // Redirects drawing into a framebuffer object of `pixels`, with a `designSize` projection.
+  void pushTarget(unsigned framebuffer, Size designSize, Size pixels);
+  void popTarget();
+  void clear(Color4F c);
+  // Four vertices in order bottom-left, bottom-right, top-left, top-right. A null texture draws
+  // flat colour.
+  void drawQuad(const Texture* texture, const Vertex quad[4], BlendFunc blend);
+  void drawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendFunc blend);
+  void flush();
+  // Scissor in design units of the current target (nested clips intersect).
+  void pushClip(const Rect& designRect);
+  void popClip();
+  const RendererStats& stats() const { return stats_; }
+  void resetStats() { stats_ = {}; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  RendererStats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// Textures, picture frames and the texture cache.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+// RGBA8 pixels, rows top to bottom, straight (not premultiplied) alpha.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  Color4B at(int x, int y) const;  // (0,0) is the top-left pixel
+  bool empty() const { return width == 0 || height == 0; }
+};
+
+// A GPU texture with premultiplied alpha. Its content size in design units is its pixel size
+// divided by its content scale, so 2x pictures keep 1x positions and hit areas.
+class Texture {
+ public:
+  ~Texture();
+  static std::shared_ptr<Texture> fromImage(const Image& image, float contentScale = 1.0f);
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  float contentScale() const { return contentScale_; }
+  Size contentSize() const { return {pixelWidth_ / contentScale_, pixelHeight_ / contentScale_}; }
+  unsigned glName() const { return glName_; }  // renderer use only
+  const std::string& path() const { return path_; }
+
+ private:
+  friend class TextureCache;
+  friend class RenderTexture;
+  Texture() = default;
+  unsigned glName_ = 0;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+  float contentScale_ = 1.0f;
+  std::string path_;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture: a rectangle of a texture (design units, origin top-left of the texture, y down),
+// with trimmed margins restored through offset and original size.
+struct SpriteFrame {
+  TexturePtr texture;
+  Rect rect;
+  Vec2 offset;          // centre of the trimmed rect relative to the centre of the original
+  Size originalSize;    // untrimmed content size
+  bool valid() const { return texture != nullptr; }
+};
+
+// Looks pictures up by bare file name through the search folders (first match wins).
+// Missing or corrupt pictures log one line ("picture not found: NAME" / "picture unreadable:
+// NAME") and give an invalid frame; sprites made from it are empty.
+class TextureCache {
+ public:
+  SpriteFrame getFrame(const std::string& fileName);
+  TexturePtr addImage(const std::string& fileName);  // whole file as one texture, or nullptr
+  // Drops the cache's own references; textures held by live sprites stay alive.
+  void removeAllTextures();
+  // Drops textures that nothing but the cache holds.
+  void removeUnusedTextures();
+  size_t cachedCount() const;
+  void reloadContentIndex();  // re-reads "content.json" (content scale and atlas frames)
+
+ private:
+  struct AtlasEntry { std::string atlas; Rect rect; Vec2 offset; Size original; };
+  std::unordered_map<std::string, TexturePtr> textures_;  // by resolved path
+  std::unordered_map<std::string, AtlasEntry> atlas_;     // by picture name
+  float contentScale_ = 1.0f;
+  bool indexLoaded_ = false;
+  void loadIndexIfNeeded();
+};
+
+}  // namespace eng

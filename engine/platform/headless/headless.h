@@ -1,0 +1,105 @@
+// Headless backend: EGL surfaceless GLES2 on Mesa, an offscreen window framebuffer of any size,
+// a virtual clock of one 1/60 s frame per step, scripted input at window pixels, recording
+// audio and PNG screenshots. Tests, bots, benchmarks and screenshots run here.
+#pragma once
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/platform.h"
+
+namespace eng::headless {
+
+struct AudioEvent {
+  enum Kind { Music, MusicStop, MusicPause, MusicResume, Effect, EffectStop, EffectStopAll,
+              EffectPauseAll, EffectResumeAll, MusicVolume, EffectVolume } kind;
+  std::string file;
+  bool loop = false;
+  unsigned id = 0;
+  float volume = 0;
+};
+
+// Plays nothing; remembers everything (files must still resolve, as on a real device).
+class RecordingAudio : public AudioEngine {
+ public:
+  // ... AudioEngine overrides ...
+  void playBackgroundMusic(const std::string& file, bool loop) override;
+  void stopBackgroundMusic() override;
+  void pauseBackgroundMusic() override;
+  void resumeBackgroundMusic() override;
+  bool isBackgroundMusicPlaying() const override;
+  void setBackgroundMusicVolume(float v) override;
+  float getBackgroundMusicVolume() const override;
+  unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
+                      float gain) override;
+  void stopEffect(unsigned id) override;
+  void stopAllEffects() override;
+  void pauseAllEffects() override;
+  void resumeAllEffects() override;
+  void setEffectsVolume(float v) override;
+  float getEffectsVolume() const override;
+
+  const std::vector<AudioEvent>& events() const { return events_; }
+  void clear() { events_.clear(); }
+  std::vector<std::string> effectsPlayed() const;  // file names, in order
+  std::function<void(const AudioEvent&)> observer;  // trace output
+
+ private:
+  std::vector<AudioEvent> events_;
+  std::string music_;
+  bool musicPlaying_ = false, musicPaused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+  unsigned nextId_ = 1;
+  void record(AudioEvent e);
+};
+
+struct Options {
+  int width = 640;
+  int height = 1136;
+  bool drawEveryFrame = false;
+  std::string assetRoot;     // default: the build's asset folder
+  std::string writablePath;  // default: a fresh temporary folder
+};
+
+// Owns the GL context and drives the engine one frame at a time. One per process at a time.
+class Driver {
+ public:
+  explicit Driver(Options options = {});
+  ~Driver();
+  Platform& platform();
+  RecordingAudio& audio();
+
+  // Runs the application's launch (the first scene starts running at the next step).
+  void launch(Application& app);
+  void step(int frames = 1);
+  void wait(double seconds);  // whole frames: round(seconds * 60)
+  // Input at window pixel coordinates, y down; each call is followed by one frame.
+  void down(float x, float y);
+  void move(float x, float y);
+  void up(float x, float y);
+  void tap(float x, float y);  // down, one frame, up
+  // One move per frame over `seconds`, then up.
+  void drag(float x1, float y1, float x2, float y2, double seconds);
+  void back();  // back key press and release
+  void enterBackground();  // application pause, as minimising does
+  void enterForeground();
+  bool shot(const std::string& pngPath);  // draws the current frame and writes it
+  int width() const;
+  int height() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Script lines: wait S, tap X Y, drag X1 Y1 X2 Y2 S, down X Y, move X Y, up X Y, back, pause,
+// resume, shot FILE; anything else goes to `extra` (which returns false for an unknown line).
+// Returns false (with a log line) on the first bad line.
+bool runScript(Driver& driver, std::istream& script,
+               const std::function<bool(const std::vector<std::string>& words)>& extra);
+
+}  // namespace eng::headless

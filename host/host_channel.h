@@ -1,0 +1,35 @@
+// One outgoing channel to the host application: a static method by class path, name and JNI
+// signature, with string arguments. Implemented over JNI (Android, test JVM), by the desktop
+// host in-process, and by a recording channel for tests.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HostCall {
+  std::string classPath;   // e.g. kHostPackage + "/AdActivity"
+  std::string method;      // e.g. "showNativeAlert"
+  std::string signature;   // JNI signature, e.g. "()V"
+  std::vector<std::string> args;
+};
+
+class HostChannel {
+ public:
+  virtual ~HostChannel() = default;
+  // Whether the host has this static method (lookup only).
+  virtual bool hasMethod(const std::string& classPath, const std::string& method,
+                         const std::string& signature) = 0;
+  // Calls it; returns the string result for methods that return one. std::nullopt when the
+  // method is missing (or threw).
+  virtual std::optional<std::string> call(const HostCall& call) = 0;
+};
+
+// Java package path of the two host classes, with '/' separators.
+inline constexpr const char* kHostPackage = "com/tavelune/wedding";
+std::string AdActivityClass();   // kHostPackage + "/AdActivity"
+std::string AppActivityClass();  // kHostPackage + "/AppActivity"
+
+// The channel every host call goes through (set by app/ at start; tests set a recording one).
+void SetHostChannel(std::shared_ptr<HostChannel> channel);
+HostChannel* GetHostChannel();
