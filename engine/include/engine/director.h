@@ -32,6 +32,10 @@ class Director {
   Scene* getRunningScene() const;
   // Observer called whenever a new scene starts running (trace output).
   std::function<void(Scene*)> onSceneChanged;
+  // A node drawn above every scene and offered every touch and key first; it outlives scene
+  // changes (the desktop host's dialogs and toasts live here).
+  void setNotificationNode(std::shared_ptr<Node> node);
+  Node* getNotificationNode() const;
 
   // --- view -------------------------------------------------------------------------------
   Size getFrameSize() const;          // window pixels
