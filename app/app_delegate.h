@@ -1,0 +1,17 @@
+// The application object: launch, background and foreground.
+#pragma once
+#include "engine/application.h"
+
+class AppDelegate : public eng::Application {
+ public:
+  AppDelegate();
+  ~AppDelegate() override;
+  void initGLContextAttrs() override;
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+};
+
+// The native start entry: creates the one application object (replacing an earlier one).
+void cocos_android_app_init_entry();
+AppDelegate* CurrentApp();

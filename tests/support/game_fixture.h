@@ -1,0 +1,49 @@
+// A game under test: the headless driver, the recording host and the real launch.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/math.h"
+#include "headless/headless.h"
+#include "host/recording_channel.h"
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void TearDown() override;
+
+  // Fresh globals, a fresh writable folder (unless `keepData`), a recording host, a driver of
+  // the window size, and the game's launch (the main screen runs after one frame).
+  void launch(int width = 640, int height = 1136, bool keepData = false);
+  // A second process start on the same writable folder.
+  void relaunch();
+  // Shows a scene the way the game does: ReplaceNo = n, ChangeView, one frame.
+  void showScene(int sceneNo);
+
+  eng::headless::Driver& driver() { return *driver_; }
+  RecordingChannel& host() { return *host_; }
+  eng::headless::RecordingAudio& audio() { return driver_->audio(); }
+  std::string sceneName() const;  // name of the running scene ("MainScreen", ...)
+  std::vector<std::string> effects() const { return driver_->audio().effectsPlayed(); }
+  std::vector<std::string> logLines() const { return logs_; }
+  bool logged(const std::string& text) const;
+
+  // Design coordinates (y up) to window pixels (y down) for this window.
+  eng::Vec2 toWindow(eng::Vec2 design) const;
+  void tapDesign(eng::Vec2 design);
+  void dragDesign(eng::Vec2 from, eng::Vec2 to, double seconds);
+
+  std::string writablePath() const { return dataDir_; }
+  std::string screenshotPath(const std::string& name) const;  // under <build>/screenshots/
+
+ private:
+  std::unique_ptr<eng::headless::Driver> driver_;
+  std::shared_ptr<RecordingChannel> host_;
+  std::vector<std::string> logs_;
+  std::string dataDir_;
+  int width_ = 640, height_ = 1136;
+  void start(bool keepData);
+};
