@@ -13,5 +13,5 @@ class AppDelegate : public eng::Application {
 };
 
 // The native start entry: creates the one application object (replacing an earlier one).
-void cocos_android_app_init_entry();
+void GameStartEntry();
 AppDelegate* CurrentApp();
