@@ -1,0 +1,105 @@
+"""The manifest of every built file (folder, name, pixel size, what it shows) and the review contact sheets."""
+import html
+import json
+import os
+import subprocess
+
+CONTENT_JSON = "content.json"
+MANIFEST_JSON = "manifest.json"
+MANIFEST_MD = "manifest.md"
+
+
+def entries(ctx, keys):
+    rows = []
+    for key in sorted(keys, key=str.lower):
+        folder, name = key.split("/", 1)
+        meta = ctx.stamps.meta(key)
+        path = os.path.join(ctx.out, folder, name)
+        rows.append(dict(meta, folder=folder, name=name, bytes=os.path.getsize(path)))
+    return rows
+
+
+def _size_text(row):
+    if row["kind"] == "picture":
+        px, design = row["pixels"], row["design"]
+        return f"{px[0]}x{px[1]} px ({design[0]:g}x{design[1]:g} units)"
+    if row["kind"] == "sound":
+        loop = ", loops" if row["loop"] else ""
+        return f"{row['seconds']:.2f} s{loop}, RMS {row['rms_db']:.1f} dB, loudest 50 ms {row['rms_pk_db']:.1f} dB"
+    if row["kind"] == "particles":
+        return f"{row['maxParticles']} particles of {row['texture']}{', endless' if row['endless'] else ''}"
+    return ""
+
+
+def write(ctx, keys):
+    rows = entries(ctx, keys)
+    with open(os.path.join(ctx.out, CONTENT_JSON), "w", encoding="utf-8") as f:
+        json.dump({"contentScale": float(ctx.scale)}, f)
+        f.write("\n")
+    with open(os.path.join(ctx.out, MANIFEST_JSON), "w", encoding="utf-8") as f:
+        json.dump({"contentScale": float(ctx.scale), "files": rows}, f, indent=1)
+        f.write("\n")
+    total = sum(row["bytes"] for row in rows)
+    lines = ["# Built content", "",
+             f"{len(rows)} files, {total / 1048576:.1f} MiB, pictures at {ctx.scale:g}x (pixel size / "
+             f"{ctx.scale:g} = design units).", "",
+             "| Folder | Name | Size | Shows | Source |", "|---|---|---|---|---|"]
+    for row in rows:
+        lines.append(f"| {row['folder']} | {row['name']} | {_size_text(row)} | {row['shows']} | {row['source']} |")
+    with open(os.path.join(ctx.out, MANIFEST_MD), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return rows
+
+
+def _sheet_svg(folder, rows):
+    tile, label, columns, pad = 220, 34, 6, 12
+    count = len(rows)
+    rows_needed = (count + columns - 1) // columns
+    width = columns * tile + (columns + 1) * pad
+    height = 70 + rows_needed * (tile + label + pad) + pad
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+             f'width="{width}" height="{height}">',
+             '<defs><pattern id="chk" width="16" height="16" patternUnits="userSpaceOnUse">'
+             '<rect width="16" height="16" fill="#f4eef0"/><rect width="8" height="8" fill="#e2d6da"/>'
+             '<rect x="8" y="8" width="8" height="8" fill="#e2d6da"/></pattern></defs>',
+             f'<rect width="{width}" height="{height}" fill="#fffaf6"/>',
+             f'<text x="{pad}" y="44" font-family="Liberation Sans" font-size="30" font-weight="bold" '
+             f'fill="#7a2e4a">{html.escape(folder)} ({count} pictures)</text>']
+    for index, row in enumerate(rows):
+        col, line = index % columns, index // columns
+        x = pad + col * (tile + pad)
+        y = 70 + line * (tile + label + pad)
+        w, h = row["pixels"]
+        fit = min(tile / w, tile / h)
+        iw, ih = w * fit, h * fit
+        href = html.escape(f"{folder}/{row['name']}")
+        parts.append(f'<rect x="{x}" y="{y}" width="{tile}" height="{tile}" fill="url(#chk)"/>')
+        parts.append(f'<image x="{x + (tile - iw) / 2:.1f}" y="{y + (tile - ih) / 2:.1f}" width="{iw:.1f}" '
+                     f'height="{ih:.1f}" xlink:href="{href}"/>')
+        design = row["design"]
+        parts.append(f'<text x="{x + tile / 2}" y="{y + tile + 14}" text-anchor="middle" font-family="Liberation Sans" '
+                     f'font-size="13" fill="#4a2a35">{html.escape(row["name"])}</text>')
+        parts.append(f'<text x="{x + tile / 2}" y="{y + tile + 29}" text-anchor="middle" font-family="Liberation Sans" '
+                     f'font-size="11" fill="#8a6a75">{design[0]:g} x {design[1]:g}</text>')
+    parts.append("</svg>")
+    return "\n".join(parts)
+
+
+def contact_sheets(ctx, rows, sheet_dir):
+    """One PNG per folder showing every picture on a checkerboard, with its name and design size."""
+    os.makedirs(sheet_dir, exist_ok=True)
+    by_folder = {}
+    for row in rows:
+        if row["kind"] == "picture":
+            by_folder.setdefault(row["folder"], []).append(row)
+    made = []
+    for folder, folder_rows in sorted(by_folder.items()):
+        # librsvg loads only pictures beside or below the SVG, so the sheet's SVG sits in the output root.
+        svg_path = os.path.join(ctx.out, f".contact-{folder}.svg")
+        with open(svg_path, "w", encoding="utf-8") as f:
+            f.write(_sheet_svg(folder, folder_rows))
+        png_path = os.path.join(sheet_dir, f"contact-{folder}.png")
+        subprocess.run(["rsvg-convert", "-o", png_path, svg_path], check=True, capture_output=True)
+        os.remove(svg_path)
+        made.append(png_path)
+    return made

@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Holds the built content folders against the names the game forms (assets/content-names.txt).
+
+    python3 tests/content/test_content.py --assets <build>/assets --source assets
+
+Names of screens not drawn yet (not matched by assets/delivered.txt) are reported as pending, not failed.
+"""
+import argparse
+import fnmatch
+import hashlib
+import json
+import os
+import plistlib
+import re
+import subprocess
+import sys
+import unittest
+
+SEARCH_FOLDERS = ["Common", "Particles", "SpaView", "MehndiView", "LevelScreen", "MainScreen", "PhotoShoot",
+                  "Makeup", "GirlDressup", "HandClean", "Icon_Ad"]
+ARGS = None
+
+# Pictures whose size is gameplay (hit areas, positions the scenes use): name -> (min w, max w, min h, max h) in
+# design units.
+HIT_AREA_SIZES = {
+    "Spa_dummy.png": (80, 100, 80, 100),          # erase trail width and the coverage hit box
+    "Btn_Menu.png": (80, 110, 80, 110),           # top-left corner at (0.6 w, H - 0.6 h)
+    "Btn_Next.png": (80, 110, 80, 110),
+    "Btn_Done.png": (80, 110, 80, 110),
+    "Btn_Home.png": (80, 110, 80, 110),
+    "Btn_SoundOn.png": (70, 94, 70, 94),          # main screen column: rows 95 apart
+    "Btn_SoundOff.png": (70, 94, 70, 94),
+    "Btn_Rate.png": (70, 94, 70, 94),
+    "Btn_Share.png": (70, 94, 70, 94),
+    "Btn_PrivcyPolicy.png": (70, 94, 70, 94),
+    "Level_1.png": (480, 600, 700, 850),          # fills a 640 x 870 page with a margin
+    "LevelLock.png": (480, 600, 700, 850),
+    "level_getFree.png": (120, 320, 60, 200),     # sits at (275, 444) inside the lock
+    "MainPlay.png": (150, 220, 150, 220),         # at (526, 660), must stay inside the 640 frame
+    "MainTitle.png": (300, 404, 150, 236),        # centred at x 438, bottom at y 900, below the top edge
+    "MainChar.png": (300, 470, 700, 900),         # head to knee, standing at (211, 98)
+    "HandIndication.png": (100, 220, 100, 220),
+    "RoundIndication.png": (150, 260, 150, 260),  # pulses at 0.3 to 0.4 over a pimple
+    "Videos_getFree.png": (40, 80, 25, 60),       # badge on a 100 x 100 thumbnail
+    "CommonClock.png": (330, 350, 300, 400),      # hand and cap at (170, 144) inside it
+    "spa_panel.png": (640, 700, 250, 300),        # tool tray hanging from y 255 to the bottom edge
+}
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+class Content(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = ARGS.assets
+        cls.names = read_lines(os.path.join(ARGS.source, "content-names.txt"))
+        cls.patterns = read_lines(os.path.join(ARGS.source, "delivered.txt"))
+        cls.delivered = [n for n in cls.names if any(fnmatch.fnmatchcase(n, p) for p in cls.patterns)]
+        cls.found = {}
+        for folder in SEARCH_FOLDERS:
+            directory = os.path.join(cls.root, folder)
+            for entry in sorted(os.listdir(directory)) if os.path.isdir(directory) else []:
+                cls.found.setdefault(entry, []).append(folder)
+        with open(os.path.join(cls.root, "manifest.json"), encoding="utf-8") as f:
+            cls.manifest = {(row["folder"], row["name"]): row for row in json.load(f)["files"]}
+        cls.plists = {}
+        for name in cls.names:
+            if name.endswith(".plist") and cls.resolve(name):
+                with open(cls.resolve(name), "rb") as f:
+                    cls.plists[name] = plistlib.load(f)
+
+    @classmethod
+    def resolve(cls, name):
+        """The engine's lookup: the first search folder holding the name wins."""
+        folders = cls.found.get(name)
+        return os.path.join(cls.root, folders[0], name) if folders else None
+
+    def test_content_scale(self):
+        with open(os.path.join(self.root, "content.json"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f)["contentScale"], 2.0)
+
+    def test_delivered_names_resolve(self):
+        missing = [n for n in self.delivered if not self.resolve(n)]
+        self.assertEqual(missing, [], "delivered names that no search folder holds")
+        pending = [n for n in self.names if n not in self.delivered and not self.resolve(n)]
+        print(f"\ncontent: {len(self.names) - len(pending)} of {len(self.names)} names resolve; "
+              f"{len(pending)} pending for screens not drawn yet")
+
+    def test_no_name_in_two_folders(self):
+        twice = {n: f for n, f in self.found.items() if len(f) > 1}
+        self.assertEqual(twice, {}, "a name in two folders: the later copy is never used")
+
+    def test_every_built_file_is_a_name_the_game_uses(self):
+        textures = {p["textureFileName"] for p in self.plists.values()}
+        allowed = set(self.names) | textures | {"arial.ttf.LICENSE.txt"}
+        unknown = sorted(n for n in self.found if n not in allowed)
+        self.assertEqual(unknown, [], "built files no code or effect names (misspelt?)")
+
+    def test_manifest_lists_every_file_with_what_it_shows(self):
+        for name, folders in self.found.items():
+            if name.endswith(".LICENSE.txt"):
+                continue
+            row = self.manifest.get((folders[0], name))
+            self.assertIsNotNone(row, f"{name} is not in the manifest")
+            self.assertTrue(row["shows"], f"{name}: the manifest does not say what it shows")
+
+    def pictures(self):
+        return [(name, row) for (folder, name), row in self.manifest.items() if row["kind"] == "picture"]
+
+    def test_pictures_are_drawn_at_the_content_scale(self):
+        for name, row in self.pictures():
+            (pw, ph), (dw, dh) = row["pixels"], row["design"]
+            self.assertEqual((pw, ph), (round(dw * 2), round(dh * 2)), name)
+
+    def test_pictures_are_not_blank_or_flat(self):
+        for name, row in self.pictures():
+            self.assertGreater(row["visible"], 0.01, f"{name} is (nearly) empty")
+            self.assertGreaterEqual(row["colours"], 3, f"{name} is a single flat colour")
+
+    def test_no_two_files_are_identical(self):
+        seen = {}
+        for name, folders in self.found.items():
+            with open(os.path.join(self.root, folders[0], name), "rb") as f:
+                digest = hashlib.sha256(f.read()).hexdigest()
+            self.assertNotIn(digest, seen, f"{name} is a copy of {seen.get(digest)}")
+            seen[digest] = name
+
+    def test_sizes_that_set_hit_areas(self):
+        for name, (min_w, max_w, min_h, max_h) in HIT_AREA_SIZES.items():
+            path = self.resolve(name)
+            if not path:
+                continue
+            w, h = self.manifest[(os.path.basename(os.path.dirname(path)), name)]["design"]
+            self.assertTrue(min_w <= w <= max_w and min_h <= h <= max_h, f"{name} is {w} x {h} units")
+
+    def test_level_pictures_share_one_size_with_the_lock(self):
+        sizes = {tuple(row["design"]) for name, row in self.pictures() if re.fullmatch(r"Level_\d+\.png|LevelLock\.png", name)}
+        self.assertLessEqual(len(sizes), 1, "level pictures and the lock differ in size")
+
+    def sound_stats(self, path):
+        result = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, f"{path} does not decode: {result.stderr}")
+        stats = {}
+        for line in result.stderr.splitlines():
+            match = re.match(r"^(.+?)\s{2,}(-?[\d.]+)", line)
+            if match:
+                stats[match.group(1).strip()] = float(match.group(2))
+        return stats
+
+    def test_sounds_are_real_mp3_of_matched_loudness(self):
+        one_shots = []
+        for name in self.names:
+            if not name.endswith(".mp3") or not self.resolve(name):
+                continue
+            path = self.resolve(name)
+            with open(path, "rb") as f:
+                head = f.read(4)
+            self.assertTrue(head[:3] == b"ID3" or (head[0] == 0xFF and head[1] & 0xE0 == 0xE0), f"{name} is not MP3")
+            stats = self.sound_stats(path)
+            row = self.manifest[(os.path.basename(os.path.dirname(path)), name)]
+            if name == "bgMusic.mp3":
+                self.assertGreaterEqual(stats["Length s"], 60.0, "the music loop is shorter than a minute")
+            self.assertLess(stats["Pk lev dB"], 0.0, f"{name} clips")
+            if not row["loop"]:
+                one_shots.append((stats["RMS Pk dB"], name))
+        if one_shots:
+            loudest, quietest = max(one_shots), min(one_shots)
+            self.assertLess(loudest[0] - quietest[0], 6.0, f"loudness differs: {loudest} vs {quietest}")
+
+    def test_particle_effects_read_by_the_engine(self):
+        sys.path.insert(0, ARGS.source)
+        from pipeline import particles  # the one list of keys the engine reads
+        endless = {"BackGround.plist", "showerParticle.plist", "Steamer.plist"}
+        for name, data in self.plists.items():
+            picture_names = set(self.found)
+            self.assertEqual(particles.check(name, data, picture_names), [], name)
+            self.assertEqual(data["duration"] == -1, name in endless, f"{name}: endless or not")
+
+    def test_font_is_truetype_with_its_licence(self):
+        path = self.resolve("arial.ttf")
+        if not path:
+            self.skipTest("font not built")
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(4), b"\x00\x01\x00\x00")
+        self.assertTrue(os.path.exists(os.path.join(os.path.dirname(path), "arial.ttf.LICENSE.txt")))
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--source", required=True)
+    ARGS, rest = parser.parse_known_args()
+    ARGS.assets, ARGS.source = os.path.abspath(ARGS.assets), os.path.abspath(ARGS.source)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=1)
