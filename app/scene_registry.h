@@ -1,3 +1,9 @@
 // Fills the scene-number table that ChangeView builds scenes from.
 #pragma once
+#include <memory>
+
+#include "engine/layer.h"
+
 void RegisterGameScenes();
+// The main screen, run as the first scene without a transition.
+std::shared_ptr<eng::Scene> MakeFirstScene();

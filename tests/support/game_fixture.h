@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/math.h"
 #include "headless/headless.h"
+#include "core/scene_flow.h"
 #include "host/recording_channel.h"
 
 class GameFixture : public ::testing::Test {

@@ -1,0 +1,107 @@
+#include "app/app_delegate.h"
+
+#include <memory>
+
+#include "app/scene_registry.h"
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "host/native_callbacks.h"
+
+namespace {
+
+std::unique_ptr<AppDelegate>& owner() {
+  static std::unique_ptr<AppDelegate> app;
+  return app;
+}
+
+// The fit values let scenes undo the exact-fit stretch (32-bit float arithmetic throughout).
+void computeFitValues(float w, float h) {
+  iScaleX = (designSize.width * h) / (designSize.height * w);
+  if (iScaleX > 1.0f) {
+    iScaleY = 1.0f / iScaleX;
+    iScaleX = 1.0f;
+  }
+  iGapX = designSize.width * (1.0f / iScaleX - 1.0f) * 0.5f;
+  iGapY = designSize.height * (1.0f / iScaleY - 1.0f) * 0.5f;
+}
+
+void registerSearchFolders() {
+  static const char* kFolders[] = {"Common",     "Particles",   "SpaView", "MehndiView",
+                                   "LevelScreen", "MainScreen", "PhotoShoot", "Makeup",
+                                   "GirlDressup", "HandClean",  "Icon_Ad"};
+  auto& files = eng::director().getFileSystem();
+  for (const char* folder : kFolders) files.addSearchPath(folder);
+}
+
+void writeFirstRunDefaults() {
+  auto& store = eng::director().getStore();
+  if (store.getBoolForKey("isFirstTime", false)) return;
+  store.setBoolForKey("isFirstTime", true);
+  store.flush();
+  store.setIntegerForKey("UnlockLevel", 1);
+  store.flush();
+}
+
+}  // namespace
+
+void GameStartEntry() {
+  eng::logLine(eng::LogLevel::Debug, "main", "GameStartEntry");
+  owner() = std::make_unique<AppDelegate>();
+}
+
+AppDelegate* CurrentApp() { return owner().get(); }
+
+AppDelegate::AppDelegate() { setWindowTitle("Tavelune"); }
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::initGLContextAttrs() {
+  surfaceAttributes() = eng::SurfaceAttributes{8, 8, 8, 8, 24, 8, 0};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  auto& director = eng::director();
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0f / 60.0f);
+
+  eng::Size frame = director.getFrameSize();
+  screenSize = frame;
+  computeFitValues(frame.width, frame.height);
+  eng::log("Veilora::width : %f", frame.width);
+  eng::log("Veilora::height : %f", frame.height);
+  eng::log("Veilora::iScaleX : %f", iScaleX);
+  eng::log("Veilora::iScaleY : %f", iScaleY);
+  eng::log("Veilora::iGapX : %f", iGapX);
+  eng::log("Veilora::iGapY : %f", iGapY);
+
+  director.setProjection2D();
+  director.setDesignResolution(designSize);
+  registerSearchFolders();
+
+  for (int i = 1; i <= 12; ++i) MaintainedItem[i] = 0;
+  for (int i = 21; i <= 23; ++i) MaintainedItem[i] = 0;
+  writeFirstRunDefaults();
+  isHand = true;
+  isGirl = true;
+
+  host_callbacks::BindMainThread();
+  RegisterGameScenes();
+  ReplaceNo = kMainScreen;
+  director.runWithScene(MakeFirstScene());
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  auto& audio = eng::director().getAudio();
+  audio.pauseBackgroundMusic();
+  audio.pauseAllEffects();
+  eng::director().pause();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  auto& audio = eng::director().getAudio();
+  audio.resumeBackgroundMusic();
+  audio.resumeAllEffects();
+  eng::director().resume();
+}

@@ -1,0 +1,6 @@
+// Runs the game in a desktop window with the in-process desktop host.
+#pragma once
+#include "app/app_delegate.h"
+#include "app/options.h"
+
+int RunDesktop(const GameOptions& options, AppDelegate& app);

@@ -1,0 +1,67 @@
+// The game binary: the desktop window by default, or a scripted headless run.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "app/desktop_run.h"
+#include "app/options.h"
+#include "app/trace.h"
+#include "engine/director.h"
+#include "headless/headless.h"
+#include "host/host_channel.h"
+#include "host/native_callbacks.h"
+#include "host/recording_channel.h"
+
+namespace {
+
+std::string assetDir(const GameOptions& o) {
+  return o.assetDir.empty() ? std::string(WEDDING_ASSET_DIR) : o.assetDir;
+}
+
+// `host dismiss CODE` and `host reward NAME` answer the last alert or video.
+bool hostCommand(RecordingChannel& host, const std::vector<std::string>& words) {
+  if (words.size() == 3 && words[0] == "host" && words[1] == "dismiss")
+    return host.dismissLastAlert(std::stoi(words[2])) || true;
+  if (words.size() == 3 && words[0] == "host" && words[1] == "reward")
+    return host.grantLastReward(words[2]) || true;
+  return false;
+}
+
+int runHeadless(const GameOptions& o, AppDelegate& app) {
+  std::ifstream script(o.script);
+  if (!script) {
+    std::fprintf(stderr, "cannot read script %s\n", o.script.c_str());
+    return 2;
+  }
+  eng::headless::Options ho;
+  ho.width = o.width;
+  ho.height = o.height;
+  ho.drawEveryFrame = o.drawEveryFrame;
+  ho.assetRoot = assetDir(o);
+  ho.writablePath = o.dataDir;
+  eng::headless::Driver driver(ho);
+  auto host = std::make_shared<RecordingChannel>();
+  host->setInterstitialReady(o.ads);
+  SetHostChannel(host);
+  if (o.trace) InstallTrace(&driver.audio());
+  driver.launch(app);
+  bool ok = eng::headless::runScript(driver, script, [&](const std::vector<std::string>& w) {
+    return hostCommand(*host, w);
+  });
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  GameStartEntry();
+  AppDelegate& app = *CurrentApp();
+  return options->headless ? runHeadless(*options, app) : RunDesktop(*options, app);
+}

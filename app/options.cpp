@@ -1,0 +1,61 @@
+#include "app/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  int a = 0, b = 0;
+  char x = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X')) return false;
+  if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  w = a;
+  h = b;
+  return true;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/tavelune-wedding";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/tavelune-wedding";
+  return "./wedding-data";
+}
+
+const char* UsageText() {
+  return "usage: wedding [--headless --size WxH --script FILE] [--trace] [--data DIR]\n"
+         "               [--assets DIR] [--ads] [--draw-every-frame]\n"
+         "               [--rate-url URL] [--privacy-url URL]\n";
+}
+
+std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error) {
+  GameOptions o;
+  o.dataDir = DefaultDataDir();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) { error = arg + " needs a value"; return false; }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--trace") o.trace = true;
+    else if (arg == "--ads") o.ads = true;
+    else if (arg == "--draw-every-frame") o.drawEveryFrame = true;
+    else if (arg == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!parseSize(v, o.width, o.height)) { error = "bad --size " + v; return std::nullopt; }
+    } else if (arg == "--script") { if (!value(o.script)) return std::nullopt; }
+    else if (arg == "--data") { if (!value(o.dataDir)) return std::nullopt; }
+    else if (arg == "--assets") { if (!value(o.assetDir)) return std::nullopt; }
+    else if (arg == "--rate-url") { if (!value(o.rateUrl)) return std::nullopt; }
+    else if (arg == "--privacy-url") { if (!value(o.privacyUrl)) return std::nullopt; }
+    else { error = "unknown option " + arg; return std::nullopt; }
+  }
+  if (o.headless && o.script.empty()) { error = "--headless needs --script FILE"; return std::nullopt; }
+  return o;
+}

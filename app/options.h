@@ -1,0 +1,21 @@
+// Command-line options of the `wedding` binary.
+#pragma once
+#include <optional>
+#include <string>
+
+struct GameOptions {
+  bool headless = false;
+  int width = 640, height = 1136;
+  std::string script;        // headless: the script to run
+  bool trace = false;        // one line per event on standard output
+  std::string dataDir;       // writable folder
+  std::string assetDir;      // built content
+  bool ads = false;          // the desktop host has interstitials ready
+  bool drawEveryFrame = false;
+  std::string rateUrl, privacyUrl;  // desktop host pages (override the settings file)
+};
+
+// Parses argv; on a bad option returns std::nullopt and fills `error`.
+std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error);
+std::string DefaultDataDir();
+const char* UsageText();

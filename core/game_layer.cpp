@@ -1,0 +1,80 @@
+#include "core/game_layer.h"
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "engine/action.h"
+
+bool GameLayer::init() {
+  if (!eng::Layer::init()) return false;
+  setup();
+
+  // The listener never swallows: the overlay's own listener hears the same touches.
+  touchListener_ = eng::TouchListener::create();
+  touchListener_->setSwallowTouches(false);
+  touchListener_->onTouchBegan = [this](eng::Touch* t) {
+    storeTouchPoint(t);
+    return TouchBegan(t);
+  };
+  touchListener_->onTouchMoved = [this](eng::Touch* t) {
+    storeTouchPoint(t);
+    TouchMoved(t);
+  };
+  touchListener_->onTouchEnded = [this](eng::Touch* t) {
+    storeTouchPoint(t);
+    TouchEnded(t);
+  };
+  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener_, this);
+  touchListener_->setEnabled(true);
+
+  // The back key means nothing in the first two seconds of a scene.
+  scheduleOnce([this](float) { EnableKeyback(); }, 2.0f, "EnableKeyback");
+  if (startsUpdateAtCreation()) scheduleUpdate();
+  if (scalesToFit()) setScale(iScaleX, iScaleY);
+  return true;
+}
+
+void GameLayer::storeTouchPoint(eng::Touch* t) {
+  eng::Vec2 gl = eng::director().convertToGL(t->getLocationInView());
+  touchPoint = convertToNodeSpace(gl);
+}
+
+void GameLayer::EnableTouch() {
+  if (touchListener_) touchListener_->setEnabled(true);
+}
+
+void GameLayer::DisableTouch() {
+  if (touchListener_) touchListener_->setEnabled(false);
+}
+
+void GameLayer::TouchMethod(float delay) {
+  DisableTouch();
+  scheduleOnce([this](float) { EnableTouch(); }, delay, "TouchMethod");
+}
+
+void GameLayer::EnableKeyback() {
+  if (keyListener_) {
+    keyListener_->setEnabled(true);
+    return;
+  }
+  keyListener_ = eng::KeyListener::create();
+  keyListener_->onKeyReleased = [this](eng::KeyCode key) {
+    if (key == eng::KeyCode::Back) KeyBack();
+  };
+  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(keyListener_, this);
+  keyListener_->setEnabled(true);
+}
+
+void GameLayer::DisableKeyback() {
+  if (keyListener_) keyListener_->setEnabled(false);
+}
+
+void GameLayer::PressFeedback(eng::Node* button, const std::string& sound) {
+  if (!sound.empty()) PlayEffect(sound);
+  RunPressPulse(button);
+}
+
+void RunPressPulse(eng::Node* button) {
+  if (!button) return;
+  float sx = button->getScaleX(), sy = button->getScaleY();
+  button->runAction(eng::seq(eng::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), eng::scaleTo(0.2f, sx, sy)));
+}

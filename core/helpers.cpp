@@ -1,0 +1,83 @@
+#include "core/helpers.h"
+
+#include <random>
+
+#include "engine/director.h"
+
+namespace {
+
+eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                       float sx, float sy, int z) {
+  auto sprite = eng::Sprite::create(file);
+  sprite->setScale(sx, sy);
+  sprite->setPosition(position);
+  return parent->addChild(std::move(sprite), z);
+}
+
+std::mt19937& randomSource() {
+  static std::mt19937 engine{std::random_device{}()};
+  return engine;
+}
+
+}  // namespace
+
+eng::Size WinSize() { return eng::director().getWinSize(); }
+
+eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
+  eng::Size win = WinSize();
+  return addSprite(parent, file, {win.width / 2, win.height / 2}, 1, 1, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {
+  return addSprite(parent, file, position, 1, 1, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          float scaleX, float scaleY) {
+  return addSprite(parent, file, position, scaleX, scaleY, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          int zOrder) {
+  return addSprite(parent, file, position, 1, 1, zOrder);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
+                          float scale) {
+  return addSprite(parent, file, position, scale, scale, 0);
+}
+
+std::shared_ptr<eng::Sprite> createTempSprite(const std::string& file, eng::Vec2 position) {
+  auto sprite = eng::Sprite::create(file);
+  sprite->setPosition(position);
+  return sprite;
+}
+
+eng::Label* createText(eng::Node* parent, const std::string& text, const std::string& font,
+                       eng::Vec2 position, float size) {
+  auto label = eng::Label::createWithTTF(text, font, size, {}, eng::TextHAlign::Left,
+                                         eng::TextVAlign::Top);
+  label->setColor(eng::Color3B::WHITE);
+  label->setPosition(position);
+  return parent->addChild(std::move(label));
+}
+
+bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* reference) {
+  if (!node || !node->getParent() || !reference) return false;
+  eng::Vec2 world = reference->convertToWorldSpace(point);
+  eng::Vec2 inParent = node->getParent()->convertToNodeSpace(world);
+  return node->getBoundingBox().containsPoint(inParent);
+}
+
+void PlaySparcle() {
+  uint32_t n = (static_cast<uint32_t>(randomSource()()) & 7u) + 1u;
+  PlayEffect("CommonSparcle" + std::to_string(n) + ".mp3");
+}
+
+unsigned PlayEffect(const std::string& file, bool loop) {
+  return eng::director().getAudio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+}
+
+void StopEffect(unsigned id) { eng::director().getAudio().stopEffect(id); }
+
+void StopAllEffects() { eng::director().getAudio().stopAllEffects(); }

@@ -1,0 +1,101 @@
+#include "core/scene_flow.h"
+
+#include <map>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "engine/log.h"
+
+namespace {
+
+std::map<int, SceneFactory>& factories() {
+  static std::map<int, SceneFactory> table;
+  return table;
+}
+SceneFactory& loadingFactory() {
+  static SceneFactory factory;
+  return factory;
+}
+std::function<bool()>& interstitialQuery() {
+  static std::function<bool()> query;
+  return query;
+}
+
+eng::KeyValueStore& store() { return eng::director().getStore(); }
+
+// Starting the highest open level opens the next one before the activity begins.
+void applyEntryRule() {
+  if (ReplaceNo < 2) return;
+  int unlocked = store().getIntegerForKey("UnlockLevel");
+  if (unlocked == ReplaceNo - 1) {
+    store().setIntegerForKey("UnlockLevel", ReplaceNo);
+    store().flush();
+  }
+}
+
+void applyVariant() {
+  switch (ReplaceNo) {
+    case kHandClean: case kHandMehndi: case kHandDecoration: isHand = true; break;
+    case kLegClean: case kLegMehndi: case kLegDecoration: isHand = false; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void RegisterScene(int sceneNo, SceneFactory factory) { factories()[sceneNo] = std::move(factory); }
+void RegisterLoadingScene(SceneFactory factory) { loadingFactory() = std::move(factory); }
+void SetInterstitialQuery(std::function<bool()> query) { interstitialQuery() = std::move(query); }
+void ClearSceneRegistry() {
+  factories().clear();
+  loadingFactory() = nullptr;
+  interstitialQuery() = nullptr;
+}
+
+void ReplaceScene(std::shared_ptr<eng::Scene> scene) {
+  eng::director().replaceScene(std::move(scene), 0.0f);
+}
+
+void NextView() {
+  bool ready = interstitialQuery() && interstitialQuery()();
+  if (ready && loadingFactory()) {
+    ReplaceScene(loadingFactory()());
+    return;
+  }
+  ChangeView();
+}
+
+void ChangeView() {
+  if (ReplaceNo < kMainScreen || ReplaceNo > kPhotoShoot) {
+    eng::log("ChangeView: scene number %d is out of range, staying on this scene", ReplaceNo);
+    return;
+  }
+  auto it = factories().find(ReplaceNo);
+  if (it == factories().end() || !it->second) {
+    // Screens land one by one; until a screen exists its number changes nothing.
+    eng::log("ChangeView: scene %d has no screen yet, staying on this scene", ReplaceNo);
+    return;
+  }
+  applyEntryRule();
+  applyVariant();
+  ReplaceScene(it->second());
+}
+
+void ApplyCompletionRule(int level, int newValue) {
+  if (store().getIntegerForKey("UnlockLevel") == level) {
+    store().setIntegerForKey("UnlockLevel", newValue);
+    store().flush();
+  }
+}
+
+bool IsLevelOpen(int level) {
+  bool byReward = level >= 0 && level < static_cast<int>(Is_Level_Unlocked.size()) &&
+                  Is_Level_Unlocked[level];
+  return store().getIntegerForKey("UnlockLevel") >= level || byReward;
+}
+
+int getCoin() { return store().getIntegerForKey("coins"); }
+void setCoin(int coins) {
+  store().setIntegerForKey("coins", coins);
+  store().flush();
+}

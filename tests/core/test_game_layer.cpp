@@ -1,0 +1,78 @@
+// The scene skeleton: back key after 2 s, touch cool-down, press feedback, fit scale.
+#include <gtest/gtest.h>
+
+#include "core/game_layer.h"
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/action.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class ProbeLayer : public GameLayer {
+ public:
+  static inline ProbeLayer* last = nullptr;
+  int began = 0, backs = 0;
+  eng::Vec2 lastPoint;
+  void setup() override { last = this; }
+  bool TouchBegan(eng::Touch*) override {
+    ++began;
+    lastPoint = touchPoint;
+    return true;
+  }
+  void KeyBack() override { ++backs; }
+};
+
+class GameLayerTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch(1080, 2340);
+    RegisterScene(2, [] { return GameLayer::createSceneOf<ProbeLayer>("Probe"); });
+    showScene(2);
+    ASSERT_EQ(sceneName(), "Probe");
+    probe = ProbeLayer::last;
+  }
+  ProbeLayer* probe = nullptr;
+};
+
+TEST_F(GameLayerTest, BackKeyIsIgnoredForTwoSeconds) {
+  driver().wait(1.9);
+  driver().back();
+  EXPECT_EQ(probe->backs, 0);
+  driver().wait(0.2);
+  driver().back();
+  EXPECT_EQ(probe->backs, 1);
+}
+
+TEST_F(GameLayerTest, TouchPointIsInTheLayersDesignSpace) {
+  EXPECT_FLOAT_EQ(probe->getScaleX(), iScaleX);
+  EXPECT_FLOAT_EQ(probe->getScaleY(), iScaleY);
+  tapDesign({320, 568});  // the centre stays the centre under the fit scale
+  ASSERT_EQ(probe->began, 1);
+  EXPECT_NEAR(probe->lastPoint.x, 320, 1);
+  EXPECT_NEAR(probe->lastPoint.y, 568, 1);
+}
+
+TEST_F(GameLayerTest, TouchMethodHoldsTouchesForItsDelay) {
+  probe->TouchMethod(0.5f);
+  tapDesign({100, 100});
+  EXPECT_EQ(probe->began, 0);
+  driver().wait(0.5);
+  tapDesign({100, 100});
+  EXPECT_EQ(probe->began, 1);
+}
+
+TEST_F(GameLayerTest, PressPulseShrinksAndRestoresInPointFourSeconds) {
+  auto node = eng::Node::create();
+  eng::Node* n = probe->addChild(node);
+  n->setScale(1.0f);
+  RunPressPulse(n);
+  driver().wait(0.2);
+  EXPECT_NEAR(n->getScaleX(), 0.9f, 1e-4);
+  EXPECT_GT(n->getNumberOfRunningActions(), 0);
+  driver().wait(0.2);
+  EXPECT_NEAR(n->getScaleX(), 1.0f, 1e-4);
+  EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+}
+
+}  // namespace

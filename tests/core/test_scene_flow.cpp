@@ -1,0 +1,87 @@
+// Scene flow: the entry rule, the variants, the completion rule and the lock test.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class SceneFlowTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch();
+    // Stand-in scenes of the test's own, one per scene number, named by number.
+    for (int n = 0; n <= 11; ++n)
+      RegisterScene(n, [n] {
+        auto s = eng::Scene::create();
+        s->setName("scene" + std::to_string(n));
+        return s;
+      });
+  }
+  int unlockLevel() { return eng::director().getStore().getIntegerForKey("UnlockLevel"); }
+  void setUnlockLevel(int v) { eng::director().getStore().setIntegerForKey("UnlockLevel", v); }
+};
+
+TEST_F(SceneFlowTest, EntryRuleRaisesProgressOnlyForTheHighestOpenLevel) {
+  struct Case { int unlock, sceneNo, expected; };
+  const Case cases[] = {{1, 2, 2}, {5, 4, 5}, {5, 6, 6}, {10, 11, 11}, {3, 8, 3}, {4, 1, 4}, {4, 0, 4}};
+  for (const Case& c : cases) {
+    setUnlockLevel(c.unlock);
+    showScene(c.sceneNo);
+    EXPECT_EQ(unlockLevel(), c.expected) << "unlock " << c.unlock << " scene " << c.sceneNo;
+    EXPECT_EQ(sceneName(), "scene" + std::to_string(c.sceneNo));
+  }
+}
+
+TEST_F(SceneFlowTest, HandAndLegVariants) {
+  const std::pair<int, bool> cases[] = {{2, true}, {3, false}, {5, true}, {7, false}, {6, true}, {8, false}};
+  for (auto [sceneNo, hand] : cases) {
+    isHand = !hand;
+    showScene(sceneNo);
+    EXPECT_EQ(isHand, hand) << sceneNo;
+  }
+}
+
+TEST_F(SceneFlowTest, OutOfRangeOrMissingScreenKeepsTheCurrentScene) {
+  showScene(1);
+  for (int bad : {-1, 12, 100}) {
+    showScene(bad);
+    EXPECT_EQ(sceneName(), "scene1");
+  }
+  RegisterScene(9, nullptr);
+  setUnlockLevel(8);
+  showScene(9);
+  EXPECT_EQ(sceneName(), "scene1");
+  EXPECT_EQ(unlockLevel(), 8) << "no screen entered, no progress";
+  EXPECT_TRUE(logged("scene 9 has no screen yet"));
+}
+
+TEST_F(SceneFlowTest, CompletionRuleAndRewardUnlocksDoNotPersist) {
+  setUnlockLevel(3);
+  ApplyCompletionRule(2);
+  EXPECT_EQ(unlockLevel(), 3);
+  ApplyCompletionRule(3);
+  EXPECT_EQ(unlockLevel(), 4);
+  ApplyCompletionRule(8, 9);
+  EXPECT_EQ(unlockLevel(), 4);
+
+  Is_Level_Unlocked[7] = true;
+  EXPECT_TRUE(IsLevelOpen(7));
+  EXPECT_TRUE(IsLevelOpen(4));
+  EXPECT_FALSE(IsLevelOpen(5));
+  showScene(8);  // a reward-opened level leaves the progress alone
+  EXPECT_EQ(unlockLevel(), 4);
+  relaunch();
+  EXPECT_FALSE(Is_Level_Unlocked[7]);
+}
+
+TEST_F(SceneFlowTest, NextViewWithoutInterstitialChangesAtOnce) {
+  ReplaceNo = 1;
+  NextView();
+  driver().step(1);
+  EXPECT_EQ(sceneName(), "scene1");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "support/game_fixture.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/app_delegate.h"
+#include "core/globals.h"
+#include "engine/log.h"
+#include "host/demo_class.h"
+#include "host/host_channel.h"
+
+namespace {
+
+std::string freshDataDir() {
+  char tmpl[] = "/tmp/wedding-test-XXXXXX";
+  const char* dir = mkdtemp(tmpl);
+  return dir ? std::string(dir) : std::string("/tmp/wedding-test");
+}
+
+}  // namespace
+
+void GameFixture::TearDown() {
+  driver_.reset();
+  SetHostChannel(nullptr);
+  eng::setLogSink(nullptr);
+  if (!dataDir_.empty() && !std::getenv("WEDDING_KEEP_TEST_DATA")) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+}
+
+void GameFixture::launch(int width, int height, bool keepData) {
+  width_ = width;
+  height_ = height;
+  start(keepData);
+}
+
+void GameFixture::relaunch() {
+  driver_.reset();
+  start(true);
+}
+
+void GameFixture::start(bool keepData) {
+  ResetGlobals();
+  demoClass::clearAlerts();
+  if (!keepData || dataDir_.empty()) dataDir_ = freshDataDir();
+  logs_.clear();
+  bool echo = std::getenv("WEDDING_TEST_LOG") != nullptr;
+  eng::setLogSink([this, echo](eng::LogLevel, const std::string& tag, const std::string& line) {
+    logs_.push_back(line);
+    if (echo) std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
+  });
+  host_ = std::make_shared<RecordingChannel>();
+  SetHostChannel(host_);
+  eng::headless::Options options;
+  options.width = width_;
+  options.height = height_;
+  options.assetRoot = WEDDING_ASSET_DIR;
+  options.writablePath = dataDir_;
+  driver_ = std::make_unique<eng::headless::Driver>(options);
+  GameStartEntry();
+  driver_->launch(*CurrentApp());
+  driver_->step(1);
+}
+
+void GameFixture::showScene(int sceneNo) {
+  ReplaceNo = sceneNo;
+  ChangeView();
+  driver_->step(1);
+}
+
+std::string GameFixture::sceneName() const {
+  eng::Scene* scene = eng::director().getRunningScene();
+  return scene ? scene->getName() : std::string();
+}
+
+bool GameFixture::logged(const std::string& text) const {
+  return std::any_of(logs_.begin(), logs_.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+eng::Vec2 GameFixture::toWindow(eng::Vec2 design) const {
+  return {design.x * width_ / designSize.width,
+          (designSize.height - design.y) * height_ / designSize.height};
+}
+
+void GameFixture::tapDesign(eng::Vec2 design) {
+  eng::Vec2 w = toWindow(design);
+  driver_->tap(w.x, w.y);
+}
+
+void GameFixture::dragDesign(eng::Vec2 from, eng::Vec2 to, double seconds) {
+  eng::Vec2 a = toWindow(from), b = toWindow(to);
+  driver_->drag(a.x, a.y, b.x, b.y, seconds);
+}
+
+std::string GameFixture::screenshotPath(const std::string& name) const {
+  std::filesystem::path dir = std::filesystem::path(WEDDING_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
