@@ -51,7 +51,8 @@ def _read_pam(path):
 
 
 def pixel_facts(png_path, samples=4000):
-    """Distinct colours (5 bits a channel) among sampled visible pixels, and the share of opaque pixels."""
+    """Distinct colours (5 bits a colour channel, 3 bits of alpha) among sampled visible pixels, and the shares of
+    visible and opaque pixels."""
     width, height, depth, data = _read_pam(png_path)
     count = width * height
     step = max(1, count // samples)
@@ -66,7 +67,7 @@ def pixel_facts(png_path, samples=4000):
         if alpha >= 16:
             visible += 1
             rgb = px[:3] if depth >= 3 else px[:1] * 3
-            colours.add((rgb[0] >> 3, rgb[1] >> 3, rgb[2] >> 3))
+            colours.add((rgb[0] >> 3, rgb[1] >> 3, rgb[2] >> 3, alpha >> 5))
     return {
         "colours": len(colours),
         "opaque": round(opaque / seen, 3),

@@ -15,7 +15,7 @@ from .stamps import digest, file_digest, tree_digest
 from . import imageinfo
 
 # Bump when the way a picture is rendered changes, so every picture renders again.
-RENDER_VERSION = "pictures-1"
+RENDER_VERSION = "pictures-2"
 JPEG_QUALITY = 90
 PICTURE_SUFFIXES = (".png.svg", ".jpg.svg")
 TITLE_RE = re.compile(r"<title>(.*?)</title>", re.S)

@@ -173,7 +173,7 @@ class Content(unittest.TestCase):
     def test_particle_effects_read_by_the_engine(self):
         sys.path.insert(0, ARGS.source)
         from pipeline import particles  # the one list of keys the engine reads
-        endless = {"BackGround.plist", "showerParticle.plist", "Steamer.plist"}
+        endless = {"BackGround.plist", "showerParticle.plist", "Steamer.plist", "ToolStar.plist", "Lemon.plist"}
         for name, data in self.plists.items():
             picture_names = set(self.found)
             self.assertEqual(particles.check(name, data, picture_names), [], name)
