@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
+#include "engine/texture.h"
 
 namespace eng::headless {
 
@@ -57,6 +58,46 @@ class RecordingAudio : public AudioEngine {
   void record(AudioEvent e);
 };
 
+// Makes the process's one GLES2 context current (EGL surfaceless on Mesa, else the default
+// display with a 1x1 pbuffer). Created on first use and kept for the life of the process:
+// Mesa leaks when contexts are made and dropped over and over, and tests make many Drivers.
+// Throws std::runtime_error when no context can be made.
+void ensureGLContext();
+
+// Writes RGBA pixels (top row first) as a PNG. False on failure.
+bool writePng(const std::string& path, const Image& image);
+
+// The offscreen "window": a framebuffer object (RGBA8 colour, depth and stencil) of any size
+// in the shared context.
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform(int width, int height);
+  ~HeadlessPlatform() override;
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  const char* name() const override { return "headless"; }
+  Size frameSize() const override;
+  void bindWindowFramebuffer() override;
+  void presentFrame() override {}
+  Image readWindowPixels() override;  // straight alpha, top row first
+  AudioEngine& audio() override { return audio_; }
+  void openURL(const std::string& url) override;
+  void log(const std::string& line) override;  // to `logSink` when set, else stderr
+
+  RecordingAudio& recordingAudio() { return audio_; }
+  const std::vector<std::string>& openedURLs() const { return urls_; }
+  std::function<void(const std::string&)> logSink;
+  // Waits until every queued GL command has run (benchmarks time the real work).
+  void finish();
+
+ private:
+  int width_, height_;
+  unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0, stencil_ = 0;
+  RecordingAudio audio_;
+  std::vector<std::string> urls_;
+};
+
 struct Options {
   int width = 640;
   int height = 1136;
@@ -70,7 +111,7 @@ class Driver {
  public:
   explicit Driver(Options options = {});
   ~Driver();
-  Platform& platform();
+  HeadlessPlatform& platform();
   RecordingAudio& audio();
 
   // Runs the application's launch (the first scene starts running at the next step).

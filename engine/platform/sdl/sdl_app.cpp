@@ -1,0 +1,206 @@
+// The desktop main loop: window and context, input, life cycle and frame pacing.
+#include "sdl/sdl_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "sdl/sdl_audio.h"
+#include "sdl/sdl_platform.h"
+
+namespace eng::sdl {
+namespace {
+
+constexpr int kDesignWidth = 640, kDesignHeight = 1136;
+
+void requestGLES2(const SurfaceAttributes& s) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, s.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, s.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, s.blue);
+  // No destination alpha in the window: with it, compositing desktops may show the window
+  // see-through wherever a frame leaves alpha below one.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.stencil);
+}
+
+// The portrait design size scaled down (never up) to fit `width` x `height`.
+void fitPortrait(int width, int height, int& outW, int& outH) {
+  double scale = std::min({1.0, double(width) / kDesignWidth, double(height) / kDesignHeight});
+  outW = std::max(1, int(std::floor(kDesignWidth * scale)));
+  outH = std::max(1, int(std::floor(kDesignHeight * scale)));
+}
+
+// Fits the window and its frame (title bar, borders) into the screen's usable area.
+void placeOnScreen(SDL_Window* window) {
+  SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  int w = 0, h = 0;
+  fitPortrait(usable.w - left - right, usable.h - top - bottom, w, h);
+  SDL_SetWindowSize(window, w, h);
+  SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - w) / 2,
+                        usable.y + top + (usable.h - top - bottom - h) / 2);
+}
+
+SDL_Window* openWindow(const Application& app, const Options& options) {
+  const bool fixedSize = options.width > 0 && options.height > 0;
+  int w = fixedSize ? options.width : kDesignWidth;
+  int h = fixedSize ? options.height : kDesignHeight;
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       SDL_WINDOW_HIDDEN;
+  SDL_Window* window = SDL_CreateWindow(app.windowTitle(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) return nullptr;
+  if (!fixedSize) placeOnScreen(window);
+  SDL_SetWindowMinimumSize(window, kDesignWidth / 4, kDesignHeight / 4);
+  SDL_ShowWindow(window);
+  return window;
+}
+
+void prepareFiles(const Application& app, const Options& options) {
+  FileSystem& files = director().getFileSystem();
+  if (!options.assetRoot.empty()) files.setAssetRoot(options.assetRoot);
+  std::string writable = options.writablePath;
+  if (writable.empty()) {
+    const char* title = app.windowTitle();
+    char* pref = SDL_GetPrefPath("", title && *title ? title : "game");
+    if (pref) writable = pref;
+    SDL_free(pref);
+  }
+  if (!writable.empty()) files.setWritablePath(writable);
+  director().openStore();
+}
+
+// What the loop tracks between events.
+struct LoopState {
+  bool quit = false;
+  bool background = false;
+  bool touching = false;
+  Vec2 lastTouch;
+};
+
+void touch(LoopState& state, TouchPhase phase, Vec2 pixels) {
+  state.lastTouch = pixels;
+  director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+}
+
+void toBackground(Application& app, LoopState& state) {
+  if (state.background) return;
+  if (state.touching) touch(state, TouchPhase::Cancelled, state.lastTouch);
+  state.touching = false;
+  state.background = true;
+  app.applicationDidEnterBackground();
+}
+
+void toForeground(Application& app, LoopState& state) {
+  if (!state.background) return;
+  state.background = false;
+  app.applicationWillEnterForeground();
+}
+
+void onWindowEvent(const SDL_WindowEvent& e, Application& app, LoopState& state) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: toBackground(app, state); break;
+    // Restoring a maximised window may report "maximised" or "shown" instead of "restored".
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: toForeground(app, state); break;
+    case SDL_WINDOWEVENT_CLOSE: state.quit = true; break;
+    default: break;
+  }
+}
+
+bool isBackKey(SDL_Keycode key) {
+  return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
+
+void onEvent(const SDL_Event& e, Application& app, SdlPlatform& platform, LoopState& state) {
+  switch (e.type) {
+    case SDL_QUIT: state.quit = true; break;
+    case SDL_WINDOWEVENT: onWindowEvent(e.window, app, state); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button != SDL_BUTTON_LEFT || state.touching) break;
+      state.touching = true;
+      touch(state, TouchPhase::Began, platform.toPixels(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (state.touching) touch(state, TouchPhase::Moved, platform.toPixels(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT || !state.touching) break;
+      state.touching = false;
+      touch(state, TouchPhase::Ended, platform.toPixels(e.button.x, e.button.y));
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (isBackKey(e.key.keysym.sym) && !e.key.repeat)
+        director().getEventDispatcher().dispatchKey(KeyCode::Back, e.type == SDL_KEYDOWN);
+      break;
+    default: break;
+  }
+}
+
+// One fixed step per tick of the animation interval; a long stall does not make the game
+// race to catch up.
+void runLoop(Application& app, SdlPlatform& platform) {
+  LoopState state;
+  const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+  double next = double(SDL_GetPerformanceCounter());
+  while (!state.quit) {
+    for (SDL_Event e; SDL_PollEvent(&e);) onEvent(e, app, platform, state);
+    if (state.quit) break;
+    const double interval = director().getAnimationInterval();
+    director().mainLoopStep(interval, !state.background);
+    if (director().isEnding()) break;
+    next += interval * ticksPerSecond;
+    const double now = double(SDL_GetPerformanceCounter());
+    if (now < next) SDL_Delay(Uint32((next - now) * 1000.0 / ticksPerSecond));
+    else if (now - next > 4 * interval * ticksPerSecond) next = now;
+  }
+}
+
+}  // namespace
+
+int run(Application& app, const Options& options) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    eng::log("cannot start the desktop window: %s", SDL_GetError());
+    return 1;
+  }
+  app.initGLContextAttrs();
+  requestGLES2(Application::surfaceAttributes());
+  SDL_Window* window = openWindow(app, options);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    eng::log("cannot create a GLES2 window: %s", SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  SDL_GL_SetSwapInterval(1);
+  int code = 0;
+  {
+    SdlPlatform platform(window, createAudio());
+    prepareFiles(app, options);
+    director().attachPlatform(&platform);
+    if (app.applicationDidFinishLaunching()) runLoop(app, platform);
+    else code = 1;
+    director().reset();  // GL objects go while the context is still there
+  }
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,177 @@
+// SDL2_mixer audio: looping MP3 music, effects as cached chunks on mixer channels, and the
+// silent fallback for machines without an audio device.
+#include "sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/log.h"
+
+namespace eng::sdl {
+namespace {
+
+constexpr int kChannels = 32;
+
+float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
+int mixerVolume(float v) { return static_cast<int>(clampVolume(v) * MIX_MAX_VOLUME + 0.5f); }
+
+std::string resolve(const std::string& file) {
+  return file.empty() ? "" : director().getFileSystem().fullPathForFilename(file);
+}
+
+void reportUnreadable(const std::string& file) { eng::log("sound unreadable: %s", file.c_str()); }
+
+// Keeps the state a game reads back (volumes, music playing) and plays nothing.
+class SilentAudio : public AudioEngine {
+ public:
+  void playBackgroundMusic(const std::string& file, bool) override {
+    if (!readable(file)) return;
+    musicPlaying_ = true;
+    musicPaused_ = false;
+  }
+  void stopBackgroundMusic() override { musicPlaying_ = musicPaused_ = false; }
+  void pauseBackgroundMusic() override { musicPaused_ = musicPlaying_; }
+  void resumeBackgroundMusic() override { musicPaused_ = false; }
+  bool isBackgroundMusicPlaying() const override { return musicPlaying_ && !musicPaused_; }
+  void setBackgroundMusicVolume(float v) override { musicVolume_ = clampVolume(v); }
+  float getBackgroundMusicVolume() const override { return musicVolume_; }
+  unsigned playEffect(const std::string& file, bool, float, float, float) override {
+    return readable(file) ? nextId_++ : 0;
+  }
+  void stopEffect(unsigned) override {}
+  void stopAllEffects() override {}
+  void pauseAllEffects() override {}
+  void resumeAllEffects() override {}
+  void setEffectsVolume(float v) override { effectsVolume_ = clampVolume(v); }
+  float getEffectsVolume() const override { return effectsVolume_; }
+
+ private:
+  static bool readable(const std::string& file) {
+    std::string path = resolve(file);
+    std::ifstream in(path, std::ios::binary);
+    if (!path.empty() && in && in.peek() != std::ifstream::traits_type::eof()) return true;
+    reportUnreadable(file);
+    return false;
+  }
+  bool musicPlaying_ = false, musicPaused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+  unsigned nextId_ = 1;
+};
+
+class MixerAudio : public AudioEngine {
+ public:
+  MixerAudio() : owner_(kChannels, 0), gain_(kChannels, 1.0f) { Mix_AllocateChannels(kChannels); }
+  ~MixerAudio() override {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void playBackgroundMusic(const std::string& file, bool loop) override {
+    std::string path = resolve(file);
+    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    if (!music) return reportUnreadable(file);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = music;
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+  }
+  void stopBackgroundMusic() override { Mix_HaltMusic(); }
+  void pauseBackgroundMusic() override { Mix_PauseMusic(); }
+  void resumeBackgroundMusic() override { Mix_ResumeMusic(); }
+  bool isBackgroundMusicPlaying() const override { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+  void setBackgroundMusicVolume(float v) override {
+    musicVolume_ = clampVolume(v);
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+  }
+  float getBackgroundMusicVolume() const override { return musicVolume_; }
+
+  unsigned playEffect(const std::string& file, bool loop, float, float pan, float gain) override;
+  void stopEffect(unsigned id) override {
+    auto it = channelOf_.find(id);
+    if (it == channelOf_.end()) return;
+    if (owner_[it->second] == id) Mix_HaltChannel(it->second);
+    channelOf_.erase(it);
+  }
+  void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void pauseAllEffects() override { Mix_Pause(-1); }
+  void resumeAllEffects() override { Mix_Resume(-1); }
+  void setEffectsVolume(float v) override {
+    effectsVolume_ = clampVolume(v);
+    for (int c = 0; c < kChannels; ++c) Mix_Volume(c, mixerVolume(effectsVolume_ * gain_[c]));
+  }
+  float getEffectsVolume() const override { return effectsVolume_; }
+
+ private:
+  Mix_Chunk* chunkFor(const std::string& file) {
+    std::string path = resolve(file);
+    if (path.empty()) return nullptr;
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk) chunks_[path] = chunk;
+    return chunk;
+  }
+
+  Mix_Music* music_ = nullptr;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by resolved path
+  std::unordered_map<unsigned, int> channelOf_;          // effect id -> channel
+  std::vector<unsigned> owner_;                          // channel -> effect id playing there
+  std::vector<float> gain_;                              // channel -> the effect's own gain
+  float musicVolume_ = 1, effectsVolume_ = 1;
+  unsigned nextId_ = 1;
+};
+
+unsigned MixerAudio::playEffect(const std::string& file, bool loop, float, float pan, float gain) {
+  Mix_Chunk* chunk = chunkFor(file);
+  if (!chunk) {
+    reportUnreadable(file);
+    return 0;
+  }
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one is dropped
+  // The channel may have belonged to an earlier effect; its id no longer stops anything.
+  if (owner_[channel]) channelOf_.erase(owner_[channel]);
+  unsigned id = nextId_++;
+  owner_[channel] = id;
+  channelOf_[id] = channel;
+  gain_[channel] = clampVolume(gain);
+  Mix_Volume(channel, mixerVolume(effectsVolume_ * gain_[channel]));
+  // Pan -1 (left) .. 1 (right); 255/255 removes the panning effect again.
+  float p = std::clamp(pan, -1.0f, 1.0f);
+  auto left = static_cast<Uint8>(255 * std::min(1.0f, 1.0f - p));
+  auto right = static_cast<Uint8>(255 * std::min(1.0f, 1.0f + p));
+  Mix_SetPanning(channel, left, right);
+  return id;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioEngine> createAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    eng::log("no audio device (%s): sound is off", SDL_GetError());
+    return std::make_unique<SilentAudio>();
+  }
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+    eng::log("no MP3 decoder in SDL_mixer (%s)", Mix_GetError());
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    eng::log("no audio output (%s): sound is off", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<SilentAudio>();
+  }
+  return std::make_unique<MixerAudio>();
+}
+
+}  // namespace eng::sdl
