@@ -1,0 +1,179 @@
+#include "menus/level_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/scene_flow.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "host/demo_class.h"
+#include "menus/menu_background.h"
+#include "overlay/effects.h"
+
+namespace {
+
+constexpr eng::Size kPageSize{640, 870};
+constexpr eng::Vec2 kPageViewPosition{0, 100};
+constexpr int kPageViewZ = 2;
+constexpr uint8_t kLockOpacity = 150;
+constexpr eng::Vec2 kGetFreePosition{275, 444};
+
+std::string LevelPicture(int level) { return "Level_" + std::to_string(level) + ".png"; }
+
+// The page of the highest open level ("UnlockLevel" reaches 11 once level 10 has been started).
+int HighestOpenPage() {
+  const int unlocked = eng::director().getStore().getIntegerForKey("UnlockLevel");
+  return std::clamp(unlocked, 1, LevelScreen::kLevelCount) - 1;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> LevelScreen::createScene() {
+  return GameLayer::createSceneOf<LevelScreen>("LevelScreen");
+}
+
+eng::ui::Button* LevelScreen::levelButton(int level) const {
+  return level >= 1 && level <= kLevelCount ? levelButtons_[level] : nullptr;
+}
+
+eng::Sprite* LevelScreen::lockBadge(int level) const {
+  return level >= 1 && level <= kLevelCount ? lockBadges_[level] : nullptr;
+}
+
+void LevelScreen::setup() {
+  BuildHomeButton();
+  background_ = CreateMenuBackground(this, "MainBG.jpg");
+  BuildPageView();
+  for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
+  StartPageAnimation();  // after the pages exist, so the first page shows from the first frame
+}
+
+void LevelScreen::BuildHomeButton() {
+  homeButton_ = createSprite(this, "Btn_Home.png", eng::Vec2{}, 100);
+  const eng::Size size = homeButton_->getContentSize();
+  homeButton_->setPosition(0.6f * size.width, WinSize().height - 0.6f * size.height + iGapY);
+}
+
+void LevelScreen::BuildPageView() {
+  auto view = eng::ui::PageView::create();
+  view->setDirection(eng::ui::ScrollDirection::Horizontal);
+  view->setAnchorPoint(eng::Vec2{0, 0});
+  view->setContentSize(kPageSize);
+  view->setPosition(kPageViewPosition);
+  view->setTouchEnabled(true);
+  view->setBounceEnabled(true);
+  view->setSwallowTouches(true);
+  view->setInnerContainerSize(eng::Size{kPageSize.width * kLevelCount, kPageSize.height});
+  pageView_ = addChild(view, kPageViewZ);
+}
+
+void LevelScreen::StartPageAnimation() {
+  eng::ui::PageView* view = pageView_;
+  if (isFirst) {
+    // First visit of the run: sweep from the last level back to the first.
+    isFirst = false;
+    view->setCurrentPageIndex(kLevelCount - 1);
+    runAction(eng::seq(eng::delayTime(0.1f),
+                       eng::callFunc([view] { view->scrollToPage(0, 2.0f); })));
+    return;
+  }
+  const int page = HighestOpenPage();
+  runAction(eng::seq(eng::delayTime(0.1f), eng::callFunc([view, page] { view->scrollToPage(page, 0.1f); }),
+                     eng::delayTime(0.2f), eng::callFunc([view] { view->setTouchEnabled(true); })));
+}
+
+void LevelScreen::BuildLevel(int level) {
+  auto button = eng::ui::Button::create(LevelPicture(level));
+  button->setTouchEnabled(true);
+  button->addTouchEventListener(
+      [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { SelectLevel(sender, type); });
+  eng::ui::Button* raw = button.get();
+  pageView_->addPage(button);
+  raw->setZoomScale(0);  // the picture does not zoom while pressed
+  raw->setTag(level);
+  levelButtons_[level] = raw;
+
+  auto badge = eng::Sprite::create("LevelLock.png");
+  badge->setColor(eng::Color3B::BLACK);
+  badge->setOpacity(kLockOpacity);
+  const eng::Size size = raw->getContentSize();
+  badge->setPosition(size.width / 2, size.height / 2);
+  eng::Sprite* lock = raw->addChild(badge);
+  createSprite(lock, "level_getFree.png", kGetFreePosition);
+  if (IsLevelOpen(level)) lock->setScale(0);  // scale 0 is what "open" means to the tap
+  lockBadges_[level] = lock;
+}
+
+void LevelScreen::SelectLevel(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+  // Only a completed tap chooses; a press, a drag or a cancelled touch does nothing.
+  if (type != eng::ui::TouchEventType::Ended || !sender) return;
+  const int level = sender->getTag();
+  eng::Sprite* badge = lockBadge(level);
+  if (!badge) return;
+  if (badge->getScaleX() == 0) {
+    StartLevel(level);
+  } else {
+    OfferLevel(level);
+  }
+}
+
+void LevelScreen::StartLevel(int level) {
+  eng::ui::Button* button = levelButtons_[level];
+  pageView_->setTouchEnabled(false);
+  SelectedLevel = level;
+  ReplaceNo = level + 1;
+  PlayEffect("Tap Button New.mp3");
+  const float sx = button->getScaleX(), sy = button->getScaleY();
+  button->runAction(eng::seq(eng::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), eng::scaleTo(0.2f, sx, sy)));
+  button->setTouchEnabled(false);
+  PlayEffect("ToolDone.mp3");
+  AddBurst(this, "ToolDone.plist", eng::Vec2{WinSize().width / 2, WinSize().height / 2}, 100000);
+  scheduleOnce([this](float) { ReplaceScene(); }, 0.5f, "ReplaceScene");
+}
+
+void LevelScreen::OfferLevel(int level) {
+  pendingLevel_ = level;  // the last closed level tapped is the one a reward opens
+  std::weak_ptr<eng::Node> screen = self();
+  ShowYesNoAlert("Get for free", "Watch a video ad to unlock this for free", kRewardAlertTag,
+                 [screen] {
+                   // A reward asked for after this screen has gone would be applied by
+                   // whatever scene polls next; ask only while the screen is still here.
+                   auto alive = screen.lock();
+                   if (!alive || !alive->isRunning()) return;
+                   demoClass::ShowRewardVideo("video");
+                   alive->scheduleUpdate();
+                 });
+}
+
+void LevelScreen::update(float) {
+  if (!isCheckUnlock.exchange(false)) return;
+  if (eng::Sprite* badge = lockBadge(pendingLevel_)) {
+    badge->setScale(0);
+    Is_Level_Unlocked[pendingLevel_] = true;
+  }
+  unscheduleUpdate();
+}
+
+void LevelScreen::ReplaceScene() { NextView(); }
+
+bool LevelScreen::TouchBegan(eng::Touch*) {
+  if (homeButton_->getBoundingBox().containsPoint(touchPoint)) {
+    PressFeedback(homeButton_);
+    DisableTouch();
+    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] {
+                         ReplaceNo = kMainScreen;
+                         NextView();
+                       })));
+  }
+  return true;
+}
+
+void LevelScreen::KeyBack() {
+  DisableKeyback();
+  DisableTouch();
+  StopAllEffects();
+  ReplaceNo = kMainScreen;
+  NextView();
+}

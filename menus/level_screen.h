@@ -1,0 +1,51 @@
+// The level choice: ten level pictures on a horizontally paged view, one per page. A closed level
+// carries a dark lock badge; tapping it offers a rewarded video that opens it for this run. The
+// home button and the back key lead back to the title screen.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "core/game_layer.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+
+class LevelScreen : public GameLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene();
+
+  static constexpr int kLevelCount = 10;
+  static constexpr int kRewardAlertTag = 3733;
+
+  // Read-only views for tests and screenshots (levels 1 to 10; nullptr outside).
+  eng::ui::PageView* pageView() const { return pageView_; }
+  eng::ui::Button* levelButton(int level) const;
+  eng::Sprite* lockBadge(int level) const;
+  eng::Sprite* homeButton() const { return homeButton_; }
+  int pendingLevel() const { return pendingLevel_; }
+
+  // Leaves for the scene in ReplaceNo (the chosen level's).
+  void ReplaceScene();
+
+ protected:
+  void setup() override;
+  bool TouchBegan(eng::Touch* touch) override;
+  void KeyBack() override;
+  void update(float dt) override;
+
+ private:
+  eng::Sprite* homeButton_ = nullptr;
+  eng::Sprite* background_ = nullptr;
+  eng::ui::PageView* pageView_ = nullptr;
+  std::array<eng::ui::Button*, kLevelCount + 1> levelButtons_{};  // index = level number
+  std::array<eng::Sprite*, kLevelCount + 1> lockBadges_{};
+  int pendingLevel_ = 0;  // the closed level a reward was last offered for
+
+  void BuildHomeButton();
+  void BuildPageView();
+  void StartPageAnimation();
+  void BuildLevel(int level);
+  void SelectLevel(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+  void StartLevel(int level);
+  void OfferLevel(int level);
+};

@@ -1,0 +1,3 @@
+#include "menus/privacy_policy.h"
+
+std::string PrivacyPolicyUrl() { return "https://tavelune.example/privacy"; }

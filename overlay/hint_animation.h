@@ -1,0 +1,86 @@
+// The layer every activity puts above its own nodes (z-order 1100): the menu button that leaves
+// the activity after a confirmation, the next button that leads back to the level screen, the
+// pointing hands, the praise voices, the particle bursts of finished steps and the reward prompt.
+// It rides on its parent's fit scale, so every position given to it is in the activity layer's
+// design coordinates.
+#pragma once
+#include <memory>
+
+#include "core/game_layer.h"
+#include "engine/math.h"
+#include "engine/sprite.h"
+
+class HintAnimation : public GameLayer {
+ public:
+  // Which way the arrow hand nudges from its spot.
+  enum Offset_Type : int {
+    OffsetUp = 0,
+    OffsetDown = 1,
+    OffsetRight = 2,
+    OffsetLeft = 3,
+    OffsetUpRight = 4,
+    OffsetDownRight = 5,
+    OffsetUpLeft = 6,
+    OffsetDownLeft = 7,
+  };
+  static constexpr int kParticleTag = 100;   // the one running burst
+  static constexpr int kBackAlertTag = 2225;
+  static constexpr int kRewardAlertTag = 3733;
+  static constexpr float kPraiseQuietSeconds = 2.0f;
+
+  // A ready overlay, or nullptr when the base layer cannot be initialised.
+  static std::shared_ptr<HintAnimation> create();
+
+  // --- what the activities call ----------------------------------------------------------
+  void ShowNextButton(float delay);
+  void Appriciations(float delay);
+  void ResetParticle(bool full, eng::Vec2 position, float delay);
+  void ShowRewardAd();
+  void TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+                  float startDelay);
+  void HideHint();
+
+  // --- the rest of the hint set ----------------------------------------------------------
+  void OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+                  float startDelay);
+  void BlinkHint(eng::Vec2 position, float unused);
+  void ArrowHint(eng::Vec2 position, int rotation, Offset_Type type, float delay);
+  void HideArrowHint();
+  void HideUI();
+  void ShowUI();
+  void ResetVocal();
+
+  static eng::Vec2 ArrowOffset(int type);
+
+  // Read-only views for the activities' own layout and for tests.
+  eng::Sprite* menuButton() const { return menuButton_; }
+  eng::Sprite* nextButton() const { return nextButton_; }
+  eng::Sprite* hintHand() const { return hintHand_; }
+  eng::Sprite* arrowHand() const { return arrowHand_; }
+  bool isPraiseLocked() const { return praiseLocked_; }
+
+ protected:
+  void setup() override;
+  bool scalesToFit() const override { return false; }  // the activity layer carries the scale
+  bool TouchBegan(eng::Touch* touch) override;
+  void KeyBack() override;
+
+ private:
+  eng::Sprite* menuButton_ = nullptr;
+  eng::Sprite* nextButton_ = nullptr;
+  eng::Sprite* hintHand_ = nullptr;
+  eng::Sprite* arrowHand_ = nullptr;
+  eng::Sprite* hintTimer_ = nullptr;      // carries the delayed start of a hand hint
+  eng::Sprite* particleTimer_ = nullptr;  // carries the delayed particle burst
+  bool praiseLocked_ = false;
+
+  void buildButtons();
+  void buildHands();
+  void AskToLeave();
+  void GoNext();
+  void PlayPraiseVoice();
+  void ShowParticle(bool full, eng::Vec2 position);
+  void StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
+                     bool twoWay);
+  bool hits(const eng::Sprite* button) const;
+};
