@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math.h"
@@ -16,6 +17,10 @@ struct Image {
   std::vector<uint8_t> pixels;
   Color4B at(int x, int y) const;  // (0,0) is the top-left pixel
   bool empty() const { return width == 0 || height == 0; }
+  // Decodes PNG or JPEG bytes into RGBA; an empty image when they are not a picture.
+  static Image decode(const std::vector<unsigned char>& bytes);
+  // Writes a PNG (RGBA, or RGB when `withAlpha` is false). False when the file can't be written.
+  bool savePng(const std::string& path, bool withAlpha = true) const;
 };
 
 // A GPU texture with premultiplied alpha. Its content size in design units is its pixel size
@@ -39,6 +44,7 @@ class Texture {
   int pixelWidth_ = 0, pixelHeight_ = 0;
   float contentScale_ = 1.0f;
   std::string path_;
+  uint64_t glGeneration_ = 0;  // the GL context the name belongs to
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -72,7 +78,11 @@ class TextureCache {
   std::unordered_map<std::string, AtlasEntry> atlas_;     // by picture name
   float contentScale_ = 1.0f;
   bool indexLoaded_ = false;
+  std::string indexRoot_;                     // asset root the index was read from
+  std::unordered_set<std::string> reported_;  // names already logged as missing or unreadable
   void loadIndexIfNeeded();
+  SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
+  void reportOnce(const char* what, const std::string& fileName);
 };
 
 }  // namespace eng

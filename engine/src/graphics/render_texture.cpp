@@ -1,0 +1,163 @@
+// Render textures: a framebuffer object with an RGBA texture (alpha kept, so erase stamps can
+// make it transparent), drawn into at once, and shown by a child sprite.
+#include "engine/render_texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "graphics/gl_context.h"
+
+namespace eng {
+
+struct RenderTexture::Impl {
+  GLuint framebuffer = 0;
+  TexturePtr texture;
+  Size design;
+  int pixelWidth = 0, pixelHeight = 0;
+  uint64_t generation = 0;
+  int depth = 0;  // begin/end nesting
+};
+
+RenderTexture::RenderTexture() : impl_(std::make_unique<Impl>()) {}
+
+RenderTexture::~RenderTexture() {
+  if (impl_->framebuffer != 0 && gl::sameContext(impl_->generation))
+    glDeleteFramebuffers(1, &impl_->framebuffer);
+}
+
+namespace {
+
+// An empty RGBA texture of the given pixel size, linear and clamped like every picture.
+GLuint makeColorTexture(int w, int h) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  return name;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, float pixelScale) {
+  auto rt = std::make_shared<RenderTexture>();
+  Impl& m = *rt->impl_;
+  if (pixelScale <= 0) pixelScale = 1.0f;
+  m.design = {static_cast<float>(std::max(width, 0)), static_cast<float>(std::max(height, 0))};
+  m.pixelWidth = std::max(1, static_cast<int>(std::lround(m.design.width * pixelScale)));
+  m.pixelHeight = std::max(1, static_cast<int>(std::lround(m.design.height * pixelScale)));
+  m.generation = gl::contextGeneration();
+
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->glName_ = makeColorTexture(m.pixelWidth, m.pixelHeight);
+  texture->pixelWidth_ = m.pixelWidth;
+  texture->pixelHeight_ = m.pixelHeight;
+  texture->contentScale_ = pixelScale;
+  texture->glGeneration_ = m.generation;
+  m.texture = texture;
+
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGenFramebuffers(1, &m.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->glName_, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    logLine(LogLevel::Error, "renderer", "render texture %dx%d is incomplete", m.pixelWidth,
+            m.pixelHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  rt->clear({0, 0, 0, 0});
+
+  // GL rows run bottom-up, so the picture is shown flipped to appear upright.
+  auto sprite = Sprite::createWithTexture(texture);
+  sprite->setFlippedY(true);
+  sprite->setAnchorPoint({0.5f, 0.5f});
+  rt->sprite_ = rt->addChild(std::move(sprite));
+  return rt;
+}
+
+int RenderTexture::pixelWidth() const { return impl_->pixelWidth; }
+int RenderTexture::pixelHeight() const { return impl_->pixelHeight; }
+
+void RenderTexture::begin() {
+  Renderer& renderer = director().getRenderer();
+  renderer.pushTarget(impl_->framebuffer, impl_->design,
+                      {static_cast<float>(impl_->pixelWidth), static_cast<float>(impl_->pixelHeight)});
+  ++impl_->depth;
+}
+
+void RenderTexture::beginWithClear(Color4F c) {
+  begin();
+  director().getRenderer().clear(c);
+}
+
+void RenderTexture::visit(Node* node) {
+  if (!node) return;
+  if (impl_->depth == 0) {  // drawing outside begin/end still lands in this texture
+    begin();
+    node->visit(director().getRenderer(), AffineTransform::identity());
+    end();
+    return;
+  }
+  node->visit(director().getRenderer(), AffineTransform::identity());
+}
+
+void RenderTexture::end() {
+  if (impl_->depth == 0) return;
+  --impl_->depth;
+  director().getRenderer().popTarget();  // flushes what was queued
+}
+
+void RenderTexture::clear(Color4F c) {
+  beginWithClear(c);
+  end();
+}
+
+Image RenderTexture::readPixels() const {
+  const Impl& m = *impl_;
+  Renderer& renderer = director().getRenderer();
+  renderer.flush();
+  Image image;
+  image.width = m.pixelWidth;
+  image.height = m.pixelHeight;
+  std::vector<uint8_t> raw(static_cast<size_t>(m.pixelWidth) * m.pixelHeight * 4);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, m.pixelWidth, m.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  // Rows bottom-up to top-down, premultiplied to straight alpha.
+  image.pixels.resize(raw.size());
+  const size_t row = static_cast<size_t>(m.pixelWidth) * 4;
+  for (int y = 0; y < m.pixelHeight; ++y) {
+    const uint8_t* src = &raw[static_cast<size_t>(m.pixelHeight - 1 - y) * row];
+    uint8_t* dst = &image.pixels[static_cast<size_t>(y) * row];
+    for (size_t i = 0; i < row; i += 4) {
+      const unsigned a = src[i + 3];
+      for (int c = 0; c < 3; ++c)
+        dst[i + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (src[i + c] * 255u + a / 2) / a));
+      dst[i + 3] = static_cast<uint8_t>(a);
+    }
+  }
+  return image;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
+  const std::string path = director().getFileSystem().getWritablePath() + fileName;
+  if (!readPixels().savePng(path, withAlpha)) {
+    log("could not save %s", fileName.c_str());
+    return false;
+  }
+  return true;
+}
+
+void RenderTexture::draw(Renderer&, const AffineTransform&) {}  // the child sprite shows it
+
+}  // namespace eng

@@ -1,0 +1,246 @@
+// GLES2 renderer: an orthographic projection of the target's design size, one vertex batch
+// that is flushed whenever the texture, blend function or shader changes, a stack of targets
+// (the window, then framebuffer objects of render textures) and a scissor stack per target.
+#include "engine/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cmath>
+
+#include "graphics/gl_context.h"
+#include "graphics/gl_program.h"
+
+namespace eng {
+namespace gl {
+namespace {
+uint64_t generation = 0;
+}
+uint64_t contextGeneration() { return generation; }
+void beginContextGeneration() { ++generation; }
+}  // namespace gl
+
+namespace {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Target {
+  GLint framebuffer = 0;
+  Size design;
+  Size pixels;
+  std::vector<PixelRect> clips;  // intersected scissor rectangles, innermost last
+  GLint previousFramebuffer = 0; // restored when this target is popped
+  GLint previousViewport[4] = {0, 0, 0, 0};
+};
+
+enum class Shader { Textured, Flat };
+
+struct BatchKey {
+  Shader shader = Shader::Flat;
+  GLuint texture = 0;
+  BlendFunc blend;
+  bool operator==(const BatchKey&) const = default;
+};
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  bool ready = false;
+  gl::Program textured, flat;
+  GLuint vbo = 0;
+  std::vector<Target> targets;
+  std::vector<Vertex> batch;
+  BatchKey key;
+
+  const Target* top() const { return targets.empty() ? nullptr : &targets.back(); }
+  void applyTarget(const Target& t) const;
+  void applyScissor(const Target& t) const;
+  void setUpProgram(const gl::Program& p, const Target& t) const;
+};
+
+void Renderer::Impl::applyTarget(const Target& t) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(t.framebuffer));
+  glViewport(0, 0, static_cast<GLsizei>(t.pixels.width), static_cast<GLsizei>(t.pixels.height));
+  applyScissor(t);
+}
+
+void Renderer::Impl::applyScissor(const Target& t) const {
+  if (t.clips.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const PixelRect& r = t.clips.back();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r.x, r.y, r.w, r.h);
+}
+
+void Renderer::Impl::setUpProgram(const gl::Program& p, const Target& t) const {
+  glUseProgram(p.id);
+  float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
+  float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
+  glUniform2f(p.scaleLoc, sx, sy);
+  glUniform2f(p.offsetLoc, -1.0f, -1.0f);
+  if (p.samplerLoc >= 0) glUniform1i(p.samplerLoc, 0);
+}
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::init() {
+  // A new context: names made under an earlier one are not ours to delete.
+  gl::beginContextGeneration();
+  *impl_ = Impl{};
+  impl_->textured = gl::buildTexturedProgram();
+  impl_->flat = gl::buildFlatProgram();
+  glGenBuffers(1, &impl_->vbo);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  impl_->ready = true;
+}
+
+void Renderer::beginFrame(Size designSize, Size framePixels) {
+  impl_->batch.clear();
+  impl_->targets.clear();
+  Target base;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &base.framebuffer);
+  base.previousFramebuffer = base.framebuffer;
+  base.design = designSize;
+  base.pixels = framePixels;
+  impl_->targets.push_back(base);
+  impl_->applyTarget(base);
+  glEnable(GL_BLEND);
+  stats_ = {};
+}
+
+void Renderer::endFrame() {
+  flush();
+  if (!impl_->targets.empty()) {
+    impl_->targets.front().clips.clear();
+    impl_->applyScissor(impl_->targets.front());
+  }
+}
+
+void Renderer::pushTarget(unsigned framebuffer, Size designSize, Size pixels) {
+  flush();
+  Target t;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &t.previousFramebuffer);
+  glGetIntegerv(GL_VIEWPORT, t.previousViewport);
+  t.framebuffer = static_cast<GLint>(framebuffer);
+  t.design = designSize;
+  t.pixels = pixels;
+  impl_->targets.push_back(t);
+  impl_->applyTarget(t);
+  glEnable(GL_BLEND);
+}
+
+void Renderer::popTarget() {
+  flush();
+  if (impl_->targets.empty()) return;
+  Target popped = impl_->targets.back();
+  impl_->targets.pop_back();
+  if (const Target* below = impl_->top()) {
+    impl_->applyTarget(*below);
+    return;
+  }
+  // Drawn outside a frame (a touch handler drawing into a render texture): put back what was
+  // bound before.
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(popped.previousFramebuffer));
+  glViewport(popped.previousViewport[0], popped.previousViewport[1], popped.previousViewport[2],
+             popped.previousViewport[3]);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::clear(Color4F c) {
+  flush();
+  // Targets hold premultiplied colour, so the clear colour is premultiplied too.
+  glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::drawQuad(const Texture* texture, const Vertex quad[4], BlendFunc blend) {
+  const Vertex triangles[6] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
+  drawTriangles(texture, triangles, 6, blend);
+}
+
+void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count,
+                             BlendFunc blend) {
+  if (!impl_->ready || count <= 0 || impl_->targets.empty()) return;
+  BatchKey k{texture ? Shader::Textured : Shader::Flat, texture ? texture->glName() : 0u, blend};
+  if (!(k == impl_->key) && !impl_->batch.empty()) flush();
+  impl_->key = k;
+  impl_->batch.insert(impl_->batch.end(), vertices, vertices + count);
+  stats_.quads += (count / 3 + 1) / 2;
+}
+
+void Renderer::flush() {
+  Impl& m = *impl_;
+  if (m.batch.empty() || !m.ready || m.targets.empty()) {
+    m.batch.clear();
+    return;
+  }
+  const bool textured = m.key.shader == Shader::Textured;
+  m.setUpProgram(textured ? m.textured : m.flat, m.targets.back());
+  if (textured) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.key.texture);
+  }
+  glBlendFunc(static_cast<GLenum>(m.key.blend.src), static_cast<GLenum>(m.key.blend.dst));
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(Vertex)),
+               m.batch.data(), GL_STREAM_DRAW);
+  const GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(gl::kPosition);
+  glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  if (textured) {
+    glEnableVertexAttribArray(gl::kTexCoord);
+    glVertexAttribPointer(gl::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  } else {
+    glDisableVertexAttribArray(gl::kTexCoord);
+  }
+  glEnableVertexAttribArray(gl::kColor);
+  glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.batch.size()));
+  ++stats_.drawCalls;
+  m.batch.clear();
+}
+
+void Renderer::pushClip(const Rect& designRect) {
+  flush();
+  if (impl_->targets.empty()) return;
+  Target& t = impl_->targets.back();
+  float kx = t.design.width > 0 ? t.pixels.width / t.design.width : 1.0f;
+  float ky = t.design.height > 0 ? t.pixels.height / t.design.height : 1.0f;
+  int x0 = static_cast<int>(std::floor(designRect.getMinX() * kx));
+  int y0 = static_cast<int>(std::floor(designRect.getMinY() * ky));
+  int x1 = static_cast<int>(std::ceil(designRect.getMaxX() * kx));
+  int y1 = static_cast<int>(std::ceil(designRect.getMaxY() * ky));
+  PixelRect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (!t.clips.empty()) r = intersect(t.clips.back(), r);
+  t.clips.push_back(r);
+  impl_->applyScissor(t);
+}
+
+void Renderer::popClip() {
+  flush();
+  if (impl_->targets.empty()) return;
+  Target& t = impl_->targets.back();
+  if (!t.clips.empty()) t.clips.pop_back();
+  impl_->applyScissor(t);
+}
+
+}  // namespace eng

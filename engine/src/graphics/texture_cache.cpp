@@ -1,0 +1,141 @@
+// The texture cache: pictures by bare file name through the search folders, one texture per
+// resolved path, and the content index ("content.json" at the asset root) that gives the
+// pictures' content scale and where packed pictures lie in their atlases.
+//
+// content.json:
+//   {"contentScale": 2.0,
+//    "frames": {"name.png": {"atlas": "sheet.png", "rect": [x, y, w, h],
+//                            "offset": [x, y], "original": [w, h]}}}
+// Rect, offset and original are in atlas pixels; rect has its origin at the atlas's top-left
+// corner with y down, offset is the trimmed rect's centre relative to the original's centre
+// with y up. "frames" and every field but "atlas" and "rect" are optional.
+#include <nlohmann/json.hpp>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/texture.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kContentIndex = "content.json";
+
+Rect rectFrom(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != 4) return {};
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+}
+
+Vec2 pairFrom(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != 2) return {};
+  return {v[0].get<float>(), v[1].get<float>()};
+}
+
+}  // namespace
+
+void TextureCache::loadIndexIfNeeded() {
+  const std::string& root = director().getFileSystem().getAssetRoot();
+  if (indexLoaded_ && indexRoot_ == root) return;
+  reloadContentIndex();
+}
+
+void TextureCache::reloadContentIndex() {
+  FileSystem& files = director().getFileSystem();
+  indexLoaded_ = true;
+  indexRoot_ = files.getAssetRoot();
+  contentScale_ = 1.0f;
+  atlas_.clear();
+  std::optional<std::string> text = files.readText(kContentIndex);
+  if (!text) return;  // no index: pictures are at 1x and stand alone
+  nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
+  if (index.is_discarded() || !index.is_object()) {
+    log("content index unreadable: %s", kContentIndex);
+    return;
+  }
+  try {
+    float scale = index.value("contentScale", 1.0f);
+    contentScale_ = scale > 0 ? scale : 1.0f;
+    if (index.contains("frames") && index["frames"].is_object()) {
+      for (const auto& [name, f] : index["frames"].items()) {
+        AtlasEntry e{f.at("atlas").get<std::string>(), rectFrom(f.at("rect")), {}, {}};
+        if (f.contains("offset")) e.offset = pairFrom(f["offset"]);
+        Vec2 original = f.contains("original") ? pairFrom(f["original"])
+                                               : Vec2{e.rect.size.width, e.rect.size.height};
+        e.original = {original.x, original.y};
+        atlas_[name] = e;
+      }
+    }
+  } catch (const nlohmann::json::exception&) {
+    log("content index unreadable: %s", kContentIndex);
+    atlas_.clear();
+  }
+}
+
+void TextureCache::reportOnce(const char* what, const std::string& fileName) {
+  if (reported_.insert(fileName).second) log("%s: %s", what, fileName.c_str());
+}
+
+TexturePtr TextureCache::addImage(const std::string& fileName) {
+  loadIndexIfNeeded();
+  FileSystem& files = director().getFileSystem();
+  std::string path = fileName.empty() ? std::string() : files.fullPathForFilename(fileName);
+  if (path.empty()) {
+    reportOnce("picture not found", fileName);
+    return nullptr;
+  }
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  std::optional<std::vector<unsigned char>> bytes = files.readBytes(fileName);
+  Image image = bytes ? Image::decode(*bytes) : Image{};
+  TexturePtr texture = image.empty() ? nullptr : Texture::fromImage(image, contentScale_);
+  if (!texture) {
+    reportOnce("picture unreadable", fileName);
+    return nullptr;
+  }
+  texture->path_ = path;
+  textures_[path] = texture;
+  return texture;
+}
+
+SpriteFrame TextureCache::atlasFrame(const std::string& fileName, const AtlasEntry& entry) {
+  TexturePtr atlas = addImage(entry.atlas);
+  if (!atlas) {
+    reportOnce("picture unreadable", fileName);
+    return {};
+  }
+  float k = 1.0f / contentScale_;
+  SpriteFrame frame;
+  frame.texture = atlas;
+  frame.rect = {entry.rect.origin * k, entry.rect.size * k};
+  frame.offset = entry.offset * k;
+  frame.originalSize = entry.original * k;
+  return frame;
+}
+
+SpriteFrame TextureCache::getFrame(const std::string& fileName) {
+  loadIndexIfNeeded();
+  if (auto it = atlas_.find(fileName); it != atlas_.end()) return atlasFrame(fileName, it->second);
+  TexturePtr texture = addImage(fileName);
+  if (!texture) return {};
+  SpriteFrame frame;
+  frame.texture = texture;
+  frame.rect = {Vec2{}, texture->contentSize()};
+  frame.originalSize = texture->contentSize();
+  return frame;
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+  reported_.clear();  // a purge starts a fresh round of reports
+}
+
+void TextureCache::removeUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.use_count() == 1)
+      it = textures_.erase(it);
+    else
+      ++it;
+  }
+}
+
+size_t TextureCache::cachedCount() const { return textures_.size(); }
+
+}  // namespace eng
