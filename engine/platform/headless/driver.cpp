@@ -128,7 +128,7 @@ bool Driver::shot(const std::string& pngPath) {
     eng::log("screenshot has %dx%d pixels, not %dx%d", image.width, image.height, width(), height());
     return false;
   }
-  if (!writePng(pngPath, image)) {
+  if (!image.savePng(pngPath)) {
     eng::log("could not save %s", pngPath.c_str());
     return false;
   }

@@ -64,9 +64,6 @@ class RecordingAudio : public AudioEngine {
 // Throws std::runtime_error when no context can be made.
 void ensureGLContext();
 
-// Writes RGBA pixels (top row first) as a PNG. False on failure.
-bool writePng(const std::string& path, const Image& image);
-
 // The offscreen "window": a framebuffer object (RGBA8 colour, depth and stencil) of any size
 // in the shared context.
 class HeadlessPlatform : public Platform {
