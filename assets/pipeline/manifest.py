@@ -25,7 +25,7 @@ def _size_text(row):
         return f"{px[0]}x{px[1]} px ({design[0]:g}x{design[1]:g} units)"
     if row["kind"] == "sound":
         loop = ", loops" if row["loop"] else ""
-        return f"{row['seconds']:.2f} s{loop}, RMS {row['rms_db']:.1f} dB, loudest 50 ms {row['rms_pk_db']:.1f} dB"
+        return f"{row['seconds']:.2f} s{loop}, average {row['average_db']:.1f} dBFS, loudest 100 ms {row['loudest_db']:.1f} dBFS"
     if row["kind"] == "particles":
         return f"{row['maxParticles']} particles of {row['texture']}{', endless' if row['endless'] else ''}"
     return ""

@@ -12,17 +12,21 @@ import shutil
 import subprocess
 import sys
 
+from .loudness import loudness
 from .stamps import digest, file_digest
 
-SOUND_VERSION = "sounds-1"
-# Loudness targets in dBFS. One-shots are matched on their loudest 50 ms (sox "RMS Pk"), loops and music on
+SOUND_VERSION = "sounds-2"
+# Loudness targets in dBFS. One-shots are matched on their loudest 100 ms, loops and music on
 # their average level, so a short click and a spoken word end up equally loud to the ear.
 TARGETS = {
-    ("effect", False): ("RMS Pk dB", -15.0),
-    ("voice", False): ("RMS Pk dB", -15.0),
-    ("effect", True): ("RMS lev dB", -21.0),
-    ("music", True): ("RMS lev dB", -19.0),
+    ("effect", False): ("loudest_db", -14.0),
+    ("voice", False): ("loudest_db", -14.0),
+    ("effect", True): ("average_db", -21.0),
+    ("music", True): ("average_db", -19.0),
 }
+# A one-shot whose peaks keep it more than this below its target is first evened out by a soft limiter.
+LIMIT_SLACK = 1.5
+LIMITER = ["compand", "0.0005,0.06", "6:-14,-14,0,-5", "0", "-90", "0.001"]
 PEAK_CEILING = -1.0
 EDGE_FADE = 0.004  # seconds at each end
 
@@ -38,18 +42,6 @@ class Sound:
     @property
     def key(self):
         return f"{self.folder}/{self.name}"
-
-
-def measure(wav_path):
-    """sox's statistics of a sound file, as a dict of floats (dB values, length in seconds)."""
-    result = subprocess.run(["sox", wav_path, "-n", "stats"], capture_output=True, text=True, check=True)
-    stats = {}
-    for line in result.stderr.splitlines():
-        match = re.match(r"^(.+?)\s{2,}(-?[\d.]+|-inf)", line)
-        if match:
-            value = match.group(2)
-            stats[match.group(1).strip()] = float("-inf") if value == "-inf" else float(value)
-    return stats
 
 
 def run_recipe(ctx, folder, script):
@@ -99,10 +91,29 @@ def collect(ctx, pool):
     return sounds
 
 
+def _target(info):
+    return TARGETS[(info["kind"], bool(info.get("loop")))]
+
+
 def _gain_for(info, stats):
-    target_key, target = TARGETS[(info["kind"], bool(info.get("loop")))]
-    gain = target - stats[target_key]
-    return min(gain, PEAK_CEILING - stats["Pk lev dB"])
+    key, target = _target(info)
+    return min(target - stats[key], PEAK_CEILING - stats["peak_db"])
+
+
+def _master_wav(sound, path):
+    """Writes the mastered WAV: matched loudness, peaks under the ceiling, soft edges, 44.1 kHz."""
+    stats = loudness(sound.wav_path)
+    key, target = _target(sound.info)
+    shaping = []
+    if not sound.info.get("loop") and _gain_for(sound.info, stats) < target - stats[key] - LIMIT_SLACK:
+        shaping = ["gain", f"{PEAK_CEILING - 6 - stats['peak_db']:.2f}"] + LIMITER
+    edges = ["fade", "h", str(EDGE_FADE), "-0", str(EDGE_FADE), "rate", "44100"]
+    subprocess.run(["sox", sound.wav_path, "-b", "16", path + ".pre.wav"] + shaping + edges,
+                   check=True, capture_output=True)
+    gain = _gain_for(sound.info, loudness(path + ".pre.wav"))
+    subprocess.run(["sox", path + ".pre.wav", path, "gain", f"{gain:.2f}"], check=True, capture_output=True)
+    os.remove(path + ".pre.wav")
+    return loudness(path)
 
 
 def master(ctx, sound):
@@ -114,12 +125,8 @@ def master(ctx, sound):
     if ctx.stamps.is_current(sound.key, hash_value, out_path):
         return False
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
-    gain = _gain_for(sound.info, measure(sound.wav_path))
     mastered = out_path + ".tmp.wav"
-    subprocess.run(["sox", sound.wav_path, "-b", "16", mastered, "gain", f"{gain:.2f}",
-                    "fade", "h", str(EDGE_FADE), "-0", str(EDGE_FADE), "rate", "44100"],
-                   check=True, capture_output=True)
-    stats = measure(mastered)
+    stats = _master_wav(sound, mastered)
     channels = int(subprocess.run(["soxi", "-c", mastered], capture_output=True, text=True, check=True).stdout)
     quality = "5" if sound.info["kind"] == "music" else "4"
     tmp_mp3 = out_path + ".tmp.mp3"
@@ -129,8 +136,8 @@ def master(ctx, sound):
     os.replace(tmp_mp3, out_path)
     meta = {
         "kind": "sound", "sound_kind": sound.info["kind"], "loop": bool(sound.info.get("loop")),
-        "shows": sound.info["shows"], "source": sound.origin, "seconds": round(stats["Length s"], 3),
-        "rms_pk_db": stats["RMS Pk dB"], "rms_db": stats["RMS lev dB"], "peak_db": stats["Pk lev dB"],
+        "shows": sound.info["shows"], "source": sound.origin, "seconds": stats["seconds"],
+        "loudest_db": stats["loudest_db"], "average_db": stats["average_db"], "peak_db": stats["peak_db"],
         "channels": channels,
     }
     ctx.stamps.record(sound.key, hash_value, meta)

@@ -140,38 +140,28 @@ class Content(unittest.TestCase):
         sizes = {tuple(row["design"]) for name, row in self.pictures() if re.fullmatch(r"Level_\d+\.png|LevelLock\.png", name)}
         self.assertLessEqual(len(sizes), 1, "level pictures and the lock differ in size")
 
-    def sound_stats(self, path):
-        result = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True)
-        self.assertEqual(result.returncode, 0, f"{path} does not decode: {result.stderr}")
-        stats = {}
-        for line in result.stderr.splitlines():
-            match = re.match(r"^(.+?)\s{2,}(-?[\d.]+)", line)
-            if match:
-                stats[match.group(1).strip()] = float(match.group(2))
-        return stats
-
     def test_sounds_are_real_mp3_of_matched_loudness(self):
+        from pipeline.loudness import loudness  # the same measure the pipeline masters with
         one_shots = []
         for name in self.names:
-            if not name.endswith(".mp3") or not self.resolve(name):
+            path = self.resolve(name) if name.endswith(".mp3") else None
+            if not path:
                 continue
-            path = self.resolve(name)
             with open(path, "rb") as f:
                 head = f.read(4)
             self.assertTrue(head[:3] == b"ID3" or (head[0] == 0xFF and head[1] & 0xE0 == 0xE0), f"{name} is not MP3")
-            stats = self.sound_stats(path)
+            stats = loudness(path)
             row = self.manifest[(os.path.basename(os.path.dirname(path)), name)]
             if name == "bgMusic.mp3":
-                self.assertGreaterEqual(stats["Length s"], 60.0, "the music loop is shorter than a minute")
-            self.assertLess(stats["Pk lev dB"], 0.0, f"{name} clips")
+                self.assertGreaterEqual(stats["seconds"], 60.0, "the music loop is shorter than a minute")
+            self.assertLess(stats["peak_db"], -0.5, f"{name} clips")
             if not row["loop"]:
-                one_shots.append((stats["RMS Pk dB"], name))
+                one_shots.append((stats["loudest_db"], name))
         if one_shots:
             loudest, quietest = max(one_shots), min(one_shots)
-            self.assertLess(loudest[0] - quietest[0], 6.0, f"loudness differs: {loudest} vs {quietest}")
+            self.assertLess(loudest[0] - quietest[0], 4.0, f"loudness differs: {loudest} vs {quietest}")
 
     def test_particle_effects_read_by_the_engine(self):
-        sys.path.insert(0, ARGS.source)
         from pipeline import particles  # the one list of keys the engine reads
         endless = {"BackGround.plist", "showerParticle.plist", "Steamer.plist", "ToolStar.plist", "Lemon.plist"}
         for name, data in self.plists.items():
@@ -194,4 +184,6 @@ if __name__ == "__main__":
     parser.add_argument("--source", required=True)
     ARGS, rest = parser.parse_known_args()
     ARGS.assets, ARGS.source = os.path.abspath(ARGS.assets), os.path.abspath(ARGS.source)
+    sys.path.insert(0, ARGS.source)
+    sys.dont_write_bytecode = True
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=1)
