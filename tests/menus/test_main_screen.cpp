@@ -1,0 +1,195 @@
+// The title screen: play, share, the sound switch and the quit alert, driven by touches, the back
+// key and the clock.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "support/game_fixture.h"
+#include "tests/menus/screen_probe.h"
+
+namespace {
+
+constexpr double kSlideInsDone = 2.5;  // the last small button lands 1.9 s after the screen
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+  const unsigned char* at(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
+};
+
+Picture ReadPng(const std::string& path) {
+  Picture p;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+  if (!data) return {};
+  p.rgba.assign(data, data + size_t(p.width) * p.height * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+Picture FromImage(const eng::Image& image) {
+  return Picture{image.width, image.height, image.pixels};
+}
+
+// Mean colour difference of two same-sized pictures over a design-space box (y up).
+double MeanDifference(const Picture& a, const Picture& b, const eng::Rect& box) {
+  double sum = 0;
+  int n = 0;
+  const int x0 = std::max(0, int(box.getMinX())), x1 = std::min(a.width, int(box.getMaxX()));
+  const int y0 = std::max(0, int(a.height - box.getMaxY()));
+  const int y1 = std::min(a.height, int(a.height - box.getMinY()));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++n)
+      for (int c = 0; c < 3; ++c) sum += std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
+  return n ? sum / (3.0 * n) : 0;
+}
+
+class MainScreenTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch(640, 1136);
+    ASSERT_EQ(sceneName(), "MainScreen");
+    screen = probe::RunningLayer<MainScreen>();
+    ASSERT_NE(screen, nullptr);
+  }
+  void tapNode(const eng::Node* node) { tapDesign(probe::WorldCentre(node)); }
+  int shares() { return host().count("SaveImageAndroidJNI"); }
+  MainScreen* screen = nullptr;
+};
+
+TEST_F(MainScreenTest, PlayTwiceQuicklyChangesSceneOnce) {
+  int built = 0;
+  RegisterScene(kLevelScreen, [&built] {
+    ++built;
+    return LevelScreen::createScene();
+  });
+  driver().wait(kSlideInsDone);
+  tapNode(screen->playButton());
+  driver().wait(0.1);
+  tapNode(screen->playButton());
+  driver().wait(1.0);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(sceneName(), "LevelScreen");
+  EXPECT_EQ(ReplaceNo, kLevelScreen);
+}
+
+TEST_F(MainScreenTest, ShareTwiceWithinBusyTimeCapturesOnce) {
+  driver().wait(kSlideInsDone);
+  tapNode(screen->shareButton());
+  driver().wait(0.5);
+  ASSERT_EQ(shares(), 1);
+  EXPECT_EQ(host().calls().back().args, std::vector<std::string>{"Wedding.png"});
+  tapNode(screen->shareButton());  // 0.5 s in: still busy
+  driver().wait(2.0);
+  EXPECT_EQ(shares(), 1);
+  driver().wait(0.6);  // past the 3 s
+  tapNode(screen->shareButton());
+  driver().wait(0.5);
+  EXPECT_EQ(shares(), 2);
+}
+
+TEST_F(MainScreenTest, CaptureLeavesOutTheSmallButtons) {
+  driver().wait(kSlideInsDone);
+  const Picture onScreen = FromImage(eng::director().screenshot());
+  tapNode(screen->shareButton());
+  driver().wait(0.5);
+  const Picture saved = ReadPng(writablePath() + "/Wedding.png");
+  ASSERT_EQ(saved.width, 640);
+  ASSERT_EQ(saved.height, 1136);
+  ASSERT_EQ(onScreen.width, 640);
+
+  // The bride stands still enough to compare; the buttons must differ from the screen there.
+  eng::Sprite* const buttons[] = {screen->soundButton(), screen->rateButton(),
+                                  screen->shareButton(), screen->privacyButton()};
+  const double control = MeanDifference(onScreen, saved, eng::Rect(150, 120, 120, 250));
+  EXPECT_LT(control, 6.0);
+  for (eng::Sprite* button : buttons) {
+    EXPECT_GT(MeanDifference(onScreen, saved, button->getBoundingBox()), control + 15.0)
+        << button->getName();
+    EXPECT_TRUE(button->isVisible());  // shown again right after drawing
+  }
+  EXPECT_FLOAT_EQ(screen->getScaleY(), iScaleY);
+}
+
+TEST_F(MainScreenTest, SoundOffSurvivesLeavingAndReentering) {
+  auto& audio = driver().audio();
+  driver().wait(kSlideInsDone);
+  tapNode(screen->soundButton());
+  EXPECT_FALSE(isSound);
+  EXPECT_EQ(audio.getBackgroundMusicVolume(), 0);
+  EXPECT_EQ(audio.getEffectsVolume(), 0);
+
+  tapNode(screen->playButton());
+  driver().wait(1.0);
+  ASSERT_EQ(sceneName(), "LevelScreen");
+  auto* levels = probe::RunningLayer<LevelScreen>();
+  audio.clear();
+  tapNode(levels->homeButton());
+  driver().wait(0.6);
+  ASSERT_EQ(sceneName(), "MainScreen");
+  screen = probe::RunningLayer<MainScreen>();
+
+  // The new title screen sets both volumes to 0 again and shows the off picture.
+  bool musicMuted = false, effectsMuted = false;
+  for (const auto& e : audio.events()) {
+    if (e.kind == eng::headless::AudioEvent::MusicVolume) musicMuted = e.volume == 0;
+    if (e.kind == eng::headless::AudioEvent::EffectVolume) effectsMuted = e.volume == 0;
+  }
+  EXPECT_TRUE(musicMuted);
+  EXPECT_TRUE(effectsMuted);
+  ASSERT_NE(screen->soundButton()->getTexture(), nullptr);
+  EXPECT_NE(screen->soundButton()->getTexture()->path().find("Btn_SoundOff"), std::string::npos);
+
+  driver().wait(kSlideInsDone);
+  tapNode(screen->soundButton());
+  EXPECT_TRUE(isSound);
+  EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 1.0f);
+}
+
+struct QuitCase {
+  int buttonCode;
+  bool ends;
+};
+
+class MainScreenQuitTest : public MainScreenTest,
+                           public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(MainScreenQuitTest, BackKeyAsksToQuitAfterTwoSeconds) {
+  driver().wait(1.8);
+  driver().back();
+  EXPECT_EQ(host().count("showNativeAlert"), 0);
+  driver().wait(0.3);
+  driver().back();
+  ASSERT_EQ(host().count("showNativeAlert"), 1);
+  const HostCall alert = host().calls().back();
+  EXPECT_EQ(alert.args, (std::vector<std::string>{"Quit", "Do you want to quit the game?", "",
+                                                  "Yes", "No"}));
+  ASSERT_TRUE(host().dismissLastAlert(GetParam().buttonCode));
+  driver().step(1);
+  EXPECT_EQ(eng::director().isEnding(), GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainScreenQuitTest,
+                         ::testing::Values(QuitCase{-1, true}, QuitCase{-2, false}));
+
+TEST_F(MainScreenTest, OpensTheUpdateCheckOncePerRun) {
+  driver().wait(1.1);
+  EXPECT_EQ(host().count("inAppUpdate"), 1);
+  EXPECT_EQ(SelectedLevel, 100);
+  showScene(kMainScreen);
+  driver().wait(1.1);
+  EXPECT_EQ(host().count("inAppUpdate"), 1);
+}
+
+}  // namespace
