@@ -2,6 +2,7 @@
 // signature, with string arguments. Implemented over JNI (Android, test JVM), by the desktop
 // host in-process, and by a recording channel for tests.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,3 +34,14 @@ std::string AppActivityClass();  // kHostPackage + "/AppActivity"
 // The channel every host call goes through (set by app/ at start; tests set a recording one).
 void SetHostChannel(std::shared_ptr<HostChannel> channel);
 HostChannel* GetHostChannel();
+
+// The current channel, shared so that a call in flight keeps it alive while another thread
+// swaps it (tests replace the channel between cases).
+std::shared_ptr<HostChannel> CurrentHostChannel();
+
+// Receives one line per call that reaches the host: "host CLASS.METHOD ARGS" (class = the bare
+// class name, arguments separated by spaces, quoted when empty or when they contain a space).
+// Empty function: no trace.
+void SetHostTrace(std::function<void(const std::string&)> trace);
+// The trace line for a call (exposed for tests of the format).
+std::string HostTraceLine(const HostCall& call);

@@ -1,0 +1,143 @@
+// demoClass, the AdActivity side: ads, rewarded videos and the native alerts with their
+// call-back table.
+#include "host/demo_class.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "host/host_call.h"
+
+using host_bridge::Call;
+using host_bridge::kStringVoid;
+using host_bridge::kVoid;
+
+namespace {
+
+// Alert id -> (tag, callback). Shown on the main thread, dismissed on the main thread, but
+// counted and cleared from anywhere, so every access holds the lock; a callback always runs
+// outside it (it may show the next alert).
+struct AlertTable {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::pair<int, demoClass::AlertCallback>> entries;
+};
+
+AlertTable& alerts() {
+  static AlertTable table;
+  return table;
+}
+
+void callAd(const char* method) { Call(AdActivityClass(), method, kVoid); }
+
+bool storedBool(const char* key) { return eng::director().getStore().getBoolForKey(key, false); }
+
+}  // namespace
+
+demoClass::ButtonType demoClass::ButtonTypeFromCode(int code) {
+  switch (code) {
+    case -1: return Positive;
+    case -2: return Negative;
+    default: return Other;
+  }
+}
+
+void demoClass::ShowRewardVideo(const std::string& name) {
+  Call(AdActivityClass(), "ShowRewardAd", kStringVoid, {name});
+}
+
+bool demoClass::IsShowFullScreenAdAvailable() {
+  // The host answers through the isInterstitialAvailable callback; the stored answer counts.
+  callAd("isInterstitialAvailable");
+  return storedBool("isInterstitialAvailable");
+}
+
+void demoClass::ShowFullScreenAd() { callAd("ShowFullScreenAd"); }
+void demoClass::ShowBannerAd() { callAd("ShowBanner"); }
+void demoClass::HideBannerAd() { callAd("HideBanner"); }
+
+void demoClass::ShowRectAd() {
+  eng::log("RectBanner Banner Show-0.0");
+  eng::log("RectBanner Banner Show-0.1");
+  if (!host_bridge::Has(AdActivityClass(), "ShowRectBanner", kVoid)) return;
+  eng::log("RectBanner Banner Show-0.2");
+  callAd("ShowRectBanner");
+}
+
+void demoClass::HideRectAd() { callAd("HideRectBanner"); }
+
+void demoClass::showWithCallback(const std::string& title, const std::string& message,
+                                 const std::string& third, const std::string& fourth,
+                                 const std::string& fifth, int tag, AlertCallback callback) {
+  HideBannerAd();
+  if (!host_bridge::Has(AdActivityClass(), "showNativeAlert", host_bridge::kAlertSignature)) {
+    eng::log("showNativeAlert return");
+    return;
+  }
+  // The host takes the buttons in reverse: fifth, fourth ("Yes"), third ("No").
+  auto alertId = Call(AdActivityClass(), "showNativeAlert", host_bridge::kAlertSignature,
+                      {title, message, fifth, fourth, third});
+  if (!alertId) {
+    eng::log("showNativeAlert failed: the alert \"%s\" was not shown", title.c_str());
+    return;
+  }
+  if (!callback) return;
+  std::lock_guard lock(alerts().mutex);
+  alerts().entries[*alertId] = {tag, std::move(callback)};
+}
+
+void demoClass::show(const std::string& title, const std::string& message,
+                     const std::string& button) {
+  showWithCallback(title, message, button, "", "", 0, nullptr);
+}
+
+void demoClass::alertDidDismiss(const std::string& alertId, int buttonCode) {
+  std::pair<int, AlertCallback> entry;
+  bool found = false;
+  {
+    std::lock_guard lock(alerts().mutex);
+    auto it = alerts().entries.find(alertId);
+    if (it != alerts().entries.end()) {
+      entry = std::move(it->second);
+      alerts().entries.erase(it);
+      found = true;
+    }
+  }
+  if (found && entry.second) entry.second(entry.first, ButtonTypeFromCode(buttonCode));
+  ShowBannerAd();
+}
+
+size_t demoClass::pendingAlertCount() {
+  std::lock_guard lock(alerts().mutex);
+  return alerts().entries.size();
+}
+
+void demoClass::clearAlerts() {
+  std::lock_guard lock(alerts().mutex);
+  alerts().entries.clear();
+}
+
+bool demoClass::checkReward(const std::string& key) {
+  return eng::director().getStore().getBoolForKey(key, false);
+}
+
+void demoClass::ShowRewardInterstitial(const std::string& name) {
+  Call(AdActivityClass(), "ShowRewardInterstitialAd", kStringVoid, {name});
+}
+
+void demoClass::CheckFullScreenAdAvailable() { callAd("isInterstitialAvailable"); }
+void demoClass::CreateAds() { callAd("CreateAds"); }
+
+bool demoClass::IsRectAdShown() {
+  callAd("isRectLoaded");
+  return storedBool("IsRectLoaded");
+}
+
+void ShowYesNoAlert(const std::string& title, const std::string& message, int tag,
+                    std::function<void()> onYes) {
+  demoClass::showWithCallback(title, message, "No", "Yes", "", tag,
+                              [onYes = std::move(onYes)](int, demoClass::ButtonType button) {
+                                if (button == demoClass::Positive && onYes) onYes();
+                              });
+}

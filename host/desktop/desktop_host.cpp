@@ -1,0 +1,125 @@
+#include "host/desktop/desktop_host.h"
+
+#include <ctime>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "host/desktop/host_overlay.h"
+#include "host/desktop/host_windows.h"
+#include "host/desktop/picture_export.h"
+#include "host/native_callbacks.h"
+
+namespace {
+
+std::string arg(const HostCall& call, size_t i) { return i < call.args.size() ? call.args[i] : ""; }
+
+std::string logOnly(const HostCall& call) {
+  eng::log("desktop host: %s (nothing to show on the desktop)", call.method.c_str());
+  return "";
+}
+
+void sharePicture(const std::string& fileName) {
+  const std::string& writable = eng::director().getFileSystem().getWritablePath();
+  std::string folder = desktop_host::PicturesFolder(CurrentHostSettings().picturesDir);
+  auto result = desktop_host::ExportPicture(writable, fileName, folder, std::time(nullptr));
+  if (!result.ok) {
+    eng::log("desktop host: the picture was not shared: %s", result.error.c_str());
+    desktop_host::ShowToast("The picture could not be saved.");
+    return;
+  }
+  eng::log("desktop host: picture saved to %s", result.path.c_str());
+  desktop_host::ShowToast("Picture saved to " + result.path);
+}
+
+constexpr float kRewardSeconds = 3.0f;
+
+}  // namespace
+
+DesktopHost::DesktopHost() {
+  addAdHandlers();
+  addAppHandlers();
+}
+
+std::string DesktopHost::key(const std::string& classPath, const std::string& method) {
+  auto slash = classPath.find_last_of('/');
+  return (slash == std::string::npos ? classPath : classPath.substr(slash + 1)) + "." + method;
+}
+
+void DesktopHost::addAdHandlers() {
+  handlers_["AdActivity.showNativeAlert"] = [this](const HostCall& call) {
+    std::string id = "desktop-alert-" + std::to_string(nextAlert_++);
+    desktop_host::ShowAlertDialog(call.args, [id](int code) {
+      host_callbacks::alertDidDismiss(id, code);
+    });
+    return id;
+  };
+  handlers_["AdActivity.ShowRewardAd"] = [](const HostCall& call) {
+    std::string name = arg(call, 0);
+    desktop_host::ShowRewardCard(kRewardSeconds, [name] { host_callbacks::RewardPurchased(name); });
+    return std::string();
+  };
+  handlers_["AdActivity.ShowRewardInterstitialAd"] = [](const HostCall& call) {
+    std::string name = arg(call, 0);
+    desktop_host::ShowRewardCard(kRewardSeconds,
+                                 [name] { host_callbacks::RewardInterstitialPurchased(name); });
+    return std::string();
+  };
+  handlers_["AdActivity.isInterstitialAvailable"] = [](const HostCall&) {
+    host_callbacks::isInterstitialAvailable(CurrentHostSettings().ads);
+    return std::string();
+  };
+  handlers_["AdActivity.ShowFullScreenAd"] = [](const HostCall&) {
+    if (!CurrentHostSettings().ads) {
+      eng::log("desktop host: no interstitial is ready (start with --ads to have one)");
+      return std::string();
+    }
+    desktop_host::ShowInterstitialCard([] { host_callbacks::Pause(); },
+                                       [] { host_callbacks::Resume(); });
+    return std::string();
+  };
+  for (const char* method : {"ShowBanner", "HideBanner", "ShowRectBanner", "HideRectBanner",
+                             "CreateAds", "isRectLoaded"})
+    handlers_[std::string("AdActivity.") + method] = logOnly;
+}
+
+void DesktopHost::addAppHandlers() {
+  handlers_["AppActivity.SaveImageAndroidJNI"] = [](const HostCall& call) {
+    sharePicture(arg(call, 0));
+    return std::string();
+  };
+  handlers_["AppActivity.SaveToGallery"] = handlers_["AppActivity.SaveImageAndroidJNI"];
+  handlers_["AppActivity.ShareDialog"] = handlers_["AppActivity.SaveImageAndroidJNI"];
+  handlers_["AppActivity.openRatePage"] = [](const HostCall&) {
+    OpenConfiguredPage("rating page", CurrentHostSettings().rateUrl);
+    return std::string();
+  };
+  handlers_["AppActivity.showInappRating"] = handlers_["AppActivity.openRatePage"];
+  handlers_["AppActivity.openURL"] = [](const HostCall& call) {
+    OpenConfiguredPage("requested page", arg(call, 0));
+    return std::string();
+  };
+  handlers_["AppActivity.DisplayNotification"] = [](const HostCall& call) {
+    desktop_host::ShowToast(arg(call, 0) + ": " + arg(call, 1));
+    return std::string();
+  };
+  for (const char* method : {"inAppUpdate", "keyBackPressed", "openGalleryCpp", "isNetworkConnected"})
+    handlers_[std::string("AppActivity.") + method] = logOnly;
+}
+
+bool DesktopHost::hasMethod(const std::string& classPath, const std::string& method,
+                            const std::string&) {
+  return handlers_.count(key(classPath, method)) > 0;
+}
+
+std::optional<std::string> DesktopHost::call(const HostCall& call) {
+  auto it = handlers_.find(key(call.classPath, call.method));
+  if (it == handlers_.end()) return std::nullopt;
+  return it->second(call);
+}
+
+std::shared_ptr<DesktopHost> InstallDesktopHost(HostSettingsOverrides overrides) {
+  SetHostSettingsOverrides(std::move(overrides));
+  auto host = std::make_shared<DesktopHost>();
+  SetHostChannel(host);
+  return host;
+}

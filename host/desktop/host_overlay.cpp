@@ -1,0 +1,138 @@
+#include "host/desktop/host_overlay.h"
+
+#include "core/globals.h"
+#include "engine/action.h"
+#include "engine/director.h"
+
+namespace desktop_host {
+
+namespace {
+constexpr const char* kFont = "arial.ttf";
+constexpr const char* kRootName = "DesktopHost";
+}  // namespace
+
+eng::Node* OverlayRoot() {
+  auto& director = eng::director();
+  eng::Node* top = director.getNotificationNode();
+  if (top && top->getName() == kRootName) return top;
+  if (top) {  // someone else owns the notification node: ride inside it
+    if (eng::Node* mine = top->getChildByTag(0x0d35)) return mine;
+    auto root = eng::Node::create();
+    root->setName(kRootName);
+    return top->addChild(std::move(root), 1000000, 0x0d35);
+  }
+  auto root = eng::Node::create();
+  root->setName(kRootName);
+  eng::Node* raw = root.get();
+  director.setNotificationNode(std::move(root));
+  return raw;
+}
+
+std::vector<eng::Node*> OpenWindows() {
+  std::vector<eng::Node*> windows;
+  for (const auto& child : OverlayRoot()->getChildren()) windows.push_back(child.get());
+  return windows;
+}
+
+std::shared_ptr<Modal> Modal::create(eng::Color4B dim) {
+  auto modal = std::make_shared<Modal>();
+  eng::Size win = eng::director().getWinSize();
+  modal->addChild(eng::LayerColor::create(dim, win.width, win.height));
+  auto panel = eng::Layer::create();
+  modal->panel_ = modal->addChild(std::move(panel), 1);
+  modal->panel_->setScale(iScaleX, iScaleY);
+  modal->listen();
+  return modal;
+}
+
+Modal::Modal() = default;
+Modal::~Modal() = default;
+
+eng::Node* Modal::addBox(eng::Rect rect, eng::Color4B colour) {
+  auto box = eng::LayerColor::create(colour, rect.size.width, rect.size.height);
+  box->setPosition(rect.origin);
+  return panel_->addChild(std::move(box));
+}
+
+eng::Label* Modal::addText(const std::string& text, float size, eng::Vec2 centre,
+                           eng::Color4B colour, float wrapWidth, bool bold) {
+  auto label = eng::Label::createWithTTF(text, kFont, size, {wrapWidth, 0},
+                                         eng::TextHAlign::Center, eng::TextVAlign::Center);
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setPosition(centre);
+  label->setTextColor(colour);
+  label->setBold(bold);
+  return panel_->addChild(std::move(label), 2);
+}
+
+eng::Node* Modal::addButton(const std::string& caption, eng::Rect rect, eng::Color4B colour,
+                            std::function<void()> onTap) {
+  eng::Node* box = addBox(rect, colour);
+  addText(caption, 30, {rect.getMidX(), rect.getMidY()}, {255, 255, 255, 255}, 0, true);
+  buttons_.push_back({box, std::move(onTap)});
+  return box;
+}
+
+int Modal::buttonAt(eng::Vec2 world) const {
+  eng::Vec2 local = panel_->convertToNodeSpace(world);
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i].node->getBoundingBox().containsPoint(local)) return static_cast<int>(i);
+  return -1;
+}
+
+// Every touch is taken and kept from the scene; a button fires when released inside it.
+void Modal::listen() {
+  touch_ = eng::TouchListener::create();
+  touch_->setSwallowTouches(true);
+  touch_->onTouchBegan = [this](eng::Touch* t) {
+    pressed_ = closing_ ? -1 : buttonAt(t->getLocation());
+    return true;
+  };
+  touch_->onTouchEnded = [this](eng::Touch* t) {
+    int hit = buttonAt(t->getLocation());
+    if (closing_ || hit < 0 || hit != pressed_) return;
+    auto onTap = buttons_[hit].onTap;
+    if (onTap) onTap();
+  };
+  keys_ = eng::KeyListener::create();
+  keys_->onKeyReleased = [this](eng::KeyCode key) {
+    if (key == eng::KeyCode::Back && !closing_ && onBack) onBack();
+  };
+}
+
+void Modal::open() {
+  OverlayRoot()->addChild(std::static_pointer_cast<Modal>(shared_from_this()));
+  auto& dispatcher = eng::director().getEventDispatcher();
+  dispatcher.addListenerWithSceneGraphPriority(touch_, this);
+  dispatcher.addListenerWithSceneGraphPriority(keys_, this);
+}
+
+// The window is taken down outside the input dispatch that asked for it.
+void Modal::close(std::function<void()> after) {
+  if (closing_) return;
+  closing_ = true;
+  auto self = std::static_pointer_cast<Modal>(shared_from_this());
+  eng::director().runOnMainThread([self, after = std::move(after)] {
+    self->removeFromParent();
+    if (after) after();
+  });
+}
+
+void ShowToast(const std::string& text, float seconds) {
+  eng::Size win = eng::director().getWinSize();
+  auto toast = eng::Layer::create();
+  toast->setName("DesktopToast");
+  toast->setScale(iScaleX, iScaleY);
+  auto box = eng::LayerColor::create({40, 20, 35, 220}, 600, 110);
+  box->setPosition(win.width / 2 - 300, 60);
+  toast->addChild(std::move(box));
+  auto label = eng::Label::createWithTTF(text, kFont, 22, {560, 0}, eng::TextHAlign::Center,
+                                         eng::TextVAlign::Center);
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setPosition(win.width / 2, 115);
+  toast->addChild(std::move(label));
+  eng::Node* raw = OverlayRoot()->addChild(std::move(toast));
+  raw->runAction(eng::seq(eng::delayTime(seconds), eng::removeSelf()));
+}
+
+}  // namespace desktop_host

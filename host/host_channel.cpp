@@ -1,0 +1,85 @@
+#include "host/host_channel.h"
+
+#include <mutex>
+
+#include "host/host_call.h"
+
+namespace {
+
+struct ChannelState {
+  std::mutex mutex;
+  std::shared_ptr<HostChannel> channel;
+  std::function<void(const std::string&)> trace;
+};
+
+ChannelState& state() {
+  static ChannelState s;
+  return s;
+}
+
+std::function<void(const std::string&)> currentTrace() {
+  std::lock_guard lock(state().mutex);
+  return state().trace;
+}
+
+std::string bareClassName(const std::string& classPath) {
+  auto slash = classPath.find_last_of('/');
+  return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
+}
+
+std::string traceArgument(const std::string& arg) {
+  if (!arg.empty() && arg.find(' ') == std::string::npos) return arg;
+  std::string quoted = "\"";
+  for (char c : arg) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+std::string AdActivityClass() { return std::string(kHostPackage) + "/AdActivity"; }
+std::string AppActivityClass() { return std::string(kHostPackage) + "/AppActivity"; }
+
+void SetHostChannel(std::shared_ptr<HostChannel> channel) {
+  std::lock_guard lock(state().mutex);
+  state().channel = std::move(channel);
+}
+
+HostChannel* GetHostChannel() { return CurrentHostChannel().get(); }
+
+std::shared_ptr<HostChannel> CurrentHostChannel() {
+  std::lock_guard lock(state().mutex);
+  return state().channel;
+}
+
+void SetHostTrace(std::function<void(const std::string&)> trace) {
+  std::lock_guard lock(state().mutex);
+  state().trace = std::move(trace);
+}
+
+std::string HostTraceLine(const HostCall& call) {
+  std::string line = "host " + bareClassName(call.classPath) + "." + call.method;
+  for (const auto& arg : call.args) line += " " + traceArgument(arg);
+  return line;
+}
+
+namespace host_bridge {
+
+bool Has(const std::string& classPath, const std::string& method, const std::string& signature) {
+  auto channel = CurrentHostChannel();
+  return channel && channel->hasMethod(classPath, method, signature);
+}
+
+// The trace sees exactly the calls that reach the host: a missing method is not traced.
+std::optional<std::string> Call(const std::string& classPath, const std::string& method,
+                                const std::string& signature, std::vector<std::string> args) {
+  auto channel = CurrentHostChannel();
+  if (!channel || !channel->hasMethod(classPath, method, signature)) return std::nullopt;
+  HostCall call{classPath, method, signature, std::move(args)};
+  if (auto trace = currentTrace()) trace(HostTraceLine(call));
+  return channel->call(call);
+}
+
+}  // namespace host_bridge

@@ -1,0 +1,107 @@
+#include "host/host_settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/director.h"
+#include "engine/log.h"
+
+namespace {
+
+struct SettingsCache {
+  std::mutex mutex;
+  HostSettingsOverrides overrides;
+  std::string path;
+  std::filesystem::file_time_type stamp{};
+  bool loaded = false;
+  HostSettings fromFile;
+};
+
+SettingsCache& cache() {
+  static SettingsCache c;
+  return c;
+}
+
+template <class T>
+void readField(const nlohmann::json& doc, const char* key, T& out, const std::string& path) {
+  if (!doc.contains(key)) return;
+  try {
+    out = doc.at(key).get<T>();
+  } catch (const nlohmann::json::exception&) {
+    eng::log("host settings %s: \"%s\" has the wrong type, ignored", path.c_str(), key);
+  }
+}
+
+std::filesystem::file_time_type stampOf(const std::string& path) {
+  std::error_code ec;
+  auto t = std::filesystem::last_write_time(path, ec);
+  return ec ? std::filesystem::file_time_type{} : t;
+}
+
+bool isWebAddress(const std::string& url) {
+  return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+
+}  // namespace
+
+HostSettings ReadHostSettingsFile(const std::string& writableDir) {
+  HostSettings settings;
+  std::string path = writableDir + kHostSettingsFile;
+  std::ifstream in(path);
+  if (!in) return settings;
+  std::stringstream text;
+  text << in.rdbuf();
+  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    eng::log("host settings %s are unreadable; using the defaults", path.c_str());
+    return settings;
+  }
+  readField(doc, "ads", settings.ads, path);
+  readField(doc, "rateUrl", settings.rateUrl, path);
+  readField(doc, "privacyUrl", settings.privacyUrl, path);
+  readField(doc, "picturesDir", settings.picturesDir, path);
+  return settings;
+}
+
+void SetHostSettingsOverrides(HostSettingsOverrides overrides) {
+  std::lock_guard lock(cache().mutex);
+  cache().overrides = std::move(overrides);
+}
+
+HostSettings CurrentHostSettings() {
+  std::string dir = eng::director().getFileSystem().getWritablePath();
+  std::lock_guard lock(cache().mutex);
+  auto& c = cache();
+  std::string path = dir + kHostSettingsFile;
+  auto stamp = stampOf(path);
+  if (!c.loaded || c.path != path || c.stamp != stamp) {
+    c.fromFile = dir.empty() ? HostSettings{} : ReadHostSettingsFile(dir);
+    c.path = path;
+    c.stamp = stamp;
+    c.loaded = true;
+  }
+  HostSettings s = c.fromFile;
+  if (c.overrides.ads) s.ads = *c.overrides.ads;
+  if (c.overrides.rateUrl) s.rateUrl = *c.overrides.rateUrl;
+  if (c.overrides.privacyUrl) s.privacyUrl = *c.overrides.privacyUrl;
+  if (c.overrides.picturesDir) s.picturesDir = *c.overrides.picturesDir;
+  return s;
+}
+
+void OpenConfiguredPage(const std::string& what, const std::string& url) {
+  if (url.empty()) {
+    eng::log("no %s address is configured (set it in %s or on the command line)", what.c_str(),
+             kHostSettingsFile);
+    return;
+  }
+  if (!isWebAddress(url)) {
+    eng::log("the %s address is not an http or https address; not opened", what.c_str());
+    return;
+  }
+  eng::director().openURL(url);
+}
+
+void OpenPrivacyPage() { OpenConfiguredPage("privacy-policy page", CurrentHostSettings().privacyUrl); }

@@ -1,0 +1,53 @@
+#include "host/loading.h"
+
+#include "core/helpers.h"
+#include "core/scene_flow.h"
+#include "engine/action.h"
+#include "engine/label.h"
+#include "host/demo_class.h"
+
+namespace {
+
+eng::Label* addLoadingLabel(eng::Node* parent, eng::Size win) {
+  auto label = eng::Label::createWithTTF("Loading ads.", "arial.ttf", 50, {}, eng::TextHAlign::Left,
+                                         eng::TextVAlign::Top);
+  eng::Label* raw = parent->addChild(std::move(label));
+  raw->setPosition(win.width / 2 - 150, win.height / 2 - 100);
+  raw->setAnchorPoint({0, 0.5f});
+  raw->setBold(true);
+  return raw;
+}
+
+// The dots cycle with a period of 0.9 s.
+void cycleDots(eng::Label* label) {
+  auto text = [label](const char* s) { return eng::callFunc([label, s] { label->setString(s); }); };
+  label->runAction(eng::repeatForever(eng::seq(eng::delayTime(0.3f), text("Loading ads.."),
+                                               eng::delayTime(0.3f), text("Loading ads..."),
+                                               eng::delayTime(0.3f), text("Loading ads."))));
+}
+
+}  // namespace
+
+void Loading::setup() {
+  eng::Size win = WinSize();
+  auto gradient = eng::LayerGradient::create({249, 89, 143, 255}, {133, 174, 230, 255}, {0, 1});
+  eng::LayerGradient* background = addChild(std::move(gradient));
+  background->setScale(2.0f);
+
+  createSprite(this, "MainTitle.png", {win.width / 2, win.height / 2 + 200});
+  cycleDots(addLoadingLabel(this, win));
+
+  // Keeps the banner down while this scene shows, even if the host brings it back.
+  background->runAction(eng::repeatForever(
+      eng::seq(eng::delayTime(0.05f), eng::callFunc([] { demoClass::HideBannerAd(); }))));
+  demoClass::ShowRectAd();
+  demoClass::HideBannerAd();
+
+  runAction(eng::seq(eng::delayTime(2.0f), eng::callFunc([background] {
+                       background->stopAllActions();
+                       demoClass::HideRectAd();
+                       demoClass::ShowBannerAd();
+                       demoClass::ShowFullScreenAd();
+                     }),
+                     eng::delayTime(1.0f), eng::callFunc([] { ChangeView(); })));
+}

@@ -1,0 +1,19 @@
+// The short scene shown between two screens while the host's interstitial comes up: a gradient,
+// the title and a "Loading ads." text whose dots cycle, then ChangeView after 3 s of running time.
+#pragma once
+#include <memory>
+
+#include "core/game_layer.h"
+
+class Loading : public GameLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene() {
+    return GameLayer::createSceneOf<Loading>("Loading");
+  }
+
+ protected:
+  void setup() override;
+  // The scene takes no touches and ignores the back key.
+  bool TouchBegan(eng::Touch*) override { return false; }
+  void KeyBack() override {}
+};

@@ -1,0 +1,89 @@
+// The callbacks the host calls. Store writers run on the caller's thread (the store locks);
+// the three that drive the engine and scenes hop to the main thread when they arrive elsewhere.
+#include "host/native_callbacks.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "host/demo_class.h"
+
+namespace {
+
+std::atomic<std::thread::id>& mainThread() {
+  static std::atomic<std::thread::id> id{};
+  return id;
+}
+
+// Before launch binds the main thread there is no loop to queue onto: run at once.
+void onMainThread(std::function<void()> task) {
+  std::thread::id bound = mainThread().load();
+  if (bound == std::thread::id{} || bound == std::this_thread::get_id()) {
+    task();
+    return;
+  }
+  eng::director().runOnMainThread(std::move(task));
+}
+
+void writeBool(const std::string& key, bool value) {
+  auto& store = eng::director().getStore();
+  store.setBoolForKey(key, value);
+  store.flush();
+}
+
+// A reward without a name cannot be stored under a key; the flag alone still counts.
+void writeRewardKey(const char* callback, const std::string& rewardName) {
+  if (rewardName.empty()) {
+    eng::log("%s: the host passed an empty reward name; no key written", callback);
+    return;
+  }
+  writeBool(rewardName, true);
+  eng::log("%s %s", callback, rewardName.c_str());
+}
+
+}  // namespace
+
+namespace host_callbacks {
+
+void BindMainThread() { mainThread().store(std::this_thread::get_id()); }
+
+void alertDidDismiss(const std::string& alertId, int buttonCode) {
+  onMainThread([alertId, buttonCode] { demoClass::alertDidDismiss(alertId, buttonCode); });
+}
+
+void isInterstitialAvailable(bool ready) { writeBool("isInterstitialAvailable", ready); }
+
+void RectCallback(bool loaded) { writeBool("IsRectLoaded", loaded); }
+
+void RewardPurchased(const std::string& rewardName) {
+  isCheckUnlock.store(true);
+  writeRewardKey("RewardPurchased", rewardName);
+}
+
+void RewardInterstitialPurchased(const std::string& rewardName) {
+  writeRewardKey("RewardInterstitialPurchased", rewardName);
+}
+
+void Pause() {
+  onMainThread([] { eng::director().pause(); });
+}
+
+void Resume() {
+  onMainThread([] { eng::director().resume(); });
+}
+
+void InternetCallback(bool online) { writeBool("IsInterNetConnection", online); }
+
+void ImagePicker(const std::string& path) {
+  eng::log("onActivityResult2==%s", path.c_str());
+  auto& store = eng::director().getStore();
+  store.setStringForKey("FatchedPhotoName", path);
+  store.flush();
+  store.setBoolForKey("IsPhotoFatched", true);
+  store.flush();
+}
+
+}  // namespace host_callbacks

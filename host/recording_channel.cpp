@@ -1,0 +1,94 @@
+#include "host/recording_channel.h"
+
+#include <algorithm>
+
+#include "host/native_callbacks.h"
+
+bool RecordingChannel::hasMethod(const std::string&, const std::string& method,
+                                 const std::string&) {
+  std::lock_guard lock(mutex_);
+  return !missing_.count(method);
+}
+
+// Answers like a host would; the callbacks it triggers run after the lock is released, since
+// they may call back into the channel (the alert dismissal shows the banner).
+std::optional<std::string> RecordingChannel::call(const HostCall& call) {
+  std::string answer;
+  bool reportInterstitial = false, interstitialReady = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (missing_.count(call.method)) return std::nullopt;
+    calls_.push_back(call);
+    if (call.method == "showNativeAlert") {
+      answer = "alert-" + std::to_string(nextAlert_++);
+      openAlerts_.push_back(answer);
+    } else if (call.method == "ShowRewardAd") {
+      rewardPending_ = true;
+    } else if (call.method == "isInterstitialAvailable") {
+      reportInterstitial = true;
+      interstitialReady = interstitialReady_;
+    }
+  }
+  if (reportInterstitial) host_callbacks::isInterstitialAvailable(interstitialReady);
+  return answer;
+}
+
+std::vector<HostCall> RecordingChannel::calls() const {
+  std::lock_guard lock(mutex_);
+  return calls_;
+}
+
+std::vector<std::string> RecordingChannel::methods() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> names;
+  for (const auto& c : calls_) names.push_back(c.method);
+  return names;
+}
+
+int RecordingChannel::count(const std::string& method) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                        [&](const HostCall& c) { return c.method == method; }));
+}
+
+void RecordingChannel::clear() {
+  std::lock_guard lock(mutex_);
+  calls_.clear();
+}
+
+void RecordingChannel::setMissing(const std::string& method) {
+  std::lock_guard lock(mutex_);
+  missing_.insert(method);
+}
+
+void RecordingChannel::setInterstitialReady(bool ready) {
+  std::lock_guard lock(mutex_);
+  interstitialReady_ = ready;
+}
+
+bool RecordingChannel::dismissLastAlert(int buttonCode) {
+  std::string id;
+  {
+    std::lock_guard lock(mutex_);
+    if (openAlerts_.empty()) return false;
+    id = openAlerts_.back();
+    openAlerts_.pop_back();
+  }
+  host_callbacks::alertDidDismiss(id, buttonCode);
+  return true;
+}
+
+bool RecordingChannel::grantLastReward(const std::string& rewardName) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!rewardPending_) return false;
+    rewardPending_ = false;
+  }
+  host_callbacks::RewardPurchased(rewardName);
+  return true;
+}
+
+std::vector<std::string> RecordingChannel::openAlertIds() const {
+  std::lock_guard lock(mutex_);
+  return openAlerts_;
+}
