@@ -1,0 +1,21 @@
+// A hidden list of points over a body part that measures how much of it a tool has covered.
+// Each move strikes at most one point: the first, in list order, under the tool's hit area.
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/math.h"
+
+class CoveragePoints {
+ public:
+  // Replaces the list with `points`, in order.
+  void fill(const std::vector<eng::Vec2>& points);
+  void clear() { points_.clear(); }
+  // Removes the first point inside `hitArea` (the later points move up). True when one was struck.
+  bool strikeFirstIn(const eng::Rect& hitArea);
+  size_t remaining() const { return points_.size(); }
+  const std::vector<eng::Vec2>& points() const { return points_; }
+
+ private:
+  std::vector<eng::Vec2> points_;
+};

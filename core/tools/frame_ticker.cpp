@@ -1,0 +1,11 @@
+#include "core/tools/frame_ticker.h"
+
+std::shared_ptr<FrameTicker> FrameTicker::create(std::function<void()> tick) {
+  auto ticker = std::make_shared<FrameTicker>();
+  ticker->tick_ = std::move(tick);
+  return ticker;
+}
+
+void FrameTicker::update(float) {
+  if (tick_) tick_();
+}

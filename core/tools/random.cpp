@@ -1,0 +1,14 @@
+#include "core/tools/random.h"
+
+#include <random>
+
+namespace {
+std::mt19937& source() {
+  static std::mt19937 engine{std::random_device{}()};
+  return engine;
+}
+}  // namespace
+
+uint32_t Random32() { return static_cast<uint32_t>(source()()); }
+
+float RandomUnit() { return static_cast<float>(static_cast<double>(Random32()) / 4294967295.0); }

@@ -1,0 +1,239 @@
+// What each tool does on the face: the erasing tools rub the snapshot away and strike coverage
+// points, the foam bottle throws bubbles, the steamer fills its bar, the counting tools take
+// pimples and hairs one per move, the lemon slices go on the eyes, the blush fades in.
+#include "core/helpers.h"
+#include "core/tools/water_drops.h"
+#include "engine/action.h"
+#include "spa/spa_view.h"
+
+using namespace spa;
+
+void SpaView::MaskAction() {
+  eng::Vec2 stampOffset = isFirstStep ? kOffsets[kFoam].stamp : kOffsets[toolNo].stamp;
+  if (snapshot.eraseAlong(prevPoint, movePoint, stampOffset) > 0) handHint->setVisible(false);
+  prevPoint = movePoint;
+  eng::Rect hit = dummySprite->getBoundingBox();
+  if (dummyPoints.strikeFirstIn(hit) && dummyPoints.remaining() <= kPointsLeftWhenDone) {
+    completeErasingStep();
+    return;
+  }
+  if (toolNo == kShower) RevealFirstDropIn(waterDrops, hit);
+}
+
+void SpaView::completeErasingStep() {
+  StopEffect(effectId);
+  dummyPoints.clear();
+  snapshot.clear();
+  praise();
+  isSnapshotDue = true;
+  int k = toolNo;
+  toolNo = kNoTool;
+  if (isFirstStep) {
+    isFirstStep = false;
+    kit.returnTool(k, [this, k] {
+      kit.trays[k]->setOpacity(tray::kIdle);
+      kit.trays[kShower]->setOpacity(tray::kActive);
+    });
+  } else if (k == kMaskBrush2) {
+    kit.returnTool(k, [this] {
+      kit.trays[kMaskBrush2]->setOpacity(tray::kIdle);
+      kit.trays[kLemon]->setOpacity(tray::kActive);
+    });
+  } else if (k == kMaskBrush1) {
+    kit.returnTool(k, [this] {
+      kit.trays[kMaskBrush1]->setOpacity(tray::kIdle);
+      kit.trays[kShower]->setOpacity(tray::kActive);
+    });
+  } else if (k == kShower) {
+    ShowAllDrops(waterDrops);
+    FadeOutAllDrops(waterDrops, 0.5f, 1.5f);
+    kit.trays[kShower]->setOpacity(tray::kIdle);
+    showerSpray->setVisible(false);
+    kit.returnTool(kShower, [this] {
+      kit.trays[kShower]->setVisible(true);
+      runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
+    });
+  }
+}
+
+void SpaView::CreamAction() {
+  if (!faceRect.containsPoint(dummySprite->getPosition()) || isBubbling) return;
+  isBubbling = true;
+  auto bubbles = eng::ParticleSystem::create("soapBubbles.plist");
+  bubbles->setAutoRemoveOnFinish(true);
+  bubbles->setPosition(touchPoint);
+  addChild(std::move(bubbles), 100);
+  runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
+  rubSound(1.56f, "Spa_shampoo rub.mp3", background);
+}
+
+void SpaView::SteamerAction() {
+  if (!faceRect.containsPoint(dummySprite->getPosition())) return;  // the bar holds, it never falls
+  if (progressBar->getPercentage() > 97) {
+    completeSteamer();
+    return;
+  }
+  handHint->setVisible(false);
+  float percent = progressBar->getPercentage() + kSteamPerTick;
+  progressBar->setPercentage(percent);
+  // The face sweats as it warms: every other drop at half-way, the rest at three quarters.
+  if (percent > 50 && percent < 55) {
+    for (size_t i = 0; i < waterDrops.size(); i += 2) {
+      if (waterDrops[i]->getOpacity() == 0) waterDrops[i]->setOpacity(255);
+    }
+  } else if (percent > 75 && percent < 80) {
+    for (eng::Sprite* drop : waterDrops) {
+      if (drop->getOpacity() == 0) drop->setOpacity(255);
+    }
+  }
+}
+
+void SpaView::completeSteamer() {
+  StopEffect(effectId);
+  steamTicker->stop();
+  kit.trays[kSteamer]->setOpacity(tray::kIdle);
+  progressBar->setPercentage(100);
+  praise();
+  TouchMethod(kCoolDown);
+  toolNo = kNoTool;
+  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] {
+                       kit.trays[kSteamer]->setVisible(true);
+                       kit.returnTool(kSteamer, [this] {
+                         kit.trays[kPimpleRemover]->setOpacity(tray::kActive);
+                         progressBack->setVisible(false);
+                         runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] {
+                                              progressBar->setPercentage(0);
+                                              FadeOutAllDrops(waterDrops, 0.3f);
+                                            })));
+                       });
+                     })));
+}
+
+void SpaView::PimpleAction() {
+  eng::Rect hit = dummySprite->getBoundingBox();
+  for (int i = 0; i < kPimpleCount; ++i) {
+    eng::Sprite* pimple = pimples[i];
+    if (!hit.containsPoint(pimple->getPosition()) || pimple->getOpacity() != 255) continue;
+    PlayEffect("Tap Button New.mp3");
+    pimplePop->setPosition(pimple->getPosition());
+    pimplePop->resetSystem();
+    ++doneCount;
+    indicators[i]->setVisible(false);
+    pimple->setTexture("SpaPimple1.png");
+    pimple->setOpacity(254);
+    if (doneCount == kPimpleCount) completePimples();
+    return;  // one pimple per move
+  }
+}
+
+void SpaView::completePimples() {
+  for (int i = 0; i < kIndicatorCount; ++i) indicators[i]->setPosition(eyebrowHairs[i]->getPosition());
+  praise();
+  doneCount = 0;
+  TouchMethod(kCoolDown);
+  kit.trays[kPimpleRemover]->setOpacity(tray::kIdle);
+  toolNo = kNoTool;
+  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] {
+                       kit.trays[kPimpleRemover]->setVisible(true);
+                       kit.returnTool(kPimpleRemover,
+                                      [this] { kit.trays[kTweezer]->setOpacity(tray::kActive); });
+                     })));
+}
+
+void SpaView::TwizzerAction() {
+  eng::Rect hit = dummySprite->getBoundingBox();
+  float h = WinSize().height;
+  for (int i = 0; i < kHairCount; ++i) {
+    eng::Sprite* hair = eyebrowHairs[i];
+    if (!hit.containsPoint(indicators[i]->getPosition()) || hair->getOpacity() != 255) continue;
+    PlayEffect("Tap Button New.mp3");
+    ++doneCount;
+    indicators[i]->setVisible(false);
+    hair->setOpacity(254);
+    hair->runAction(eng::moveBy(1.0f, {0, -h}));  // the plucked hair falls out of the window
+    eng::Sprite* tweezer = kit.tools[kTweezer];
+    PlayEffect("Spa_twizzer.mp3");
+    tweezer->stopAllActions();
+    tweezer->runAction(eng::animate({"Spa_Tweezer1.png", "Spa_Tweezer2.png"}, 0.3f));
+    if (doneCount == kHairCount) completeHairs();
+    return;  // one hair per move
+  }
+}
+
+void SpaView::completeHairs() {
+  indicators[1]->setPosition(eyeLemons[0]->getPosition());
+  indicators[2]->setPosition(eyeLemons[1]->getPosition());
+  praise();
+  doneCount = 0;
+  TouchMethod(kCoolDown);
+  kit.trays[kTweezer]->setOpacity(tray::kIdle);
+  toolNo = kNoTool;
+  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] {
+                       kit.trays[kTweezer]->setVisible(true);
+                       kit.returnTool(kTweezer, [this] {
+                         isSnapshotDue = true;
+                         nextTools();
+                       });
+                     })));
+}
+
+void SpaView::LemonAction() {
+  eng::Vec2 at = dummySprite->getPosition();
+  int n = 0;
+  if (eyeLemons[0]->getBoundingBox().containsPoint(at) && !eyeLemons[0]->isVisible()) {
+    n = 1;
+  } else if (eyeLemons[1]->getBoundingBox().containsPoint(at) && !eyeLemons[1]->isVisible()) {
+    n = 2;
+  } else {
+    return;
+  }
+  indicators[1]->setVisible(false);
+  indicators[2]->setVisible(false);
+  PlayEffect("Spa_cucumber.mp3");
+  kit.tools[kLemon]->setPosition(kParked);
+  eyeLemons[n - 1]->setVisible(true);
+  toolNo = kNoTool;  // the slice stays on the eye; the plate slice stays gone
+  if (eyeLemons[0]->isVisible() && eyeLemons[1]->isVisible()) restLemons();
+}
+
+void SpaView::restLemons() {
+  kit.trays[kLemon]->setOpacity(tray::kIdle);
+  eyeDarkLeft->setVisible(false);
+  eyeDarkRight->setVisible(false);
+  float h = WinSize().height;
+  auto runClock = eng::callFunc([this, h] {
+    effectId = PlayEffect("ClockTick.mp3", true);
+    clockHand->runAction(eng::seq(eng::rotateBy(4.0f, 360), eng::callFunc([this, h] {
+                                    StopEffect(effectId);
+                                    for (eng::Sprite* slice : eyeLemons) slice->runAction(eng::moveBy(1.0f, {0, -h}));
+                                    isSnapshotDue = true;
+                                    kit.trays[kShower]->setOpacity(tray::kActive);
+                                  })));
+  });
+  clock->runAction(eng::seq(eng::moveBy(0.5f, {500, 0}), runClock, eng::delayTime(4.2f),
+                            eng::callFunc([this] { praise(); }), eng::moveBy(1.0f, {-500, 0})));
+}
+
+void SpaView::BlushAction() {
+  if (!blushTarget->getBoundingBox().containsPoint(kit.tools[kBlush]->getPosition())) return;
+  uint8_t opacity = blushTarget->getOpacity();
+  if (opacity == 255) return;
+  if (opacity >= 250) {
+    completeBlush();
+    return;
+  }
+  rubSound(1.01f, "Spa_powder.mp3", this);
+  blushTarget->setOpacity(static_cast<uint8_t>(opacity + kBlushStep));
+}
+
+void SpaView::completeBlush() {
+  StopEffect(effectId);
+  praise();
+  blushTarget->setOpacity(255);
+  TouchMethod(kCoolDown);
+  toolNo = kNoTool;
+  kit.returnTool(kBlush, [this] {
+    kit.trays[kBlush]->setOpacity(tray::kActive);
+    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
+  });
+}
