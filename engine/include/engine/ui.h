@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/sprite.h"
@@ -40,10 +41,19 @@ class Widget : public Node {
   virtual void interceptTouch(TouchPhase phase, Widget* sender, Touch* touch);
   void fire(TouchEventType type);
   void propagateToParents(TouchPhase phase, Touch* t);
+  void setHighlighted(bool h);
+  // A scrolling ancestor took the touch over: un-highlight and fire Canceled once.
+  void loseTouchToScroll();
   bool highlighted_ = false;
   bool touchEnabled_ = false;
+  bool touchTakenOver_ = false;
+  int touchId_ = -1;  // the touch this widget claimed, -1 when none
   TouchListenerPtr listener_;
   TouchCallback callback_;
+
+ private:
+  friend class ScrollView;
+  void bindListener();
 };
 
 class Button : public Widget {
@@ -51,7 +61,19 @@ class Button : public Widget {
   // Empty pressed/disabled names reuse the normal picture.
   static std::shared_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
                                         const std::string& disabled = "");
+  Button();
   void loadTextureNormal(const std::string& file);
+  // Empty names reuse the normal picture (also after later normal-picture changes).
+  void loadTexturePressed(const std::string& file);
+  void loadTextureDisabled(const std::string& file);
+  void loadTextures(const std::string& normal, const std::string& pressed = "",
+                    const std::string& disabled = "");
+  // A size set by the scene is the hit area from then on; pictures stay centred in it.
+  void setContentSize(Size s) override;
+  // Passed on to the pictures, so a fading button fades as a whole.
+  void setOpacity(uint8_t o) override;
+  void setColor(Color3B c) override;
+  bool hitTest(Vec2 worldPoint) const override;  // a disabled button cannot be hit
   void setPressedActionEnabled(bool enabled) { zoomOnPress_ = enabled; }
   // Extra scale while pressed (0 means the button does not zoom).
   void setZoomScale(float scale) { zoomScale_ = scale; }
@@ -59,9 +81,12 @@ class Button : public Widget {
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
   Sprite* getRendererNormal() const { return normal_; }
+  Sprite* getRendererPressed() const { return pressed_; }
+  Sprite* getRendererDisabled() const { return disabled_; }
 
  protected:
   void onPressStateChanged() override;
+  bool onTouchBegan(Touch* t) override;
 
  private:
   Sprite* normal_ = nullptr;
@@ -71,7 +96,11 @@ class Button : public Widget {
   bool enabled_ = true;
   float zoomScale_ = 0.1f;
   float baseScaleX_ = 1, baseScaleY_ = 1;
+  bool zoomed_ = false;
+  bool customSize_ = false;
+  bool pressedFollowsNormal_ = true, disabledFollowsNormal_ = true;
   void layoutRenderers();
+  void showRenderer();
 };
 
 enum class ScrollDirection { Horizontal, Vertical };
@@ -111,6 +140,18 @@ class ScrollView : public Widget {
   bool hitTest(Vec2 worldPoint) const override;
   void update(float dt) override;
   void visit(Renderer& renderer, const AffineTransform& parent) override;  // clips children
+  void onEnter() override;
+  // Offset range of the inner container: min is the right/top end, max (0, 0) the left/bottom.
+  Vec2 getMinOffset() const;
+  Vec2 getMaxOffset() const;
+
+  // Tuning shared by scroll and page views (design units of the view, seconds).
+  static constexpr float kTakeOverDistance = 10.0f;  // a child's touch becomes a drag
+  static constexpr float kSpringBackSeconds = 0.3f;
+  static constexpr float kInertiaSeconds = 0.5f;
+  static constexpr float kMinInertiaSpeed = 50.0f;
+  static constexpr float kMaxInertiaSpeed = 3000.0f;
+  static constexpr double kVelocityWindow = 0.1;
 
  protected:
   bool onTouchBegan(Touch* t) override;
@@ -118,10 +159,30 @@ class ScrollView : public Widget {
   void onTouchEnded(Touch* t) override;
   void onTouchCancelled(Touch* t) override;
   void interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) override;
+  virtual void onDragBegan() {}
   virtual void onDragMoved(Vec2 delta);
   virtual void onDragEnded();
   Vec2 clampOffset(Vec2 p) const;
+  // Smallest inner container the view accepts (the view itself; a page view: all pages).
+  virtual Size minimumInnerSize() const { return getContentSize(); }
+  virtual void onAutoScrollFinished() {}
+  void resizeInner();
+  void placeInner(Vec2 p);  // moves the container without touching scroll state
+  void startAutoScroll(Vec2 target, float seconds, bool attenuated);
+  void stopAutoScroll();
+  void beginDrag(Vec2 local);
+  void dragTo(Vec2 local);
+  void endDrag();
+  Vec2 dragVelocity() const;  // inner container speed over the last moments of the drag
+  Vec2 axis() const;          // unit vector of the scroll direction
+  Vec2 displayOffset(Vec2 raw) const;  // elastic overscroll with bounce, clamped without
   Node* inner_ = nullptr;
+  Size innerRequested_;
+  Vec2 rawOffset_;   // where the finger would put the container, before overscroll damping
+  Vec2 lastLocal_;   // last touch point of the drag, in the view's space
+  int trackedTouch_ = -1;
+  struct DragSample { double time; Vec2 offset; };
+  std::vector<DragSample> samples_;
   ScrollDirection direction_ = ScrollDirection::Vertical;
   bool bounce_ = false;
   bool scrollingEnabled_ = true;
@@ -145,14 +206,36 @@ class PageView : public ScrollView {
   void setCurrentPageIndex(int index);           // jump at once
   void scrollToPage(int index, float seconds);   // glide over the time
   int getCurrentPageIndex() const { return current_; }
+  // Called when the view comes to rest on a page other than the one it rested on before.
   std::function<void(int page)> onPageTurned;
+  void setContentSize(Size s) override;
+  // Page a released drag settles on: the drag started nearest `startPage`, moved the container
+  // by `movedX` to `offsetX`, and was moving at `velocityX` design units per second.
+  int pageForRelease(int startPage, float offsetX, float movedX, float velocityX) const;
+
+  static constexpr float kSnapSeconds = 0.3f;
+  static constexpr float kFlickSpeed = 400.0f;  // design units per second
+  static constexpr float kTurnFraction = 0.25f;  // of a page
 
  protected:
+  void onDragBegan() override;
   void onDragEnded() override;
+  Size minimumInnerSize() const override;
+  void onAutoScrollFinished() override;
 
  private:
   int pageCount_ = 0;
   int current_ = 0;
+  int settled_ = 0;     // the page the view last came to rest on
+  int dragStartPage_ = 0;
+  float dragStartX_ = 0;
+  std::vector<std::weak_ptr<Node>> pages_;
+  int pageSlots() const;  // pages the inner container holds
+  int clampPage(int index) const;
+  int nearestPage(float offsetX) const;
+  Vec2 pageOffset(int index) const;
+  void layoutPages();
+  void settle(int page);
 };
 
 }  // namespace eng::ui
