@@ -141,6 +141,7 @@ class ScrollView : public Widget {
   void update(float dt) override;
   void visit(Renderer& renderer, const AffineTransform& parent) override;  // clips children
   void onEnter() override;
+  void onExit() override;
   // Offset range of the inner container: min is the right/top end, max (0, 0) the left/bottom.
   Vec2 getMinOffset() const;
   Vec2 getMaxOffset() const;

@@ -153,6 +153,14 @@ void ScrollView::onEnter() {
   if (autoScrolling_) scheduleUpdate();  // a glide asked for before the view was shown
 }
 
+void ScrollView::onExit() {
+  // A drag cut short by leaving the scene is dropped where it is.
+  dragging_ = false;
+  childTouchTaken_ = false;
+  trackedTouch_ = -1;
+  Widget::onExit();
+}
+
 bool ScrollView::hitTest(Vec2 worldPoint) const { return Widget::hitTest(worldPoint); }
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parent) {
