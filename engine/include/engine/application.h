@@ -1,5 +1,6 @@
 // The application's life cycle as the platform drives it.
 #pragma once
+#include <string>
 
 namespace eng {
 
@@ -22,6 +23,7 @@ class Application {
   const char* windowTitle() const { return title_; }
 
  private:
+  std::string titleStorage_;
   const char* title_ = "";
 };
 

@@ -39,6 +39,8 @@ class Director {
 
   // --- view -------------------------------------------------------------------------------
   Size getFrameSize() const;          // window pixels
+  // The frame size used while no platform is attached (logic-only tests); 640x1136 by default.
+  void setFrameSizeForTests(Size frame);
   void setDesignResolution(Size design);  // exact fit: x by W/dw, y by H/dh
   Size getWinSize() const;            // design size once set, else the frame size
   Vec2 getVisibleOrigin() const { return {}; }
@@ -88,6 +90,14 @@ class Director {
   struct Impl;
   std::shared_ptr<Impl> impl_;
   Impl& impl();
+  void runQueuedTasks();
+  void startPendingScene();
+  void swapInScene(std::shared_ptr<Scene> scene);
+  void advanceFade(double dt);
+  void finishFade();
+  void finishFadeWithoutSwap();
+  float fadeCover() const;  // 0..1 black over the scene during a fade
+  void drawScenes();
   EventDispatcher dispatcher_;
   TextureCache textures_;
   FileSystem files_;

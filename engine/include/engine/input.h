@@ -79,6 +79,7 @@ class EventDispatcher {
   void removeListener(TouchListener* listener);
   void removeListener(KeyListener* listener);
   void removeListenersForNode(Node* node);  // node and nothing else (cleanup walks the tree)
+  void removeAllListeners();  // every listener, and touches in progress are forgotten
 
   // Entry points for the platform layer; positions are window pixels, y down.
   void dispatchTouch(TouchPhase phase, int id, Vec2 windowPixels);
@@ -88,6 +89,8 @@ class EventDispatcher {
   struct Impl;
   std::shared_ptr<Impl> impl_;
   Impl& impl();
+  void beginTouch(int id, Vec2 location, Vec2 inView);
+  void continueTouch(TouchPhase phase, int id, Vec2 location, Vec2 inView);
 };
 
 }  // namespace eng

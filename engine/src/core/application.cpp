@@ -1,0 +1,28 @@
+// The one application object the platform drives.
+#include "engine/application.h"
+
+namespace eng {
+namespace {
+Application* g_instance = nullptr;
+}
+
+Application::Application() { g_instance = this; }
+
+Application::~Application() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::getInstance() { return g_instance; }
+
+SurfaceAttributes& Application::surfaceAttributes() {
+  static SurfaceAttributes attributes;
+  return attributes;
+}
+
+void Application::setWindowTitle(const char* title) {
+  // Kept as a copy: callers may pass a temporary buffer.
+  titleStorage_ = title ? title : "";
+  title_ = titleStorage_.c_str();
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+// The director's private state, shared by the director's source files.
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/null_platform.h"
+#include "engine/director.h"
+#include "engine/renderer.h"
+#include "engine/store.h"
+
+namespace eng {
+
+struct Director::Impl {
+  std::shared_ptr<Scene> running;
+  std::shared_ptr<Scene> next;  // replaces `running` at the start of the next frame
+  double nextFadeSeconds = 0;
+  // A fade through black: the scenes swap at its midpoint.
+  struct Fade {
+    bool active = false;
+    bool swapped = false;
+    double duration = 0, elapsed = 0;
+    std::shared_ptr<Scene> incoming;
+  } fade;
+  std::shared_ptr<Node> notification;
+
+  Platform* platform = nullptr;
+  internal::NoPlatform none;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<KeyValueStore> store;
+
+  std::mutex taskMutex;
+  std::vector<std::function<void()>> tasks;
+
+  bool designSet = false;
+  Size design;
+};
+
+}  // namespace eng
