@@ -1,0 +1,145 @@
+"""Main screen: the background hall, the title lettering, the bride and the play button.
+
+Layout it is drawn for (design units, y up): bride standing at (211, 98) with anchor (0.42, 0); title centred at
+x 438 with its lower edge at y 900; play button at (526, 660); small buttons down the left edge at y 920..730.
+The background's top and bottom rows are plain so that stretching them on tall screens shows no streaks.
+"""
+import math
+import random
+import sys
+
+from shared import bride, widgets
+from shared import palette as P
+from shared import svg
+
+W, H = 640, 1136
+
+
+def arch(cx, base, half, top):
+    """A pointed (Mughal) arch from the floor line `base` up to its tip at `top`."""
+    spring = top + half * 1.25
+    return (f"M{cx - half},{base} L{cx - half},{spring} C{cx - half},{top + half * 0.45} {cx - half * 0.3},{top + 12} "
+            f"{cx},{top} C{cx + half * 0.3},{top + 12} {cx + half},{top + half * 0.45} {cx + half},{spring} "
+            f"L{cx + half},{base} Z")
+
+
+def garland(x, top, length, rng):
+    beads = []
+    y = top
+    while y < top + length:
+        colour = P.GOLD if rng.random() < 0.6 else "#f39a2b"
+        beads.append(svg.circle(x + rng.uniform(-1.2, 1.2), y, 8.5, colour, "#c2671a", 1.8))
+        y += 13
+    beads.append(svg.circle(x, y + 2, 7, P.MAGENTA, P.ROSE_OUTLINE, 1.8))
+    beads.append(svg.path(f"M{x},{y + 8} l-5,16 l5,-4 l5,4 Z", P.GOLD, P.GOLD_OUTLINE, 1))
+    return "".join(beads)
+
+
+def swag(x1, x2, y, sag, rng):
+    beads = []
+    for i in range(int((x2 - x1) / 12) + 1):
+        t = i / max(1, int((x2 - x1) / 12))
+        bx = x1 + (x2 - x1) * t
+        by = y + sag * 4 * t * (1 - t)
+        beads.append(svg.circle(bx, by, 7.5, P.ROSE if i % 3 else P.ROSE_LIGHT, P.ROSE_OUTLINE, 1.5))
+    return "".join(beads)
+
+
+def background():
+    rng = random.Random(4)
+    ids = {k: svg.uid(k) for k in ("wall", "floor", "glow", "arch", "rug", "pillar", "valance")}
+    defs = (svg.linear(ids["wall"], [(0, "#ffd9e4"), (0.55, "#ffe9ee"), (1, "#fbd0dc")]) +
+            svg.linear(ids["floor"], [(0, "#f4b3c4"), (0.35, "#f7c4d1"), (1, "#f3b0c2")]) +
+            svg.radial(ids["glow"], [(0, "#fffaf0", 1), (0.6, "#fff1e6", 0.6), (1, "#ffe9ee", 0)]) +
+            svg.linear(ids["arch"], [(0, "#fff8f0"), (1, "#ffe2ea")]) +
+            svg.radial(ids["rug"], [(0, "#c44d3a"), (0.75, P.HENNA), (1, P.HENNA_DEEP)]) +
+            svg.linear(ids["pillar"], [(0, "#f7c9d5"), (0.5, "#fff3f5"), (1, "#f2b8c8")], 0, 0, 1, 0) +
+            svg.linear(ids["valance"], [(0, P.MAGENTA_DEEP), (1, P.MAGENTA)]))
+    floor_y = 900
+    parts = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["wall"]})')]
+    # back wall: a row of small arches, then the great arch behind the bride
+    for cx in (40, 600):
+        parts.append(svg.path(arch(cx, floor_y, 62, 330), f'url(#{ids["arch"]})', P.GOLD_MID, 4, 'opacity="0.85"'))
+        parts.append(svg.path(arch(cx, floor_y, 44, 370), "none", P.TEAL, 3, 'opacity="0.6"'))
+    parts.append(svg.ellipse(230, 560, 300, 380, f'url(#{ids["glow"]})'))
+    parts.append(svg.path(arch(230, floor_y, 190, 150), f'url(#{ids["arch"]})', P.GOLD_MID, 6))
+    parts.append(svg.path(arch(230, floor_y, 166, 190), "none", P.TEAL, 4, 'opacity="0.7"'))
+    parts.append(svg.path(arch(230, floor_y, 150, 214), "none", P.GOLD, 2.5, 'stroke-dasharray="3 9"'))
+    # pillars either side of the great arch
+    for x in (22, 418):
+        parts.append(svg.rrect(x, 300, 44, floor_y - 300, 6, f'url(#{ids["pillar"]})', P.GOLD_MID, 3))
+        parts.append(svg.rrect(x - 8, 284, 60, 24, 8, P.GOLD, P.GOLD_OUTLINE, 3))
+        parts.append(svg.rrect(x - 8, floor_y - 22, 60, 24, 8, P.GOLD, P.GOLD_OUTLINE, 3))
+    # hanging lanterns at the right
+    for x, y in ((520, 420), (600, 520)):
+        parts.append(svg.path(f"M{x},60 L{x},{y - 30}", "none", P.GOLD_DEEP, 2))
+        parts.append(svg.path(f"M{x - 22},{y - 30} L{x + 22},{y - 30} L{x + 16},{y + 26} L{x - 16},{y + 26} Z",
+                              P.GOLD, P.GOLD_OUTLINE, 3))
+        parts.append(svg.ellipse(x, y, 10, 16, "#fff6c8", extra='opacity="0.95"'))
+        parts.append(svg.circle(x, y + 36, 6, P.MAGENTA, P.ROSE_OUTLINE, 2))
+    # floor with a henna-red rug under the bride
+    parts.append(svg.rrect(0, floor_y, W, H - floor_y, 0, f'url(#{ids["floor"]})'))
+    parts.append(svg.path(f"M0,{floor_y} H{W}", "none", P.GOLD_MID, 5))
+    for k in range(1, 6):
+        y = floor_y + k * 34
+        parts.append(svg.path(f"M0,{y} H{W}", "none", "#ffffff", 1.5, 'opacity="0.35"'))
+    parts.append(svg.ellipse(220, 1040, 230, 56, f'url(#{ids["rug"]})', P.GOLD_MID, 5))
+    parts.append(svg.ellipse(220, 1040, 206, 44, "none", P.GOLD, 3, 'stroke-dasharray="4 8"'))
+    # top drape (plain top row), swags and marigold strings
+    parts.append(svg.rrect(0, 0, W, 40, 0, f'url(#{ids["valance"]})'))
+    scallops = "".join(f"M{x},40 q20,26 40,0" for x in range(0, W, 40))
+    parts.append(svg.path(scallops, P.MAGENTA, P.ROSE_OUTLINE, 2))
+    parts.append(svg.path(f"M0,42 H{W}", "none", P.GOLD, 4))
+    for x1 in range(0, W, 160):
+        parts.append(swag(x1 + 6, x1 + 154, 66, 60, rng))
+    for x in range(20, W, 80):
+        parts.append(garland(x, 48, 90 + rng.randrange(0, 130), rng))
+    # soft sparkles in the air
+    for _ in range(40):
+        x, y = rng.uniform(10, W - 10), rng.uniform(120, 860)
+        r = rng.uniform(1.5, 3.5)
+        parts.append(svg.circle(x, y, r, "#ffffff", extra=f'opacity="{rng.uniform(0.4, 0.9):.2f}"'))
+    return W, H, "Main hall: rose wall with a great gold-and-turquoise arch, marigold garlands, lanterns, rug", \
+        "".join(parts), defs
+
+
+def title():
+    w, h = 380, 214
+    ids = {k: svg.uid(k) for k in ("letters", "ribbon", "sh")}
+    defs = (svg.linear(ids["letters"], [(0, "#ffffff"), (0.55, "#ffe3ee"), (1, "#ffc2d8")]) +
+            svg.linear(ids["ribbon"], [(0, P.ROSE), (1, P.MAGENTA)]) +
+            svg.soft_shadow(ids["sh"], blur=3, dy=4, opacity=0.4))
+    ribbon = (f"M20,150 L60,140 L320,140 L360,150 L346,170 L360,190 L320,182 L60,182 L20,190 L34,170 Z")
+    heart = svg.path(svg.heart_path(190, 22, 13), P.MAGENTA, P.ROSE_OUTLINE, 2.5)
+    sparks = "".join(svg.path(svg.star_points(x, y, r, r * 0.35, 4), P.GOLD, P.GOLD_OUTLINE, 1.2)
+                     for x, y, r in ((40, 40, 12), (340, 36, 14), (356, 118, 9), (24, 112, 8)))
+    letters = svg.text(190, 128, "Tavelune", 104, P.MAGENTA_DEEP, P.FONT_SCRIPT, "bold",
+                       extra=f'stroke="{P.GOLD}" stroke-width="16" stroke-linejoin="round"')
+    letters += svg.text(190, 128, "Tavelune", 104, P.ROSE_OUTLINE, P.FONT_SCRIPT, "bold",
+                        extra=f'stroke="{P.ROSE_OUTLINE}" stroke-width="8" stroke-linejoin="round"')
+    letters += svg.text(190, 128, "Tavelune", 104, f'url(#{ids["letters"]})', P.FONT_SCRIPT, "bold")
+    body = (f'<g filter="url(#{ids["sh"]})">' + svg.path(ribbon, f'url(#{ids["ribbon"]})', P.ROSE_OUTLINE, 3) +
+            letters + "</g>" + heart + sparks +
+            svg.outlined_text(190, 170, "BRIDAL MAKEOVER", 20, "#ffffff", P.ROSE_OUTLINE, 4))
+    return w, h, 'Title lettering "Tavelune" in white script with rose and gold rims over a "BRIDAL MAKEOVER" ribbon', \
+        body, defs
+
+
+def character():
+    w, h = 420, 880
+    return w, h, "The bride, head to knee: magenta lehenga with gold, rose veil, jewellery, bouquet of roses", \
+        bride.figure(176, 14), bride.defs()
+
+
+def play():
+    size = 190
+    defs, body = widgets.round_button(size, "play", "magenta", icon_scale=0.66)
+    return size, size, "Play button: big white triangle on a magenta face in a gold rim", body, defs
+
+
+PICTURES = {"MainBG.jpg": background, "MainTitle.png": title, "MainChar.png": character, "MainPlay.png": play}
+
+if __name__ == "__main__":
+    for name, draw in PICTURES.items():
+        w, h, shows, body, defs = draw()
+        svg.write(sys.argv[1], name, svg.document(w, h, shows, body, defs))
