@@ -1,4 +1,4 @@
-// Which GL context the engine's GL objects belong to. Every Renderer::init starts a new
+// Which GL context the engine's GL objects belong to. A Renderer::init on a new context starts a new
 // generation (tests and the headless driver may create several contexts in one process); an
 // object made under an older generation must not delete its name, because the same number may
 // now name an object of the new context.

@@ -96,8 +96,16 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::init() {
-  // A new context: names made under an earlier one are not ours to delete.
-  gl::beginContextGeneration();
+  // Called again for each platform attach. When our program still exists the context is the
+  // same one (the headless backend keeps one for the process): tidy up and carry on. Otherwise
+  // it is a new context, and names made under the old one are not ours to delete.
+  if (impl_->ready && glIsProgram(impl_->textured.id)) {
+    glDeleteProgram(impl_->textured.id);
+    glDeleteProgram(impl_->flat.id);
+    glDeleteBuffers(1, &impl_->vbo);
+  } else {
+    gl::beginContextGeneration();
+  }
   *impl_ = Impl{};
   impl_->textured = gl::buildTexturedProgram();
   impl_->flat = gl::buildFlatProgram();

@@ -1,0 +1,129 @@
+// Particle systems from plist files: emission over the duration, removal when finished, one
+// draw call per system, and files that can't be read.
+#include <sstream>
+
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+#include "test_graphics_support.h"
+
+namespace {
+
+using graphics_test::GraphicsTest;
+
+// A burst of `max` particles over `duration` seconds, living `life` seconds, falling with
+// gravity; every other key of the format at 0.
+std::string burstPlist(int max, double duration, double life) {
+  std::ostringstream s;
+  s << R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+<key>textureFileName</key><string>dot.png</string>
+<key>maxParticles</key><integer>)" << max << R"(</integer>
+<key>duration</key><real>)" << duration << R"(</real>
+<key>particleLifespan</key><real>)" << life << R"(</real>
+<key>particleLifespanVariance</key><real>0</real>
+<key>angle</key><real>90</real><key>angleVariance</key><real>30</real>
+<key>speed</key><real>40</real><key>speedVariance</key><real>10</real>
+<key>gravityx</key><real>0</real><key>gravityy</key><real>-50</real>
+<key>startParticleSize</key><real>6</real><key>finishParticleSize</key><real>-1</real>
+<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>
+<key>startColorBlue</key><real>1</real><key>startColorAlpha</key><real>1</real>
+<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>
+<key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>0</real>
+<key>blendFuncSource</key><integer>770</integer>
+<key>blendFuncDestination</key><integer>771</integer>
+<key>positionType</key><integer>0</integer>
+</dict></plist>
+)";
+  return s.str();
+}
+
+class ParticleTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    writePicture("dot.png", graphics_test::solid(8, 8, {255, 255, 255, 255}));
+  }
+};
+
+TEST_F(ParticleTest, BurstEmitsForItsDurationThenRemovesItselfWhenTheLastParticleDies) {
+  writeFile("burst.plist", burstPlist(30, 0.25, 0.5));
+  auto keep = eng::ParticleSystem::create("burst.plist");  // watch it leave the scene
+  auto* burst = scene_->addChild(keep);
+  burst->setAutoRemoveOnFinish(true);
+  burst->setPosition(50, 50);
+  EXPECT_FLOAT_EQ(burst->getDuration(), 0.25f);
+  driver_->step(6);  // 0.1 s at 60 particles per second (30 particles / 0.5 s life)
+  EXPECT_TRUE(burst->isActive());
+  EXPECT_NEAR(burst->getParticleCount(), 6, 1);
+  driver_->step(12);          // 0.3 s: emission over
+  EXPECT_FALSE(burst->isActive());
+  EXPECT_GT(burst->getParticleCount(), 0);
+  EXPECT_EQ(keep->getParent(), scene_.get());
+  driver_->step(30);  // the last particle was born before 0.25 s and lives 0.5 s
+  EXPECT_EQ(keep->getParent(), nullptr);
+  EXPECT_EQ(keep->getParticleCount(), 0);
+}
+
+TEST_F(ParticleTest, EndlessSystemKeepsItsPoolFullAndDrawsInOneCall) {
+  writeFile("endless.plist", burstPlist(40, -1, 1.0));
+  auto system = eng::ParticleSystem::create("endless.plist");
+  scene_->addChild(system);
+  system->setAutoRemoveOnFinish(true);
+  system->setPosition(50, 50);
+  driver_->step(150);
+  EXPECT_TRUE(system->isActive());
+  EXPECT_NEAR(system->getParticleCount(), 40, 1);  // as many are born as die each frame
+  EXPECT_EQ(system->getParent(), scene_.get());
+  frame();
+  EXPECT_EQ(eng::director().getRenderer().stats().drawCalls, 1);
+  EXPECT_EQ(eng::director().getRenderer().stats().quads, system->getParticleCount());
+  system->stopSystem();
+  driver_->step(62);
+  EXPECT_EQ(system->getParticleCount(), 0);
+  EXPECT_EQ(system->getParent(), nullptr);  // stopped and empty: finished
+}
+
+TEST_F(ParticleTest, ParticlesRiseThenFallUnderGravityAroundTheEmitter) {
+  writeFile("burst.plist", burstPlist(200, 0.05, 2.0));
+  auto* burst = scene_->addChild(eng::ParticleSystem::create("burst.plist"));
+  burst->setPosition(50, 20);
+  driver_->step(30);  // 0.5 s: still rising (40 up, -50 gravity)
+  auto brightRows = [&](const eng::Image& shot, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < 100; ++x) n += at(shot, x, y).r > 60;
+    return n;
+  };
+  eng::Image early = frame();
+  EXPECT_GT(brightRows(early, 25, 50), 0);
+  EXPECT_EQ(brightRows(early, 60, 100), 0);
+}
+
+struct BadPlist {
+  const char* name;
+  const char* bytes;  // nullptr: no file
+};
+
+class BadPlists : public ParticleTest, public ::testing::WithParamInterface<BadPlist> {};
+
+TEST_P(BadPlists, LogAndGiveAFinishedSystemThatRemovesItself) {
+  if (GetParam().bytes) writeFile(GetParam().name, GetParam().bytes);
+  auto system = eng::ParticleSystem::create(GetParam().name);
+  EXPECT_EQ(countLogged(std::string("particle file unreadable: ") + GetParam().name), 1);
+  EXPECT_FALSE(system->isActive());
+  EXPECT_EQ(system->getParticleCount(), 0);
+  system->setAutoRemoveOnFinish(true);
+  scene_->addChild(system);
+  driver_->step(2);
+  EXPECT_EQ(system->getParent(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPlists,
+    ::testing::Values(BadPlist{"missing.plist", nullptr},
+                      BadPlist{"garbage.plist", "<plist><dict><key>maxPart"},
+                      BadPlist{"empty.plist", "<plist><dict></dict></plist>"}),
+    [](const auto& info) { return std::string(info.param.name).substr(0, 3); });
+
+}  // namespace

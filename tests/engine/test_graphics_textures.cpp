@@ -1,0 +1,127 @@
+// The texture cache: content scale and atlas frames from the content index, missing and
+// corrupt pictures, the purge calls, and how many draw calls a busy scene costs.
+#include "engine/sprite.h"
+#include "test_graphics_support.h"
+
+namespace {
+
+using eng::Color4B;
+using graphics_test::GraphicsTest;
+using graphics_test::near;
+
+using TextureCacheTest = GraphicsTest;
+
+TEST_F(TextureCacheTest, ContentScaleTwoHalvesTheContentSize) {
+  writeFile("content.json", R"({"contentScale": 2.0})");
+  writePicture("big.png", graphics_test::solid(40, 20, {255, 0, 0, 255}));
+  auto sprite = eng::Sprite::create("big.png");
+  EXPECT_EQ(sprite->getContentSize(), eng::Size(20, 10));
+  EXPECT_EQ(sprite->getTexture()->pixelWidth(), 40);
+}
+
+TEST_F(TextureCacheTest, WithoutAContentIndexPicturesAreOneToOne) {
+  writePicture("big.png", graphics_test::solid(40, 20, {255, 0, 0, 255}));
+  EXPECT_EQ(eng::Sprite::create("big.png")->getContentSize(), eng::Size(40, 20));
+}
+
+TEST_F(TextureCacheTest, AtlasFramesDrawTheirPartOfTheSheet) {
+  eng::Image sheet = graphics_test::solid(40, 20, {255, 0, 0, 255});
+  graphics_test::paint(sheet, 20, 0, 40, 20, {0, 255, 0, 255});
+  writePicture("sheet.png", sheet);
+  writeFile("content.json", R"({"contentScale": 2.0, "frames": {
+      "left.png": {"atlas": "sheet.png", "rect": [0, 0, 20, 20]},
+      "right.png": {"atlas": "sheet.png", "rect": [20, 0, 20, 20]}}})");
+  auto* left = scene_->addChild(eng::Sprite::create("left.png"));
+  auto* right = scene_->addChild(eng::Sprite::create("right.png"));
+  left->setPosition(20, 50);
+  right->setPosition(40, 50);
+  EXPECT_EQ(left->getContentSize(), eng::Size(10, 10));
+  EXPECT_EQ(left->getTexture(), right->getTexture());
+  eng::Image shot = frame();
+  EXPECT_TRUE(near(at(shot, 20, 50), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(shot, 40, 50), {0, 255, 0, 255}));
+  EXPECT_EQ(eng::director().getRenderer().stats().drawCalls, 1);  // one sheet, one call
+}
+
+TEST_F(TextureCacheTest, SameFileGivesTheSameTexture) {
+  writePicture("a.png", graphics_test::solid(2, 2, {1, 2, 3, 255}));
+  auto first = eng::Sprite::create("a.png"), second = eng::Sprite::create("a.png");
+  EXPECT_EQ(first->getTexture(), second->getTexture());
+  EXPECT_EQ(eng::director().getTextureCache().cachedCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, RemoveAllKeepsLiveSpritesAndRemoveUnusedDropsTheRest) {
+  writePicture("kept.png", graphics_test::solid(4, 4, {0, 0, 255, 255}));
+  writePicture("dropped.png", graphics_test::solid(4, 4, {0, 255, 0, 255}));
+  eng::TextureCache& cache = eng::director().getTextureCache();
+  auto* kept = scene_->addChild(eng::Sprite::create("kept.png"));
+  kept->setPosition(50, 50);
+  cache.addImage("dropped.png");
+  ASSERT_EQ(cache.cachedCount(), 2u);
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.cachedCount(), 1u);  // "dropped.png" had no user
+  cache.removeAllTextures();
+  EXPECT_EQ(cache.cachedCount(), 0u);
+  EXPECT_TRUE(near(at(frame(), 50, 50), {0, 0, 255, 255}));  // the sprite still draws
+  EXPECT_NE(eng::Sprite::create("kept.png")->getTexture(), kept->getTexture());  // reloaded
+}
+
+struct BadPicture {
+  const char* name;
+  const char* bytes;  // nullptr: no file
+  const char* line;
+};
+
+class BadPictures : public GraphicsTest, public ::testing::WithParamInterface<BadPicture> {};
+
+TEST_P(BadPictures, LogOnceAndGiveAnEmptySprite) {
+  const BadPicture& c = GetParam();
+  if (c.bytes) writeFile(c.name, c.bytes);
+  auto* sprite = scene_->addChild(eng::Sprite::create(c.name));
+  auto again = eng::Sprite::create(c.name);
+  EXPECT_FALSE(sprite->getSpriteFrame().valid());
+  EXPECT_EQ(sprite->getContentSize(), eng::Size(0, 0));
+  EXPECT_EQ(countLogged(c.line), 1);
+  frame();  // drawing an empty sprite is harmless
+  EXPECT_EQ(eng::director().getRenderer().stats().quads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPictures,
+    ::testing::Values(BadPicture{"missing.png", nullptr, "picture not found: missing.png"},
+                      BadPicture{"garbage.png", "this is not a picture",
+                                 "picture unreadable: garbage.png"},
+                      BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
+                                 "picture unreadable: cut.png"}),
+    [](const auto& info) { return std::string(info.param.name).substr(0, 3); });
+
+TEST_F(TextureCacheTest, EmptyNameGivesAnEmptySpriteWithoutALogLine) {
+  auto sprite = eng::Sprite::create("");
+  EXPECT_FALSE(sprite->getSpriteFrame().valid());
+  EXPECT_EQ(sprite->getContentSize(), eng::Size(0, 0));
+  for (const auto& line : logs_) EXPECT_EQ(line.find("picture"), std::string::npos) << line;
+}
+
+TEST_F(TextureCacheTest, ChangingToAMissingPictureKeepsTheOldOne) {
+  writePicture("a.png", graphics_test::solid(6, 4, {1, 2, 3, 255}));
+  auto sprite = eng::Sprite::create("a.png");
+  sprite->setTexture("missing.png");
+  EXPECT_EQ(sprite->getContentSize(), eng::Size(6, 4));
+  EXPECT_EQ(countLogged("picture not found: missing.png"), 1);
+}
+
+// 200 sprites of 20 pictures: one draw call per run of the same picture, never one per sprite.
+TEST_F(TextureCacheTest, TwoHundredSpritesInTwentyTexturesBatch) {
+  for (int t = 0; t < 20; ++t)
+    writePicture("p" + std::to_string(t) + ".png",
+                 graphics_test::solid(4, 4, {uint8_t(t * 12), 100, 200, 255}));
+  for (int i = 0; i < 200; ++i)
+    scene_->addChild(eng::Sprite::create("p" + std::to_string(i / 10) + ".png"))
+        ->setPosition(float(i % 100), float(i / 2));
+  frame();
+  const eng::RendererStats stats = eng::director().getRenderer().stats();
+  EXPECT_EQ(stats.quads, 200);
+  EXPECT_EQ(stats.drawCalls, 20);
+}
+
+}  // namespace
