@@ -93,7 +93,7 @@ def video_badge(x, y, w, h, label="FREE"):
     icon_w = h * 0.62
     ix, iy = x + h * 0.18, y + (h - icon_w * 0.72) / 2
     body = (f'<g filter="url(#{ids["sh"]})">' +
-            svg.rrect(x, y, w, h, r, f'url(#{ids["plate"]})', P.TEAL_OUTLINE, P.OUTLINE) + "</g>" +
+            svg.rrect(x, y, w, h, r, f'url(#{ids["plate"]})', P.TEAL_OUTLINE, min(P.OUTLINE, h * 0.07)) + "</g>" +
             svg.rrect(x + 4, y + 4, w - 8, h * 0.38, r * 0.7, "#ffffff", extra='opacity="0.28"') +
             svg.rrect(ix, iy, icon_w, icon_w * 0.72, icon_w * 0.14, "#ffffff", P.TEAL_OUTLINE, 2.5) +
             svg.path(f"M{ix + icon_w * 0.4:.1f},{iy + icon_w * 0.16:.1f} L{ix + icon_w * 0.68:.1f},{iy + icon_w * 0.36:.1f} "
