@@ -50,6 +50,7 @@ class Renderer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   RendererStats stats_;
+  void releaseGlObjects();  // programs and buffer, when they belong to the current context
 };
 
 }  // namespace eng

@@ -16,9 +16,18 @@ namespace eng {
 namespace gl {
 namespace {
 uint64_t generation = 0;
-}
+GLuint contextMarker = 0;  // a buffer name bound once in the context of the current generation
+}  // namespace
 uint64_t contextGeneration() { return generation; }
-void beginContextGeneration() { ++generation; }
+void beginContextGeneration() {
+  // The marker still being a buffer means the context is the same one (the headless backend
+  // keeps one context for the whole process and attaches a new renderer per driver).
+  if (contextMarker != 0 && glIsBuffer(contextMarker)) return;
+  ++generation;
+  glGenBuffers(1, &contextMarker);
+  glBindBuffer(GL_ARRAY_BUFFER, contextMarker);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
 }  // namespace gl
 
 namespace {
@@ -55,6 +64,7 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 
 struct Renderer::Impl {
   bool ready = false;
+  uint64_t generation = 0;
   gl::Program textured, flat;
   GLuint vbo = 0;
   std::vector<Target> targets;
@@ -93,20 +103,22 @@ void Renderer::Impl::setUpProgram(const gl::Program& p, const Target& t) const {
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { releaseGlObjects(); }
+
+void Renderer::releaseGlObjects() {
+  Impl& m = *impl_;
+  if (!m.ready || !gl::sameContext(m.generation)) return;  // an older context's names
+  glDeleteProgram(m.textured.id);
+  glDeleteProgram(m.flat.id);
+  glDeleteBuffers(1, &m.vbo);
+  m.ready = false;
+}
 
 void Renderer::init() {
-  // Called again for each platform attach. When our program still exists the context is the
-  // same one (the headless backend keeps one for the process): tidy up and carry on. Otherwise
-  // it is a new context, and names made under the old one are not ours to delete.
-  if (impl_->ready && glIsProgram(impl_->textured.id)) {
-    glDeleteProgram(impl_->textured.id);
-    glDeleteProgram(impl_->flat.id);
-    glDeleteBuffers(1, &impl_->vbo);
-  } else {
-    gl::beginContextGeneration();
-  }
+  releaseGlObjects();
+  gl::beginContextGeneration();
   *impl_ = Impl{};
+  impl_->generation = gl::contextGeneration();
   impl_->textured = gl::buildTexturedProgram();
   impl_->flat = gl::buildFlatProgram();
   glGenBuffers(1, &impl_->vbo);
