@@ -60,11 +60,16 @@ class KeyListener {
   std::function<void(KeyCode)> onKeyReleased;
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
+  // A swallowing listener keeps the keys it hears from the listeners after it (a modal
+  // dialog above the scene answers the back key alone).
+  void setSwallowKeys(bool s) { swallow_ = s; }
+  bool isSwallowKeys() const { return swallow_; }
   Node* getNode() const { return node_; }
 
  private:
   friend class EventDispatcher;
   bool enabled_ = true;
+  bool swallow_ = false;
   Node* node_ = nullptr;
 };
 

@@ -254,6 +254,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     auto keep = holdNode(e->node);
     auto handler = pressed ? e->listener->onKeyPressed : e->listener->onKeyReleased;
     if (handler) handler(key);
+    if (e->listener->isSwallowKeys()) break;
   }
   --d.dispatching;
   d.compact();
