@@ -51,6 +51,7 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
 
 Driver::~Driver() {
   director().reset();
+  director().attachPlatform(nullptr);  // nothing may reach the platform once it is gone
   if (!impl_->ownTempFolder.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(impl_->ownTempFolder, ignored);

@@ -35,8 +35,9 @@ class RecordingAudio : public AudioEngine {
   bool isBackgroundMusicPlaying() const override;
   void setBackgroundMusicVolume(float v) override;
   float getBackgroundMusicVolume() const override;
-  unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                      float gain) override;
+  // Same defaults as AudioEngine, so tests can call it directly.
+  unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                      float pan = 0.0f, float gain = 1.0f) override;
   void stopEffect(unsigned id) override;
   void stopAllEffects() override;
   void pauseAllEffects() override;

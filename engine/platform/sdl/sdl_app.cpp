@@ -196,6 +196,7 @@ int run(Application& app, const Options& options) {
     if (app.applicationDidFinishLaunching()) runLoop(app, platform);
     else code = 1;
     director().reset();  // GL objects go while the context is still there
+    director().attachPlatform(nullptr);
   }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
