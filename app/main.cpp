@@ -44,7 +44,10 @@ int runHeadless(const GameOptions& o, AppDelegate& app) {
   auto host = std::make_shared<RecordingChannel>();
   host->setInterstitialReady(o.ads);
   SetHostChannel(host);
-  if (o.trace) InstallTrace(&driver.audio());
+  if (o.trace) {
+    InstallTrace(&driver.audio());
+    SetHostTrace(TraceLine);
+  }
   driver.launch(app);
   bool ok = eng::headless::runScript(driver, script, [&](const std::vector<std::string>& w) {
     return hostCommand(*host, w);

@@ -12,6 +12,8 @@ struct FitCase {
   float scaleX, scaleY, gapX, gapY;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+
 class LaunchTest : public GameFixture, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(LaunchTest, FitValuesFollowTheSurface) {
@@ -35,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, LaunchTest,
                          ::testing::Values(FitCase{640, 1136, 1, 1, 0, 0},
                                            FitCase{1080, 2340, 1, 0.8192f, 0, 125.33f},
                                            FitCase{1080, 1920, 1, 0.9984f, 0, 0.89f},
-                                           FitCase{1536, 2048, 0.7512f, 1, 106, 0}));
+                                           FitCase{1536, 2048, 0.7512f, 1, 106, 0}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 class StartUpTest : public GameFixture {};
 
