@@ -4,10 +4,10 @@ A card is 550 x 780 units, filling a 640 x 870 page with a margin. The lock has 
 it black at opacity 150, so only its alpha shows: a dark veil with a paler padlock low on it, leaving room for the
 get-free sign placed at (275, 444) from the lock's lower left corner.
 """
-import math
 import sys
 
 from shared import bride
+from shared.ornaments import henna
 from shared import palette as P
 from shared import svg
 
@@ -50,20 +50,6 @@ def foot(extra=""):
 def bubbles(points):
     return "".join(svg.circle(x, y, r, "#ffffff", "#8fd3ef", 3, 'fill-opacity="0.55"') +
                    svg.circle(x - r * 0.35, y - r * 0.35, r * 0.25, "#ffffff") for x, y, r in points)
-
-
-def henna(cx, cy, r):
-    """A round henna motif: petals, a dotted ring and a centre."""
-    out = [svg.circle(cx, cy, r * 0.28, P.HENNA, P.HENNA_DEEP, 1.5)]
-    for k in range(8):
-        a = math.radians(k * 45)
-        x, y = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
-        out.append(svg.ellipse(x, y, r * 0.22, r * 0.1, "none", P.HENNA, 3,
-                               f'transform="rotate({k * 45} {x:.1f} {y:.1f})"'))
-    for k in range(16):
-        a = math.radians(k * 22.5)
-        out.append(svg.circle(cx + r * 0.9 * math.cos(a), cy + r * 0.9 * math.sin(a), 2.6, P.HENNA))
-    return "".join(out)
 
 
 def illustration(kind):
