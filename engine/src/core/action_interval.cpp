@@ -1,5 +1,5 @@
 // Interval actions on a node's position, scale, rotation and opacity. Each lands exactly on
-// its end value on its last frame. Moves and jumps stack: what else moved the node while they
+// its end value on its last frame (progress exactly 1); eased progress beyond 1 overshoots. Moves and jumps stack: what else moved the node while they
 // run (another move, the scene) is kept.
 #include <cmath>
 
@@ -23,7 +23,7 @@ class Move : public FiniteTimeAction {
     const Vec2 drift = target_->getPosition() - previous_;
     start_ += drift;
     end_ += drift;
-    const Vec2 p = t >= 1.0f ? end_ : start_ + (end_ - start_) * t;
+    const Vec2 p = t == 1.0f ? end_ : start_ + (end_ - start_) * t;
     target_->setPosition(p);
     previous_ = p;
   }
@@ -53,7 +53,7 @@ class Jump : public FiniteTimeAction {
     start_ += drift;
     end_ += drift;
     Vec2 p = end_;
-    if (t < 1.0f) {
+    if (t != 1.0f) {
       const Vec2 delta = end_ - start_;
       const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
       const float hop = height_ * 4.0f * frac * (1.0f - frac);
@@ -87,7 +87,7 @@ class Scale : public FiniteTimeAction {
   }
   void update(float t) override {
     if (!target_) return;
-    if (t >= 1.0f) {
+    if (t == 1.0f) {
       target_->setScale(endX_, endY_);
     } else {
       target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
@@ -121,7 +121,7 @@ class Rotate : public FiniteTimeAction {
     if (diff_ < -180.0f) diff_ += 360.0f;
   }
   void update(float t) override {
-    if (target_) target_->setRotation(t >= 1.0f ? start_ + diff_ : start_ + diff_ * t);
+    if (target_) target_->setRotation(t == 1.0f ? start_ + diff_ : start_ + diff_ * t);
   }
   std::shared_ptr<Action> clone() const override {
     return std::make_shared<Rotate>(duration_, degrees_, relative_);
@@ -143,7 +143,7 @@ class Fade : public FiniteTimeAction {
   }
   void update(float t) override {
     if (!target_) return;
-    const float value = t >= 1.0f ? to_ : from_ + (static_cast<float>(to_) - from_) * t;
+    const float value = t == 1.0f ? to_ : from_ + (static_cast<float>(to_) - from_) * t;
     target_->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f))));
   }
   std::shared_ptr<Action> clone() const override { return std::make_shared<Fade>(duration_, to_); }

@@ -8,6 +8,15 @@
 
 namespace eng::internal {
 
+// A removed action is stopped at once, so a composite stopped from one of its own call-backs
+// does not go on to its next step.
+void ActionManager::retire(Record& record) {
+  if (record.removed) return;
+  record.removed = true;
+  ActionPtr keep = record.action;  // stop() may run code that releases the record's owner
+  keep->stop();
+}
+
 ActionManager::Entry* ActionManager::find(const Node* node) const {
   auto it = byNode_.find(node);
   return it == byNode_.end() ? nullptr : it->second.get();
@@ -33,7 +42,7 @@ void ActionManager::remove(Action* action) {
   if (!action) return;
   for (auto& [node, entry] : byNode_) {
     for (auto& r : entry->records) {
-      if (r.action.get() == action) r.removed = true;
+      if (r.action.get() == action) retire(r);
     }
   }
   if (!stepping_) compact();
@@ -48,9 +57,10 @@ void ActionManager::removeAllFor(Node* target) {
 void ActionManager::dropEntry(const Node* node) {
   auto it = byNode_.find(node);
   if (it == byNode_.end()) return;
-  it->second->removed = true;
-  for (auto& r : it->second->records) r.removed = true;
+  EntryPtr entry = it->second;
   byNode_.erase(it);
+  entry->removed = true;
+  for (auto& r : entry->records) retire(r);
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
@@ -58,7 +68,7 @@ void ActionManager::removeByTag(Node* target, int tag) {
   if (!entry) return;
   for (auto& r : entry->records) {
     if (!r.removed && r.action->getTag() == tag) {
-      r.removed = true;
+      retire(r);
       break;
     }
   }
@@ -132,9 +142,10 @@ void ActionManager::compact() {
 }
 
 void ActionManager::clear() {
-  for (auto& entry : order_) {
+  const auto entries = order_;
+  for (auto& entry : entries) {
     entry->removed = true;
-    for (auto& r : entry->records) r.removed = true;
+    for (auto& r : entry->records) retire(r);
   }
   byNode_.clear();
   if (!stepping_) order_.clear();

@@ -44,6 +44,7 @@ class ActionManager {
   void stepEntry(Entry& entry, double dt, uint64_t frame);
   void compact();
   void dropEntry(const Node* node);
+  static void retire(Record& record);
 };
 
 }  // namespace eng::internal
