@@ -110,18 +110,35 @@ TEST_F(TextureCacheTest, ChangingToAMissingPictureKeepsTheOldOne) {
   EXPECT_EQ(countLogged("picture not found: missing.png"), 1);
 }
 
-// 200 sprites of 20 pictures: one draw call per run of the same picture, never one per sprite.
-TEST_F(TextureCacheTest, TwoHundredSpritesInTwentyTexturesBatch) {
+// 200 sprites of 20 pictures: a draw call takes up to eight pictures, so the count depends on
+// how often a ninth picture comes along in draw order, never on the number of sprites.
+struct BatchCase {
+  const char* name;
+  int (*picture)(int sprite);
+  int drawCalls;
+};
+
+class Batching : public GraphicsTest, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(Batching, TwoHundredSpritesInTwentyTextures) {
   for (int t = 0; t < 20; ++t)
     writePicture("p" + std::to_string(t) + ".png",
                  graphics_test::solid(4, 4, {uint8_t(t * 12), 100, 200, 255}));
   for (int i = 0; i < 200; ++i)
-    scene_->addChild(eng::Sprite::create("p" + std::to_string(i / 10) + ".png"))
+    scene_->addChild(eng::Sprite::create("p" + std::to_string(GetParam().picture(i)) + ".png"))
         ->setPosition(float(i % 100), float(i / 2));
+  scene_->addChild(eng::LayerColor::create({0, 0, 0, 100}, 20, 20));  // flat colour joins in
   frame();
   const eng::RendererStats stats = eng::director().getRenderer().stats();
-  EXPECT_EQ(stats.quads, 200);
-  EXPECT_EQ(stats.drawCalls, 20);
+  EXPECT_EQ(stats.quads, 201);
+  EXPECT_EQ(stats.drawCalls, GetParam().drawCalls);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Batching,
+    ::testing::Values(BatchCase{"InRunsOfTen", [](int i) { return i / 10; }, 3},
+                      BatchCase{"RoundRobin", [](int i) { return i % 20; }, 25},
+                      BatchCase{"FourPictures", [](int i) { return i % 4; }, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,6 +40,8 @@ class Renderer {
   void drawQuad(const Texture* texture, const Vertex quad[4], BlendFunc blend);
   void drawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendFunc blend);
   void flush();
+  // Draws the pending batch when it samples this texture (a texture about to be deleted).
+  void flushIfUsing(unsigned glName);
   // Scissor in design units of the current target (nested clips intersect).
   void pushClip(const Rect& designRect);
   void popClip();

@@ -9,6 +9,8 @@ namespace eng::gl {
 
 uint64_t contextGeneration();
 void beginContextGeneration();  // needs the context current; a no-op when it is the same one
+// Draws the pending batch first when it samples `texture` (called before the name is deleted).
+void flushIfUsing(unsigned texture);
 // True while objects made in `generation` may still be deleted.
 inline bool sameContext(uint64_t generation) { return generation == contextGeneration(); }
 

@@ -1,4 +1,6 @@
-// The renderer's two shader programs: textured (picture times vertex colour) and flat colour.
+// The renderer's shader program. One program draws everything: each vertex names the texture
+// unit its quad samples (or -1 for flat colour), so quads of several pictures and flat colour
+// quads share one draw call.
 #pragma once
 #include <GLES2/gl2.h>
 
@@ -8,13 +10,12 @@ struct Program {
   GLuint id = 0;
   GLint scaleLoc = -1;   // design units -> clip space: clip = pos * scale + offset
   GLint offsetLoc = -1;
-  GLint samplerLoc = -1;
 };
 
-// Attribute slots bound before linking, shared by both programs.
-enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
+// Attribute slots bound before linking.
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2, kSlot = 3 };
 
-Program buildTexturedProgram();
-Program buildFlatProgram();
+// A program sampling `units` textures (units 0..units-1 are bound to its samplers).
+Program buildBatchProgram(int units);
 
 }  // namespace eng::gl

@@ -1,6 +1,8 @@
 // GLES2 renderer: an orthographic projection of the target's design size, one vertex batch
-// that is flushed whenever the texture, blend function or shader changes, a stack of targets
-// (the window, then framebuffer objects of render textures) and a scissor stack per target.
+// that is flushed when the blend function changes or when it would need more pictures than
+// there are texture units (up to 8 pictures and flat colour share one draw call), a stack of
+// targets (the window, then framebuffer objects of render textures) and a scissor stack per
+// target.
 #include "engine/renderer.h"
 
 #include <GLES2/gl2.h>
@@ -45,13 +47,12 @@ struct Target {
   GLint previousViewport[4] = {0, 0, 0, 0};
 };
 
-enum class Shader { Textured, Flat };
+constexpr int kMaxUnits = 8;  // what every GLES2 device offers to fragment shaders
 
-struct BatchKey {
-  Shader shader = Shader::Flat;
-  GLuint texture = 0;
-  BlendFunc blend;
-  bool operator==(const BatchKey&) const = default;
+// A vertex as the batch program reads it: the caller's vertex and the texture unit it samples.
+struct BatchVertex {
+  Vertex v;
+  float slot;  // -1 for flat colour
 };
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
@@ -65,17 +66,27 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 struct Renderer::Impl {
   bool ready = false;
   uint64_t generation = 0;
-  gl::Program textured, flat;
+  gl::Program program;
+  int units = 1;
   GLuint vbo = 0;
   std::vector<Target> targets;
-  std::vector<Vertex> batch;
-  BatchKey key;
+  std::vector<BatchVertex> batch;
+  BlendFunc blend;
+  GLuint textures[kMaxUnits] = {};  // bound to units 0..used-1 at the flush
+  int used = 0;
 
   const Target* top() const { return targets.empty() ? nullptr : &targets.back(); }
   void applyTarget(const Target& t) const;
   void applyScissor(const Target& t) const;
-  void setUpProgram(const gl::Program& p, const Target& t) const;
+  void setUpProgram(const Target& t) const;
+  int slotFor(GLuint texture) const;
 };
+
+int Renderer::Impl::slotFor(GLuint texture) const {
+  for (int i = 0; i < used; ++i)
+    if (textures[i] == texture) return i;
+  return -1;
+}
 
 void Renderer::Impl::applyTarget(const Target& t) const {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(t.framebuffer));
@@ -93,23 +104,36 @@ void Renderer::Impl::applyScissor(const Target& t) const {
   glScissor(r.x, r.y, r.w, r.h);
 }
 
-void Renderer::Impl::setUpProgram(const gl::Program& p, const Target& t) const {
-  glUseProgram(p.id);
+void Renderer::Impl::setUpProgram(const Target& t) const {
+  glUseProgram(program.id);
   float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
   float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
-  glUniform2f(p.scaleLoc, sx, sy);
-  glUniform2f(p.offsetLoc, -1.0f, -1.0f);
-  if (p.samplerLoc >= 0) glUniform1i(p.samplerLoc, 0);
+  glUniform2f(program.scaleLoc, sx, sy);
+  glUniform2f(program.offsetLoc, -1.0f, -1.0f);
+}
+
+namespace {
+Renderer* active = nullptr;  // the renderer of the current context
+}  // namespace
+
+void gl::flushIfUsing(unsigned texture) {
+  if (active) active->flushIfUsing(texture);
+}
+
+void Renderer::flushIfUsing(unsigned glName) {
+  if (glName != 0 && impl_->slotFor(glName) >= 0) flush();
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
-Renderer::~Renderer() { releaseGlObjects(); }
+Renderer::~Renderer() {
+  if (active == this) active = nullptr;
+  releaseGlObjects();
+}
 
 void Renderer::releaseGlObjects() {
   Impl& m = *impl_;
   if (!m.ready || !gl::sameContext(m.generation)) return;  // an older context's names
-  glDeleteProgram(m.textured.id);
-  glDeleteProgram(m.flat.id);
+  glDeleteProgram(m.program.id);
   glDeleteBuffers(1, &m.vbo);
   m.ready = false;
 }
@@ -119,8 +143,11 @@ void Renderer::init() {
   gl::beginContextGeneration();
   *impl_ = Impl{};
   impl_->generation = gl::contextGeneration();
-  impl_->textured = gl::buildTexturedProgram();
-  impl_->flat = gl::buildFlatProgram();
+  GLint units = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+  impl_->units = std::clamp(static_cast<int>(units), 1, kMaxUnits);
+  impl_->program = gl::buildBatchProgram(impl_->units);
+  active = this;
   glGenBuffers(1, &impl_->vbo);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -141,6 +168,10 @@ void Renderer::beginFrame(Size designSize, Size framePixels) {
   impl_->targets.push_back(base);
   impl_->applyTarget(base);
   glEnable(GL_BLEND);
+  // Each frame starts from black: after a swap the back buffer holds nothing defined, and what
+  // a scene leaves uncovered must not show an older frame.
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
   stats_ = {};
 }
 
@@ -196,11 +227,20 @@ void Renderer::drawQuad(const Texture* texture, const Vertex quad[4], BlendFunc 
 
 void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count,
                              BlendFunc blend) {
-  if (!impl_->ready || count <= 0 || impl_->targets.empty()) return;
-  BatchKey k{texture ? Shader::Textured : Shader::Flat, texture ? texture->glName() : 0u, blend};
-  if (!(k == impl_->key) && !impl_->batch.empty()) flush();
-  impl_->key = k;
-  impl_->batch.insert(impl_->batch.end(), vertices, vertices + count);
+  Impl& m = *impl_;
+  if (!m.ready || count <= 0 || m.targets.empty()) return;
+  if (!(blend == m.blend) && !m.batch.empty()) flush();
+  m.blend = blend;
+  int slot = -1;
+  if (texture) {
+    slot = m.slotFor(texture->glName());
+    if (slot < 0) {
+      if (m.used == m.units) flush();  // every unit taken: draw what we have
+      slot = m.used++;
+      m.textures[slot] = texture->glName();
+    }
+  }
+  for (int i = 0; i < count; ++i) m.batch.push_back({vertices[i], static_cast<float>(slot)});
   stats_.quads += (count / 3 + 1) / 2;
 }
 
@@ -208,35 +248,33 @@ void Renderer::flush() {
   Impl& m = *impl_;
   if (m.batch.empty() || !m.ready || m.targets.empty()) {
     m.batch.clear();
+    m.used = 0;
     return;
   }
-  const bool textured = m.key.shader == Shader::Textured;
-  m.setUpProgram(textured ? m.textured : m.flat, m.targets.back());
-  if (textured) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m.key.texture);
+  m.setUpProgram(m.targets.back());
+  for (int i = 0; i < m.used; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, m.textures[i]);
   }
-  glBlendFunc(static_cast<GLenum>(m.key.blend.src), static_cast<GLenum>(m.key.blend.dst));
+  glActiveTexture(GL_TEXTURE0);
+  glBlendFunc(static_cast<GLenum>(m.blend.src), static_cast<GLenum>(m.blend.dst));
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(Vertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(BatchVertex)),
                m.batch.data(), GL_STREAM_DRAW);
-  const GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(gl::kPosition);
-  glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  if (textured) {
-    glEnableVertexAttribArray(gl::kTexCoord);
-    glVertexAttribPointer(gl::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  } else {
-    glDisableVertexAttribArray(gl::kTexCoord);
-  }
-  glEnableVertexAttribArray(gl::kColor);
-  glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  const GLsizei stride = sizeof(BatchVertex);
+  auto attribute = [stride](GLuint slot, GLint size, GLenum type, bool normalise, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, type, normalise ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(gl::kPosition, 2, GL_FLOAT, false, offsetof(BatchVertex, v) + offsetof(Vertex, x));
+  attribute(gl::kTexCoord, 2, GL_FLOAT, false, offsetof(BatchVertex, v) + offsetof(Vertex, u));
+  attribute(gl::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(BatchVertex, v) + offsetof(Vertex, r));
+  attribute(gl::kSlot, 1, GL_FLOAT, false, offsetof(BatchVertex, slot));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.batch.size()));
   ++stats_.drawCalls;
   m.batch.clear();
+  m.used = 0;
 }
 
 void Renderer::pushClip(const Rect& designRect) {

@@ -79,6 +79,7 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
 Texture::~Texture() {
   if (glName_ != 0 && gl::sameContext(glGeneration_)) {
     GLuint name = glName_;
+    gl::flushIfUsing(name);  // a batch still waiting to sample it draws first
     glDeleteTextures(1, &name);
   }
 }
