@@ -31,14 +31,18 @@ def _size_text(row):
     return ""
 
 
+def _write_atomic(path, text):
+    """The game may be reading these files while a build runs: replace them whole."""
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".tmp", path)
+
+
 def write(ctx, keys):
     rows = entries(ctx, keys)
-    with open(os.path.join(ctx.out, CONTENT_JSON), "w", encoding="utf-8") as f:
-        json.dump({"contentScale": float(ctx.scale)}, f)
-        f.write("\n")
-    with open(os.path.join(ctx.out, MANIFEST_JSON), "w", encoding="utf-8") as f:
-        json.dump({"contentScale": float(ctx.scale), "files": rows}, f, indent=1)
-        f.write("\n")
+    _write_atomic(os.path.join(ctx.out, CONTENT_JSON), json.dumps({"contentScale": float(ctx.scale)}) + "\n")
+    _write_atomic(os.path.join(ctx.out, MANIFEST_JSON),
+                  json.dumps({"contentScale": float(ctx.scale), "files": rows}, indent=1) + "\n")
     total = sum(row["bytes"] for row in rows)
     lines = ["# Built content", "",
              f"{len(rows)} files, {total / 1048576:.1f} MiB, pictures at {ctx.scale:g}x (pixel size / "
@@ -46,8 +50,7 @@ def write(ctx, keys):
              "| Folder | Name | Size | Shows | Source |", "|---|---|---|---|---|"]
     for row in rows:
         lines.append(f"| {row['folder']} | {row['name']} | {_size_text(row)} | {row['shows']} | {row['source']} |")
-    with open(os.path.join(ctx.out, MANIFEST_MD), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    _write_atomic(os.path.join(ctx.out, MANIFEST_MD), "\n".join(lines) + "\n")
     return rows
 
 

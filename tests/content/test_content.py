@@ -169,6 +169,12 @@ class Content(unittest.TestCase):
             self.assertEqual(particles.check(name, data, picture_names), [], name)
             self.assertEqual(data["duration"] == -1, name in endless, f"{name}: endless or not")
 
+    def test_a_second_build_makes_nothing(self):
+        result = subprocess.run([sys.executable, os.path.join(ARGS.source, "build.py"), "--out", self.root],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"\] 0 made,", "an unchanged build remade files (a source is not deterministic?)")
+
     def test_font_is_truetype_with_its_licence(self):
         path = self.resolve("arial.ttf")
         if not path:
