@@ -112,7 +112,7 @@ def title():
     ribbon = (f"M20,150 L60,140 L320,140 L360,150 L346,170 L360,190 L320,182 L60,182 L20,190 L34,170 Z")
     heart = svg.path(svg.heart_path(190, 22, 13), P.MAGENTA, P.ROSE_OUTLINE, 2.5)
     sparks = "".join(svg.path(svg.star_points(x, y, r, r * 0.35, 4), P.GOLD, P.GOLD_OUTLINE, 1.2)
-                     for x, y, r in ((40, 40, 12), (340, 36, 14), (356, 118, 9), (24, 112, 8)))
+                     for x, y, r in ((40, 40, 12), (340, 36, 14), (366, 78, 8), (24, 112, 8)))
     letters = svg.text(190, 128, "Tavelune", 104, P.MAGENTA_DEEP, P.FONT_SCRIPT, "bold",
                        extra=f'stroke="{P.GOLD}" stroke-width="16" stroke-linejoin="round"')
     letters += svg.text(190, 128, "Tavelune", 104, P.ROSE_OUTLINE, P.FONT_SCRIPT, "bold",

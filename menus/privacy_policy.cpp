@@ -1,3 +1,0 @@
-#include "menus/privacy_policy.h"
-
-std::string PrivacyPolicyUrl() { return "https://tavelune.example/privacy"; }
