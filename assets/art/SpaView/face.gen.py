@@ -39,43 +39,53 @@ def face_clip(cid):
     return f'<clipPath id="{cid}"><path d="{bride.FACE}" transform="{HEAD}"/></clipPath>'
 
 
-def eye_hole_mask(mid, open_mouth=False):
-    """White everywhere except soft holes over the eyes (and the lips): masks and foam leave them free."""
-    holes = "".join(svg.ellipse(*head_point(s * bride.EYE_X, bride.EYE_Y), 36 * HEAD_S, 25 * HEAD_S, "#000000")
+def cover_mask(mid, inset=0.95, open_mouth=False):
+    """Where a paste lies on the face: the face shape drawn a little inside its outline with a soft edge, leaving
+    the eyes (and the lips) free and staying under the hair that falls over the forehead."""
+    holes = "".join(svg.ellipse(*head_point(s * bride.EYE_X, bride.EYE_Y), 35 * HEAD_S, 24 * HEAD_S, "#000000")
                     for s in (-1, 1))
     if open_mouth:
-        holes += svg.ellipse(*head_point(0, 73), 27 * HEAD_S, 14 * HEAD_S, "#000000")
-    blur_id = mid + "b"
-    return (svg.blur(blur_id, 4) +
-            f'<mask id="{mid}"><rect x="0" y="0" width="640" height="1136" fill="#ffffff"/>'
-            f'<g filter="url(#{blur_id})">{holes}</g></mask>')
+        holes += svg.ellipse(*head_point(0, 73), 26 * HEAD_S, 13 * HEAD_S, "#000000")
+    hair = f'<g transform="{HEAD}" filter="url(#{mid}k)">{bride.hair_front()}</g>'
+    face = f'<path d="{bride.FACE}" transform="{HEAD} scale({inset:g})" fill="#ffffff"/>'
+    return (svg.blur(mid + "b", 3.5) +
+            f'<filter id="{mid}k"><feColorMatrix type="matrix" values="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0"/></filter>' +
+            f'<mask id="{mid}"><g filter="url(#{mid}b)">{face}{holes}</g>{hair}</mask>')
 
 
 # --- the clean face ---------------------------------------------------------------------------------------------
 
 def turban():
-    """A rose-striped spa towel wrapped over the hair, keeping it off the forehead."""
-    wrap = ("M-128,-96 C-136,-150 -90,-196 0,-200 C90,-196 136,-150 128,-96 C100,-118 60,-128 0,-128 "
-            "C-60,-128 -100,-118 -128,-96 Z")
-    fold = "M-120,-104 C-80,-160 40,-190 118,-132 C60,-150 -40,-150 -120,-104 Z"
-    knot = "M-20,-196 C-6,-222 30,-220 40,-196 C28,-184 -4,-184 -20,-196 Z"
-    stripes = "".join(svg.path(f"M{-118 + 8 * i},{-100 - 2 * i} C-60,{-150 - 6 * i} 60,{-150 - 6 * i} {118 - 8 * i},{-100 - 2 * i}",
-                               "none", P.ROSE_LIGHT, 3, 'opacity="0.9"') for i in (3, 7))
-    return (svg.path(wrap, "url(#spa-towel)", P.ROSE_OUTLINE, 3) + stripes +
-            svg.path(fold, "url(#spa-towel-fold)", P.ROSE_OUTLINE, 2.5) +
-            svg.path(knot, "url(#spa-towel-fold)", P.ROSE_OUTLINE, 2.5))
+    """A rose-striped spa towel wrapped over the hair, keeping it off the forehead, with a twisted knot on top."""
+    wrap = ("M-124,-64 C-132,-120 -112,-170 -40,-178 L40,-178 C112,-170 132,-120 124,-64 "
+            "C100,-92 60,-112 0,-114 C-60,-112 -100,-92 -124,-64 Z")
+    band = ("M-124,-64 C-100,-92 -60,-112 0,-114 C60,-112 100,-92 124,-64 C118,-80 112,-90 104,-98 "
+            "C80,-120 40,-132 0,-132 C-40,-132 -80,-120 -104,-98 C-112,-90 -118,-80 -124,-64 Z")
+    folds = "".join(svg.path(d, "none", "#e9c3cf", 3, 'opacity="0.9"') for d in (
+        "M-100,-110 C-70,-150 -30,-166 10,-168", "M-60,-128 C-20,-160 40,-170 90,-150",
+        "M20,-136 C60,-150 96,-136 112,-112"))
+    knot = ("M-34,-140 C-40,-172 -6,-184 8,-168 C20,-186 50,-172 40,-142 C30,-128 -22,-126 -34,-140 Z")
+    stripes = "".join(svg.path(f"M{-120 + 4 * i},{-72 - 3.2 * i} C-70,{-108 - 3.6 * i} 70,{-108 - 3.6 * i} {120 - 4 * i},{-72 - 3.2 * i}",
+                               "none", P.ROSE, 2.6, 'opacity="0.85"') for i in (2, 4))
+    return (svg.path(wrap, "url(#spa-towel)", P.ROSE_OUTLINE, 3) + folds +
+            svg.path(band, "url(#spa-towel-fold)", P.ROSE_OUTLINE, 3) + stripes +
+            svg.path(knot, "url(#spa-towel-fold)", P.ROSE_OUTLINE, 3) +
+            svg.path("M-18,-150 C-8,-166 14,-166 22,-150", "none", "#e9c3cf", 2.5))
 
 
 def shoulders():
-    """Bare shoulders wrapped in a white spa towel with a rose border, below the neck."""
-    skin = ("M-200,200 C-150,170 -80,160 -34,150 L34,150 C80,160 150,170 200,200 C236,222 260,270 270,330 "
-            "L-270,330 C-260,270 -236,222 -200,200 Z")
-    towel = ("M-280,250 C-180,232 -90,238 0,246 C90,238 180,232 280,250 L290,330 L-290,330 Z")
-    border = "M-280,256 C-180,238 -90,244 0,252 C90,244 180,238 280,256"
+    """Neck and bare shoulders in one outline, wrapped below in a white spa towel with a rose border."""
+    skin = ("M-30,88 L-33,146 C-60,160 -130,166 -190,190 C-236,210 -262,260 -272,330 L272,330 "
+            "C262,260 236,210 190,190 C130,166 60,160 33,146 L30,88 Z")
+    towel = "M-290,236 C-180,220 -90,228 0,238 C90,228 180,220 290,236 L300,330 L-300,330 Z"
+    border = "M-290,244 C-180,228 -90,236 0,246 C90,236 180,228 290,244"
     return (svg.path(skin, "url(#bride-skin-body)", P.SKIN_OUTLINE, P.OUTLINE) +
+            svg.ellipse(0, 106, 34, 20, "url(#bride-neck-shade)") +
+            svg.path("M-120,176 C-90,190 -60,196 -40,194", "none", P.SKIN_SHADE, 3, 'opacity="0.8"') +
+            svg.path("M120,176 C90,190 60,196 40,194", "none", P.SKIN_SHADE, 3, 'opacity="0.8"') +
             svg.path(towel, "url(#spa-towel)", P.ROSE_OUTLINE, 3) +
             svg.path(border, "none", P.ROSE, 6) +
-            svg.path("M-200,290 C-100,280 100,280 200,290", "none", P.ROSE_LIGHT, 4))
+            svg.path("M-220,282 C-100,272 100,272 220,282", "none", "#efd3dc", 4))
 
 
 def face_without_blush():
@@ -90,7 +100,9 @@ def character():
     defs = (bride.defs() + svg.blur("spa-soft", 6) +
             svg.linear("spa-towel", [(0, "#ffffff"), (0.6, P.IVORY), (1, "#f3dfe4")]) +
             svg.linear("spa-towel-fold", [(0, P.IVORY), (1, "#efcfd9")]))
-    head = (bride.hair_back() + shoulders() + bride.neck() + bride.ears() +
+    # The picture ends at the top of the frame; the hair is kept below it and the towel covers the cut.
+    hair_clip = '<clipPath id="spa-hair-top"><rect x="-200" y="-176" width="400" height="420"/></clipPath>'
+    head = (hair_clip + f'<g clip-path="url(#spa-hair-top)">{bride.hair_back()}</g>' + shoulders() + bride.ears() +
             face_without_blush() + bride.brows() + bride.eyes() + bride.nose() + bride.lips() + bride.hair_front() +
             turban())
     body = f'<g transform="{HEAD}">{head}</g>'
@@ -118,8 +130,8 @@ def dirt():
             continue
         x, y = head_point(hx, hy)
         specks.append(svg.circle(x, y, rnd.uniform(1.6, 4.2), "#4e3322", extra=f'opacity="{rnd.uniform(0.35, 0.7):.2f}"'))
-    defs = face_clip("dirt-face") + svg.blur("dirt-blur", 7)
-    body = (f'<g clip-path="url(#dirt-face)"><g filter="url(#dirt-blur)">{"".join(blotches)}</g>'
+    defs = cover_mask("dirt-cover", 0.99, open_mouth=True) + svg.blur("dirt-blur", 7)
+    body = (f'<g mask="url(#dirt-cover)"><g filter="url(#dirt-blur)">{"".join(blotches)}</g>'
             f'{"".join(specks)}</g>')
     return crop("spa_dirtmask.png", 320.01, 662.96, 480, 640,
                 "Dirt over the whole face: grey-brown grime and specks, eyes clear", body, defs)
@@ -141,43 +153,47 @@ def nose_dirt():
 
 
 def foam():
-    """Thick white foam over the face, made of many round bubbles, eyes left free."""
+    """Thick soap foam over the face: a milky layer with clusters of round bubbles, eyes left free."""
     rnd = random.Random(11)
     bubbles = []
-    for _ in range(260):
+    for _ in range(300):
         hx, hy = rnd.uniform(-100, 100), rnd.uniform(-112, 112)
         x, y = head_point(hx, hy)
-        r = rnd.uniform(10, 26)
-        bubbles.append(svg.circle(x, y, r, "url(#foam-bubble)", "#c9d9ea", 1.4))
-        if rnd.random() < 0.5:
-            bubbles.append(svg.circle(x - r * 0.35, y - r * 0.35, r * 0.22, "#ffffff", extra='opacity="0.9"'))
-    defs = (face_clip("foam-face") + eye_hole_mask("foam-eyes") +
-            svg.radial("foam-bubble", [(0, "#ffffff"), (0.7, "#f4f8ff"), (1, "#dbe8f6")], cx=0.4, cy=0.35))
-    base = f'<path d="{bride.FACE}" transform="{HEAD}" fill="#f7fbff" opacity="0.92"/>'
-    body = f'<g clip-path="url(#foam-face)" mask="url(#foam-eyes)">{base}{"".join(bubbles)}</g>'
+        r = rnd.choice((rnd.uniform(4, 9), rnd.uniform(9, 16), rnd.uniform(16, 26)))
+        bubbles.append(svg.circle(x, y, r, "url(#foam-bubble)", "#bcd0e6", 1.2, 'opacity="0.95"'))
+        bubbles.append(svg.path(f"M{x - r * 0.6:.1f},{y - r * 0.1:.1f} A{r * 0.62:.1f},{r * 0.62:.1f} 0 0,1 "
+                                f"{x - r * 0.05:.1f},{y - r * 0.62:.1f}", "none", "#ffffff", max(1.2, r * 0.16)))
+    defs = (cover_mask("foam-cover", 0.97) +
+            svg.radial("foam-bubble", [(0, "#ffffff", 0.9), (0.75, "#eef5ff", 0.85), (1, "#cfe0f2", 0.95)], cx=0.4, cy=0.35) +
+            svg.radial("foam-base", [(0, "#ffffff"), (0.8, "#f3f7fd"), (1, "#e1eaf5")], cx=0.5, cy=0.4, r=0.6))
+    base = f'<path d="{bride.FACE}" transform="{HEAD}" fill="url(#foam-base)" opacity="0.94"/>'
+    body = f'<g mask="url(#foam-cover)">{base}{"".join(bubbles)}</g>'
     return crop("spa_bubblemask.png", 318.59, 658.71, 480, 640, "Soap foam over the face: white bubbles, eyes free",
                 body, defs)
 
 
 def mask(name, title, light, mid, deep, dots, seed):
-    """A face mask spread over the skin, eyes and lips left free, with brush streaks and fruit bits."""
+    """A face mask painted over the skin with a brush, eyes and lips left free: a paste with brush streaks that follow
+    the face, a darker rim where it is thickest, and fruit bits."""
     rnd = random.Random(seed)
     streaks = []
-    for i in range(16):
-        y = -100 + i * 13.5
-        x, cy = head_point(0, y)
-        w = 2 * 100 * HEAD_S
-        streaks.append(svg.path(f"M{x - w / 2:.1f},{cy:.1f} Q{x:.1f},{cy + rnd.uniform(-14, 14):.1f} {x + w / 2:.1f},{cy:.1f}",
-                                "none", light if i % 2 else deep, 5, 'opacity="0.35"'))
+    for i in range(11):
+        k = 0.25 + i * 0.07
+        streaks.append(f'<path d="{bride.FACE}" transform="{HEAD} translate(0,{rnd.uniform(-6, 6):.1f}) scale({k:.2f})" '
+                       f'fill="none" stroke="{light if i % 2 else deep}" stroke-width="{rnd.uniform(3, 6):.1f}" '
+                       f'opacity="0.3" stroke-dasharray="{rnd.uniform(30, 80):.0f} {rnd.uniform(8, 24):.0f}"/>')
     bits = []
-    for _ in range(48):
+    for _ in range(56):
         x, y = head_point(rnd.uniform(-85, 85), rnd.uniform(-95, 100))
-        bits.append(svg.circle(x, y, rnd.uniform(2, 4.5), dots, extra='opacity="0.8"'))
+        bits.append(svg.ellipse(x, y, rnd.uniform(2, 4.5), rnd.uniform(1.5, 3), dots,
+                                extra=f'opacity="0.75" transform="rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})"'))
     gid = svg.uid("mask")
-    defs = (face_clip(name + "-face") + eye_hole_mask(name + "-holes", open_mouth=True) +
-            svg.radial(gid, [(0, light), (0.7, mid), (1, deep)], cx=0.45, cy=0.4, r=0.65))
+    defs = (cover_mask(name + "-cover", 0.95, open_mouth=True) +
+            svg.radial(gid, [(0, light), (0.65, mid), (1, deep)], cx=0.45, cy=0.4, r=0.62))
     base = f'<path d="{bride.FACE}" transform="{HEAD}" fill="url(#{gid})"/>'
-    body = f'<g clip-path="url(#{name}-face)" mask="url(#{name}-holes)">{base}{"".join(streaks)}{"".join(bits)}</g>'
+    gloss = svg.ellipse(*head_point(-36, -64), 40 * HEAD_S, 16 * HEAD_S, "#ffffff",
+                        extra=f'opacity="0.35" transform="rotate(-18 {head_point(-36, -64)[0]:.1f} {head_point(-36, -64)[1]:.1f})"')
+    body = f'<g mask="url(#{name}-cover)">{base}{"".join(streaks)}{"".join(bits)}{gloss}</g>'
     return crop(name + ".png", 318.59, 658.71, 480, 640, title, body, defs)
 
 
