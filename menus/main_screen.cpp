@@ -7,8 +7,8 @@
 #include "engine/director.h"
 #include "host/capture.h"
 #include "host/demo_class.h"
+#include "host/host_settings.h"
 #include "menus/menu_background.h"
-#include "menus/privacy_policy.h"
 #include "overlay/effects.h"
 
 namespace {
@@ -190,7 +190,8 @@ void MainScreen::ToggleSound() {
   ApplySoundSetting();
 }
 
-void MainScreen::OpenPrivacyPolicy() { eng::director().openURL(PrivacyPolicyUrl()); }
+// The address is the maker's and lives in the host settings, not in the game.
+void MainScreen::OpenPrivacyPolicy() { OpenPrivacyPage(); }
 
 void MainScreen::KeyBack() {
   ShowYesNoAlert("Quit", "Do you want to quit the game?", kQuitAlertTag,

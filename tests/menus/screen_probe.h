@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "host/recording_channel.h"
 #include "engine/layer.h"
 #include "engine/node.h"
 
@@ -37,6 +38,14 @@ inline int CountTagged(const eng::Node* parent, int tag) {
   int n = 0;
   for (const auto& child : parent->getChildren()) n += child->getTag() == tag;
   return n;
+}
+
+// The last call of `method` that reached the host (empty when there was none).
+inline HostCall LastCall(const RecordingChannel& host, const std::string& method) {
+  const std::vector<HostCall> calls = host.calls();
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+    if (it->method == method) return *it;
+  return {};
 }
 
 }  // namespace probe

@@ -97,7 +97,7 @@ TEST_F(LevelScreenTest, RewardOpensTheLastClosedLevelTapped) {
   ASSERT_EQ(screen->pageView()->getCurrentPageIndex(), 2);
   tapDesign(kPageCentre);  // level 3
   ASSERT_EQ(host().count("showNativeAlert"), 2);
-  EXPECT_EQ(host().calls().back().args,
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args,
             (std::vector<std::string>{"Get for free", "Watch a video ad to unlock this for free",
                                       "", "Yes", "No"}));
   EXPECT_EQ(screen->pendingLevel(), 3);
@@ -105,7 +105,7 @@ TEST_F(LevelScreenTest, RewardOpensTheLastClosedLevelTapped) {
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(1);
   ASSERT_EQ(host().count("ShowRewardAd"), 1);
-  EXPECT_EQ(host().calls().back().args, std::vector<std::string>{"video"});
+  EXPECT_EQ(probe::LastCall(host(), "ShowRewardAd").args, std::vector<std::string>{"video"});
   ASSERT_TRUE(host().grantLastReward());
   driver().step(2);
 

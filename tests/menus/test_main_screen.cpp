@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
+#include "host/host_settings.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "support/game_fixture.h"
@@ -88,7 +89,7 @@ TEST_F(MainScreenTest, ShareTwiceWithinBusyTimeCapturesOnce) {
   tapNode(screen->shareButton());
   driver().wait(0.5);
   ASSERT_EQ(shares(), 1);
-  EXPECT_EQ(host().calls().back().args, std::vector<std::string>{"Wedding.png"});
+  EXPECT_EQ(probe::LastCall(host(), "SaveImageAndroidJNI").args, std::vector<std::string>{"Wedding.png"});
   tapNode(screen->shareButton());  // 0.5 s in: still busy
   driver().wait(2.0);
   EXPECT_EQ(shares(), 1);
@@ -157,6 +158,23 @@ TEST_F(MainScreenTest, SoundOffSurvivesLeavingAndReentering) {
   EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 1.0f);
 }
 
+TEST_F(MainScreenTest, RateAndPrivacyOpenTheirPagesOncePerPress) {
+  HostSettingsOverrides pages;
+  pages.privacyUrl = "https://example.org/privacy";
+  SetHostSettingsOverrides(pages);
+  driver().wait(kSlideInsDone);
+  tapNode(screen->rateButton());
+  driver().wait(0.1);
+  tapNode(screen->rateButton());  // still giving its press feedback
+  EXPECT_EQ(host().count("openRatePage"), 1);
+  tapNode(screen->privacyButton());
+  EXPECT_EQ(driver().platform().openedURLs(),
+            std::vector<std::string>{"https://example.org/privacy"});
+  EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 2);
+  EXPECT_EQ(sceneName(), "MainScreen");
+  SetHostSettingsOverrides({});
+}
+
 struct QuitCase {
   int buttonCode;
   bool ends;
@@ -172,7 +190,7 @@ TEST_P(MainScreenQuitTest, BackKeyAsksToQuitAfterTwoSeconds) {
   driver().wait(0.3);
   driver().back();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
-  const HostCall alert = host().calls().back();
+  const HostCall alert = probe::LastCall(host(), "showNativeAlert");
   EXPECT_EQ(alert.args, (std::vector<std::string>{"Quit", "Do you want to quit the game?", "",
                                                   "Yes", "No"}));
   ASSERT_TRUE(host().dismissLastAlert(GetParam().buttonCode));

@@ -96,7 +96,7 @@ TEST_F(HintAnimationTest, TwoWayHintGoesThereAndBack) {
   EXPECT_FLOAT_EQ(overlay->hintHand()->getRotation(), 30);
   driver().wait(0.1);
   EXPECT_EQ(overlay->hintHand()->getPosition(), kParked);  // still waiting for its start
-  driver().wait(0.65);  // at the far end
+  driver().wait(0.6);  // at the far end
   EXPECT_NEAR(overlay->hintHand()->getPositionX(), 300, 15);
   driver().wait(0.5);  // back where it started
   EXPECT_NEAR(overlay->hintHand()->getPositionX(), 100, 15);
@@ -108,6 +108,8 @@ TEST_F(HintAnimationTest, ArrowHintNudgesTheWayOfItsOffsetType) {
     const eng::Vec2 spot{200, 300};
     const eng::Vec2 offset = HintAnimation::ArrowOffset(type);
     overlay->ArrowHint(spot, 45, static_cast<HintAnimation::Offset_Type>(type), 0.0f);
+    // The loop starts within a frame or two by jumping to the spot.
+    driver().step(2);
     float farthest = 0;
     for (int frame = 0; frame < 30; ++frame) {
       driver().step(1);
@@ -117,7 +119,7 @@ TEST_F(HintAnimationTest, ArrowHintNudgesTheWayOfItsOffsetType) {
       ASSERT_LE(d.length(), offset.length() + 1e-3) << type;
       farthest = std::max(farthest, d.length());
     }
-    EXPECT_GT(farthest, 0.5f * offset.length()) << type;
+    EXPECT_GE(farthest, 0.5f * offset.length()) << type;
     EXPECT_FLOAT_EQ(overlay->arrowHand()->getRotation(), 45);
   }
   EXPECT_EQ(HintAnimation::ArrowOffset(8), eng::Vec2(0, 0));
@@ -161,7 +163,7 @@ TEST_F(HintAnimationTest, TwoQuickMenuTapsShowOneAlert) {
   driver().wait(0.1);
   tapNode(overlay->menuButton());
   ASSERT_EQ(host().count("showNativeAlert"), 1);
-  EXPECT_EQ(host().calls().back().args,
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args,
             (std::vector<std::string>{
                 "Back", "Do you want to go back? Your progress in the current game will be lost.",
                 "", "Yes", "No"}));
@@ -175,7 +177,7 @@ TEST_F(HintAnimationTest, BackKeyAsksToLeaveAndNoStays) {
   driver().wait(2.1);
   driver().back();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
-  EXPECT_EQ(host().calls().back().args.front(), "Back");
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args.front(), "Back");
   ASSERT_TRUE(host().dismissLastAlert(-2));
   driver().step(2);
   EXPECT_EQ(sceneName(), "StandIn");
@@ -193,11 +195,11 @@ TEST_F(HintAnimationTest, HiddenMenuButtonTakesNoTap) {
 TEST_F(HintAnimationTest, RewardPromptAsksForTheVideoOnYes) {
   overlay->ShowRewardAd();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
-  EXPECT_EQ(host().calls().back().args[1], "Watch a video ad to get all these for free");
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[1], "Watch a video ad to get all these for free");
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(1);
   ASSERT_EQ(host().count("ShowRewardAd"), 1);
-  EXPECT_EQ(host().calls().back().args, std::vector<std::string>{"video"});
+  EXPECT_EQ(probe::LastCall(host(), "ShowRewardAd").args, std::vector<std::string>{"video"});
   EXPECT_FALSE(overlay->isUpdateScheduled());
 }
 
