@@ -64,6 +64,11 @@ SDL_Window* openWindow(const Application& app, const Options& options) {
   if (!fixedSize) placeOnScreen(window);
   SDL_SetWindowMinimumSize(window, kDesignWidth / 4, kDesignHeight / 4);
   SDL_ShowWindow(window);
+  // Many window managers tell the frame's size only once the window is shown.
+  if (!fixedSize) {
+    SDL_PumpEvents();
+    placeOnScreen(window);
+  }
   return window;
 }
 
