@@ -95,6 +95,7 @@ void Modal::listen() {
     if (onTap) onTap();
   };
   keys_ = eng::KeyListener::create();
+  keys_->setSwallowKeys(true);
   keys_->onKeyReleased = [this](eng::KeyCode key) {
     if (key == eng::KeyCode::Back && !closing_ && onBack) onBack();
   };

@@ -1,0 +1,155 @@
+// The picture capture: design-size PNG with alpha, drawn unscaled, hidden nodes absent, the
+// hand-off 0.3 s later, and the busy button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "core/game_layer.h"
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "host/capture.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+constexpr eng::Color4B kRed{200, 30, 30, 255};
+
+// A screen with a share button: the lower half is red, a green marker is hidden while
+// capturing, and a tap anywhere shares unless the button is still busy.
+class ShareScene : public GameLayer {
+ public:
+  eng::Node* marker = nullptr;
+  eng::Node* button = nullptr;
+
+ protected:
+  void setup() override {
+    addChild(eng::LayerColor::create(kRed, 640, 568));
+    marker = addChild(eng::LayerColor::create({20, 200, 40, 255}, 100, 100));
+    marker->setPosition(100, 100);
+    button = addChild(eng::LayerColor::create({20, 20, 200, 255}, 80, 80));
+    button->setPosition(500, 1000);
+  }
+  bool TouchBegan(eng::Touch*) override {
+    if (button->getNumberOfRunningActions() > 0) return true;
+    CaptureRequest request;
+    request.busyButton = button;
+    request.busySeconds = 2.5f;
+    request.sceneLayer = this;
+    request.drawList = {this};
+    request.hidden = {marker, button};
+    CapturePicture(request);
+    return true;
+  }
+};
+
+struct Png {
+  int width = 0, height = 0, channelsInFile = 0;
+  std::vector<unsigned char> rgba;
+  eng::Color4B at(int x, int yFromTop) const {
+    const unsigned char* p = &rgba[(static_cast<size_t>(yFromTop) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+Png readPng(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  Png png;
+  unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                &png.width, &png.height, &png.channelsInFile, 4);
+  if (pixels) {
+    png.rgba.assign(pixels, pixels + static_cast<size_t>(png.width) * png.height * 4);
+    stbi_image_free(pixels);
+  }
+  return png;
+}
+
+class Capture : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch(1080, 2340);
+    RegisterScene(kPhotoShoot, [this] {
+      auto scene = GameLayer::createSceneOf<ShareScene>("ShareScene");
+      layer = static_cast<ShareScene*>(scene->getChildren().front().get());
+      return scene;
+    });
+    showScene(kPhotoShoot);
+    host().clear();
+    picture = writablePath() + "/Wedding.png";
+  }
+  int shares() { return host().count("SaveImageAndroidJNI"); }
+  ShareScene* layer = nullptr;
+  std::string picture;
+};
+
+TEST_F(Capture, DesignSizePictureWithAlphaDrawnUnscaledWithoutHiddenNodes) {
+  ASSERT_NE(layer, nullptr);
+  tapDesign({320, 800});
+  Png png = readPng(picture);
+  ASSERT_EQ(png.width, 640);
+  ASSERT_EQ(png.height, 1136);
+  EXPECT_EQ(png.channelsInFile, 4);
+  // Unscaled: the red half reaches the picture's bottom edge and ends at its middle.
+  EXPECT_EQ(png.at(320, 1130), kRed);
+  EXPECT_EQ(png.at(320, 1136 - 560), kRed);
+  EXPECT_EQ(png.at(320, 1136 - 580).a, 0);  // nothing drawn above: transparent
+  EXPECT_EQ(png.at(150, 1136 - 150), kRed);  // the hidden marker is absent
+  EXPECT_EQ(png.at(540, 1136 - 1040).a, 0);  // so is the hidden button
+  // Afterwards the screen is as before.
+  EXPECT_TRUE(layer->marker->isVisible());
+  EXPECT_TRUE(layer->button->isVisible());
+  EXPECT_FLOAT_EQ(layer->getScaleX(), iScaleX);
+  EXPECT_FLOAT_EQ(layer->getScaleY(), iScaleY);
+  eng::Image screen = eng::director().screenshot();
+  eng::Vec2 marker = toWindow(layer->convertToWorldSpace({150, 150}));
+  eng::Color4B seen = screen.at(static_cast<int>(marker.x), static_cast<int>(marker.y));
+  EXPECT_GT(seen.g, 150);
+  EXPECT_LT(seen.r, 80);
+}
+
+TEST_F(Capture, HandsThePictureOverAfterThreeTenthsOfASecond) {
+  tapDesign({320, 800});
+  driver().wait(0.25);
+  EXPECT_EQ(shares(), 0);
+  driver().wait(0.1);
+  ASSERT_EQ(shares(), 1);
+  EXPECT_EQ(host().calls().back().args, (std::vector<std::string>{"Wedding.png"}));
+}
+
+TEST_F(Capture, SecondTapWithinTheBusyTimeDoesNothing) {
+  tapDesign({320, 800});
+  std::filesystem::remove(picture);
+  driver().wait(1.0);
+  tapDesign({320, 800});
+  driver().wait(0.5);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  EXPECT_EQ(shares(), 1);
+  driver().wait(1.1);  // the busy time has passed
+  tapDesign({320, 800});
+  EXPECT_TRUE(std::filesystem::exists(picture));
+  driver().wait(0.4);
+  EXPECT_EQ(shares(), 2);
+}
+
+// A node the screen had hidden itself stays hidden after the capture.
+TEST_F(Capture, NodesHiddenBeforeStayHidden) {
+  layer->marker->setVisible(false);
+  tapDesign({320, 800});
+  EXPECT_FALSE(layer->marker->isVisible());
+  EXPECT_TRUE(layer->button->isVisible());
+}
+
+}  // namespace

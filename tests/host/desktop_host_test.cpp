@@ -1,0 +1,297 @@
+// The desktop host: its alert dialog, rewarded-video card, interstitial card, sharing into
+// the pictures folder and the configured web pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/game_layer.h"
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "host/demo_class.h"
+#include "host/desktop/desktop_host.h"
+#include "host/desktop/host_overlay.h"
+#include "host/desktop/picture_export.h"
+#include "host/host_settings.h"
+#include "support/game_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A screen that counts what reaches it.
+class CountingScene : public GameLayer {
+ public:
+  int touches = 0, backs = 0;
+
+ protected:
+  void setup() override { scheduleOnce([this](float) { EnableKeyback(); }, 0.0f, "keys"); }
+  bool TouchBegan(eng::Touch*) override {
+    ++touches;
+    return true;
+  }
+  void KeyBack() override { ++backs; }
+};
+
+class DesktopHostTest : public GameFixture {
+ protected:
+  void start(int w = 640, int h = 1136, HostSettingsOverrides overrides = {}) {
+    launch(w, h);
+    pictures = writablePath() + "/pictures";
+    overrides.picturesDir = pictures;
+    InstallDesktopHost(overrides);
+    RegisterScene(kPhotoShoot, [this] {
+      auto scene = GameLayer::createSceneOf<CountingScene>("Counting");
+      counting = static_cast<CountingScene*>(scene->getChildren().front().get());
+      return scene;
+    });
+    showScene(kPhotoShoot);
+    driver().step(2);
+  }
+  void TearDown() override {
+    SetHostSettingsOverrides({});
+    GameFixture::TearDown();
+  }
+
+  eng::Node* window(const std::string& name) {
+    for (eng::Node* w : desktop_host::OpenWindows())
+      if (w->getName() == name) return w;
+    return nullptr;
+  }
+  // Labels of an open window, in the order they were added.
+  static void collectLabels(eng::Node* node, std::vector<eng::Label*>& out) {
+    for (auto& child : node->getChildren()) {
+      if (auto* label = dynamic_cast<eng::Label*>(child.get())) out.push_back(label);
+      collectLabels(child.get(), out);
+    }
+  }
+  eng::Label* label(eng::Node* win, const std::string& text) {
+    std::vector<eng::Label*> labels;
+    collectLabels(win, labels);
+    for (auto* l : labels)
+      if (l->getString() == text) return l;
+    return nullptr;
+  }
+  void tapLabel(eng::Node* win, const std::string& text) {
+    eng::Label* l = label(win, text);
+    ASSERT_NE(l, nullptr) << text;
+    tapDesign(l->getParent()->convertToWorldSpace(l->getPosition()));
+  }
+
+  CountingScene* counting = nullptr;
+  std::string pictures;
+};
+
+TEST_F(DesktopHostTest, AlertTakesAllInputUntilAnswered) {
+  start();
+  int yes = 0;
+  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [&] { ++yes; });
+  driver().step(1);
+  eng::Node* alert = window("DesktopAlert");
+  ASSERT_NE(alert, nullptr);
+  EXPECT_NE(label(alert, "Quit"), nullptr);
+  EXPECT_NE(label(alert, "Do you want to quit the game?"), nullptr);
+  tapDesign({320, 100});  // outside the panel: swallowed, answers nothing
+  tapDesign({320, 568});
+  driver().step(1);
+  EXPECT_EQ(counting->touches, 0);
+  ASSERT_EQ(window("DesktopAlert"), alert);
+
+  tapLabel(alert, "Yes");
+  driver().step(1);
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(window("DesktopAlert"), nullptr);
+  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  tapDesign({320, 568});
+  EXPECT_EQ(counting->touches, 1);  // input reaches the scene again
+  driver().back();
+  EXPECT_EQ(counting->backs, 1);
+}
+
+TEST_F(DesktopHostTest, ButtonsComeInTheOrderTheHostReceivesThem) {
+  start();
+  ShowYesNoAlert("Back", "Go back?", 2225, [] {});
+  driver().step(1);
+  eng::Node* alert = window("DesktopAlert");
+  ASSERT_NE(alert, nullptr);
+  eng::Label* yes = label(alert, "Yes");
+  eng::Label* no = label(alert, "No");
+  ASSERT_TRUE(yes && no);
+  EXPECT_LT(yes->getPositionX(), no->getPositionX());
+}
+
+TEST_F(DesktopHostTest, NoAndTheBackKeyAnswerNegative) {
+  start();
+  std::vector<int> types;
+  auto show = [&] {
+    demoClass::showWithCallback("Back", "Go back?", "No", "Yes", "", 2225,
+                                [&](int, demoClass::ButtonType t) { types.push_back(t); });
+    driver().step(1);
+  };
+  show();
+  tapLabel(window("DesktopAlert"), "No");
+  driver().step(1);
+  show();
+  driver().back();  // answers the dialog, and only the dialog
+  driver().step(1);
+  EXPECT_EQ(types, (std::vector<int>{demoClass::Negative, demoClass::Negative}));
+  EXPECT_EQ(counting->backs, 0);
+  EXPECT_EQ(window("DesktopAlert"), nullptr);
+  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+}
+
+TEST_F(DesktopHostTest, RewardCardGrantsAfterItsCountdown) {
+  start();
+  demoClass::ShowRewardVideo("video");
+  driver().step(1);
+  ASSERT_NE(window("DesktopRewardVideo"), nullptr);
+  driver().wait(2.8);
+  EXPECT_FALSE(isCheckUnlock.load());
+  driver().wait(0.4);
+  EXPECT_TRUE(isCheckUnlock.load());
+  EXPECT_TRUE(eng::director().getStore().getBoolForKey("video"));
+  EXPECT_EQ(window("DesktopRewardVideo"), nullptr);
+}
+
+TEST_F(DesktopHostTest, ClosingTheRewardCardEarlyGrantsNothing) {
+  start();
+  demoClass::ShowRewardVideo("video");
+  driver().step(1);
+  driver().wait(1.0);
+  tapLabel(window("DesktopRewardVideo"), "X");
+  driver().wait(4.0);
+  EXPECT_FALSE(isCheckUnlock.load());
+  EXPECT_EQ(window("DesktopRewardVideo"), nullptr);
+  EXPECT_EQ(counting->touches, 0);
+}
+
+TEST_F(DesktopHostTest, NoInterstitialUnlessAdsAreOn) {
+  start();
+  EXPECT_FALSE(demoClass::IsShowFullScreenAdAvailable());
+  demoClass::ShowFullScreenAd();
+  driver().step(1);
+  EXPECT_EQ(window("DesktopInterstitial"), nullptr);
+}
+
+TEST_F(DesktopHostTest, InterstitialPausesTheGameUntilClosed) {
+  HostSettingsOverrides ads;
+  ads.ads = true;
+  start(640, 1136, ads);
+  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());
+  demoClass::ShowFullScreenAd();
+  driver().step(1);
+  ASSERT_NE(window("DesktopInterstitial"), nullptr);
+  driver().step(1);
+  EXPECT_TRUE(eng::director().isPaused());
+  tapLabel(window("DesktopInterstitial"), "X");
+  driver().step(2);
+  EXPECT_FALSE(eng::director().isPaused());
+  EXPECT_EQ(window("DesktopInterstitial"), nullptr);
+}
+
+TEST_F(DesktopHostTest, ShareCopiesThePictureUnderATimeStampedName) {
+  start();
+  { std::ofstream(writablePath() + "/Wedding.png") << "png bytes"; }
+  OpenShare("Wedding.png");
+  std::vector<fs::path> copies;
+  for (auto& entry : fs::directory_iterator(pictures)) copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].filename().string().rfind("Wedding-", 0), 0u);
+  EXPECT_EQ(copies[0].extension(), ".png");
+  std::ifstream in(copies[0]);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "png bytes");
+  EXPECT_NE(window("DesktopToast"), nullptr);
+  OpenShare("Wedding.png");  // a second share keeps the first copy
+  EXPECT_EQ(std::distance(fs::directory_iterator(pictures), fs::directory_iterator{}), 2);
+}
+
+TEST_F(DesktopHostTest, ShareAcceptsOnlyABareFileName) {
+  start();
+  for (const char* bad : {"../Wedding.png", "/etc/passwd", "a/b.png", "..", ".", "", "a\\b.png"}) {
+    EXPECT_FALSE(desktop_host::IsBareFileName(bad)) << bad;
+    OpenShare(bad);
+  }
+  EXPECT_TRUE(desktop_host::IsBareFileName("Wedding.png"));
+  EXPECT_FALSE(fs::exists(pictures) && !fs::is_empty(pictures));
+  EXPECT_TRUE(logged("not a bare file name"));
+}
+
+TEST_F(DesktopHostTest, MissingPictureIsReportedNotCopied) {
+  start();
+  OpenShare("Wedding.png");
+  EXPECT_TRUE(logged("the picture was not shared"));
+  EXPECT_NE(window("DesktopToast"), nullptr);
+}
+
+TEST(PictureExport, TimeStampedNames) {
+  std::tm when{};
+  when.tm_year = 124;
+  when.tm_mon = 4;
+  when.tm_mday = 1;
+  when.tm_hour = 13;
+  when.tm_min = 45;
+  when.tm_sec = 9;
+  when.tm_isdst = -1;
+  EXPECT_EQ(desktop_host::TimeStampedName("Wedding.png", std::mktime(&when)),
+            "Wedding-20240501-134509.png");
+}
+
+TEST_F(DesktopHostTest, RatePageNeedsAConfiguredWebAddress) {
+  start();
+  OpenRate();
+  EXPECT_TRUE(logged("no rating page address is configured"));
+  EXPECT_TRUE(driver().platform().openedURLs().empty());
+
+  HostSettingsOverrides o;
+  o.rateUrl = "javascript:alert(1)";
+  SetHostSettingsOverrides(o);
+  OpenRate();
+  EXPECT_TRUE(logged("not an http or https address"));
+  EXPECT_TRUE(driver().platform().openedURLs().empty());
+
+  o.rateUrl = "https://rate.example/wedding";
+  SetHostSettingsOverrides(o);
+  OpenRate();
+  EXPECT_EQ(driver().platform().openedURLs(), (std::vector<std::string>{"https://rate.example/wedding"}));
+}
+
+TEST_F(DesktopHostTest, SettingsFileAndCommandLine) {
+  start();
+  std::string file = writablePath() + "/" + kHostSettingsFile;
+  { std::ofstream(file) << R"({"ads": true, "privacyUrl": "https://p.example/", "rateUrl": 5})"; }
+  HostSettings s = ReadHostSettingsFile(writablePath() + "/");
+  EXPECT_TRUE(s.ads);
+  EXPECT_EQ(s.privacyUrl, "https://p.example/");
+  EXPECT_EQ(s.rateUrl, "");
+  EXPECT_TRUE(logged("\"rateUrl\" has the wrong type"));
+  OpenPrivacyPage();
+  EXPECT_EQ(driver().platform().openedURLs(), (std::vector<std::string>{"https://p.example/"}));
+  HostSettingsOverrides o;
+  o.ads = false;
+  SetHostSettingsOverrides(o);
+  EXPECT_FALSE(CurrentHostSettings().ads);
+
+  { std::ofstream(file) << "{ not json"; }
+  s = ReadHostSettingsFile(writablePath() + "/");
+  EXPECT_FALSE(s.ads);
+  EXPECT_TRUE(logged("are unreadable; using the defaults"));
+}
+
+TEST_F(DesktopHostTest, WindowsLookRight) {
+  start(1080, 2340);
+  ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
+                 2225, [] {});
+  driver().step(1);
+  EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_alert_1080x2340.png")));
+  driver().back();
+  driver().step(1);
+  demoClass::ShowRewardVideo("video");
+  driver().wait(1.2);
+  EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_reward_1080x2340.png")));
+}
+
+}  // namespace

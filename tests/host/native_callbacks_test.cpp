@@ -1,0 +1,160 @@
+// The callbacks the host calls: the keys they write, the reward flag, and the main-thread rule
+// for the three that drive scene code.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "host/demo_class.h"
+#include "host/native_callbacks.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class NativeCallbacks : public GameFixture {
+ protected:
+  void SetUp() override { launch(); }
+  eng::KeyValueStore& store() { return eng::director().getStore(); }
+  // What a restart would read: the store file itself.
+  std::string storeFile() {
+    std::ifstream in(store().filePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(NativeCallbacks, BoolCallbacksWriteAndFlushTheirKeys) {
+  struct Row {
+    std::function<void(bool)> callback;
+    const char* key;
+  };
+  const Row rows[] = {{host_callbacks::isInterstitialAvailable, "isInterstitialAvailable"},
+                      {host_callbacks::RectCallback, "IsRectLoaded"},
+                      {host_callbacks::InternetCallback, "IsInterNetConnection"}};
+  for (const auto& row : rows) {
+    row.callback(true);
+    EXPECT_TRUE(store().getBoolForKey(row.key)) << row.key;
+    EXPECT_NE(storeFile().find(row.key), std::string::npos) << row.key << " was not flushed";
+    row.callback(false);
+    EXPECT_FALSE(store().getBoolForKey(row.key, true)) << row.key;
+  }
+}
+
+TEST_F(NativeCallbacks, RewardSetsTheFlagAndTheRewardKey) {
+  host_callbacks::RewardPurchased("video");
+  EXPECT_TRUE(isCheckUnlock.load());
+  EXPECT_TRUE(store().getBoolForKey("video"));
+  EXPECT_NE(storeFile().find("video"), std::string::npos);
+  EXPECT_TRUE(demoClass::checkReward("video"));
+}
+
+TEST_F(NativeCallbacks, InterstitialRewardNeverUnlocks) {
+  host_callbacks::RewardInterstitialPurchased("bonus");
+  EXPECT_FALSE(isCheckUnlock.load());
+  EXPECT_TRUE(store().getBoolForKey("bonus"));
+}
+
+TEST_F(NativeCallbacks, EmptyRewardNameStillGrantsButWritesNoKey) {
+  host_callbacks::RewardPurchased("");
+  EXPECT_TRUE(isCheckUnlock.load());
+  EXPECT_TRUE(logged("empty reward name"));
+}
+
+TEST_F(NativeCallbacks, ImagePickerLogsAndStoresThePath) {
+  host_callbacks::ImagePicker("/sdcard/DCIM/bride.jpg");
+  EXPECT_TRUE(logged("onActivityResult2==/sdcard/DCIM/bride.jpg"));
+  EXPECT_EQ(store().getStringForKey("FatchedPhotoName"), "/sdcard/DCIM/bride.jpg");
+  EXPECT_TRUE(store().getBoolForKey("IsPhotoFatched"));
+}
+
+TEST_F(NativeCallbacks, PauseAndResumeDriveTheMainLoop) {
+  host_callbacks::Pause();
+  EXPECT_TRUE(eng::director().isPaused());
+  host_callbacks::Resume();
+  EXPECT_FALSE(eng::director().isPaused());
+}
+
+TEST_F(NativeCallbacks, RewardFromAnotherThreadSetsTheFlag) {
+  std::thread host([] { host_callbacks::RewardPurchased("video"); });
+  host.join();
+  EXPECT_TRUE(isCheckUnlock.load());
+  EXPECT_TRUE(store().getBoolForKey("video"));
+}
+
+// A dismissal that arrives on a host thread runs on the main thread, at the next frame.
+TEST_F(NativeCallbacks, DismissalFromAnotherThreadWaitsForTheMainThread) {
+  std::thread::id ranOn;
+  int runs = 0;
+  ShowYesNoAlert("Back", "m", 2225, [&] {
+    ranOn = std::this_thread::get_id();
+    ++runs;
+  });
+  host().clear();
+  std::thread hostThread([] { host_callbacks::alertDidDismiss("alert-1", -1); });
+  hostThread.join();
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(host().calls().empty());
+  driver().step(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_EQ(host().methods(), (std::vector<std::string>{"ShowBanner"}));
+}
+
+TEST_F(NativeCallbacks, PauseAndResumeFromAnotherThreadWaitForTheMainThread) {
+  std::thread([] { host_callbacks::Pause(); }).join();
+  EXPECT_FALSE(eng::director().isPaused());
+  driver().step(1);
+  EXPECT_TRUE(eng::director().isPaused());
+  std::thread([] { host_callbacks::Resume(); }).join();
+  driver().step(1);
+  EXPECT_FALSE(eng::director().isPaused());
+}
+
+// Host threads hammer the callbacks while the main loop runs and shows alerts; under
+// ThreadSanitizer this must be clean, and every alert must be answered exactly once.
+TEST_F(NativeCallbacks, CallbacksRacingTheMainLoop) {
+  std::mutex logMutex;
+  eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string&) {
+    std::lock_guard lock(logMutex);  // lines come from several threads here
+  });
+  constexpr int kAlerts = 3000;
+  constexpr int kStoreWrites = 150;  // each one flushes to disk
+  std::atomic<int> shown{0}, answered{0};
+  std::thread writer([&] {
+    for (int i = 0; i < kStoreWrites; ++i) {
+      host_callbacks::isInterstitialAvailable(i % 2 == 0);
+      host_callbacks::RewardPurchased("video");
+      host_callbacks::alertDidDismiss("unknown", -2);
+    }
+  });
+  // A host answers an alert once it is on screen, from its own thread.
+  std::thread dismisser([&] {
+    for (int i = 1; i <= kAlerts; ++i) {
+      while (shown.load() < i) std::this_thread::yield();
+      host_callbacks::alertDidDismiss("alert-" + std::to_string(i), -1);
+      (void)demoClass::pendingAlertCount();
+    }
+  });
+  for (int i = 0; i < kAlerts; ++i) {
+    ShowYesNoAlert("A", "m", i, [&] { answered.fetch_add(1); });
+    shown.fetch_add(1);
+    if (i % 25 == 0) driver().step(1);
+    isCheckUnlock.store(false);
+  }
+  dismisser.join();
+  writer.join();
+  driver().step(1);
+  EXPECT_EQ(answered.load(), kAlerts);
+  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  host_callbacks::RewardPurchased("video");
+  EXPECT_TRUE(isCheckUnlock.load());
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Every outgoing host call: class, method, JNI signature and arguments as the host receives
+// them, the fallbacks when the host lacks a method, and the trace line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "host/demo_class.h"
+#include "host/host_call.h"
+#include "host/host_channel.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+const std::string kAd = "com/tavelune/wedding/AdActivity";
+const std::string kApp = "com/tavelune/wedding/AppActivity";
+const std::string kS = "(Ljava/lang/String;)V";
+
+struct Outgoing {
+  const char* name;
+  std::function<void()> run;
+  std::string classPath, method, signature;
+  std::vector<std::string> args;
+};
+
+std::vector<Outgoing> everyCall() {
+  return {
+      {"ShowRewardVideo", [] { demoClass::ShowRewardVideo("video"); }, kAd, "ShowRewardAd", kS, {"video"}},
+      {"IsShowFullScreenAdAvailable", [] { demoClass::IsShowFullScreenAdAvailable(); }, kAd,
+       "isInterstitialAvailable", "()V", {}},
+      {"ShowFullScreenAd", [] { demoClass::ShowFullScreenAd(); }, kAd, "ShowFullScreenAd", "()V", {}},
+      {"ShowBannerAd", [] { demoClass::ShowBannerAd(); }, kAd, "ShowBanner", "()V", {}},
+      {"HideBannerAd", [] { demoClass::HideBannerAd(); }, kAd, "HideBanner", "()V", {}},
+      {"ShowRectAd", [] { demoClass::ShowRectAd(); }, kAd, "ShowRectBanner", "()V", {}},
+      {"HideRectAd", [] { demoClass::HideRectAd(); }, kAd, "HideRectBanner", "()V", {}},
+      {"UpdateApp", [] { demoClass::UpdateApp(); }, kApp, "inAppUpdate", "()V", {}},
+      {"OpenShare", [] { OpenShare("Wedding.png"); }, kApp, "SaveImageAndroidJNI", kS, {"Wedding.png"}},
+      {"OpenRate", [] { OpenRate(); }, kApp, "openRatePage", "()V", {}},
+      {"ShowRewardInterstitial", [] { demoClass::ShowRewardInterstitial("coins"); }, kAd,
+       "ShowRewardInterstitialAd", kS, {"coins"}},
+      {"CheckFullScreenAdAvailable", [] { demoClass::CheckFullScreenAdAvailable(); }, kAd,
+       "isInterstitialAvailable", "()V", {}},
+      {"CreateAds", [] { demoClass::CreateAds(); }, kAd, "CreateAds", "()V", {}},
+      {"IsRectAdShown", [] { demoClass::IsRectAdShown(); }, kAd, "isRectLoaded", "()V", {}},
+      {"openURL", [] { demoClass::openURL("https://a.b/c d"); }, kApp, "openURL", kS, {"https://a.b/c d"}},
+      {"keyBackPressed", [] { demoClass::keyBackPressed(); }, kApp, "keyBackPressed", "()V", {}},
+      {"SaveImageToJNI", [] { demoClass::SaveImageToJNI("p.png"); }, kApp, "SaveToGallery", kS, {"p.png"}},
+      {"ShareImageToJNI", [] { demoClass::ShareImageToJNI("p.png"); }, kApp, "ShareDialog", kS, {"p.png"}},
+      {"openGallery", [] { demoClass::openGallery(); }, kApp, "openGalleryCpp", "()V", {}},
+      {"showNotification", [] { demoClass::showNotification("T", "x y"); }, kApp,
+       "DisplayNotification", "(Ljava/lang/String;Ljava/lang/String;)V", {"T", "x y"}},
+      {"showInappRating", [] { demoClass::showInappRating(); }, kApp, "showInappRating", "()V", {}},
+      {"IsInternetConnectionAvailable", [] { demoClass::IsInternetConnectionAvailable(); }, kApp,
+       "isNetworkConnected", "()V", {}},
+      {"CheckInternetConnection", [] { demoClass::CheckInternetConnection(); }, kApp,
+       "isNetworkConnected", "()V", {}},
+  };
+}
+
+class OutgoingCalls : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch();
+    host().clear();
+  }
+};
+
+TEST_F(OutgoingCalls, EachOperationMakesExactlyItsHostCall) {
+  for (const auto& row : everyCall()) {
+    host().clear();
+    row.run();
+    auto calls = host().calls();
+    ASSERT_EQ(calls.size(), 1u) << row.name;
+    EXPECT_EQ(calls[0].classPath, row.classPath) << row.name;
+    EXPECT_EQ(calls[0].method, row.method) << row.name;
+    EXPECT_EQ(calls[0].signature, row.signature) << row.name;
+    EXPECT_EQ(calls[0].args, row.args) << row.name;
+  }
+}
+
+TEST_F(OutgoingCalls, MissingMethodsAreSkippedSilently) {
+  for (const auto& row : everyCall()) host().setMissing(row.method);
+  size_t logsBefore = logLines().size();
+  for (const auto& row : everyCall()) row.run();
+  EXPECT_TRUE(host().calls().empty());
+  // Only the rectangle banner's and the gallery's own lines appear.
+  auto lines = logLines();
+  for (size_t i = logsBefore; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    EXPECT_TRUE(line.rfind("RectBanner Banner Show-0.", 0) == 0 || line == "SaveToGallery Call")
+        << line;
+  }
+}
+
+TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
+  demoClass::ShowRectAd();
+  auto lines = logLines();
+  std::vector<std::string> rect;
+  for (auto& l : lines)
+    if (l.rfind("RectBanner", 0) == 0) rect.push_back(l);
+  EXPECT_EQ(rect, (std::vector<std::string>{"RectBanner Banner Show-0.0", "RectBanner Banner Show-0.1",
+                                            "RectBanner Banner Show-0.2"}));
+  host().setMissing("ShowRectBanner");
+  rect.clear();
+  size_t before = logLines().size();
+  demoClass::ShowRectAd();
+  lines = logLines();
+  for (size_t i = before; i < lines.size(); ++i) rect.push_back(lines[i]);
+  EXPECT_EQ(rect, (std::vector<std::string>{"RectBanner Banner Show-0.0", "RectBanner Banner Show-0.1"}));
+}
+
+TEST_F(OutgoingCalls, GalleryLogsFirst) {
+  demoClass::SaveImageToJNI("p.png");
+  EXPECT_TRUE(logged("SaveToGallery Call"));
+}
+
+// Queries answer from the stored value, also when the host cannot be asked.
+TEST_F(OutgoingCalls, QueriesAnswerFromTheStore) {
+  auto& store = eng::director().getStore();
+  EXPECT_FALSE(demoClass::IsShowFullScreenAdAvailable());  // never written: false
+  host().setInterstitialReady(true);
+  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());
+  EXPECT_TRUE(store.getBoolForKey("isInterstitialAvailable"));
+  host().setMissing("isInterstitialAvailable");
+  host().setInterstitialReady(false);
+  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());  // the last stored answer
+
+  EXPECT_FALSE(demoClass::IsRectAdShown());
+  store.setBoolForKey("IsRectLoaded", true);
+  EXPECT_TRUE(demoClass::IsRectAdShown());
+  EXPECT_FALSE(demoClass::IsInternetConnectionAvailable());
+  store.setBoolForKey("IsInterNetConnection", true);
+  EXPECT_TRUE(demoClass::IsInternetConnectionAvailable());
+  EXPECT_FALSE(demoClass::checkReward("video"));
+  store.setBoolForKey("video", true);
+  EXPECT_TRUE(demoClass::checkReward("video"));
+}
+
+TEST_F(OutgoingCalls, NoChannelMeansNothingHappens) {
+  SetHostChannel(nullptr);
+  EXPECT_FALSE(demoClass::IsShowFullScreenAdAvailable());
+  ShowYesNoAlert("Quit", "m", 1, [] {});
+  EXPECT_TRUE(logged("showNativeAlert return"));
+  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+}
+
+TEST_F(OutgoingCalls, TraceLinesNameTheBareClassAndQuoteWhereNeeded) {
+  std::vector<std::string> lines;
+  SetHostTrace([&](const std::string& l) { lines.push_back(l); });
+  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
+  OpenShare("Wedding.png");
+  host().setMissing("openRatePage");
+  OpenRate();  // not traced: it never reached the host
+  SetHostTrace(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "host AdActivity.HideBanner",
+                       "host AdActivity.showNativeAlert Quit \"Do you want to quit the game?\" \"\" Yes No",
+                       "host AppActivity.SaveImageAndroidJNI Wedding.png"}));
+}
+
+}  // namespace
