@@ -1,0 +1,172 @@
+// The director: scene changes, the notification node, the frame's order of work, main-thread
+// tasks, the view sizes and reset.
+#include <thread>
+
+#include "core_fixture.h"
+#include "engine/action.h"
+
+namespace {
+using coretest::CoreTest;
+
+// A scene that records its life cycle.
+class Recorder : public eng::Scene {
+ public:
+  explicit Recorder(std::vector<std::string>* out) : out_(out) {}
+  void onEnter() override {
+    eng::Scene::onEnter();
+    out_->push_back("enter " + getName());
+  }
+  void onExit() override {
+    out_->push_back("exit " + getName());
+    eng::Scene::onExit();
+  }
+
+ private:
+  std::vector<std::string>* out_;
+};
+
+class Directing : public CoreTest {
+ protected:
+  std::shared_ptr<Recorder> makeScene(const std::string& name) {
+    auto s = std::make_shared<Recorder>(&events);
+    s->setName(name);
+    return s;
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(Directing, ReplacementHappensAtTheStartOfTheNextFrameAndEndsTheOldScene) {
+  std::vector<std::string> changes;
+  eng::director().onSceneChanged = [&](eng::Scene* s) { changes.push_back(s->getName()); };
+  auto first = makeScene("first");
+  eng::director().runWithScene(first);
+  EXPECT_EQ(eng::director().getRunningScene(), nullptr);
+  frames(1);
+  ASSERT_EQ(eng::director().getRunningScene(), first.get());
+
+  // The old scene's actions, timers and listeners all end with it.
+  int leftovers = 0;
+  auto* layer = first->addChild(eng::Layer::create());
+  layer->runAction(eng::seq(eng::delayTime(0.2f), eng::callFunc([&] { ++leftovers; })));
+  layer->scheduleOnce([&](float) { ++leftovers; }, 0.2f, "t");
+  auto listener = eng::TouchListener::create();
+  listener->onTouchBegan = [&](eng::Touch*) { return ++leftovers > 0; };
+  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(listener, layer);
+  std::weak_ptr<eng::Scene> oldScene = first;
+  first.reset();
+
+  eng::director().replaceScene(makeScene("second"), 0);
+  EXPECT_EQ(eng::director().getRunningScene()->getName(), "first");  // not before the next frame
+  frames(1);
+  EXPECT_EQ(eng::director().getRunningScene()->getName(), "second");
+  EXPECT_TRUE(oldScene.expired());
+  touch(eng::TouchPhase::Began, 1, 1);
+  frames(30);
+  EXPECT_EQ(leftovers, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter first", "exit first", "enter second"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(Directing, OnlyTheLastOfSeveralReplacementsRuns) {
+  eng::director().runWithScene(makeScene("a"));
+  frames(1);
+  eng::director().replaceScene(makeScene("b"));
+  eng::director().replaceScene(makeScene("c"));
+  frames(1);
+  EXPECT_EQ(eng::director().getRunningScene()->getName(), "c");
+  EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter c"}));
+}
+
+TEST_F(Directing, FrameRunsTasksThenSceneChangeThenTimersThenActions) {
+  auto scene = makeScene("s");
+  auto* node = scene->addChild(eng::Node::create());
+  node->scheduleOnce([&](float) { events.push_back("timer"); }, 0, "t");
+  node->runAction(eng::callFunc([&] { events.push_back("action"); }));
+  eng::director().runOnMainThread([&] {
+    events.push_back("task");
+    eng::director().runWithScene(scene);  // asked for by the task: the switch is this frame
+  });
+  frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"task", "enter s", "timer", "action"}));
+}
+
+TEST_F(Directing, TasksFromOtherThreadsRunInOrderOnTheNextFrame) {
+  std::vector<int> order;
+  std::thread worker([&] {
+    for (int i = 0; i < 100; ++i) eng::director().runOnMainThread([&order, i] { order.push_back(i); });
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  eng::director().runOnMainThread([&] {
+    eng::director().runOnMainThread([&] { order.push_back(-1); });  // waits for the next frame
+  });
+  frames(1);
+  ASSERT_EQ(order.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+  frames(1);
+  EXPECT_EQ(order.back(), -1);
+}
+
+TEST_F(Directing, NotificationNodeLivesAcrossScenesAndRunsItsActions) {
+  auto top = eng::Node::create();
+  eng::director().setNotificationNode(top);
+  EXPECT_TRUE(top->isRunning());
+  int ticks = 0;
+  top->runAction(eng::repeatForever(eng::seq(eng::delayTime(0.1f), eng::callFunc([&] { ++ticks; }))));
+  eng::director().runWithScene(makeScene("a"));
+  frames(6);
+  eng::director().replaceScene(makeScene("b"));
+  frames(6);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(eng::director().getNotificationNode(), top.get());
+  eng::director().setNotificationNode(nullptr);
+  EXPECT_FALSE(top->isRunning());
+  EXPECT_EQ(top->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(Directing, FadeSwapsTheScenesHalfWay) {
+  eng::director().runWithScene(makeScene("a"));
+  frames(1);
+  eng::director().replaceScene(makeScene("b"), 0.5f);
+  frames(14);
+  EXPECT_EQ(eng::director().getRunningScene()->getName(), "a");
+  frames(2);
+  EXPECT_EQ(eng::director().getRunningScene()->getName(), "b");
+  EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter b"}));
+}
+
+TEST_F(Directing, ViewSizesAndTheLoopsSettings) {
+  eng::director().reset();
+  eng::director().setFrameSizeForTests({1080, 2340});
+  EXPECT_EQ(eng::director().getFrameSize(), eng::Size(1080, 2340));
+  EXPECT_EQ(eng::director().getWinSize(), eng::Size(1080, 2340));  // no design size yet
+  eng::director().setDesignResolution({640, 1136});
+  EXPECT_EQ(eng::director().getWinSize(), eng::Size(640, 1136));
+  EXPECT_EQ(eng::Layer::create()->getContentSize(), eng::Size(640, 1136));
+  eng::director().setAnimationInterval(1.0 / 30);
+  EXPECT_DOUBLE_EQ(eng::director().getAnimationInterval(), 1.0 / 30);
+  EXPECT_FALSE(eng::director().isEnding());
+  eng::director().end();
+  EXPECT_TRUE(eng::director().isEnding());
+  eng::director().getAudio().setEffectsVolume(0.5f);  // silent without a platform, but answers
+  EXPECT_EQ(eng::director().getAudio().playEffect("x.mp3"), 0u);
+}
+
+TEST_F(Directing, ResetDropsScenesTimersListenersAndTheStore) {
+  auto top = eng::Node::create();
+  eng::director().setNotificationNode(top);
+  eng::director().runWithScene(makeScene("a"));
+  frames(3);
+  auto* node = eng::director().getRunningScene()->addChild(eng::Node::create());
+  node->scheduleOnce([](float) {}, 1, "t");
+  eng::director().pause();
+  eng::director().reset();
+  EXPECT_EQ(eng::director().getRunningScene(), nullptr);
+  EXPECT_EQ(eng::director().getNotificationNode(), nullptr);
+  EXPECT_EQ(eng::director().getFrameCount(), 0u);
+  EXPECT_EQ(eng::director().getTotalTime(), 0);
+  EXPECT_FALSE(eng::director().isPaused());
+  EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a"}));
+}
+
+}  // namespace
