@@ -57,8 +57,9 @@ double MeanDifference(const Picture& a, const Picture& b, const eng::Rect& box) 
 
 class MainScreenTest : public GameFixture {
  protected:
+  virtual eng::Size windowSize() const { return {640, 1136}; }
   void SetUp() override {
-    launch(640, 1136);
+    launch(int(windowSize().width), int(windowSize().height));
     ASSERT_EQ(sceneName(), "MainScreen");
     screen = probe::RunningLayer<MainScreen>();
     ASSERT_NE(screen, nullptr);
@@ -120,6 +121,25 @@ TEST_F(MainScreenTest, CaptureLeavesOutTheSmallButtons) {
     EXPECT_TRUE(button->isVisible());  // shown again right after drawing
   }
   EXPECT_FLOAT_EQ(screen->getScaleY(), iScaleY);
+}
+
+class TallMainScreenTest : public MainScreenTest {
+ protected:
+  eng::Size windowSize() const override { return {1080, 2340}; }
+};
+
+TEST_F(TallMainScreenTest, CaptureHasTheDesignSize) {
+  driver().wait(kSlideInsDone);
+  const float titleY = screen->title()->getPositionY();
+  tapNode(screen->shareButton());
+  driver().wait(0.5);
+  ASSERT_EQ(shares(), 1);
+  const Picture saved = ReadPng(writablePath() + "/Wedding.png");
+  EXPECT_EQ(saved.width, 640);
+  EXPECT_EQ(saved.height, 1136);
+  // Everything is put back: the fit scale and the title.
+  EXPECT_FLOAT_EQ(screen->getScaleY(), iScaleY);
+  EXPECT_NEAR(screen->title()->getPositionY(), titleY, 1e-3);
 }
 
 TEST_F(MainScreenTest, SoundOffSurvivesLeavingAndReentering) {

@@ -27,8 +27,9 @@ const char* const kVoices[] = {"fantastic.mp3", "good.mp3",    "GOOD_JOB.mp3",
 
 class HintAnimationTest : public GameFixture {
  protected:
+  virtual eng::Size windowSize() const { return {640, 1136}; }
   void SetUp() override {
-    launch(640, 1136);
+    launch(int(windowSize().width), int(windowSize().height));
     RegisterScene(kStandInScene,
                   [] { return GameLayer::createSceneOf<StandInActivity>("StandIn"); });
     showScene(kStandInScene);
@@ -210,6 +211,32 @@ TEST_F(HintAnimationTest, OverlayKeepsItsParentsScaleAndSitsAtTheTop) {
   const eng::Rect menu = overlay->menuButton()->getBoundingBox();
   EXPECT_LE(menu.getMaxY(), 1136 + iGapY);
   EXPECT_GT(menu.getMaxY(), 1000);
+}
+
+// A phone taller than the design frame: the buttons move out to the top edge and still answer.
+class TallHintAnimationTest : public HintAnimationTest {
+ protected:
+  eng::Size windowSize() const override { return {1080, 2340}; }
+};
+
+TEST_F(TallHintAnimationTest, ButtonsReachTheTopEdgeAndAnswerTaps) {
+  ASSERT_GT(iGapY, 100);
+  auto topInWindow = [this](const eng::Sprite* button) {
+    const eng::Rect box = button->getBoundingBox();
+    return overlay->convertToWorldSpace({box.getMidX(), box.getMaxY()}).y;
+  };
+  EXPECT_LE(topInWindow(overlay->menuButton()), 1136.5f);
+  EXPECT_GT(topInWindow(overlay->menuButton()), 1100.0f);
+  tapNode(overlay->menuButton());
+  EXPECT_EQ(host().count("showNativeAlert"), 1);
+
+  overlay->ShowNextButton(0.0f);
+  driver().wait(0.2);
+  EXPECT_LE(topInWindow(overlay->nextButton()), 1136.5f);
+  EXPECT_GT(topInWindow(overlay->nextButton()), 1100.0f);
+  tapNode(overlay->nextButton());
+  driver().step(2);
+  EXPECT_EQ(sceneName(), "LevelScreen");
 }
 
 }  // namespace
