@@ -222,18 +222,14 @@ class JniChannel : public HostChannel {
       locals.push_back(toJava(env, call.args[i]));
       args[i].l = locals.back();
     }
-    std::string result;
-    bool returnsString = call.signature.ends_with(")Ljava/lang/String;");
-    if (returnsString) {
-      auto answer = static_cast<jstring>(env->CallStaticObjectMethodA(cls, id, args.data()));
-      if (answer) {
-        result = toNative(env, answer);
-        env->DeleteLocalRef(answer);
-      }
-    } else {
+    jstring answer = nullptr;
+    if (call.signature.ends_with(")Ljava/lang/String;"))
+      answer = static_cast<jstring>(env->CallStaticObjectMethodA(cls, id, args.data()));
+    else
       env->CallStaticVoidMethodA(cls, id, args.data());
-    }
     bool threw = clearException(env, call.method, true);
+    std::string result = threw ? "" : toNative(env, answer);  // a null answer reads as ""
+    if (answer) env->DeleteLocalRef(answer);
     for (jstring s : locals)
       if (s) env->DeleteLocalRef(s);
     if (threw) return std::nullopt;
