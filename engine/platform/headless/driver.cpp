@@ -42,6 +42,8 @@ Driver::Driver(Options options) : impl_(std::make_unique<Impl>()) {
   if (o.assetRoot.empty()) o.assetRoot = WEDDING_ASSET_DIR;
   if (o.writablePath.empty()) o.writablePath = impl_->ownTempFolder = makeTempFolder();
   Director& d = director();
+  // A driver is a fresh start: no search folders left over from an earlier one.
+  d.getFileSystem() = FileSystem{};
   d.getFileSystem().setAssetRoot(o.assetRoot);
   d.getFileSystem().setWritablePath(o.writablePath);
   d.openStore();
