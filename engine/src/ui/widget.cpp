@@ -10,14 +10,15 @@ namespace eng::ui {
 
 namespace {
 
-// The point lies in the node's content rectangle (edges included). A node squashed to zero
-// scale covers nothing, so scale-0 "hidden" buttons can't be hit.
+// The point lies in the node's content rectangle (edges included). A node of no size, or one
+// squashed to zero scale, covers nothing: scale-0 "hidden" buttons can't be hit.
 bool insideContent(const Node& node, Vec2 worldPoint) {
+  const Size s = node.getContentSize();
+  if (s.width <= 0 || s.height <= 0) return false;
   const AffineTransform toWorld = node.getNodeToWorldTransform();
   const float det = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
   if (std::fabs(det) < 1e-12f) return false;
   const Vec2 local = toWorld.inverse().apply(worldPoint);
-  const Size s = node.getContentSize();
   return Rect(0, 0, s.width, s.height).containsPoint(local);
 }
 
