@@ -101,10 +101,12 @@ struct Options {
   int height = 1136;
   bool drawEveryFrame = false;
   std::string assetRoot;     // default: the build's asset folder
-  std::string writablePath;  // default: a fresh temporary folder
+  std::string writablePath;  // default: a fresh temporary folder, removed when the driver ends
 };
 
-// Owns the GL context and drives the engine one frame at a time. One per process at a time.
+// Owns the offscreen window (the GL context itself is the process's, see ensureGLContext) and
+// drives the engine one frame at a time. One per process at a time; a new one starts afresh
+// (scenes, listeners, file system, store).
 class Driver {
  public:
   explicit Driver(Options options = {});
