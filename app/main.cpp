@@ -1,4 +1,5 @@
 // The game binary: the desktop window by default, or a scripted headless run.
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -19,12 +20,21 @@ std::string assetDir(const GameOptions& o) {
   return o.assetDir.empty() ? std::string(WEDDING_ASSET_DIR) : o.assetDir;
 }
 
-// `host dismiss CODE` and `host reward NAME` answer the last alert or video.
+// `host dismiss CODE` and `host reward NAME` answer the last alert or video. A line that is
+// not one of these, or a code that is not a number, is a bad line for the script runner.
 bool hostCommand(RecordingChannel& host, const std::vector<std::string>& words) {
-  if (words.size() == 3 && words[0] == "host" && words[1] == "dismiss")
-    return host.dismissLastAlert(std::stoi(words[2])) || true;
-  if (words.size() == 3 && words[0] == "host" && words[1] == "reward")
-    return host.grantLastReward(words[2]) || true;
+  if (words.size() != 3 || words[0] != "host") return false;
+  if (words[1] == "dismiss") {
+    int code = 0;
+    auto [end, ec] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), code);
+    if (ec != std::errc() || end != words[2].data() + words[2].size()) return false;
+    if (!host.dismissLastAlert(code)) std::fprintf(stderr, "host dismiss: no alert is open\n");
+    return true;
+  }
+  if (words[1] == "reward") {
+    if (!host.grantLastReward(words[2])) std::fprintf(stderr, "host reward: no video was asked for\n");
+    return true;
+  }
   return false;
 }
 
