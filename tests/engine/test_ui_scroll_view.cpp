@@ -139,6 +139,28 @@ TEST_F(ScrollTest, WithScrollingOffButtonsAnswerAndNothingMoves) {
   EXPECT_EQ(heard.events, (std::vector<T>{T::Began, T::Ended, T::Began, T::Canceled}));
 }
 
+// Scenes hang items on the strip itself; they live in (and scroll with) its container.
+TEST_F(ScrollTest, ItemsAddedToTheStripLiveInItsContainer) {
+  eng::ui::ScrollView* strip = addStrip(layer(), {100, 500}, {300, 100}, {900, 100},
+                                        eng::ui::ScrollDirection::Horizontal, false);
+  auto item = eng::ui::Button::create("");
+  item->setContentSize({100, 100});
+  eng::ui::Button* button = strip->addChild(item, 0, 7);
+  Heard heard;
+  button->addTouchEventListener(heard.handler());
+  button->setPosition(250, 0);  // at 250..350 on screen once scrolled by -100
+  EXPECT_EQ(button->getParent(), strip->getInnerContainer());
+  EXPECT_EQ(strip->getChildByTag(7), button);
+  EXPECT_EQ(strip->getChildren().size(), 1u);
+  strip->setInnerPosition({-100, 0});
+  tap({370, 550});  // where it stood before the scroll: nothing
+  tap({300, 550});
+  EXPECT_EQ(heard.events, (std::vector<T>{T::Began, T::Ended}));
+  strip->removeChildByTag(7);
+  EXPECT_TRUE(strip->getChildren().empty());
+  EXPECT_EQ(strip->getInnerContainer()->getParent(), strip);
+}
+
 // A flick keeps the strip moving briefly after the finger lifts, easing to rest in range.
 TEST_F(ScrollTest, AFlickGlidesOnAndStops) {
   eng::ui::ScrollView* strip = addStrip(layer(), {100, 500}, {300, 100}, {900, 100},

@@ -121,6 +121,22 @@ class ScrollView : public Widget {
   T* addItem(std::shared_ptr<T> child, int z = 0) {
     return inner_->addChild(std::move(child), z);
   }
+  // Through a scroll view's own handle its items are the inner container's children, so a
+  // scene can add, find and remove the items of a strip as if the strip held them; the
+  // engine's generic Node walks still see the container itself.
+  template <class T>
+  T* addChild(std::shared_ptr<T> child, int z = 0) {
+    return inner_->addChild(std::move(child), z);
+  }
+  template <class T>
+  T* addChild(std::shared_ptr<T> child, int z, int tag) {
+    return inner_->addChild(std::move(child), z, tag);
+  }
+  Node* getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
+  const std::vector<std::shared_ptr<Node>>& getChildren() const { return inner_->getChildren(); }
+  void removeChild(Node* child);
+  void removeChildByTag(int tag) { inner_->removeChildByTag(tag); }
+  void removeAllChildren() { inner_->removeAllChildren(); }
   void setBounceEnabled(bool b) { bounce_ = b; }
   void setScrollBarEnabled(bool) {}  // no scroll bar is drawn
   void setScrollingEnabled(bool b) { scrollingEnabled_ = b; }  // scrolling by touch

@@ -40,6 +40,14 @@ void ScrollView::setInnerContainerSize(Size s) {
   resizeInner();
 }
 
+void ScrollView::removeChild(Node* child) {
+  if (child != nullptr && child->getParent() == inner_) {
+    inner_->removeChild(child);
+  } else {
+    Node::removeChild(child);
+  }
+}
+
 Size ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
 
 // The container is never smaller than the window. Its top edge stays where it was, so a
