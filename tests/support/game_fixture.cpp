@@ -44,6 +44,7 @@ void GameFixture::relaunch() {
 }
 
 void GameFixture::start(bool keepData) {
+  driver_.reset();  // one driver per process at a time: the old one goes before the new one
   ResetGlobals();
   demoClass::clearAlerts();
   if (!keepData || dataDir_.empty()) dataDir_ = freshDataDir();
