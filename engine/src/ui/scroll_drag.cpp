@@ -75,6 +75,7 @@ void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) 
     if (!childTouchTaken_) {
       const float along = std::fabs(dot(local - touchStart_, axis()));
       if (along <= kTakeOverDistance || sender->touchTakenOver_) return;
+      if (!touchEnabled_ || !scrollingEnabled_) return;  // switched off since the touch began
       childTouchTaken_ = true;
       stopAutoScroll();
       // The content follows the finger from where it first went down.
