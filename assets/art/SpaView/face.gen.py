@@ -106,7 +106,7 @@ def character():
             face_without_blush() + bride.brows() + bride.eyes() + bride.nose() + bride.lips() + bride.hair_front() +
             turban())
     body = f'<g transform="{HEAD}">{head}</g>'
-    return crop("spa_character.png", 321.27, 502.23, 640, 1268,
+    return crop("spa_character.png", 321.27, 502.23, 646, 1268,
                 "The bride's clean face in close-up: spa towel over her hair and shoulders, no blush", body, defs)
 
 

@@ -1,0 +1,51 @@
+// The face spa played from the first tray to the next button, through real touches.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/tools/tool_set.h"
+#include "engine/director.h"
+#include "overlay/hint_animation.h"
+#include "tests/spa/spa_player.h"
+
+using namespace spa;
+
+namespace {
+
+struct Progress {
+  int unlockLevel, selectedLevel, expected;
+};
+
+class SpaPlaythrough : public SpaTest, public ::testing::WithParamInterface<Progress> {};
+
+TEST_P(SpaPlaythrough, FiveStepsEndWithTheNextButtonAndTheCompletionRule) {
+  const Progress& p = GetParam();
+  openSpa(640, 1136, p.unlockLevel, p.selectedLevel);
+  playToEnd();
+  ASSERT_TRUE(waitUntil([this] { return spa()->stepNumber() == 6; }, 5.0));
+  driver().step(2);
+  EXPECT_GT(spa()->hints()->nextButton()->getScale(), 0.85f);  // shown, and pulsing
+  EXPECT_FLOAT_EQ(spa()->hints()->menuButton()->getScale(), 0.0f);
+  EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), p.expected);
+  // The face ends clean: no dirt, no mask, no dark circles, the blush on.
+  EXPECT_FALSE(spa()->dirtNode()->isVisible());
+  EXPECT_FALSE(spa()->foamNode()->isVisible());
+  EXPECT_FALSE(spa()->noseDirtNode()->isVisible());
+  EXPECT_FALSE(spa()->eyeDark(0)->isVisible());
+  EXPECT_EQ(spa()->blushNode()->getOpacity(), 255);
+  // Every tray has left the panel: nothing is left to pick.
+  for (size_t k = 0; k < kToolCount; ++k) EXPECT_LT(spa()->toolSet().trays[k]->getBoundingBox().getMaxX(), 0) << k;
+  // The next button leads back to the level screen.
+  tapDesign(spa()->convertToWorldSpace(spa()->hints()->nextButton()->getPosition()));
+  driver().step(2);
+  EXPECT_EQ(sceneName(), "LevelScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontier, SpaPlaythrough,
+                         ::testing::Values(Progress{4, 4, 5},   // at the frontier: the next level opens
+                                           Progress{7, 4, 7}),  // a lower level: progress stays
+                         [](const auto& info) {
+                           return "Unlock" + std::to_string(info.param.unlockLevel) + "Selected" +
+                                  std::to_string(info.param.selectedLevel);
+                         });
+
+}  // namespace
