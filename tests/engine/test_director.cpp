@@ -1,5 +1,6 @@
 // The director: scene changes, the notification node, the frame's order of work, main-thread
 // tasks, the view sizes and reset.
+#include <cstdlib>
 #include <thread>
 
 #include "core_fixture.h"
@@ -167,6 +168,60 @@ TEST_F(Directing, ResetDropsScenesTimersListenersAndTheStore) {
   EXPECT_EQ(eng::director().getTotalTime(), 0);
   EXPECT_FALSE(eng::director().isPaused());
   EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a"}));
+}
+
+}  // namespace
+
+// Drawing through the real renderer on a small headless window.
+#include "engine/texture.h"
+#include "headless/headless.h"
+
+namespace {
+
+class DirectorDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::headless::Options options;
+    options.width = 64;
+    options.height = 114;
+    driver = std::make_unique<eng::headless::Driver>(options);
+    eng::director().setDesignResolution({640, 1136});
+  }
+  void TearDown() override { driver.reset(); }
+  static eng::Color4B pixel(const eng::Image& image, float designX, float designY) {
+    const int x = static_cast<int>(designX / 10), y = static_cast<int>((1136 - designY) / 10);
+    return image.at(x, y);
+  }
+  std::unique_ptr<eng::headless::Driver> driver;
+};
+
+TEST_F(DirectorDrawing, NotificationNodeDrawsAboveTheSceneAndAFadeDarkensIt) {
+  auto scene = eng::Scene::create();
+  scene->addChild(eng::LayerColor::create({200, 0, 0, 255}));
+  eng::director().runWithScene(scene);
+  auto top = eng::Node::create();
+  auto panel = eng::LayerColor::create({0, 0, 200, 255}, 320, 568);  // lower-left quarter
+  top->addChild(panel);
+  eng::director().setNotificationNode(top);
+  driver->step(1);
+  eng::Image shot = eng::director().screenshot();
+  ASSERT_EQ(shot.width, 64);
+  ASSERT_EQ(shot.height, 114);
+  EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{200, 0, 0, 255}));
+  EXPECT_EQ(pixel(shot, 100, 100), (eng::Color4B{0, 0, 200, 255}));
+  if (const char* dir = std::getenv("WEDDING_SHOTS")) shot.savePng(std::string(dir) + "/director_layers.png");
+
+  // Half-way through a fade the scene is black; the notification node stays on top.
+  auto next = eng::Scene::create();
+  next->addChild(eng::LayerColor::create({0, 200, 0, 255}));
+  eng::director().replaceScene(next, 1.0f);
+  driver->step(30);
+  shot = eng::director().screenshot();
+  EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(pixel(shot, 100, 100), (eng::Color4B{0, 0, 200, 255}));
+  driver->step(30);
+  shot = eng::director().screenshot();
+  EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{0, 200, 0, 255}));
 }
 
 }  // namespace

@@ -197,6 +197,13 @@ TEST_F(Input, BackKeyReachesEveryEnabledKeyListenerTopmostFirst) {
   EXPECT_TRUE(keys.empty());  // only the release was listened to
   eng::director().getEventDispatcher().dispatchKey(eng::KeyCode::Back, false);
   EXPECT_EQ(keys, (std::vector<std::string>{"high", "low"}));
+  // A swallowing listener (a modal dialog above the scene) answers the key alone.
+  keys.clear();
+  auto dialog = eng::Node::create();
+  eng::director().setNotificationNode(dialog);
+  add(dialog.get(), "dialog")->setSwallowKeys(true);
+  eng::director().getEventDispatcher().dispatchKey(eng::KeyCode::Back, false);
+  EXPECT_EQ(keys, (std::vector<std::string>{"dialog"}));
 }
 
 }  // namespace
