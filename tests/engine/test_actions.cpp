@@ -291,3 +291,44 @@ TEST_F(Actions, AnimationOfMissingPicturesDoesNothing) {
 }
 
 }  // namespace
+
+// Frame animation with real pictures (needs the renderer for textures).
+#include "engine/sprite.h"
+#include "headless/headless.h"
+
+namespace {
+
+TEST(FrameAnimation, ShowsEachFoundPictureInTurnAndRestoresTheFirst) {
+  eng::headless::Options options;
+  options.width = 64;
+  options.height = 114;
+  eng::headless::Driver driver(options);
+  eng::director().getFileSystem().addSearchPath("Common");
+  auto& cache = eng::director().getTextureCache();
+  const eng::SpriteFrame closeFrame = cache.getFrame("Btn_Close.png");
+  const eng::SpriteFrame doneFrame = cache.getFrame("Btn_Done.png");
+  const eng::SpriteFrame homeFrame = cache.getFrame("Btn_Home.png");
+  ASSERT_TRUE(closeFrame.valid() && doneFrame.valid() && homeFrame.valid());
+
+  auto scene = eng::Scene::create();
+  auto* sprite = scene->addChild(eng::Sprite::create("Btn_Close.png"));
+  eng::director().runWithScene(scene);
+  driver.step(1);
+  auto anim = eng::animate({"Btn_Done.png", "No_Such_Frame.png", "Btn_Home.png"}, 0.1f, true, 2);
+  EXPECT_NEAR(anim->getDuration(), 0.4, 1e-6);  // the missing picture takes no time
+  sprite->runAction(anim);
+  auto shows = [&](const eng::SpriteFrame& f) {
+    return sprite->getSpriteFrame().texture == f.texture && sprite->getSpriteFrame().rect == f.rect;
+  };
+  EXPECT_TRUE(shows(doneFrame));  // the first picture shows from the start
+  const eng::SpriteFrame* expected[] = {&doneFrame, &homeFrame, &doneFrame, &homeFrame};
+  for (int frame = 1; frame <= 23; ++frame) {
+    driver.step(1);
+    ASSERT_TRUE(shows(*expected[frame / 6])) << "frame " << frame;  // six frames each
+  }
+  driver.step(1);
+  EXPECT_TRUE(shows(closeFrame));  // the original picture is back
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 0);
+}
+
+}  // namespace

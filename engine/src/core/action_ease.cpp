@@ -88,8 +88,12 @@ class Animate : public FiniteTimeAction {
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
-    if (sprite_) original_ = sprite_->getSpriteFrame();
     shown_ = -1;
+    if (!sprite_ || frames_.empty()) return;
+    original_ = sprite_->getSpriteFrame();
+    // The first picture shows from the start, so each one is on screen for its whole delay.
+    sprite_->setSpriteFrame(frames_.front());
+    shown_ = 0;
   }
   void update(float t) override {
     if (!target_ || !sprite_ || frames_.empty()) return;
