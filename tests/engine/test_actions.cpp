@@ -46,12 +46,13 @@ TEST_P(ActionTiming, EndsOnTheFrameWhereItsDurationHasPassed) {
   EXPECT_EQ(node->getPosition(), Vec2(100, 0));  // exactly on the end value
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ActionTiming,
-                         ::testing::Values(TimingCase{0.3f, 1.0 / 60, 18}, TimingCase{0.5f, 1.0 / 60, 30},
-                                           TimingCase{0.25f, 1.0 / 60, 15}, TimingCase{0.1f, 1.0 / 60, 6},
-                                           TimingCase{1.0f, 1.0 / 60, 60}, TimingCase{2.0f, 1.0 / 60, 120},
-                                           TimingCase{0.7f, 1.0 / 60, 42}, TimingCase{0.3f, 0.1, 3},
-                                           TimingCase{0.35f, 0.1, 4}, TimingCase{0.0f, 1.0 / 60, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActionTiming,
+    ::testing::Values(TimingCase{0.3f, 1.0 / 60, 18}, TimingCase{0.5f, 1.0 / 60, 30},
+                      TimingCase{0.25f, 1.0 / 60, 15}, TimingCase{0.1f, 1.0 / 60, 6},
+                      TimingCase{1.0f, 1.0 / 60, 60}, TimingCase{2.0f, 1.0 / 60, 120},
+                      TimingCase{0.7f, 1.0 / 60, 42}, TimingCase{0.3f, 0.1, 3},
+                      TimingCase{0.35f, 0.1, 4}, TimingCase{0.0f, 1.0 / 60, 1}));
 
 TEST_F(Actions, ActionStartedInAFrameIsFirstSteppedInTheNext) {
   node->runAction(eng::moveBy(1.0f, {60, 0}));
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RepeatCounts,
 
 TEST_F(Actions, RepeatForeverNeverEndsUntilStopped) {
   int fired = 0;
-  node->runAction(eng::repeatForever(eng::seq(eng::delayTime(0.2f), eng::callFunc([&] { ++fired; }))));
+  node->runAction(
+      eng::repeatForever(eng::seq(eng::delayTime(0.2f), eng::callFunc([&] { ++fired; }))));
   frames(60);
   EXPECT_EQ(fired, 5);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1);
@@ -166,8 +168,10 @@ TEST_P(Easing, StartsAndEndsOnTheInnerActionsValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Easing,
-    ::testing::Values(EaseCase{"elastic out", [](auto a) { return eng::easeElasticOut(a, 0.3f); }, 0},
-                      EaseCase{"elastic out, long period", [](auto a) { return eng::easeElasticOut(a, 0.6f); }, 0},
+    ::testing::Values(EaseCase{"elastic out", [](auto a) { return eng::easeElasticOut(a, 0.3f); },
+                               0},
+                      EaseCase{"elastic out, long period",
+                               [](auto a) { return eng::easeElasticOut(a, 0.6f); }, 0},
                       EaseCase{"circle in", [](auto a) { return eng::easeCircleIn(a); }, -1},
                       EaseCase{"circle out", [](auto a) { return eng::easeCircleOut(a); }, 1},
                       EaseCase{"circle in-out", [](auto a) { return eng::easeCircleInOut(a); }, -1},
@@ -175,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Actions, EasedSequenceStillRunsEveryStep) {
   int fired = 0;
-  node->runAction(eng::easeCircleOut(eng::seq(eng::moveTo(0.3f, {10, 0}), eng::callFunc([&] { ++fired; }))));
+  node->runAction(
+      eng::easeCircleOut(eng::seq(eng::moveTo(0.3f, {10, 0}), eng::callFunc([&] { ++fired; }))));
   frames(18);
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(node->getPosition(), Vec2(10, 0));
@@ -197,14 +202,15 @@ TEST_F(Actions, JumpHopsAndLandsOnTheEnd) {
 
 TEST_F(Actions, PropertyActionsLandExactly) {
   node->setOpacity(200);
-  node->runAction(eng::spawn({eng::scaleBy(0.3f, 2.0f, 3.0f), eng::rotateBy(0.3f, 45), eng::fadeOut(0.3f)}));
+  node->runAction(
+      eng::spawn({eng::scaleBy(0.3f, 2.0f, 3.0f), eng::rotateBy(0.3f, 45), eng::fadeOut(0.3f)}));
   frames(18);
   EXPECT_EQ(node->getScaleX(), 2.0f);
   EXPECT_EQ(node->getScaleY(), 3.0f);
   EXPECT_EQ(node->getRotation(), 45.0f);
   EXPECT_EQ(node->getOpacity(), 0);
-  node->runAction(eng::seq(eng::rotateTo(0.2f, 90), eng::fadeTo(0.1f, 128), eng::fadeIn(0.1f), eng::hide(),
-                           eng::place({7, 8}), eng::scaleTo(0.1f, 0.5f)));
+  node->runAction(eng::seq(eng::rotateTo(0.2f, 90), eng::fadeTo(0.1f, 128), eng::fadeIn(0.1f),
+                           eng::hide(), eng::place({7, 8}), eng::scaleTo(0.1f, 0.5f)));
   frames(30);
   EXPECT_EQ(node->getRotation(), 90.0f);
   EXPECT_EQ(node->getOpacity(), 255);
@@ -237,7 +243,8 @@ TEST_F(Actions, NodeOffTheRunningSceneWaits) {
 TEST_F(Actions, RemovingItselfStopsTheRestOfTheSequence) {
   std::weak_ptr<eng::Node> watch = node->self();
   int after = 0;
-  node->runAction(eng::seq(eng::delayTime(0.1f), eng::removeSelf(), eng::callFunc([&] { ++after; })));
+  node->runAction(
+      eng::seq(eng::delayTime(0.1f), eng::removeSelf(), eng::callFunc([&] { ++after; })));
   frames(6);
   EXPECT_TRUE(watch.expired());  // removed and released on that frame, without a crash
   frames(5);
@@ -246,14 +253,15 @@ TEST_F(Actions, RemovingItselfStopsTheRestOfTheSequence) {
 
 TEST_F(Actions, CallBackThatStopsItsOwnNodeEndsTheSequence) {
   int after = 0;
-  node->runAction(eng::seq(eng::callFunc([this] { node->stopAllActions(); }), eng::moveBy(0.1f, {10, 0}),
-                           eng::callFunc([&] { ++after; })));
+  node->runAction(eng::seq(eng::callFunc([this] { node->stopAllActions(); }),
+                           eng::moveBy(0.1f, {10, 0}), eng::callFunc([&] { ++after; })));
   frames(10);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(node->getPositionX(), 0);
   // Removed from the tree by its own call-back: released once the call-back is over.
   std::weak_ptr<eng::Node> watch = node->self();
-  node->runAction(eng::seq(eng::callFunc([this] { node->removeFromParent(); }), eng::callFunc([&] { ++after; })));
+  node->runAction(eng::seq(eng::callFunc([this] { node->removeFromParent(); }),
+                           eng::callFunc([&] { ++after; })));
   frames(1);
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(after, 0);

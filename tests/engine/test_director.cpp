@@ -94,7 +94,8 @@ TEST_F(Directing, FrameRunsTasksThenSceneChangeThenTimersThenActions) {
 TEST_F(Directing, TasksFromOtherThreadsRunInOrderOnTheNextFrame) {
   std::vector<int> order;
   std::thread worker([&] {
-    for (int i = 0; i < 100; ++i) eng::director().runOnMainThread([&order, i] { order.push_back(i); });
+    for (int i = 0; i < 100; ++i)
+      eng::director().runOnMainThread([&order, i] { order.push_back(i); });
   });
   worker.join();
   EXPECT_TRUE(order.empty());
@@ -113,7 +114,8 @@ TEST_F(Directing, NotificationNodeLivesAcrossScenesAndRunsItsActions) {
   eng::director().setNotificationNode(top);
   EXPECT_TRUE(top->isRunning());
   int ticks = 0;
-  top->runAction(eng::repeatForever(eng::seq(eng::delayTime(0.1f), eng::callFunc([&] { ++ticks; }))));
+  top->runAction(
+      eng::repeatForever(eng::seq(eng::delayTime(0.1f), eng::callFunc([&] { ++ticks; }))));
   eng::director().runWithScene(makeScene("a"));
   frames(6);
   eng::director().replaceScene(makeScene("b"));
@@ -209,7 +211,8 @@ TEST_F(DirectorDrawing, NotificationNodeDrawsAboveTheSceneAndAFadeDarkensIt) {
   ASSERT_EQ(shot.height, 114);
   EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{200, 0, 0, 255}));
   EXPECT_EQ(pixel(shot, 100, 100), (eng::Color4B{0, 0, 200, 255}));
-  if (const char* dir = std::getenv("WEDDING_SHOTS")) shot.savePng(std::string(dir) + "/director_layers.png");
+  if (const char* dir = std::getenv("WEDDING_SHOTS"))
+    shot.savePng(std::string(dir) + "/director_layers.png");
 
   // Half-way through a fade the scene is black; the notification node stays on top.
   auto next = eng::Scene::create();

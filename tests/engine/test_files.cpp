@@ -1,9 +1,9 @@
 // Search folders (first match wins, the asset root first) and the writable folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/files.h"
 
@@ -44,11 +44,11 @@ TEST_F(Files, FirstMatchWinsInTheOrderTheFoldersWereAdded) {
     const char* name;
     std::string expected;
   } rows[] = {
-      {"in-root.txt", in("assets/in-root.txt")},    // the asset root comes first
-      {"both.txt", in("assets/A/both.txt")},         // A was added before B
+      {"in-root.txt", in("assets/in-root.txt")},  // the asset root comes first
+      {"both.txt", in("assets/A/both.txt")},      // A was added before B
       {"only-b.txt", in("assets/B/only-b.txt")},
       {"sub/nested.txt", in("assets/B/sub/nested.txt")},  // a relative path inside a folder
-      {"far.txt", in("elsewhere/far.txt")},           // an absolute folder
+      {"far.txt", in("elsewhere/far.txt")},               // an absolute folder
       {"missing.txt", ""},
       {"folder.txt", ""},
       {"", ""},

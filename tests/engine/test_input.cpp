@@ -55,10 +55,12 @@ TEST_F(Input, TopmostNodeHearsFirstAndEveryClaimerHearsItsTouch) {
   listen(over, "over");
   listen(top.get(), "top");
   touch(TouchPhase::Began, 10, 10);
-  EXPECT_EQ(heard, (Heard{"top:began", "b:began", "over:began", "a:began", "under:began", "scene:began"}));
+  EXPECT_EQ(heard,
+            (Heard{"top:began", "b:began", "over:began", "a:began", "under:began", "scene:began"}));
   heard.clear();
   touch(TouchPhase::Ended, 10, 10);
-  EXPECT_EQ(heard, (Heard{"top:ended", "b:ended", "over:ended", "a:ended", "under:ended", "scene:ended"}));
+  EXPECT_EQ(heard,
+            (Heard{"top:ended", "b:ended", "over:ended", "a:ended", "under:ended", "scene:ended"}));
 }
 
 TEST_F(Input, OnlyClaimersHearMovesAndEnds) {
@@ -75,8 +77,8 @@ TEST_F(Input, SwallowingClaimerKeepsTheTouchFromThoseAfterIt) {
   // A swallowing listener that declines lets the touch through.
   listen(scene->addChild(eng::Node::create(), 4), "declining swallower", false, true);
   tap();
-  EXPECT_EQ(heard, (Heard{"declining swallower:began", "above:began", "swallower:began", "above:moved",
-                          "swallower:moved", "above:ended", "swallower:ended"}));
+  EXPECT_EQ(heard, (Heard{"declining swallower:began", "above:began", "swallower:began",
+                          "above:moved", "swallower:moved", "above:ended", "swallower:ended"}));
 }
 
 TEST_F(Input, DisabledListenerHearsNothing) {
@@ -160,7 +162,7 @@ TEST_F(Input, WindowPixelsBecomeDesignCoordinatesByExactFit) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].getLocation(), Vec2(320, 568));
   EXPECT_EQ(seen[0].getLocationInView(), Vec2(320, 568));
-  EXPECT_EQ(seen[1].getLocation(), Vec2(640, 1136));  // the window's top-right corner
+  EXPECT_EQ(seen[1].getLocation(), Vec2(640, 1136));     // the window's top-right corner
   EXPECT_EQ(seen[1].getLocationInView(), Vec2(640, 0));  // design units, y down
   EXPECT_EQ(seen[1].getPreviousLocation(), Vec2(320, 568));
   EXPECT_EQ(seen[1].getStartLocation(), Vec2(320, 568));

@@ -37,7 +37,8 @@ TEST_P(DrawOrder, FollowsZOrderThenArrival) {
   std::string drawn;
   auto parent = std::make_shared<Probe>("P", &drawn);
   std::vector<eng::Node*> kids;
-  for (auto [name, z] : c.children) kids.push_back(parent->addChild(std::make_shared<Probe>(std::string(1, name), &drawn), z));
+  for (auto [name, z] : c.children)
+    kids.push_back(parent->addChild(std::make_shared<Probe>(std::string(1, name), &drawn), z));
   for (auto [name, z] : c.reorders) {
     for (size_t i = 0; i < c.children.size(); ++i)
       if (c.children[i].first == name) kids[i]->setLocalZOrder(z);
@@ -51,9 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DrawCase{"equal z: order added", {{'a', 0}, {'b', 0}, {'c', 0}}, {}, "Pabc"},
         DrawCase{"higher z later", {{'a', 2}, {'b', 1}, {'c', 0}}, {}, "Pcba"},
-        DrawCase{"negative z before the parent", {{'a', 0}, {'b', -1}, {'c', -2}, {'d', -1}}, {}, "cbdPa"},
-        DrawCase{"mixed", {{'a', 0}, {'b', 0}, {'c', -1}, {'d', 1}, {'e', -1}, {'f', 0}}, {}, "cePabfd"},
-        DrawCase{"re-ordered node goes after its new equals", {{'a', 1}, {'b', 0}, {'c', 1}}, {{'b', 1}}, "Pacb"},
+        DrawCase{"negative z before the parent",
+                 {{'a', 0}, {'b', -1}, {'c', -2}, {'d', -1}},
+                 {},
+                 "cbdPa"},
+        DrawCase{
+            "mixed", {{'a', 0}, {'b', 0}, {'c', -1}, {'d', 1}, {'e', -1}, {'f', 0}}, {}, "cePabfd"},
+        DrawCase{"re-ordered node goes after its new equals",
+                 {{'a', 1}, {'b', 0}, {'c', 1}},
+                 {{'b', 1}},
+                 "Pacb"},
         DrawCase{"same z again changes nothing", {{'a', 0}, {'b', 0}}, {{'a', 0}}, "Pab"},
         DrawCase{"moved below the parent", {{'a', 0}, {'b', 0}}, {{'b', -5}}, "bPa"}));
 
@@ -100,12 +108,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoxCase{"centre anchor", {0.5f, 0.5f}, {200, 300}, {1, 1}, 0, {150, 275, 100, 50}},
         BoxCase{"corner anchor, scale 2", {0, 0}, {10, 20}, {2, 2}, 0, {10, 20, 200, 100}},
-        BoxCase{"mirrored keeps the box", {0.5f, 0.5f}, {200, 300}, {-1, 1}, 0, {150, 275, 100, 50}},
-        BoxCase{"upside down keeps the box", {0.5f, 0.5f}, {200, 300}, {1, -1}, 0, {150, 275, 100, 50}},
-        BoxCase{"quarter turn about the centre", {0.5f, 0.5f}, {200, 300}, {1, 1}, 90, {175, 250, 50, 100}},
-        BoxCase{"top-right anchor, uneven scale", {1, 1}, {200, 300}, {2, 0.5f}, 0, {0, 275, 200, 25}},
-        BoxCase{"corner anchor turned 90 clockwise", {0, 0}, {0, 0}, {1, 1}, 90, {0, -100, 50, 100}},
-        BoxCase{"scale 0 shrinks to the anchor", {0.5f, 0.5f}, {200, 300}, {0, 0}, 0, {200, 300, 0, 0}}));
+        BoxCase{
+            "mirrored keeps the box", {0.5f, 0.5f}, {200, 300}, {-1, 1}, 0, {150, 275, 100, 50}},
+        BoxCase{
+            "upside down keeps the box", {0.5f, 0.5f}, {200, 300}, {1, -1}, 0, {150, 275, 100, 50}},
+        BoxCase{"quarter turn about the centre",
+                {0.5f, 0.5f},
+                {200, 300},
+                {1, 1},
+                90,
+                {175, 250, 50, 100}},
+        BoxCase{
+            "top-right anchor, uneven scale", {1, 1}, {200, 300}, {2, 0.5f}, 0, {0, 275, 200, 25}},
+        BoxCase{
+            "corner anchor turned 90 clockwise", {0, 0}, {0, 0}, {1, 1}, 90, {0, -100, 50, 100}},
+        BoxCase{"scale 0 shrinks to the anchor",
+                {0.5f, 0.5f},
+                {200, 300},
+                {0, 0},
+                0,
+                {200, 300, 0, 0}}));
 
 TEST_F(CoreTest, RotationIsClockwiseInDegrees) {
   auto node = eng::Node::create();

@@ -46,8 +46,9 @@ TEST_P(TimerFrames, FireOnTheFirstFrameWhereTheDelayHasPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimerFrames,
-                         ::testing::Values(TimerCase{2.0f, 120}, TimerCase{0.5f, 30}, TimerCase{0.3f, 18},
-                                           TimerCase{0.01f, 1}, TimerCase{0.0f, 1}, TimerCase{0.02f, 2},
+                         ::testing::Values(TimerCase{2.0f, 120}, TimerCase{0.5f, 30},
+                                           TimerCase{0.3f, 18}, TimerCase{0.01f, 1},
+                                           TimerCase{0.0f, 1}, TimerCase{0.02f, 2},
                                            TimerCase{1.5f, 90}));
 
 TEST_F(Scheduling, TimerAndDelayActionStartedTogetherFireOnTheSameFrame) {
@@ -113,10 +114,12 @@ TEST_F(Scheduling, TimersDieWithTheirNode) {
 TEST_F(Scheduling, TimerThatRemovesItsOwnNodeIsSafe) {
   std::weak_ptr<eng::Node> watch = node->self();
   int fired = 0;
-  node->scheduleOnce([&](float) {
-    node->removeFromParent();
-    ++fired;  // still inside the callback of a node that was just released by its parent
-  }, 0.1f, "bye");
+  node->scheduleOnce(
+      [&](float) {
+        node->removeFromParent();
+        ++fired;  // still inside the callback of a node that was just released by its parent
+      },
+      0.1f, "bye");
   node->scheduleUpdate();
   frames(10);
   EXPECT_EQ(fired, 1);

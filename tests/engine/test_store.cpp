@@ -24,8 +24,9 @@ class Store : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    dir = fs::temp_directory_path() / ("store-test-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("store-test-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     path = (dir / "store.json").string();
@@ -76,11 +77,11 @@ TEST_P(CorruptStore, ReadsAsDefaultsKeepsTheFileAsideAndWritesAFreshOne) {
   EXPECT_EQ(readFile(path + ".corrupt.1"), bad);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CorruptStore,
-                         ::testing::Values(std::string("{\"isFirstTime\": true, \"UnlockLe"),  // truncated
-                                           std::string("\x89PNG\r\n\x1a\n garbage \xff\xfe", 18),
-                                           std::string(""), std::string("[1, 2, 3]"),
-                                           std::string("\"just a string\"")));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorruptStore,
+    ::testing::Values(std::string("{\"isFirstTime\": true, \"UnlockLe"),  // truncated
+                      std::string("\x89PNG\r\n\x1a\n garbage \xff\xfe", 18), std::string(""),
+                      std::string("[1, 2, 3]"), std::string("\"just a string\"")));
 
 TEST_F(Store, CrashBetweenWriteAndRenameKeepsTheOldValues) {
   {
@@ -118,12 +119,14 @@ TEST_F(Store, FailedWriteReportsFalseAndLeavesThePreviousFile) {
 TEST_F(Store, ObserverSeesEachWriteAsText) {
   eng::KeyValueStore store(path);
   std::vector<std::string> seen;
-  store.setObserver([&](const std::string& k, const std::string& v) { seen.push_back(k + "=" + v); });
+  store.setObserver(
+      [&](const std::string& k, const std::string& v) { seen.push_back(k + "=" + v); });
   store.setBoolForKey("isFirstTime", true);
   store.setBoolForKey("b", false);
   store.setIntegerForKey("UnlockLevel", -3);
   store.setStringForKey("name", "Wedding.png");
-  EXPECT_EQ(seen, (std::vector<std::string>{"isFirstTime=true", "b=false", "UnlockLevel=-3", "name=Wedding.png"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"isFirstTime=true", "b=false", "UnlockLevel=-3",
+                                            "name=Wedding.png"}));
 }
 
 TEST_F(Store, OddValuesAreSkippedAndKindsConvertSensibly) {
@@ -163,7 +166,8 @@ TEST_F(Store, WritesFromManyThreadsAllLand) {
   ASSERT_TRUE(store.flush());
   eng::KeyValueStore again(path);
   for (int t = 0; t < 4; ++t)
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(again.getIntegerForKey("k" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+    for (int i = 0; i < 50; ++i)
+      EXPECT_EQ(again.getIntegerForKey("k" + std::to_string(t) + "_" + std::to_string(i), -1), i);
 }
 
 TEST_F(Store, DirectorOpensTheStoreInTheWritableFolder) {

@@ -9,11 +9,15 @@
 
 namespace eng {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+  target_ = target;
+}
 
 // A stopped action lets go of its target, so a composite that is stopped from inside one of
 // its own children's callbacks stops stepping at once.
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+}
 
 void FiniteTimeAction::startWithTarget(Node* target) {
   Action::startWithTarget(target);
@@ -114,10 +118,20 @@ class DelayTime : public FiniteTimeAction {
 FiniteActionPtr delayTime(float seconds) {
   return std::make_shared<DelayTime>(internal::clampDuration(seconds));
 }
-FiniteActionPtr callFunc(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
-FiniteActionPtr place(Vec2 position) { return std::make_shared<Place>(position); }
-FiniteActionPtr show() { return std::make_shared<Visibility>(true); }
-FiniteActionPtr hide() { return std::make_shared<Visibility>(false); }
-FiniteActionPtr removeSelf() { return std::make_shared<RemoveSelf>(); }
+FiniteActionPtr callFunc(std::function<void()> fn) {
+  return std::make_shared<CallFunc>(std::move(fn));
+}
+FiniteActionPtr place(Vec2 position) {
+  return std::make_shared<Place>(position);
+}
+FiniteActionPtr show() {
+  return std::make_shared<Visibility>(true);
+}
+FiniteActionPtr hide() {
+  return std::make_shared<Visibility>(false);
+}
+FiniteActionPtr removeSelf() {
+  return std::make_shared<RemoveSelf>();
+}
 
 }  // namespace eng

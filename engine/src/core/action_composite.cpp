@@ -56,7 +56,8 @@ class Sequence : public FiniteTimeAction {
   }
   std::shared_ptr<Action> clone() const override {
     std::vector<FiniteActionPtr> copies;
-    for (const auto& a : actions_) copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
+    for (const auto& a : actions_)
+      copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
     return std::make_shared<Sequence>(std::move(copies));
   }
 
@@ -98,7 +99,8 @@ class Spawn : public FiniteTimeAction {
   void update(float t) override { advanceTo(t * duration_); }
   bool isDone() const override {
     if (firstTick_) return false;
-    return std::all_of(actions_.begin(), actions_.end(), [](const FiniteActionPtr& a) { return a->isDone(); });
+    return std::all_of(actions_.begin(), actions_.end(),
+                       [](const FiniteActionPtr& a) { return a->isDone(); });
   }
   void stop() override {
     for (auto& a : actions_) {
@@ -108,7 +110,8 @@ class Spawn : public FiniteTimeAction {
   }
   std::shared_ptr<Action> clone() const override {
     std::vector<FiniteActionPtr> copies;
-    for (const auto& a : actions_) copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
+    for (const auto& a : actions_)
+      copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
     return std::make_shared<Spawn>(std::move(copies));
   }
 
@@ -152,7 +155,8 @@ class Repeat : public FiniteTimeAction {
     FiniteTimeAction::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    return std::make_shared<Repeat>(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()), times_);
+    return std::make_shared<Repeat>(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()),
+                                    times_);
   }
 
  private:
@@ -199,7 +203,8 @@ class RepeatForever : public Action {
     Action::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    return std::make_shared<RepeatForever>(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()));
+    return std::make_shared<RepeatForever>(
+        std::static_pointer_cast<FiniteTimeAction>(inner_->clone()));
   }
 
  private:

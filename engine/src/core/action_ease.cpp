@@ -46,7 +46,9 @@ float shape(Curve curve, float t, float period) {
 class Ease : public FiniteTimeAction {
  public:
   Ease(FiniteActionPtr inner, Curve curve, float period)
-      : FiniteTimeAction(inner->getDuration()), inner_(std::move(inner)), curve_(curve),
+      : FiniteTimeAction(inner->getDuration()),
+        inner_(std::move(inner)),
+        curve_(curve),
         period_(period > 0 ? period : 0.3f) {}
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
@@ -60,8 +62,8 @@ class Ease : public FiniteTimeAction {
     FiniteTimeAction::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    return std::make_shared<Ease>(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()), curve_,
-                                  period_);
+    return std::make_shared<Ease>(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()),
+                                  curve_, period_);
   }
 
  private:
@@ -84,7 +86,10 @@ class Animate : public FiniteTimeAction {
  public:
   Animate(std::vector<SpriteFrame> frames, double delay, bool restore, unsigned loops)
       : FiniteTimeAction(delay * static_cast<double>(frames.size()) * loops),
-        frames_(std::move(frames)), delay_(delay), restore_(restore), loops_(loops) {}
+        frames_(std::move(frames)),
+        delay_(delay),
+        restore_(restore),
+        loops_(loops) {}
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
@@ -127,15 +132,27 @@ class Animate : public FiniteTimeAction {
 
 }  // namespace
 
-FiniteActionPtr easeElasticOut(FiniteActionPtr a, float period) { return ease(std::move(a), Curve::ElasticOut, period); }
-FiniteActionPtr easeElasticIn(FiniteActionPtr a, float period) { return ease(std::move(a), Curve::ElasticIn, period); }
-FiniteActionPtr easeCircleIn(FiniteActionPtr a) { return ease(std::move(a), Curve::CircleIn); }
-FiniteActionPtr easeCircleOut(FiniteActionPtr a) { return ease(std::move(a), Curve::CircleOut); }
-FiniteActionPtr easeCircleInOut(FiniteActionPtr a) { return ease(std::move(a), Curve::CircleInOut); }
-FiniteActionPtr easeSineInOut(FiniteActionPtr a) { return ease(std::move(a), Curve::SineInOut); }
+FiniteActionPtr easeElasticOut(FiniteActionPtr a, float period) {
+  return ease(std::move(a), Curve::ElasticOut, period);
+}
+FiniteActionPtr easeElasticIn(FiniteActionPtr a, float period) {
+  return ease(std::move(a), Curve::ElasticIn, period);
+}
+FiniteActionPtr easeCircleIn(FiniteActionPtr a) {
+  return ease(std::move(a), Curve::CircleIn);
+}
+FiniteActionPtr easeCircleOut(FiniteActionPtr a) {
+  return ease(std::move(a), Curve::CircleOut);
+}
+FiniteActionPtr easeCircleInOut(FiniteActionPtr a) {
+  return ease(std::move(a), Curve::CircleInOut);
+}
+FiniteActionPtr easeSineInOut(FiniteActionPtr a) {
+  return ease(std::move(a), Curve::SineInOut);
+}
 
-FiniteActionPtr animate(const std::vector<std::string>& names, float delayPerFrame, bool restoreOriginal,
-                        unsigned loops) {
+FiniteActionPtr animate(const std::vector<std::string>& names, float delayPerFrame,
+                        bool restoreOriginal, unsigned loops) {
   std::vector<SpriteFrame> frames;
   for (const auto& name : names) {
     SpriteFrame f = director().getTextureCache().getFrame(name);

@@ -1,6 +1,6 @@
 // Interval actions on a node's position, scale, rotation and opacity. Each lands exactly on
-// its end value on its last frame (progress exactly 1); eased progress beyond 1 overshoots. Moves and jumps stack: what else moved the node while they
-// run (another move, the scene) is kept.
+// its end value on its last frame (progress exactly 1); eased progress beyond 1 overshoots. Moves
+// and jumps stack: what else moved the node while they run (another move, the scene) is kept.
 #include <cmath>
 
 #include "core/action_util.h"
@@ -12,7 +12,8 @@ namespace {
 
 class Move : public FiniteTimeAction {
  public:
-  Move(double d, Vec2 value, bool relative) : FiniteTimeAction(d), value_(value), relative_(relative) {}
+  Move(double d, Vec2 value, bool relative)
+      : FiniteTimeAction(d), value_(value), relative_(relative) {}
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     start_ = previous_ = target->getPosition();
@@ -40,7 +41,10 @@ class Move : public FiniteTimeAction {
 class Jump : public FiniteTimeAction {
  public:
   Jump(double d, Vec2 value, bool relative, float height, int jumps)
-      : FiniteTimeAction(d), value_(value), relative_(relative), height_(height),
+      : FiniteTimeAction(d),
+        value_(value),
+        relative_(relative),
+        height_(height),
         jumps_(jumps > 0 ? jumps : 1) {}
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
@@ -153,30 +157,50 @@ class Fade : public FiniteTimeAction {
   uint8_t from_ = 255;
 };
 
-double seconds(float s) { return internal::clampDuration(s); }
+double seconds(float s) {
+  return internal::clampDuration(s);
+}
 
 }  // namespace
 
-FiniteActionPtr moveTo(float s, Vec2 position) { return std::make_shared<Move>(seconds(s), position, false); }
-FiniteActionPtr moveBy(float s, Vec2 delta) { return std::make_shared<Move>(seconds(s), delta, true); }
-FiniteActionPtr scaleTo(float s, float scale) { return scaleTo(s, scale, scale); }
+FiniteActionPtr moveTo(float s, Vec2 position) {
+  return std::make_shared<Move>(seconds(s), position, false);
+}
+FiniteActionPtr moveBy(float s, Vec2 delta) {
+  return std::make_shared<Move>(seconds(s), delta, true);
+}
+FiniteActionPtr scaleTo(float s, float scale) {
+  return scaleTo(s, scale, scale);
+}
 FiniteActionPtr scaleTo(float s, float sx, float sy) {
   return std::make_shared<Scale>(seconds(s), sx, sy, false);
 }
-FiniteActionPtr scaleBy(float s, float scale) { return scaleBy(s, scale, scale); }
+FiniteActionPtr scaleBy(float s, float scale) {
+  return scaleBy(s, scale, scale);
+}
 FiniteActionPtr scaleBy(float s, float sx, float sy) {
   return std::make_shared<Scale>(seconds(s), sx, sy, true);
 }
-FiniteActionPtr rotateTo(float s, float degrees) { return std::make_shared<Rotate>(seconds(s), degrees, false); }
-FiniteActionPtr rotateBy(float s, float degrees) { return std::make_shared<Rotate>(seconds(s), degrees, true); }
+FiniteActionPtr rotateTo(float s, float degrees) {
+  return std::make_shared<Rotate>(seconds(s), degrees, false);
+}
+FiniteActionPtr rotateBy(float s, float degrees) {
+  return std::make_shared<Rotate>(seconds(s), degrees, true);
+}
 FiniteActionPtr jumpTo(float s, Vec2 position, float height, int jumps) {
   return std::make_shared<Jump>(seconds(s), position, false, height, jumps);
 }
 FiniteActionPtr jumpBy(float s, Vec2 delta, float height, int jumps) {
   return std::make_shared<Jump>(seconds(s), delta, true, height, jumps);
 }
-FiniteActionPtr fadeIn(float s) { return std::make_shared<Fade>(seconds(s), 255); }
-FiniteActionPtr fadeOut(float s) { return std::make_shared<Fade>(seconds(s), 0); }
-FiniteActionPtr fadeTo(float s, uint8_t opacity) { return std::make_shared<Fade>(seconds(s), opacity); }
+FiniteActionPtr fadeIn(float s) {
+  return std::make_shared<Fade>(seconds(s), 255);
+}
+FiniteActionPtr fadeOut(float s) {
+  return std::make_shared<Fade>(seconds(s), 0);
+}
+FiniteActionPtr fadeTo(float s, uint8_t opacity) {
+  return std::make_shared<Fade>(seconds(s), opacity);
+}
 
 }  // namespace eng

@@ -136,9 +136,9 @@ void ActionManager::compact() {
       if (it != byNode_.end() && it->second == entry) byNode_.erase(it);
     }
   }
-  order_.erase(std::remove_if(order_.begin(), order_.end(),
-                              [](const EntryPtr& e) { return e->removed; }),
-               order_.end());
+  order_.erase(
+      std::remove_if(order_.begin(), order_.end(), [](const EntryPtr& e) { return e->removed; }),
+      order_.end());
 }
 
 void ActionManager::clear() {

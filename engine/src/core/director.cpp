@@ -24,7 +24,9 @@ Scheduler& scheduler() {
   static auto* s = new Scheduler();
   return *s;
 }
-uint64_t currentFrame() { return Director::get().getFrameCount(); }
+uint64_t currentFrame() {
+  return Director::get().getFrameCount();
+}
 }  // namespace internal
 
 Director& Director::get() {
@@ -37,7 +39,9 @@ Director& Director::get() {
   return *instance;
 }
 
-Director::Impl& Director::impl() { return *impl_; }
+Director::Impl& Director::impl() {
+  return *impl_;
+}
 
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
   if (!scene) {
@@ -60,7 +64,9 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds) {
   d.nextFadeSeconds = std::isfinite(fadeSeconds) && fadeSeconds > 0 ? fadeSeconds : 0.0;
 }
 
-Scene* Director::getRunningScene() const { return impl_->running.get(); }
+Scene* Director::getRunningScene() const {
+  return impl_->running.get();
+}
 
 void Director::setNotificationNode(std::shared_ptr<Node> node) {
   auto& d = impl();
@@ -75,7 +81,9 @@ void Director::setNotificationNode(std::shared_ptr<Node> node) {
   if (d.notification && !d.notification->isRunning()) d.notification->onEnter();
 }
 
-Node* Director::getNotificationNode() const { return impl_->notification.get(); }
+Node* Director::getNotificationNode() const {
+  return impl_->notification.get();
+}
 
 void Director::swapInScene(std::shared_ptr<Scene> scene) {
   auto& d = impl();
@@ -131,9 +139,15 @@ float Director::fadeCover() const {
   return static_cast<float>(std::clamp(cover, 0.0, 1.0));
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
-void Director::end() { ending_ = true; }
+void Director::pause() {
+  paused_ = true;
+}
+void Director::resume() {
+  paused_ = false;
+}
+void Director::end() {
+  ending_ = true;
+}
 
 void Director::runOnMainThread(std::function<void()> task) {
   if (!task) return;

@@ -11,7 +11,9 @@ Size Director::getFrameSize() const {
   return impl_->platform ? impl_->platform->frameSize() : impl_->none.frame;
 }
 
-void Director::setFrameSizeForTests(Size frame) { impl().none.frame = frame; }
+void Director::setFrameSizeForTests(Size frame) {
+  impl().none.frame = frame;
+}
 
 void Director::setDesignResolution(Size design) {
   if (design.width <= 0 || design.height <= 0) {
@@ -22,9 +24,13 @@ void Director::setDesignResolution(Size design) {
   impl().designSet = true;
 }
 
-Size Director::getWinSize() const { return impl_->designSet ? impl_->design : getFrameSize(); }
+Size Director::getWinSize() const {
+  return impl_->designSet ? impl_->design : getFrameSize();
+}
 
-Vec2 Director::convertToGL(Vec2 viewPoint) const { return {viewPoint.x, getWinSize().height - viewPoint.y}; }
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+  return {viewPoint.x, getWinSize().height - viewPoint.y};
+}
 
 // Exact fit: the design frame is stretched over the whole window, each axis on its own.
 Vec2 Director::windowToDesign(Vec2 px) const {
@@ -38,7 +44,9 @@ void Director::setAnimationInterval(double seconds) {
   if (seconds > 0) interval_ = seconds;
 }
 
-AudioEngine& Director::getAudio() { return getPlatform().audio(); }
+AudioEngine& Director::getAudio() {
+  return getPlatform().audio();
+}
 
 Platform& Director::getPlatform() {
   auto& d = impl();
@@ -72,6 +80,8 @@ KeyValueStore& Director::getStore() {
   return *impl().store;
 }
 
-void Director::openURL(const std::string& url) { getPlatform().openURL(url); }
+void Director::openURL(const std::string& url) {
+  getPlatform().openURL(url);
+}
 
 }  // namespace eng

@@ -13,8 +13,12 @@
 
 namespace eng {
 
-std::shared_ptr<TouchListener> TouchListener::create() { return std::make_shared<TouchListener>(); }
-std::shared_ptr<KeyListener> KeyListener::create() { return std::make_shared<KeyListener>(); }
+std::shared_ptr<TouchListener> TouchListener::create() {
+  return std::make_shared<TouchListener>();
+}
+std::shared_ptr<KeyListener> KeyListener::create() {
+  return std::make_shared<KeyListener>();
+}
 
 struct EventDispatcher::Impl {
   template <class L>
@@ -64,7 +68,8 @@ std::unordered_map<const Node*, int> drawRanks() {
     n->sortChildrenIfNeeded();
     const auto& children = n->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i].get());
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+      self(self, children[i].get());
     ranks[n] = next++;
     for (; i < children.size(); ++i) self(self, children[i].get());
   };
@@ -97,7 +102,9 @@ bool canHear(const E& e) {
 }
 
 // Keeps a listener's node alive while its handler runs (the handler may remove the node).
-std::shared_ptr<Node> holdNode(Node* node) { return node ? node->weak_from_this().lock() : nullptr; }
+std::shared_ptr<Node> holdNode(Node* node) {
+  return node ? node->weak_from_this().lock() : nullptr;
+}
 
 }  // namespace
 

@@ -24,7 +24,9 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
-void FileSystem::setAssetRoot(const std::string& root) { root_ = withSlash(root); }
+void FileSystem::setAssetRoot(const std::string& root) {
+  root_ = withSlash(root);
+}
 
 void FileSystem::addSearchPath(const std::string& folder) {
   if (folder.empty()) return;
@@ -53,7 +55,8 @@ std::optional<std::vector<unsigned char>> FileSystem::readBytes(const std::strin
   if (path.empty()) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
 }
@@ -69,8 +72,9 @@ void FileSystem::setWritablePath(const std::string& dir) {
   if (writable_.empty()) return;
   std::error_code ec;
   fs::create_directories(writable_, ec);
-  if (ec) logLine(LogLevel::Error, "engine", "could not create the writable folder %s: %s",
-                  writable_.c_str(), ec.message().c_str());
+  if (ec)
+    logLine(LogLevel::Error, "engine", "could not create the writable folder %s: %s",
+            writable_.c_str(), ec.message().c_str());
 }
 
 }  // namespace eng

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
+std::shared_ptr<Scene> Scene::create() {
+  return std::make_shared<Scene>();
+}
 
 Scene::Scene() {
   setAnchorPoint({0.5f, 0.5f});

@@ -58,7 +58,9 @@ void emit(LogLevel level, const char* tag, const std::string& line) {
 }  // namespace
 
 namespace internal {
-void setLogPlatform(Platform* platform) { g_logPlatform.store(platform); }
+void setLogPlatform(Platform* platform) {
+  g_logPlatform.store(platform);
+}
 }  // namespace internal
 
 void logLine(LogLevel level, const char* tag, const char* fmt, ...) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/action_manager.h"
-#include "core/scheduler.h"
 #include "core/internal.h"
+#include "core/scheduler.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/log.h"
@@ -16,7 +16,9 @@ namespace {
 unsigned g_nextArrival = 0;  // main thread only
 }
 
-std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+std::shared_ptr<Node> Node::create() {
+  return std::make_shared<Node>();
+}
 
 Node::Node() = default;
 

@@ -17,17 +17,25 @@ Action* Node::runAction(ActionPtr action) {
   return raw;
 }
 
-void Node::stopAllActions() { internal::actionManager().removeAllFor(this); }
+void Node::stopAllActions() {
+  internal::actionManager().removeAllFor(this);
+}
 
 void Node::stopAction(Action* action) {
   internal::actionManager().remove(action);
 }
 
-void Node::stopActionByTag(int tag) { internal::actionManager().removeByTag(this, tag); }
+void Node::stopActionByTag(int tag) {
+  internal::actionManager().removeByTag(this, tag);
+}
 
-Action* Node::getActionByTag(int tag) const { return internal::actionManager().getByTag(this, tag); }
+Action* Node::getActionByTag(int tag) const {
+  return internal::actionManager().getByTag(this, tag);
+}
 
-int Node::getNumberOfRunningActions() const { return internal::actionManager().countFor(this); }
+int Node::getNumberOfRunningActions() const {
+  return internal::actionManager().countFor(this);
+}
 
 void Node::scheduleUpdate() {
   internal::scheduler().scheduleUpdate(this);
@@ -45,7 +53,9 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
   internal::scheduler().scheduleOnce(this, std::move(callback), delay, key);
 }
 
-void Node::unschedule(const std::string& key) { internal::scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+  internal::scheduler().unschedule(this, key);
+}
 
 bool Node::isScheduled(const std::string& key) const {
   return internal::scheduler().isScheduled(this, key);

@@ -37,7 +37,9 @@ class NoPlatform : public Platform {
   void presentFrame() override {}
   Image readWindowPixels() override { return {}; }
   AudioEngine& audio() override { return audio_; }
-  void openURL(const std::string& url) override { std::fprintf(stderr, "open URL: %s\n", url.c_str()); }
+  void openURL(const std::string& url) override {
+    std::fprintf(stderr, "open URL: %s\n", url.c_str());
+  }
   void log(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
 
   Size frame{640, 1136};

@@ -23,13 +23,16 @@ namespace eng {
 namespace fs = std::filesystem;
 namespace {
 
-void storeLog(const std::string& line) { logLine(LogLevel::Warn, "engine", "%s", line.c_str()); }
+void storeLog(const std::string& line) {
+  logLine(LogLevel::Warn, "engine", "%s", line.c_str());
+}
 
 // Moves an unreadable store file aside under the first free "PATH.corrupt[.N]" name.
 void keepAside(const std::string& path) {
   std::error_code ec;
   std::string target = path + ".corrupt";
-  for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = path + ".corrupt." + std::to_string(n);
+  for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
+    target = path + ".corrupt." + std::to_string(n);
   fs::rename(path, target, ec);
   if (ec) {
     storeLog("could not move the unreadable store " + path + " aside: " + ec.message());
@@ -89,15 +92,20 @@ bool writeAtomically(const std::string& path, const std::string& text) {
 // Integers that fit an int (whole floats such as 3.0 included).
 bool asInt(const nlohmann::json& v, int& out) {
   if (v.is_number_integer() || v.is_number_unsigned()) {
-    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
-    const int64_t n = v.is_number_unsigned() ? static_cast<int64_t>(v.get<uint64_t>()) : v.get<int64_t>();
+    if (v.is_number_unsigned() &&
+        v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+      return false;
+    const int64_t n =
+        v.is_number_unsigned() ? static_cast<int64_t>(v.get<uint64_t>()) : v.get<int64_t>();
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
     out = static_cast<int>(n);
     return true;
   }
   if (v.is_number_float()) {
     const double d = v.get<double>();
-    if (std::floor(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+    if (std::floor(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+      return false;
     out = static_cast<int>(d);
     return true;
   }
@@ -106,7 +114,9 @@ bool asInt(const nlohmann::json& v, int& out) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) { load(); }
+KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) {
+  load();
+}
 
 void KeyValueStore::load() {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -162,7 +172,8 @@ int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) co
   return defaultValue;
 }
 
-std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+std::string KeyValueStore::getStringForKey(const std::string& key,
+                                           const std::string& defaultValue) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;
@@ -206,7 +217,8 @@ bool KeyValueStore::flush() {
     std::visit([&](const auto& v) { json[key] = v; }, value);
   }
   // Text from outside (host callbacks) may not be valid UTF-8: replace, never throw.
-  return writeAtomically(path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  return writeAtomically(path_,
+                         json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 void KeyValueStore::setObserver(std::function<void(const std::string&, const std::string&)> fn) {
