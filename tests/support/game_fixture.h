@@ -29,7 +29,7 @@ class GameFixture : public ::testing::Test {
   eng::headless::RecordingAudio& audio() { return driver_->audio(); }
   std::string sceneName() const;  // name of the running scene ("MainScreen", ...)
   std::vector<std::string> effects() const { return driver_->audio().effectsPlayed(); }
-  std::vector<std::string> logLines() const { return logs_; }
+  const std::vector<std::string>& logLines() const { return logs_; }
   bool logged(const std::string& text) const;
 
   // Design coordinates (y up) to window pixels (y down) for this window.
