@@ -1,0 +1,149 @@
+// The erasing tools: the snapshot rubbed away along the finger, the coverage points struck one
+// per move, and what a lifted finger keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/tools/tool_set.h"
+#include "engine/director.h"
+#include "engine/render_texture.h"
+#include "tests/menus/screen_probe.h"
+#include "tests/spa/spa_player.h"
+
+using namespace spa;
+
+namespace {
+
+class SpaErasing : public SpaTest {
+ protected:
+  void SetUp() override { openSpa(); }
+  eng::Image snapshotPixels() const { return spa()->snapshotTexture()->readPixels(); }
+  // Alpha of the snapshot at a point of the layer (the snapshot covers the window 1:1 here).
+  int snapshotAlpha(const eng::Image& image, eng::Vec2 p) const {
+    return image.at(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y)).a;
+  }
+  eng::Color4B screenAt(const eng::Image& shot, eng::Vec2 layerPoint) const {
+    eng::Vec2 w = toWindowPixels(layerPoint);
+    return shot.at(static_cast<int>(w.x), static_cast<int>(w.y));
+  }
+};
+
+TEST_F(SpaErasing, AnIdleTrayOnlyTakesTheTouch) {
+  ASSERT_EQ(spa()->toolSet().trays[kShower]->getOpacity(), tray::kIdle);
+  audio().clear();
+  pickTray(kShower);
+  move(fingerFor(kShower, kDummyPoints[0]));
+  EXPECT_EQ(spa()->toolInHand(), kNoTool);
+  EXPECT_EQ(spa()->dummyPointsLeft(), kDummyPoints.size());
+  EXPECT_TRUE(spa()->toolSet().trays[kShower]->isVisible());
+  EXPECT_EQ(spa()->toolSet().tools[kShower]->getPosition(), kParked);
+  EXPECT_EQ(probe::Count(effects(), "Tap Button New.mp3"), 0);
+  up();
+}
+
+TEST_F(SpaErasing, EachMoveStrikesAtMostOnePointSoAStepNeedsAtLeast33Moves) {
+  pickTray(kFoam);
+  ASSERT_EQ(spa()->toolInHand(), kFoam);
+  int moves = 0;
+  while (spa()->toolInHand() == kFoam && moves < 400) {
+    for (eng::Vec2 p : kDummyPoints) {
+      if (spa()->toolInHand() != kFoam) break;
+      size_t before = spa()->dummyPointsLeft();
+      move(fingerFor(kFoam, p));
+      ++moves;
+      if (spa()->toolInHand() == kFoam) {
+        EXPECT_LE(before - spa()->dummyPointsLeft(), 1u);
+        EXPECT_GT(spa()->dummyPointsLeft(), kPointsLeftWhenDone);
+      }
+    }
+  }
+  EXPECT_GE(moves, 33);
+  // Done: the snapshot is clear everywhere, the foam shows, the shower takes over.
+  eng::Image clear = snapshotPixels();
+  EXPECT_TRUE(std::all_of(clear.pixels.begin(), clear.pixels.end(), [](uint8_t v) { return v == 0; }));
+  EXPECT_TRUE(spa()->foamNode()->isVisible());
+  EXPECT_FALSE(spa()->dirtNode()->isVisible());
+  up();
+  EXPECT_TRUE(waitForActive(kShower, 1.0));
+  EXPECT_EQ(spa()->toolSet().trays[kFoam]->getOpacity(), tray::kIdle);
+}
+
+TEST_F(SpaErasing, AMoveOfZeroDistanceStrikesAPointButDrawsNothing) {
+  pickTray(kFoam);
+  // The hit area centred between the first two points covers both of them.
+  eng::Vec2 finger = fingerFor(kFoam, {195, 651});
+  move(finger);
+  EXPECT_EQ(spa()->dummyPointsLeft(), 35u);
+  eng::Image before = snapshotPixels();
+  move(finger);
+  EXPECT_EQ(spa()->dummyPointsLeft(), 34u);
+  EXPECT_EQ(snapshotPixels().pixels, before.pixels);
+}
+
+TEST_F(SpaErasing, TheSnapshotIsTransparentAlongTheStrokeAndTheFoamShowsBeneath) {
+  eng::Image untouched = eng::director().screenshot();
+  pickTray(kFoam);
+  // A level stroke of the foam's stamps at y 600 across the face, after the way up from the tray.
+  for (float x = 250; x <= 390; x += 35) move(fingerFor(kFoam, {x, 600}));
+  eng::Image snapshot = snapshotPixels();
+  for (float x = 260; x <= 380; x += 20) EXPECT_EQ(snapshotAlpha(snapshot, {x, 600}), 0) << x;
+  for (eng::Vec2 beside : {eng::Vec2{320, 700}, eng::Vec2{320, 520}, eng::Vec2{460, 600}}) {
+    EXPECT_EQ(snapshotAlpha(snapshot, beside), 255) << beside.x << "," << beside.y;
+  }
+  // On screen the stroke shows the foam (bluish white) where the dirty skin was.
+  eng::Image shot = eng::director().screenshot();
+  eng::Color4B was = screenAt(untouched, {320, 600}), now = screenAt(shot, {320, 600});
+  EXPECT_LT(was.b, 200);
+  EXPECT_GT(now.b, 215);
+  EXPECT_GT(now.r, 215);
+  eng::Color4B side = screenAt(shot, {320, 520}), sideBefore = screenAt(untouched, {320, 520});
+  EXPECT_EQ(side.r, sideBefore.r);
+  EXPECT_EQ(side.b, sideBefore.b);
+}
+
+TEST_F(SpaErasing, LiftingTheShowerKeepsItsSnapshotAndPointsAndPickingItUpGoesOn) {
+  playErasing(kFoam);
+  ASSERT_TRUE(waitForActive(kShower));
+  pickTray(kShower);
+  ASSERT_EQ(spa()->toolInHand(), kShower);
+  EXPECT_FALSE(spa()->foamNode()->isVisible());  // the rinsed look waits beneath the snapshot
+  for (int i = 0; i < 12; ++i) move(fingerFor(kShower, kDummyPoints[i]));
+  size_t left = spa()->dummyPointsLeft();
+  eng::Image rubbed = snapshotPixels();
+  liftAndSettle();
+  EXPECT_TRUE(IsPickable(spa()->toolSet().trays[kShower]));
+  EXPECT_EQ(spa()->toolSet().tools[kShower]->getPosition(), kParked);
+  audio().clear();
+  pickTray(kShower);
+  EXPECT_EQ(spa()->dummyPointsLeft(), left);
+  EXPECT_EQ(snapshotPixels().pixels, rubbed.pixels);
+  EXPECT_EQ(probe::Count(effects(), "Spa_shower.mp3"), 1);  // its loop starts again
+  rubFace(kShower);
+  EXPECT_EQ(spa()->toolInHand(), kNoTool);
+  up();
+}
+
+TEST_F(SpaErasing, TheShowerShowsOneHiddenDropPerMoveUnderItsSpray) {
+  playErasing(kFoam);
+  ASSERT_TRUE(waitForActive(kShower));
+  pickTray(kShower);
+  const auto& drops = spa()->dropNodes();
+  auto shown = [&] { return std::count_if(drops.begin(), drops.end(), [](auto* d) { return d->getOpacity() == 255; }); };
+  EXPECT_EQ(shown(), 0);
+  // Three drops hang under the spray here (22, and 26 and 27 on one point): one more per move.
+  eng::Vec2 finger = fingerFor(kShower, {391, 605});
+  for (int i = 1; i <= 3; ++i) {
+    move(finger + eng::Vec2{static_cast<float>(i), 0});
+    EXPECT_EQ(shown(), i);
+  }
+  EXPECT_EQ(drops[22]->getOpacity(), 255);
+  EXPECT_EQ(drops[26]->getOpacity(), 255);
+  EXPECT_EQ(drops[27]->getOpacity(), 255);
+  rubFace(kShower);
+  EXPECT_EQ(shown(), static_cast<long>(drops.size()));  // the rinse shows every drop, then they fade
+  up();
+  driver().wait(2.2);
+  EXPECT_EQ(shown(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The face spa right after it is built: what is on the panel, where the pimples go, the hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "core/globals.h"
+#include "core/tools/tool_set.h"
+#include "engine/director.h"
+#include "tests/spa/spa_player.h"
+
+using namespace spa;
+
+namespace {
+
+bool onScreen(const eng::Node* tray) {
+  eng::Rect box = tray->getBoundingBox();
+  return box.getMaxX() > 0 && box.getMinX() < 640;
+}
+
+TEST_F(SpaTest, OnlyTheFirstStepsTraysAreOnThePanelAndOnlyTheFoamIsActive) {
+  openSpa();
+  const ToolSet& kit = spa()->toolSet();
+  for (int k = 0; k < kToolCount; ++k) {
+    EXPECT_EQ(onScreen(kit.trays[k]), k <= kShower) << k;
+    EXPECT_EQ(IsPickable(kit.trays[k]), k == kFoam) << k;
+    EXPECT_EQ(kit.tools[k]->getPosition(), kParked) << k;
+  }
+  // With iGapY = 0 the trays rest at their design heights.
+  const float restY[kToolCount] = {200, 200, 220, 230, 200, 180, 220, 190, 200};
+  for (int k = 0; k < kToolCount; ++k) EXPECT_FLOAT_EQ(kit.rest[k].y, restY[k]) << k;
+}
+
+TEST_F(SpaTest, TheHandStartsLoopingFromTheFoamAfterHalfASecond) {
+  openSpa();
+  EXPECT_EQ(spa()->hintHand()->getPosition(), kParked);
+  driver().wait(0.55);
+  EXPECT_EQ(spa()->hintHand()->getPosition(), (eng::Vec2{197, 151}));
+  driver().wait(1.0);  // jumping to the forehead
+  EXPECT_GT(spa()->hintHand()->getPositionY(), 300.0f);
+}
+
+TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
+  std::set<std::vector<std::pair<float, float>>> layouts;
+  for (int build = 0; build < 3; ++build) {
+    if (build == 0) openSpa(); else showScene(kSpa);
+    std::vector<std::pair<float, float>> layout;
+    for (int i = 0; i < kPimpleCount; ++i) {
+      eng::Vec2 p = spa()->pimpleNodes()[i]->getPosition();
+      EXPECT_NE(std::find(kPimplePoints.begin(), kPimplePoints.end(), p), kPimplePoints.end());
+      EXPECT_EQ(spa()->indicatorNodes()[i]->getPosition(), p);
+      EXPECT_FALSE(spa()->indicatorNodes()[i]->isVisible());
+      layout.emplace_back(p.x, p.y);
+    }
+    std::set<std::pair<float, float>> distinct(layout.begin(), layout.end());
+    EXPECT_EQ(distinct.size(), 5u);
+    EXPECT_EQ(spa()->indicatorNodes()[5]->getPosition(), kParked);
+    layouts.insert(layout);
+  }
+  EXPECT_GE(layouts.size(), 2u);  // 3 builds giving one layout has a chance far below one in a million
+}
+
+TEST_F(SpaTest, TallScreensMoveThePanelDownButNotTheFace) {
+  openSpa(1080, 2340);
+  ASSERT_GT(iGapY, 125.0f);
+  const ToolSet& kit = spa()->toolSet();
+  EXPECT_FLOAT_EQ(kit.rest[kFoam].y, 200 - iGapY);
+  EXPECT_FLOAT_EQ(kit.trays[kShower]->getPositionY(), 200 - iGapY);
+  EXPECT_EQ(spa()->faceNode()->getPosition(), kCharacterPos);
+  // The snapshot is as sharp as the screen: 1080 pixels over 640 units.
+  EXPECT_EQ(spa()->snapshotTexture()->pixelWidth(), 1080);
+}
+
+TEST_F(SpaTest, TheBackKeyOnlyStopsTheScenesOwnListener) {
+  openSpa();
+  driver().back();  // within 2 s: the scene has no back-key listener yet
+  EXPECT_EQ(spa()->getKeyListener(), nullptr);
+  driver().wait(2.1);
+  ASSERT_NE(spa()->getKeyListener(), nullptr);
+  EXPECT_TRUE(spa()->getKeyListener()->isEnabled());
+  driver().back();
+  EXPECT_FALSE(spa()->getKeyListener()->isEnabled());
+  EXPECT_EQ(sceneName(), "SpaView");
+}
+
+}  // namespace
