@@ -282,7 +282,9 @@ TEST_F(DesktopHostTest, SettingsFileAndCommandLine) {
 }
 
 TEST_F(DesktopHostTest, WindowsLookRight) {
-  start(1080, 2340);
+  HostSettingsOverrides ads;
+  ads.ads = true;
+  start(1080, 2340, ads);
   ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
                  2225, [] {});
   driver().step(1);
@@ -292,6 +294,16 @@ TEST_F(DesktopHostTest, WindowsLookRight) {
   demoClass::ShowRewardVideo("video");
   driver().wait(1.2);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_reward_1080x2340.png")));
+  driver().wait(2.0);
+  demoClass::ShowFullScreenAd();
+  driver().step(2);
+  EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_interstitial_1080x2340.png")));
+  tapLabel(window("DesktopInterstitial"), "X");
+  driver().step(2);
+  { std::ofstream(writablePath() + "/Wedding.png") << "png bytes"; }
+  OpenShare("Wedding.png");
+  driver().step(1);
+  EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_toast_1080x2340.png")));
 }
 
 }  // namespace
