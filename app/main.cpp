@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "headless/headless.h"
 #include "host/host_channel.h"
+#include "host/host_settings.h"
 #include "host/native_callbacks.h"
 #include "host/recording_channel.h"
 
@@ -51,6 +52,11 @@ int runHeadless(const GameOptions& o, AppDelegate& app) {
   ho.assetRoot = assetDir(o);
   ho.writablePath = o.dataDir;
   eng::headless::Driver driver(ho);
+  // The privacy and rating pages read the host settings on every platform.
+  HostSettingsOverrides overrides;
+  if (!o.rateUrl.empty()) overrides.rateUrl = o.rateUrl;
+  if (!o.privacyUrl.empty()) overrides.privacyUrl = o.privacyUrl;
+  SetHostSettingsOverrides(overrides);
   auto host = std::make_shared<RecordingChannel>();
   host->setInterstitialReady(o.ads);
   SetHostChannel(host);

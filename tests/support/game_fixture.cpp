@@ -51,6 +51,7 @@ void GameFixture::start(bool keepData) {
   logs_.clear();
   bool echo = std::getenv("WEDDING_TEST_LOG") != nullptr;
   eng::setLogSink([this, echo](eng::LogLevel, const std::string& tag, const std::string& line) {
+    std::lock_guard lock(logMutex_);  // host callbacks may log from their own threads
     logs_.push_back(line);
     if (echo) std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
   });
@@ -79,6 +80,7 @@ std::string GameFixture::sceneName() const {
 }
 
 bool GameFixture::logged(const std::string& text) const {
+  std::lock_guard lock(logMutex_);
   return std::any_of(logs_.begin(), logs_.end(),
                      [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<eng::headless::Driver> driver_;
   std::shared_ptr<RecordingChannel> host_;
   std::vector<std::string> logs_;
+  mutable std::mutex logMutex_;
   std::string dataDir_;
   int width_ = 640, height_ = 1136;
   void start(bool keepData);
