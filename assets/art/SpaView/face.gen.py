@@ -35,10 +35,6 @@ def crop(name, cx, cy, w, h, title, body, defs=""):
     return name, svg.document(w, h, title, f'<g transform="translate({-x0:.2f},{-y0:.2f})">{body}</g>', defs)
 
 
-def face_clip(cid):
-    return f'<clipPath id="{cid}"><path d="{bride.FACE}" transform="{HEAD}"/></clipPath>'
-
-
 def cover_mask(mid, inset=0.95, open_mouth=False):
     """Where a paste lies on the face: the face shape drawn a little inside its outline with a soft edge, leaving
     the eyes (and the lips) free and staying under the hair that falls over the forehead."""
@@ -181,7 +177,7 @@ def mask(name, title, light, mid, deep, dots, seed):
         k = 0.25 + i * 0.07
         streaks.append(f'<path d="{bride.FACE}" transform="{HEAD} translate(0,{rnd.uniform(-6, 6):.1f}) scale({k:.2f})" '
                        f'fill="none" stroke="{light if i % 2 else deep}" stroke-width="{rnd.uniform(3, 6):.1f}" '
-                       f'opacity="0.3" stroke-dasharray="{rnd.uniform(30, 80):.0f} {rnd.uniform(8, 24):.0f}"/>')
+                       f'opacity="0.2" stroke-linecap="round" stroke-dasharray="{rnd.uniform(60, 140):.0f} {rnd.uniform(20, 50):.0f}"/>')
     bits = []
     for _ in range(56):
         x, y = head_point(rnd.uniform(-85, 85), rnd.uniform(-95, 100))
