@@ -23,7 +23,12 @@ inline eng::Image solid(int w, int h, eng::Color4B c) {
   eng::Image image;
   image.width = w;
   image.height = h;
-  for (int i = 0; i < w * h; ++i) image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+  // Sized once: growing it by inserts makes GCC 12 warn falsely of an overflow in a release build.
+  image.pixels.resize(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    image.pixels[i] = c.r, image.pixels[i + 1] = c.g;
+    image.pixels[i + 2] = c.b, image.pixels[i + 3] = c.a;
+  }
   return image;
 }
 

@@ -110,8 +110,16 @@ TEST_F(TextureCacheTest, ChangingToAMissingPictureKeepsTheOldOne) {
   EXPECT_EQ(countLogged("picture not found: missing.png"), 1);
 }
 
-// 200 sprites of 20 pictures: a draw call takes up to eight pictures, so the count depends on
-// how often a ninth picture comes along in draw order, never on the number of sprites.
+// "p<number>.png" (appended: GCC 12 warns falsely about a literal + std::string here)
+std::string pictureName(int number) {
+  std::string name = "p";
+  name.append(std::to_string(number)).append(".png");
+  return name;
+}
+
+// 200 sprites of 20 pictures under a flat colour layer: a draw call holds one picture, so
+// sprites of one picture that follow each other in draw order share a call, and the flat
+// colour (no picture) takes a call of its own.
 struct BatchCase {
   const char* name;
   int (*picture)(int sprite);
@@ -122,12 +130,11 @@ class Batching : public GraphicsTest, public ::testing::WithParamInterface<Batch
 
 TEST_P(Batching, TwoHundredSpritesInTwentyTextures) {
   for (int t = 0; t < 20; ++t)
-    writePicture("p" + std::to_string(t) + ".png",
-                 graphics_test::solid(4, 4, {uint8_t(t * 12), 100, 200, 255}));
+    writePicture(pictureName(t), graphics_test::solid(4, 4, {uint8_t(t * 12), 100, 200, 255}));
   for (int i = 0; i < 200; ++i)
-    scene_->addChild(eng::Sprite::create("p" + std::to_string(GetParam().picture(i)) + ".png"))
+    scene_->addChild(eng::Sprite::create(pictureName(GetParam().picture(i))))
         ->setPosition(float(i % 100), float(i / 2));
-  scene_->addChild(eng::LayerColor::create({0, 0, 0, 100}, 20, 20));  // flat colour joins in
+  scene_->addChild(eng::LayerColor::create({0, 0, 0, 100}, 20, 20));
   frame();
   const eng::RendererStats stats = eng::director().getRenderer().stats();
   EXPECT_EQ(stats.quads, 201);
@@ -136,9 +143,9 @@ TEST_P(Batching, TwoHundredSpritesInTwentyTextures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Batching,
-    ::testing::Values(BatchCase{"InRunsOfTen", [](int i) { return i / 10; }, 3},
-                      BatchCase{"RoundRobin", [](int i) { return i % 20; }, 25},
-                      BatchCase{"FourPictures", [](int i) { return i % 4; }, 1}),
+    ::testing::Values(BatchCase{"OnePicture", [](int) { return 0; }, 1 + 1},
+                      BatchCase{"InRunsOfTen", [](int i) { return i / 10; }, 20 + 1},
+                      BatchCase{"RoundRobin", [](int i) { return i % 20; }, 200 + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

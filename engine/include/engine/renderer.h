@@ -1,6 +1,8 @@
 // The GLES2 renderer that node kinds draw through. Quads are batched by texture, blend
-// function and shader; a frame of a busy scene is a handful of draw calls. Game code never
-// uses this header: it places nodes, the engine draws them.
+// function and shader (textured or flat colour), so quads of one picture that follow each other
+// in draw order share a draw call; each pixel reads at most one texture, which keeps frames
+// cheap on a software rasteriser. Game code never uses this header: it places nodes, the
+// engine draws them.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-// The renderer's shader program. One program draws everything: each vertex names the texture
-// unit its quad samples (or -1 for flat colour), so quads of several pictures and flat colour
-// quads share one draw call.
+// The renderer's two shader programs: textured (one picture times vertex colour) and flat
+// colour. Each samples at most one texture and has no branches, which keeps the per-pixel work
+// small on a software rasteriser (Mesa llvmpipe runs every test, bot and screenshot).
 #pragma once
 #include <GLES2/gl2.h>
 
@@ -12,10 +12,10 @@ struct Program {
   GLint offsetLoc = -1;
 };
 
-// Attribute slots bound before linking.
-enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2, kSlot = 3 };
+// Attribute slots bound before linking, shared by both programs.
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
-// A program sampling `units` textures (units 0..units-1 are bound to its samplers).
-Program buildBatchProgram(int units);
+Program buildTexturedProgram();  // its sampler reads texture unit 0
+Program buildFlatProgram();
 
 }  // namespace eng::gl

@@ -1,8 +1,8 @@
 // GLES2 renderer: an orthographic projection of the target's design size, one vertex batch
-// that is flushed when the blend function changes or when it would need more pictures than
-// there are texture units (up to 8 pictures and flat colour share one draw call), a stack of
-// targets (the window, then framebuffer objects of render textures) and a scissor stack per
-// target.
+// that is flushed whenever the texture, blend function or shader changes, a stack of targets
+// (the window, then framebuffer objects of render textures) and a scissor stack per target.
+// One picture per batch keeps each pixel to a single texture read: picking one of several
+// samplers per pixel cost far more on a software rasteriser than the draw calls it saved.
 #include "engine/renderer.h"
 
 #include <GLES2/gl2.h>
@@ -47,12 +47,14 @@ struct Target {
   GLint previousViewport[4] = {0, 0, 0, 0};
 };
 
-constexpr int kMaxUnits = 8;  // what every GLES2 device offers to fragment shaders
+enum class Shader { Textured, Flat };
 
-// A vertex as the batch program reads it: the caller's vertex and the texture unit it samples.
-struct BatchVertex {
-  Vertex v;
-  float slot;  // -1 for flat colour
+// What all quads of one batch share; a quad with another key flushes the batch first.
+struct BatchKey {
+  Shader shader = Shader::Flat;
+  GLuint texture = 0;  // 0 for flat colour
+  BlendFunc blend;
+  bool operator==(const BatchKey&) const = default;
 };
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
@@ -66,27 +68,18 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 struct Renderer::Impl {
   bool ready = false;
   uint64_t generation = 0;
-  gl::Program program;
-  int units = 1;
+  gl::Program textured, flat;
   GLuint vbo = 0;
   std::vector<Target> targets;
-  std::vector<BatchVertex> batch;
-  BlendFunc blend;
-  GLuint textures[kMaxUnits] = {};  // bound to units 0..used-1 at the flush
-  int used = 0;
+  std::vector<Vertex> batch;
+  BatchKey key;
 
   const Target* top() const { return targets.empty() ? nullptr : &targets.back(); }
   void applyTarget(const Target& t) const;
   void applyScissor(const Target& t) const;
-  void setUpProgram(const Target& t) const;
-  int slotFor(GLuint texture) const;
+  void setUpProgram(const gl::Program& p, const Target& t) const;
+  void setUpAttributes(bool withTexCoord) const;
 };
-
-int Renderer::Impl::slotFor(GLuint texture) const {
-  for (int i = 0; i < used; ++i)
-    if (textures[i] == texture) return i;
-  return -1;
-}
 
 void Renderer::Impl::applyTarget(const Target& t) const {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(t.framebuffer));
@@ -104,12 +97,28 @@ void Renderer::Impl::applyScissor(const Target& t) const {
   glScissor(r.x, r.y, r.w, r.h);
 }
 
-void Renderer::Impl::setUpProgram(const Target& t) const {
-  glUseProgram(program.id);
+void Renderer::Impl::setUpProgram(const gl::Program& p, const Target& t) const {
+  glUseProgram(p.id);
   float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
   float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
-  glUniform2f(program.scaleLoc, sx, sy);
-  glUniform2f(program.offsetLoc, -1.0f, -1.0f);
+  glUniform2f(p.scaleLoc, sx, sy);
+  glUniform2f(p.offsetLoc, -1.0f, -1.0f);
+}
+
+// Vertices sit in the buffer bound at the flush; flat colour reads no texture coordinates.
+void Renderer::Impl::setUpAttributes(bool withTexCoord) const {
+  const GLsizei stride = sizeof(Vertex);
+  auto attribute = [stride](GLuint slot, GLint size, GLenum type, bool normalise, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, type, normalise ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(gl::kPosition, 2, GL_FLOAT, false, offsetof(Vertex, x));
+  if (withTexCoord)
+    attribute(gl::kTexCoord, 2, GL_FLOAT, false, offsetof(Vertex, u));
+  else
+    glDisableVertexAttribArray(gl::kTexCoord);
+  attribute(gl::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r));
 }
 
 namespace {
@@ -121,7 +130,7 @@ void gl::flushIfUsing(unsigned texture) {
 }
 
 void Renderer::flushIfUsing(unsigned glName) {
-  if (glName != 0 && impl_->slotFor(glName) >= 0) flush();
+  if (glName != 0 && impl_->key.texture == glName && !impl_->batch.empty()) flush();
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -133,7 +142,8 @@ Renderer::~Renderer() {
 void Renderer::releaseGlObjects() {
   Impl& m = *impl_;
   if (!m.ready || !gl::sameContext(m.generation)) return;  // an older context's names
-  glDeleteProgram(m.program.id);
+  glDeleteProgram(m.textured.id);
+  glDeleteProgram(m.flat.id);
   glDeleteBuffers(1, &m.vbo);
   m.ready = false;
 }
@@ -143,10 +153,8 @@ void Renderer::init() {
   gl::beginContextGeneration();
   *impl_ = Impl{};
   impl_->generation = gl::contextGeneration();
-  GLint units = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
-  impl_->units = std::clamp(static_cast<int>(units), 1, kMaxUnits);
-  impl_->program = gl::buildBatchProgram(impl_->units);
+  impl_->textured = gl::buildTexturedProgram();
+  impl_->flat = gl::buildFlatProgram();
   active = this;
   glGenBuffers(1, &impl_->vbo);
   glDisable(GL_DEPTH_TEST);
@@ -229,18 +237,11 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
                              BlendFunc blend) {
   Impl& m = *impl_;
   if (!m.ready || count <= 0 || m.targets.empty()) return;
-  if (!(blend == m.blend) && !m.batch.empty()) flush();
-  m.blend = blend;
-  int slot = -1;
-  if (texture) {
-    slot = m.slotFor(texture->glName());
-    if (slot < 0) {
-      if (m.used == m.units) flush();  // every unit taken: draw what we have
-      slot = m.used++;
-      m.textures[slot] = texture->glName();
-    }
-  }
-  for (int i = 0; i < count; ++i) m.batch.push_back({vertices[i], static_cast<float>(slot)});
+  const BatchKey k{texture ? Shader::Textured : Shader::Flat, texture ? texture->glName() : 0u,
+                   blend};
+  if (!(k == m.key) && !m.batch.empty()) flush();
+  m.key = k;
+  m.batch.insert(m.batch.end(), vertices, vertices + count);
   stats_.quads += (count / 3 + 1) / 2;
 }
 
@@ -248,33 +249,22 @@ void Renderer::flush() {
   Impl& m = *impl_;
   if (m.batch.empty() || !m.ready || m.targets.empty()) {
     m.batch.clear();
-    m.used = 0;
     return;
   }
-  m.setUpProgram(m.targets.back());
-  for (int i = 0; i < m.used; ++i) {
-    glActiveTexture(GL_TEXTURE0 + i);
-    glBindTexture(GL_TEXTURE_2D, m.textures[i]);
+  const bool textured = m.key.shader == Shader::Textured;
+  m.setUpProgram(textured ? m.textured : m.flat, m.targets.back());
+  if (textured) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.key.texture);
   }
-  glActiveTexture(GL_TEXTURE0);
-  glBlendFunc(static_cast<GLenum>(m.blend.src), static_cast<GLenum>(m.blend.dst));
+  glBlendFunc(static_cast<GLenum>(m.key.blend.src), static_cast<GLenum>(m.key.blend.dst));
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(BatchVertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(Vertex)),
                m.batch.data(), GL_STREAM_DRAW);
-  const GLsizei stride = sizeof(BatchVertex);
-  auto attribute = [stride](GLuint slot, GLint size, GLenum type, bool normalise, size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, normalise ? GL_TRUE : GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(gl::kPosition, 2, GL_FLOAT, false, offsetof(BatchVertex, v) + offsetof(Vertex, x));
-  attribute(gl::kTexCoord, 2, GL_FLOAT, false, offsetof(BatchVertex, v) + offsetof(Vertex, u));
-  attribute(gl::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(BatchVertex, v) + offsetof(Vertex, r));
-  attribute(gl::kSlot, 1, GL_FLOAT, false, offsetof(BatchVertex, slot));
+  m.setUpAttributes(textured);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.batch.size()));
   ++stats_.drawCalls;
   m.batch.clear();
-  m.used = 0;
 }
 
 void Renderer::pushClip(const Rect& designRect) {
