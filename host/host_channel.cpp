@@ -61,7 +61,8 @@ void SetHostTrace(std::function<void(const std::string&)> trace) {
 
 std::string HostTraceLine(const HostCall& call) {
   std::string line = "host " + bareClassName(call.classPath) + "." + call.method;
-  for (const auto& arg : call.args) line += " " + traceArgument(arg);
+  // Appended piece by piece: `" " + std::string` trips GCC 12's false -Wrestrict in release.
+  for (const auto& arg : call.args) line.append(" ").append(traceArgument(arg));
   return line;
 }
 

@@ -19,6 +19,11 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
+// "k<thread>_<i>", appended piece by piece: `"k" + std::string` trips GCC 12's false
+// -Wrestrict in release builds.
+std::string threadKey(int thread, int i) {
+  return std::string("k").append(std::to_string(thread)).append("_").append(std::to_string(i));
+}
 
 class Store : public CoreTest {
  protected:
@@ -157,7 +162,7 @@ TEST_F(Store, WritesFromManyThreadsAllLand) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&store, t] {
       for (int i = 0; i < 50; ++i) {
-        store.setIntegerForKey("k" + std::to_string(t) + "_" + std::to_string(i), i);
+        store.setIntegerForKey(threadKey(t, i), i);
         if (i % 10 == 0) store.flush();
       }
     });
@@ -167,7 +172,7 @@ TEST_F(Store, WritesFromManyThreadsAllLand) {
   eng::KeyValueStore again(path);
   for (int t = 0; t < 4; ++t)
     for (int i = 0; i < 50; ++i)
-      EXPECT_EQ(again.getIntegerForKey("k" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+      EXPECT_EQ(again.getIntegerForKey(threadKey(t, i), -1), i);
 }
 
 TEST_F(Store, DirectorOpensTheStoreInTheWritableFolder) {
