@@ -1,7 +1,6 @@
 #include "core/helpers.h"
 
-#include <random>
-
+#include "core/tools/random.h"
 #include "engine/director.h"
 
 namespace {
@@ -12,11 +11,6 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos
   sprite->setScale(sx, sy);
   sprite->setPosition(position);
   return parent->addChild(std::move(sprite), z);
-}
-
-std::mt19937& randomSource() {
-  static std::mt19937 engine{std::random_device{}()};
-  return engine;
 }
 
 }  // namespace
@@ -70,7 +64,7 @@ bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* referen
 }
 
 void PlaySparcle() {
-  uint32_t n = (static_cast<uint32_t>(randomSource()()) & 7u) + 1u;
+  uint32_t n = (Random32() & 7u) + 1u;
   PlayEffect("CommonSparcle" + std::to_string(n) + ".mp3");
 }
 

@@ -1,12 +1,11 @@
 #include "overlay/hint_animation.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <random>
 
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/scene_flow.h"
+#include "core/tools/random.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "host/demo_class.h"
@@ -19,11 +18,6 @@ constexpr eng::Vec2 kParked{10000, 10000};  // out of sight, instead of removing
 
 const char* const kPraiseVoices[6] = {"fantastic.mp3", "good.mp3",    "GOOD_JOB.mp3",
                                       "owsome.mp3",    "perfect2.mp3", "wow.mp3"};
-
-uint32_t NextRandom() {
-  static std::mt19937 generator{std::random_device{}()};
-  return static_cast<uint32_t>(generator());
-}
 
 // An invisible node that only carries delayed actions.
 eng::Sprite* AddTimerNode(eng::Node* parent, const eng::Sprite* like) {
@@ -140,7 +134,7 @@ void HintAnimation::PlayPraiseVoice() {
   if (praiseLocked_) return;
   praiseLocked_ = true;
   scheduleOnce([this](float) { ResetVocal(); }, kPraiseQuietSeconds, "ResetVocal");
-  PlayEffect(kPraiseVoices[NextRandom() % 6]);
+  PlayEffect(kPraiseVoices[Random32() % 6]);
 }
 
 void HintAnimation::ResetVocal() { praiseLocked_ = false; }

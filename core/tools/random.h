@@ -1,4 +1,5 @@
-// One uniform random source for the tool scenes: pimple shuffles, drop timings, stamp turns.
+// The game's one uniform random source: pimple shuffles, drop timings, stamp turns, sparkle
+// sounds and praise voices.
 #pragma once
 #include <cstdint>
 
