@@ -7,6 +7,10 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 
+// Where nodes not in use wait, far outside the window: they are parked there instead of being
+// removed, so their actions and pictures stay ready.
+inline constexpr eng::Vec2 kParked{10000, 10000};
+
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,

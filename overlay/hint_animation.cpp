@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kButtonZ = 100;
-constexpr eng::Vec2 kParked{10000, 10000};  // out of sight, instead of removing
 
 const char* const kPraiseVoices[6] = {"fantastic.mp3", "good.mp3",    "GOOD_JOB.mp3",
                                       "owsome.mp3",    "perfect2.mp3", "wow.mp3"};

@@ -1,11 +1,11 @@
 // The pointing hands of the overlay: a hand that shows a drag (one way or there and back), a
 // blinking hand that shows a tap, and an arrow hand that nudges towards a spot. Every hint call
 // first stops the hint it replaces.
+#include "core/helpers.h"
 #include "engine/action.h"
 #include "overlay/hint_animation.h"
 
 namespace {
-constexpr eng::Vec2 kParked{10000, 10000};
 constexpr float kArrowNudgeSeconds = 0.3f;
 }  // namespace
 

@@ -1,12 +1,13 @@
 // Tool trays and hand tools of the cleaning and spa scenes. A tray carries its tool's state in
 // its opacity: 255 active (the only pickable state), 254 idle or done (looks the same), 0 while
 // the tool is in the hand. A hand tool follows the finger and glides back to its tray when put
-// down. Nodes not in use wait at the parking place, outside the window.
+// down. Tools not in use wait at the parking place (kParked), outside the window.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "core/helpers.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -17,7 +18,6 @@ inline constexpr uint8_t kIdle = 254;
 inline constexpr uint8_t kInHand = 0;
 }  // namespace tray
 
-inline constexpr eng::Vec2 kParked{10000, 10000};
 inline constexpr float kToolReturnSeconds = 0.3f;
 
 // Active and visible.
