@@ -75,3 +75,9 @@ unsigned PlayEffect(const std::string& file, bool loop) {
 void StopEffect(unsigned id) { eng::director().getAudio().stopEffect(id); }
 
 void StopAllEffects() { eng::director().getAudio().stopAllEffects(); }
+
+void EmptyTextureCache() {
+  auto& cache = eng::director().getTextureCache();
+  cache.removeAllTextures();
+  cache.removeUnusedTextures();
+}

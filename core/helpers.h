@@ -34,5 +34,10 @@ unsigned PlayEffect(const std::string& file, bool loop = false);
 void StopEffect(unsigned id);
 void StopAllEffects();
 
+// Drops every picture the texture cache holds, then the ones no node uses any more; pictures on
+// screen stay alive with their sprites. Keeps texture memory low between scenes and before a
+// window-sized render texture is made.
+void EmptyTextureCache();
+
 // Window size in design units (640 by 1136 after launch).
 eng::Size WinSize();

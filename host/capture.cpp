@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -10,13 +11,6 @@
 #include "host/demo_class.h"
 
 namespace {
-
-// Drops the cache's references so the capture has room; pictures on screen stay alive.
-void freeTextureMemory() {
-  auto& cache = eng::director().getTextureCache();
-  cache.removeAllTextures();
-  cache.removeUnusedTextures();
-}
 
 // Everything between setting the scale to 1 and restoring it happens inside this call, so the
 // unscaled layer and the hidden nodes are never seen on screen.
@@ -43,7 +37,7 @@ void drawInto(eng::RenderTexture& target, const CaptureRequest& request) {
 
 void CapturePicture(const CaptureRequest& request) {
   if (request.busyButton) request.busyButton->runAction(eng::delayTime(request.busySeconds));
-  freeTextureMemory();
+  EmptyTextureCache();  // room for the capture; pictures on screen stay alive
 
   eng::Size win = eng::director().getWinSize();
   auto target = eng::RenderTexture::create(static_cast<int>(win.width),

@@ -7,7 +7,6 @@
 #include "core/scene_flow.h"
 #include "core/tools/random.h"
 #include "engine/action.h"
-#include "engine/director.h"
 #include "host/demo_class.h"
 #include "overlay/effects.h"
 
@@ -38,9 +37,7 @@ std::shared_ptr<HintAnimation> HintAnimation::create() {
 void HintAnimation::setup() {
   // The activity has just loaded its own pictures; drop the cache's references to the previous
   // scene's so they do not pile up from one activity to the next.
-  auto& cache = eng::director().getTextureCache();
-  cache.removeAllTextures();
-  cache.removeUnusedTextures();
+  EmptyTextureCache();
   buildButtons();
   buildHands();
 }
