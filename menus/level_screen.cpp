@@ -124,9 +124,7 @@ void LevelScreen::StartLevel(int level) {
   pageView_->setTouchEnabled(false);
   SelectedLevel = level;
   ReplaceNo = level + 1;
-  PlayEffect("Tap Button New.mp3");
-  const float sx = button->getScaleX(), sy = button->getScaleY();
-  button->runAction(eng::seq(eng::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), eng::scaleTo(0.2f, sx, sy)));
+  PressFeedback(button, "Tap Button New.mp3");
   button->setTouchEnabled(false);
   PlayEffect("ToolDone.mp3");
   AddBurst(this, "ToolDone.plist", eng::Vec2{WinSize().width / 2, WinSize().height / 2}, 100000);
