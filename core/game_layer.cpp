@@ -2,7 +2,6 @@
 
 #include "core/globals.h"
 #include "core/helpers.h"
-#include "engine/action.h"
 
 bool GameLayer::init() {
   if (!eng::Layer::init()) return false;
@@ -74,7 +73,5 @@ void GameLayer::PressFeedback(eng::Node* button, const std::string& sound) {
 }
 
 void RunPressPulse(eng::Node* button) {
-  if (!button) return;
-  float sx = button->getScaleX(), sy = button->getScaleY();
-  button->runAction(eng::seq(eng::scaleTo(0.2f, sx - 0.1f, sy - 0.1f), eng::scaleTo(0.2f, sx, sy)));
+  if (button) button->runAction(ScalePulse(button, 0.1f, 0.2f));
 }

@@ -56,6 +56,24 @@ eng::Label* createText(eng::Node* parent, const std::string& text, const std::st
   return parent->addChild(std::move(label));
 }
 
+eng::FiniteActionPtr ScalePulse(const eng::Node* node, float shrink, float halfPeriod) {
+  const float sx = node->getScaleX(), sy = node->getScaleY();
+  return eng::seq(eng::scaleTo(halfPeriod, sx - shrink, sy - shrink), eng::scaleTo(halfPeriod, sx, sy));
+}
+
+void StartPulse(eng::Node* node, float shrink, float halfPeriod) {
+  if (!node) return;
+  node->runAction(eng::repeatForever(ScalePulse(node, shrink, halfPeriod)));
+}
+
+eng::ParticleSystem* AddBurst(eng::Node* parent, const std::string& plist, eng::Vec2 position,
+                              int z) {
+  auto effect = eng::ParticleSystem::create(plist);
+  effect->setPosition(position);
+  effect->setAutoRemoveOnFinish(true);
+  return parent->addChild(effect, z);
+}
+
 bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* reference) {
   if (!node || !node->getParent() || !reference) return false;
   eng::Vec2 world = reference->convertToWorldSpace(point);

@@ -1,10 +1,12 @@
-// Small node and sound helpers that shorten scene code. They hold no state.
+// Small node, effect and sound helpers that shorten scene code. They hold no state.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "engine/action.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/sprite.h"
 
 // Where nodes not in use wait, far outside the window: they are parked there instead of being
@@ -22,6 +24,17 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 
 std::shared_ptr<eng::Sprite> createTempSprite(const std::string& file, eng::Vec2 position);
 eng::Label* createText(eng::Node* parent, const std::string& text, const std::string& font,
                        eng::Vec2 position, float size);
+
+// One pulse around the scale `node` has now: shrink by `shrink` on both axes over `halfPeriod`
+// seconds, then grow back over as long. The press feedback runs it once; StartPulse for ever.
+eng::FiniteActionPtr ScalePulse(const eng::Node* node, float shrink, float halfPeriod);
+// The endless pulse of a button that asks to be pressed (the play and next buttons).
+void StartPulse(eng::Node* node, float shrink = 0.1f, float halfPeriod = 0.5f);
+
+// Adds the particle effect `plist` to `parent` at `position` and z-order `z`; it removes itself
+// once its particles are gone. Returns the effect (owned by `parent`).
+eng::ParticleSystem* AddBurst(eng::Node* parent, const std::string& plist, eng::Vec2 position,
+                              int z = 0);
 
 // Whether `point` (in `reference`'s space) lies in `node`'s bounding box.
 bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* reference);

@@ -10,7 +10,6 @@
 #include "engine/director.h"
 #include "host/demo_class.h"
 #include "menus/menu_background.h"
-#include "overlay/effects.h"
 
 namespace {
 

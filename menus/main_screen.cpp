@@ -9,7 +9,6 @@
 #include "host/demo_class.h"
 #include "host/host_settings.h"
 #include "menus/menu_background.h"
-#include "overlay/effects.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "core/tools/random.h"
 #include "engine/action.h"
 #include "host/demo_class.h"
-#include "overlay/effects.h"
 
 namespace {
 
