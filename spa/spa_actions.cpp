@@ -59,10 +59,7 @@ void SpaView::completeErasingStep() {
 void SpaView::CreamAction() {
   if (!faceRect.containsPoint(dummySprite->getPosition()) || isBubbling) return;
   isBubbling = true;
-  auto bubbles = eng::ParticleSystem::create("soapBubbles.plist");
-  bubbles->setAutoRemoveOnFinish(true);
-  bubbles->setPosition(touchPoint);
-  addChild(std::move(bubbles), 100);
+  AddBurst(this, "soapBubbles.plist", touchPoint, 100);
   runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
   rubSound(1.56f, "Spa_shampoo rub.mp3", background);
 }
