@@ -1,5 +1,6 @@
 #include "core/helpers.h"
 
+#include "core/globals.h"
 #include "core/tools/random.h"
 #include "engine/director.h"
 
@@ -20,6 +21,13 @@ eng::Size WinSize() { return eng::director().getWinSize(); }
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
   eng::Size win = WinSize();
   return addSprite(parent, file, {win.width / 2, win.height / 2}, 1, 1, 0);
+}
+
+eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file) {
+  eng::Sprite* background = createBackground(parent, file);
+  const eng::Size picture = background->getContentSize();
+  background->setTextureRect(eng::Rect(0, -iGapY, picture.width, picture.height + 2 * iGapY));
+  return background;
 }
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {

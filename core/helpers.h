@@ -14,6 +14,10 @@
 inline constexpr eng::Vec2 kParked{10000, 10000};
 
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
+// createBackground with its texture rectangle reaching iGapY past the picture's top and bottom,
+// so that after the layer's vertical fit scale the picture still touches both edges of a screen
+// taller than the design frame: taller screens see more of it, not a stretched one.
+eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
                           float scaleX, float scaleY);

@@ -9,7 +9,6 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "host/demo_class.h"
-#include "menus/menu_background.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ eng::Sprite* LevelScreen::lockBadge(int level) const {
 
 void LevelScreen::setup() {
   BuildHomeButton();
-  background_ = CreateMenuBackground(this, "MainBG.jpg");
+  background_ = createTallBackground(this, "MainBG.jpg");
   BuildPageView();
   for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
   StartPageAnimation();  // after the pages exist, so the first page shows from the first frame

@@ -8,7 +8,6 @@
 #include "host/capture.h"
 #include "host/demo_class.h"
 #include "host/host_settings.h"
-#include "menus/menu_background.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void MainScreen::setup() {
   BuildSmallButtons();
   ApplySoundSetting();
   SlideInSmallButtons();
-  background_ = CreateMenuBackground(this, "MainBG.jpg");
+  background_ = createTallBackground(this, "MainBG.jpg");
   BuildTitle();
   BuildBride();
   BuildPlayButton();

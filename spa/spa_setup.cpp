@@ -58,10 +58,7 @@ void SpaView::setup() {
 }
 
 void SpaView::createFace() {
-  background = createBackground(this, "spa_bg.jpg");
-  eng::Size bg = background->getContentSize();
-  // Taller screens see more of the background above and below, not a stretched one.
-  background->setTextureRect({0, -iGapY, bg.width, bg.height + 2 * iGapY});
+  background = createTallBackground(this, "spa_bg.jpg");
   character = createSprite(this, "spa_character.png", kCharacterPos);
   noseDirt = createSprite(this, "Spa_NoseDirt.png", kNoseDirtPos);
 }
