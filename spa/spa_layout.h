@@ -4,11 +4,15 @@
 #pragma once
 #include <array>
 
+#include "core/globals.h"
 #include "engine/math.h"
 
 namespace spa {
 
 using eng::Vec2;
+
+// Where a position given "before the iGapY correction" below stands on this screen.
+inline Vec2 withGap(Vec2 p) { return {p.x, p.y - iGapY}; }
 
 // Tool numbers: the index into the trays, the hand tools and their rest positions.
 enum Tool : int {

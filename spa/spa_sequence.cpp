@@ -10,10 +10,6 @@
 
 using namespace spa;
 
-namespace {
-eng::Vec2 withGap(eng::Vec2 p) { return {p.x, p.y - iGapY}; }
-}  // namespace
-
 void SpaView::HandHint(eng::Vec2 position, int kind) {
   handHint->stopAllActions();
   handHint->setVisible(true);

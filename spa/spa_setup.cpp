@@ -24,8 +24,6 @@ struct Random32Bits {
   result_type operator()() { return Random32(); }
 };
 
-eng::Vec2 withGap(eng::Vec2 p) { return {p.x, p.y - iGapY}; }
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> SpaView::createScene() { return createSceneOf<SpaView>("SpaView"); }
