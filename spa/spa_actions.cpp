@@ -30,20 +30,11 @@ void SpaView::completeErasingStep() {
   toolNo = kNoTool;
   if (isFirstStep) {
     isFirstStep = false;
-    kit.returnTool(k, [this, k] {
-      kit.trays[k]->setOpacity(tray::kIdle);
-      kit.trays[kShower]->setOpacity(tray::kActive);
-    });
+    handOver(k, kShower);
   } else if (k == kMaskBrush2) {
-    kit.returnTool(k, [this] {
-      kit.trays[kMaskBrush2]->setOpacity(tray::kIdle);
-      kit.trays[kLemon]->setOpacity(tray::kActive);
-    });
+    handOver(k, kLemon);
   } else if (k == kMaskBrush1) {
-    kit.returnTool(k, [this] {
-      kit.trays[kMaskBrush1]->setOpacity(tray::kIdle);
-      kit.trays[kShower]->setOpacity(tray::kActive);
-    });
+    handOver(k, kShower);
   } else if (k == kShower) {
     ShowAllDrops(waterDrops);
     FadeOutAllDrops(waterDrops, 0.5f, 1.5f);
@@ -54,6 +45,23 @@ void SpaView::completeErasingStep() {
       runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
     });
   }
+}
+
+void SpaView::handOver(int k, int next) {
+  kit.returnTool(k, [this, k, next] {
+    kit.trays[k]->setOpacity(tray::kIdle);
+    kit.trays[next]->setOpacity(tray::kActive);
+  });
+}
+
+void SpaView::retireTool(int k, std::function<void()> then) {
+  kit.trays[k]->setOpacity(tray::kIdle);
+  TouchMethod(kCoolDown);
+  toolNo = kNoTool;
+  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this, k, then = std::move(then)] {
+                       kit.trays[k]->setVisible(true);
+                       kit.returnTool(k, then);
+                     })));
 }
 
 void SpaView::CreamAction() {
@@ -88,22 +96,16 @@ void SpaView::SteamerAction() {
 void SpaView::completeSteamer() {
   StopEffect(effectId);
   steamTicker->stop();
-  kit.trays[kSteamer]->setOpacity(tray::kIdle);
   progressBar->setPercentage(100);
   praise();
-  TouchMethod(kCoolDown);
-  toolNo = kNoTool;
-  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] {
-                       kit.trays[kSteamer]->setVisible(true);
-                       kit.returnTool(kSteamer, [this] {
-                         kit.trays[kPimpleRemover]->setOpacity(tray::kActive);
-                         progressBack->setVisible(false);
-                         runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] {
-                                              progressBar->setPercentage(0);
-                                              FadeOutAllDrops(waterDrops, 0.3f);
-                                            })));
-                       });
-                     })));
+  retireTool(kSteamer, [this] {
+    kit.trays[kPimpleRemover]->setOpacity(tray::kActive);
+    progressBack->setVisible(false);
+    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] {
+                         progressBar->setPercentage(0);
+                         FadeOutAllDrops(waterDrops, 0.3f);
+                       })));
+  });
 }
 
 void SpaView::PimpleAction() {
@@ -127,14 +129,7 @@ void SpaView::completePimples() {
   for (int i = 0; i < kIndicatorCount; ++i) indicators[i]->setPosition(eyebrowHairs[i]->getPosition());
   praise();
   doneCount = 0;
-  TouchMethod(kCoolDown);
-  kit.trays[kPimpleRemover]->setOpacity(tray::kIdle);
-  toolNo = kNoTool;
-  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] {
-                       kit.trays[kPimpleRemover]->setVisible(true);
-                       kit.returnTool(kPimpleRemover,
-                                      [this] { kit.trays[kTweezer]->setOpacity(tray::kActive); });
-                     })));
+  retireTool(kPimpleRemover, [this] { kit.trays[kTweezer]->setOpacity(tray::kActive); });
 }
 
 void SpaView::TwizzerAction() {
@@ -162,16 +157,10 @@ void SpaView::completeHairs() {
   indicators[2]->setPosition(eyeLemons[1]->getPosition());
   praise();
   doneCount = 0;
-  TouchMethod(kCoolDown);
-  kit.trays[kTweezer]->setOpacity(tray::kIdle);
-  toolNo = kNoTool;
-  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] {
-                       kit.trays[kTweezer]->setVisible(true);
-                       kit.returnTool(kTweezer, [this] {
-                         isSnapshotDue = true;
-                         nextTools();
-                       });
-                     })));
+  retireTool(kTweezer, [this] {
+    isSnapshotDue = true;
+    nextTools();
+  });
 }
 
 void SpaView::LemonAction() {

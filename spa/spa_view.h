@@ -4,6 +4,7 @@
 // bar while it is held over the face; lemon slices rest on the eyes while a clock runs; the
 // blush brush fades the blush in. After the fifth step the overlay's next button shows.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,11 @@ class SpaView : public GameLayer {
   void moveTool(int k);
   void putDown();
   void rubSound(float lockSeconds, const char* sound, eng::Node* lockRunner);
+  // Erasing tool k glides back; its tray goes idle and tray `next` becomes the active one.
+  void handOver(int k, int next);
+  // Tool k has done its work: its tray goes idle, the touch cools down, and 0.3 s later the tray
+  // shows again and the tool glides back to it; `then` runs once it is there.
+  void retireTool(int k, std::function<void()> then);
   void completeErasingStep();
   void completeSteamer();
   void completePimples();
