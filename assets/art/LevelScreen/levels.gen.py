@@ -1,9 +1,10 @@
 """Level screen: ten level cards, each showing its activity and number, and the lock that covers a closed one.
 
 A card is 550 x 780 units, filling a 640 x 870 page with a margin. The lock has the card's outline; the game tints
-it black at opacity 150, so only its alpha shows: a dark veil with a paler padlock low on it, leaving room for the
-get-free sign placed at (275, 444) from the lock's lower left corner.
+it black at opacity 150, so only its alpha shows: an even veil with a darker padlock between the number badge and
+the get-free sign, which sits at (275, 444) from the lock's lower left corner (y 280..392 from the top here).
 """
+import math
 import sys
 
 from shared import bride
@@ -28,18 +29,174 @@ LEVELS = [
     (10, "Photo Shoot", ("#e0f2fb", "#9fd0ea"), "photo"),
 ]
 
-PALM = ("M-70,40 C-74,0 -72,-40 -62,-60 L-62,-150 C-62,-170 -36,-170 -36,-150 L-36,-80 L-30,-80 L-30,-178 "
-        "C-30,-198 -4,-198 -4,-178 L-4,-82 L2,-82 L2,-170 C2,-190 28,-190 28,-170 L28,-80 L34,-78 L34,-140 "
-        "C34,-158 58,-158 58,-140 L58,-20 C70,-40 86,-62 100,-56 C116,-50 104,-28 94,-12 C76,20 60,50 40,80 "
-        "C20,110 -40,110 -60,80 Z")
+# The hand, palm towards us, thumb at the right, in the illustration's own units (y down). The palm runs down into a
+# wrist that ends under the title ribbon. Each digit: base centre, length, base and tip width, lean (degrees,
+# positive to the right) and bend (sideways offset of the tip); the bases sit inside the palm.
+FINGERS = [
+    (-45, -30, 108, 29, 23, -10, -7),   # little
+    (-16, -40, 136, 31, 25, -3.5, -4),  # ring
+    (15, -42, 146, 31, 25, 2.5, 3),     # middle
+    (44, -36, 126, 30, 24, 9, 6),       # index
+]
+THUMB = (40, 36, 104, 40, 28, 54, -18)
+WEBS = [(0, 1, 6), (1, 2, 6), (2, 3, 6), (3, 4, 16)]   # digit pairs (4 = thumb) and the radius of the skin between
+THENAR = ((66, 34), (96, 60), (66, 100), (46, 126))    # the ball of the thumb, from inside the thumb to the wrist
+THENAR_FILLET = 22
+PALM_LINES = ("M-46,-14 C-18,-2 14,-8 36,-26", "M34,0 C12,20 2,52 6,88")
+
+
+def _unit(dx, dy):
+    n = math.hypot(dx, dy)
+    return dx / n, dy / n
+
+
+def _pt(p):
+    return f"{p[0]:.1f},{p[1]:.1f}"
+
+
+def cubic(p0, p1, p2, p3):
+    """A cubic Bézier as a function u -> (point, unit direction)."""
+    ctrl = list(zip(p0, p1, p2, p3))
+
+    def at(u):
+        v = 1 - u
+        point = tuple(v ** 3 * a + 3 * v * v * u * b + 3 * v * u * u * c + u ** 3 * d for a, b, c, d in ctrl)
+        slope = tuple(3 * v * v * (b - a) + 6 * v * u * (c - b) + 3 * u * u * (d - c) for a, b, c, d in ctrl)
+        return point, _unit(*slope)
+    return at
+
+
+def cubic_tail(p0, p1, p2, p3, u):
+    """Control points of the part of a cubic from u to its end (de Casteljau)."""
+    lerp = lambda a, b: tuple(x + (y - x) * u for x, y in zip(a, b))
+    q0, q1, q2 = lerp(p0, p1), lerp(p1, p2), lerp(p2, p3)
+    r0, r1 = lerp(q0, q1), lerp(q1, q2)
+    return lerp(r0, r1), r1, q2, p3
+
+
+def _nearest(curve, point):
+    return min((math.dist(curve(k / 200)[0], point), k / 200) for k in range(201))[1]
+
+
+def fillet(curve_a, curve_b, radius):
+    """Where a circle of `radius` touches two curves that run away from a corner, found by refining the tangent
+    lines a few times: (point on a, point on b, their parameters, arc sweep flag from a to b)."""
+    ua = ub = 0.2
+    for _ in range(5):
+        (a0, da), (b0, db) = curve_a(ua), curve_b(ub)
+        cross = da[0] * db[1] - da[1] * db[0]
+        s = ((b0[0] - a0[0]) * db[1] - (b0[1] - a0[1]) * db[0]) / cross
+        vertex = (a0[0] + da[0] * s, a0[1] + da[1] * s)
+        reach = radius / math.tan(math.acos(max(-1.0, min(1.0, da[0] * db[0] + da[1] * db[1]))) / 2)
+        ta = (vertex[0] + da[0] * reach, vertex[1] + da[1] * reach)
+        tb = (vertex[0] + db[0] * reach, vertex[1] + db[1] * reach)
+        ua, ub = _nearest(curve_a, ta), _nearest(curve_b, tb)
+    return ta, tb, ua, ub, 0 if cross > 0 else 1
+
+
+def finger_axis(bx, by, length, w0, w1, lean, bend, t):
+    """Point, direction and width of a digit's axis at t (0 base, 1 tip); the axis curves by `bend` to the tip."""
+    ux, uy = math.sin(math.radians(lean)), -math.cos(math.radians(lean))
+    nx, ny = -uy, ux
+    x = bx + ux * length * t + nx * bend * t * t
+    y = by + uy * length * t + ny * bend * t * t
+    dx, dy = _unit(ux * length + nx * 2 * bend * t, uy * length + ny * 2 * bend * t)
+    return x, y, dx, dy, w0 + (w1 - w0) * t
+
+
+def finger_side(spec, t, sign):
+    """A point on the digit's left (sign -1) or right (+1) side."""
+    x, y, dx, dy, w = finger_axis(*spec, t)
+    return x - dy * sign * w / 2, y + dx * sign * w / 2
+
+
+def side_curve(spec, sign):
+    """One side of a digit as drawn: a cubic through its side points."""
+    return cubic(*(finger_side(spec, t, sign) for t in (0, 0.34, 0.67, 1)))
+
+
+def finger_path(spec):
+    """A tapered digit with a round tip: two gently curved sides and a half-round cap."""
+    side = lambda t, sign: finger_side(spec, t, sign)
+    _, _, dx, dy, w = finger_axis(*spec, 1)
+    cap = 0.66 * w
+    (lx, ly), (rx, ry) = side(1, -1), side(1, 1)
+    return (f"M{_pt(side(0, -1))} C{_pt(side(0.34, -1))} {_pt(side(0.67, -1))} {lx:.1f},{ly:.1f} "
+            f"C{_pt((lx + dx * cap, ly + dy * cap))} {_pt((rx + dx * cap, ry + dy * cap))} {rx:.1f},{ry:.1f} "
+            f"C{_pt(side(0.67, 1))} {_pt(side(0.34, 1))} {_pt(side(0, 1))} Z")
+
+
+def web_path(left, right, radius):
+    """The skin between two digits: fills the corner between their facing sides up to a round fillet of `radius`,
+    so the gap ends in a soft curve, not a notch. The fill reaches into both digits (to their axes), so no hairline
+    of the outline shows along the shared edges."""
+    ta, tb, ua, ub, sweep = fillet(side_curve(left, 1), side_curve(right, -1), radius)
+    axis = lambda spec, u: _pt(finger_axis(*spec, u)[:2])
+    return (f"M{_pt(ta)} A{radius:g},{radius:g} 0 0 {sweep} {_pt(tb)} L{axis(right, ub)} L{axis(right, 0)} "
+            f"L{axis(left, 0)} L{axis(left, ua)} Z")
+
+
+def palm_path():
+    """Palm and wrist. The outer edge runs into the little finger's outer side along its direction, and the thumb's
+    lower side turns into the ball of the thumb through a round fillet, so no corner shows; the top lies under the
+    fingers, the webs and the thumb."""
+    (jx, jy), (jdx, jdy) = side_curve(FINGERS[0], -1)(0.14)
+    ta, tb, ua, _, sweep = fillet(cubic(*THENAR), side_curve(THUMB, 1), THENAR_FILLET)
+    _, t1, t2, t3 = cubic_tail(*THENAR, ua)
+    return (f"M-46,210 C-46,160 -50,116 -58,78 C-64,50 -66,24 -64,4 C-63,-8 {jx - jdx * 14:.1f},{jy - jdy * 14:.1f} "
+            f"{jx:.1f},{jy:.1f} L-20,-52 C10,-56 40,-52 52,-44 L{_pt(finger_axis(*THUMB, 0)[:2])} L{_pt(tb)} "
+            f"A{THENAR_FILLET},{THENAR_FILLET} 0 0 {1 - sweep} {_pt(ta)} C{_pt(t1)} {_pt(t2)} {_pt(t3)} "
+            "C34,142 40,176 42,210 Z")
+
+
+def finger_creases(spec, marks=(0.52, 0.77)):
+    out = []
+    for t in marks:
+        x, y, dx, dy, w = finger_axis(*spec, t)
+        h = w * 0.24
+        out.append(f"M{x + dy * h:.1f},{y - dx * h:.1f} L{x - dy * h:.1f},{y + dx * h:.1f}")
+    return out
+
+
+def fingertip(index, t=0.84):
+    x, y, *_ = finger_axis(*FINGERS[index], t)
+    return x, y
+
+
+def hand(extra=""):
+    """One contour for palm, fingers and thumb: every part stroked thick in the outline colour first, then every
+    fill on top in one shared gradient, so no seam shows where a finger meets the palm."""
+    digits = FINGERS + [THUMB]
+    parts = ([finger_path(spec) for spec in digits] + [web_path(digits[a], digits[b], r) for a, b, r in WEBS] +
+             [palm_path()])
+    outline = "".join(svg.path(d, P.SKIN_OUTLINE, P.SKIN_OUTLINE, 2 * P.OUTLINE) for d in parts)
+    fill = "".join(svg.path(d, "url(#lv-hand)") for d in parts)
+    creases = [c for spec in FINGERS for c in finger_creases(spec)] + finger_creases(THUMB, (0.6,))
+    lines = "".join(svg.path(d, "none", P.SKIN_SHADE, 2.5, 'opacity="0.7"') for d in creases + list(PALM_LINES))
+    return outline + fill + lines + extra
+
+
 FOOT = ("M-40,-150 C-20,-160 10,-160 20,-150 L30,-40 C40,-10 80,0 120,10 C150,18 160,40 150,58 C140,74 100,76 60,74 "
         "L-40,74 C-70,74 -80,50 -76,20 C-72,-20 -60,-110 -40,-150 Z")
 TOES = [(140, 14, 11), (120, 6, 10), (100, 0, 9), (82, -4, 8), (66, -6, 7)]
 
 
-def hand(extra=""):
-    return (svg.path(PALM, "url(#lv-skin)", P.SKIN_OUTLINE, P.OUTLINE) +
-            svg.path("M-30,20 C-10,40 20,40 40,20", "none", P.SKIN_SHADE, 3) + extra)
+def finger_ring(index, t=0.42):
+    """A gold ring with a gem, turned to sit across the finger."""
+    x, y, dx, dy, w = finger_axis(*FINGERS[index], t)
+    turn = f'transform="rotate({math.degrees(math.atan2(dx, -dy)):.1f} {x:.1f} {y:.1f})"'
+    return (f"<g {turn}>" + svg.rrect(x - w / 2 - 2, y - 6, w + 4, 12, 6, "url(#lv-gold)", P.GOLD_OUTLINE, 2) +
+            svg.circle(x, y, 6, P.MAGENTA, P.GOLD_OUTLINE, 1.5) + "</g>")
+
+
+def bangles(back):
+    """Three gold bangles round the wrist: their far halves go behind the hand, their near halves in front."""
+    out = []
+    for i in range(3):
+        y = 134 + 15 * i
+        arc = f"M-64,{y} A58,13 0 0 {1 if back else 0} 52,{y}"
+        out.append(svg.path(arc, "none", P.GOLD_OUTLINE, 11) + svg.path(arc, "none", "url(#lv-bangle)", 7))
+    return "".join(out)
 
 
 def foot(extra=""):
@@ -67,12 +224,10 @@ def illustration(kind):
     if kind == "hand_mehndi":
         cone = (svg.path("M150,-190 L186,-160 L70,-20 L58,-32 Z", P.HENNA, P.HENNA_DEEP, 3) +
                 svg.path("M150,-190 L186,-160", "none", P.GOLD, 8))
-        return g + hand(henna(0, 10, 46) + henna(-49, -150, 14) + henna(-17, -172, 14) + henna(15, -165, 14)) + cone + "</g>"
+        tips = "".join(henna(*fingertip(i), 12) for i in range(len(FINGERS)))
+        return g + hand(henna(0, 16, 46) + tips) + cone + "</g>"
     if kind == "hand_jewels":
-        rings = "".join(svg.rrect(x - 16, -116, 32, 12, 6, "url(#lv-gold)", P.GOLD_OUTLINE, 2) +
-                        svg.circle(x, -110, 6, P.MAGENTA, P.GOLD_OUTLINE, 1.5) for x in (-17, 15))
-        bangles = "".join(svg.ellipse(-10, 92 + 14 * i, 68, 14, "none", "url(#lv-gold)", 8) for i in range(3))
-        return g + hand(rings) + bangles + "</g>"
+        return g + bangles(back=True) + hand(finger_ring(1) + finger_ring(3)) + bangles(back=False) + "</g>"
     if kind == "foot_mehndi":
         return g + foot(henna(-20, -20, 50) + henna(90, 40, 24)) + "</g>"
     if kind == "foot_jewels":
@@ -112,7 +267,9 @@ def card(number, label, colours, kind):
             svg.linear(ids["ribbon"], [(0, P.ROSE), (1, P.MAGENTA)]) +
             svg.soft_shadow(ids["sh"], blur=6, dy=8, opacity=0.35) +
             svg.radial("lv-skin", [(0, P.SKIN_LIGHT), (1, P.SKIN)], cy=0.4) +
+            svg.radial("lv-hand", [(0, P.SKIN_LIGHT), (1, P.SKIN)], cx=-6, cy=-40, r=210, units="userSpaceOnUse") +
             svg.linear("lv-gold", [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DEEP)]) +
+            svg.linear("lv-bangle", [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DEEP)], 0, 0, 1, 0) +
             svg.linear("lv-dress", [(0, "#e0306e"), (1, "#8e0f3e")]) + bride.defs())
     frame = (f'<g filter="url(#{ids["sh"]})">' + svg.rrect(10, 8, W - 20, H - 26, 44, "url(#lv-gold)", P.GOLD_OUTLINE, P.OUTLINE) +
              "</g>" + svg.rrect(26, 24, W - 52, H - 58, 32, f'url(#{ids["bg"]})', P.GOLD_OUTLINE, 2.5))
@@ -128,15 +285,49 @@ def card(number, label, colours, kind):
     return W, H, f"Level {number} card: {label}, with its number in a gold badge", body, defs
 
 
+# The lock's veil and padlock. Only the alpha counts (the game tints the lock black at opacity 150), so the padlock
+# is drawn fully opaque over a thinner veil and reads darker than the rest of the card; a narrow rim around it where
+# the veil is thinnest keeps its outline clear over the card's busy middle.
+VEIL_OPACITY = 0.65
+RIM = (5, "#404040")                       # rim width around the padlock, and its mask grey (a quarter of the veil)
+PADLOCK_BODY = (200, 202, 150, 66, 16)     # x, y, width, height, corner radius: between the number and the sign
+SHACKLE = (275, 202, 30, 18)               # centre x, centre y, radius, thickness
+KEYHOLE = "M270,232 A10,10 0 1 1 280,232 L284,254 L266,254 Z"  # one contour, so the even-odd rule cuts it cleanly
+
+
+def padlock_paths():
+    x, y, w, h, r = PADLOCK_BODY
+    cx, cy, sr, _ = SHACKLE
+    body = (f"M{x + r},{y} H{x + w - r} Q{x + w},{y} {x + w},{y + r} V{y + h - r} Q{x + w},{y + h} {x + w - r},{y + h} "
+            f"H{x + r} Q{x},{y + h} {x},{y + h - r} V{y + r} Q{x},{y} {x + r},{y} Z")
+    shackle = f"M{cx - sr},{y + 6} V{cy} A{sr},{sr} 0 0 1 {cx + sr},{cy} V{y + 6}"
+    return body, shackle
+
+
+def padlock():
+    body, shackle = padlock_paths()
+    thick = SHACKLE[3]
+    return (svg.path(shackle, "none", "#000000", thick) +
+            svg.path(body + " " + KEYHOLE, "#000000", extra='fill-rule="evenodd"'))
+
+
+def veil_mask(mid):
+    """Full veil everywhere except a thin rim hugging the padlock's outline."""
+    body, shackle = padlock_paths()
+    rim, grey = RIM
+    return (f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">' +
+            svg.rrect(0, 0, W, H, 0, "#ffffff") +
+            svg.path(shackle, "none", grey, SHACKLE[3] + 2 * rim) + svg.path(body, grey, grey, 2 * rim) + "</mask>")
+
+
 def lock():
-    padlock = ("M205,690 L345,690 Q365,690 365,670 L365,560 Q365,540 345,540 L335,540 L335,500 C335,420 215,420 215,500 "
-               "L215,540 L205,540 Q185,540 185,560 L185,670 Q185,690 205,690 Z "
-               "M240,540 L240,500 C240,455 310,455 310,500 L310,540 Z")
-    outline = "M54,8 H496 Q540,8 540,52 V718 Q540,762 496,762 H54 Q10,762 10,718 V52 Q10,8 54,8 Z "
-    defs = ""
-    body = (svg.path(outline + padlock, "#3a1030", extra='fill-rule="evenodd"') +
-            svg.path(padlock, "#3a1030", extra='fill-rule="evenodd" opacity="0.4"'))
-    return W, H, "Lock veil over a closed level card: the card's shape with a paler padlock low on it", body, defs
+    mid = svg.uid("veil")
+    # the card frame is 10..540 x 8..762 with a 3.5 outline; the veil covers it to the outer edge of that outline
+    edge = P.OUTLINE / 2
+    veil = svg.rrect(10 - edge, 8 - edge, W - 20 + 2 * edge, H - 26 + 2 * edge, 44 + edge, "#000000",
+                     extra=f'opacity="{VEIL_OPACITY:g}" mask="url(#{mid})"')
+    shows = "Lock veil over a closed level card: the card's rounded shape with a darker padlock above the get-free sign"
+    return W, H, shows, veil + padlock(), veil_mask(mid)
 
 
 if __name__ == "__main__":

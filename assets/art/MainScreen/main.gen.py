@@ -45,16 +45,87 @@ def swag(x1, x2, y, sag, rng):
     return "".join(beads)
 
 
+SWAG_STEP = 80          # the drape hangs in swags between knots at x = 20 + 80k, where the garlands hang
+HEADER = 30             # depth of the gathered band along the top edge
+SWAG_SAG = 28           # how far each swag dips below the band
+
+
+def valance():
+    """The fabric along the top edge: a gathered band whose folds fade in below a plain top row (tall screens
+    stretch that row into a plain band above the picture), falling into swags with soft folds and a gold hem, caught
+    up in gold knots."""
+    ids = {k: svg.uid(k) for k in ("cloth", "pleats", "fade", "mask", "clip", "sh")}
+    top, low = HEADER - 6, HEADER + SWAG_SAG
+    knots = range(20 - SWAG_STEP, W + SWAG_STEP, SWAG_STEP)
+    shapes = [svg.rrect(0, 0, W, top + 1, 0, f'url(#{ids["cloth"]})')] + [
+        svg.path(swag_outline(x, x + SWAG_STEP, top, low), f'url(#{ids["cloth"]})') for x in knots]
+    defs = (svg.linear(ids["cloth"], [(0, P.MAGENTA_DEEP), (0.35, "#b21b57"), (0.72, P.MAGENTA), (1, "#a8194f")],
+                       units="userSpaceOnUse", y1=0, y2=low) +
+            f'<linearGradient id="{ids["pleats"]}" x1="0" y1="0" x2="20" y2="0" gradientUnits="userSpaceOnUse" '
+            f'spreadMethod="repeat">' + svg.stops([(0, "#4e0826", 0.4), (0.5, "#ff8fbb", 0.32), (1, "#4e0826", 0.4)]) +
+            "</linearGradient>" +
+            svg.linear(ids["fade"], [(0, "#000000"), (0.4, "#ffffff"), (0.6, "#ffffff"), (1, "#000000")],
+                       units="userSpaceOnUse", y1=2, y2=low - 16) +
+            f'<mask id="{ids["mask"]}" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{low + 8}">' +
+            svg.rrect(0, 0, W, low + 8, 0, f'url(#{ids["fade"]})') + "</mask>" +
+            f'<clipPath id="{ids["clip"]}">' + "".join(shapes) + "</clipPath>" +
+            svg.soft_shadow(ids["sh"], blur=3, dy=4, opacity=0.35))
+    pleats = (f'<g clip-path="url(#{ids["clip"]})">' +
+              svg.rrect(0, 0, W, low + 8, 0, f'url(#{ids["pleats"]})', extra=f'mask="url(#{ids["mask"]})"') + "</g>")
+    cloth = f'<g filter="url(#{ids["sh"]})">' + "".join(shapes) + "</g>"
+    details = "".join(swag_folds(x, x + SWAG_STEP, top, low) for x in knots)
+    return defs, cloth + pleats + details, "".join(knot(x, top) for x in knots)
+
+
+def swag_outline(x1, x2, top, low):
+    """One swag of cloth, reaching up into the band so the two join without an edge."""
+    return f"M{x1},{top - 8} L{x2},{top - 8} L{x2},{top} C{x2 - 14},{low - 2} {x1 + 14},{low - 2} {x1},{top} Z"
+
+
+def swag_folds(x1, x2, top, low):
+    """The folds of one swag, following its curve, and its gold hem with little drops."""
+    hem = f"M{x1},{top} C{x1 + 14},{low - 2} {x2 - 14},{low - 2} {x2},{top}"
+    folds = ""
+    for k, (depth, colour, alpha) in enumerate(((0.74, "#ff9cc2", 0.5), (0.5, "#5e0a2e", 0.35), (0.28, "#ff9cc2", 0.3))):
+        dip = top + (low - 2 - top) * depth
+        inset = 6 + 8 * (1 - depth)
+        folds += svg.path(f"M{x1 + inset},{top} C{x1 + 18},{dip} {x2 - 18},{dip} {x2 - inset},{top}", "none", colour,
+                          2.2 - 0.4 * k, f'opacity="{alpha:g}"')
+    trim = (svg.path(hem, "none", P.GOLD_OUTLINE, 6) + svg.path(hem, "none", P.GOLD, 3.2) +
+            "".join(svg.circle(x, y, 2.6, P.GOLD, P.GOLD_OUTLINE, 1) for x, y in hem_points(x1, x2, top, low - 2, 7)))
+    return folds + trim
+
+
+def hem_points(x1, x2, top, low, count):
+    """Points along the lower part of a swag's hem, for the little gold drops."""
+    pts = []
+    for i in range(1, count + 1):
+        t = i / (count + 1)
+        v = 1 - t
+        x = v ** 3 * x1 + 3 * v * v * t * (x1 + 14) + 3 * v * t * t * (x2 - 14) + t ** 3 * x2
+        y = v ** 3 * top + 3 * v * v * t * low + 3 * v * t * t * low + t ** 3 * top
+        pts.append((x, y + 4))
+    return pts
+
+
+def knot(x, y):
+    """A gold knot where two swags meet."""
+    petals = ""
+    for a in range(0, 360, 45):
+        px, py = x + 7 * math.cos(math.radians(a)), y + 7 * math.sin(math.radians(a))
+        petals += svg.ellipse(px, py, 5, 3.4, P.GOLD, P.GOLD_OUTLINE, 1.2, f'transform="rotate({a} {px:.1f} {py:.1f})"')
+    return petals + svg.circle(x, y, 5.5, P.MAGENTA, P.GOLD_OUTLINE, 1.5) + svg.circle(x - 1.6, y - 1.6, 1.6, "#ffffff")
+
+
 def background():
     rng = random.Random(4)
-    ids = {k: svg.uid(k) for k in ("wall", "floor", "glow", "arch", "rug", "pillar", "valance")}
+    ids = {k: svg.uid(k) for k in ("wall", "floor", "glow", "arch", "rug", "pillar")}
     defs = (svg.linear(ids["wall"], [(0, "#ffd9e4"), (0.55, "#ffe9ee"), (1, "#fbd0dc")]) +
             svg.linear(ids["floor"], [(0, "#f4b3c4"), (0.35, "#f7c4d1"), (1, "#f3b0c2")]) +
             svg.radial(ids["glow"], [(0, "#fffaf0", 1), (0.6, "#fff1e6", 0.6), (1, "#ffe9ee", 0)]) +
             svg.linear(ids["arch"], [(0, "#fff8f0"), (1, "#ffe2ea")]) +
             svg.radial(ids["rug"], [(0, "#c44d3a"), (0.75, P.HENNA), (1, P.HENNA_DEEP)]) +
-            svg.linear(ids["pillar"], [(0, "#f7c9d5"), (0.5, "#fff3f5"), (1, "#f2b8c8")], 0, 0, 1, 0) +
-            svg.linear(ids["valance"], [(0, P.MAGENTA_DEEP), (1, P.MAGENTA)]))
+            svg.linear(ids["pillar"], [(0, "#f7c9d5"), (0.5, "#fff3f5"), (1, "#f2b8c8")], 0, 0, 1, 0))
     floor_y = 900
     parts = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["wall"]})')]
     # back wall: a row of small arches, then the great arch behind the bride
@@ -85,21 +156,22 @@ def background():
         parts.append(svg.path(f"M0,{y} H{W}", "none", "#ffffff", 1.5, 'opacity="0.35"'))
     parts.append(svg.ellipse(220, 1040, 230, 56, f'url(#{ids["rug"]})', P.GOLD_MID, 5))
     parts.append(svg.ellipse(220, 1040, 206, 44, "none", P.GOLD, 3, 'stroke-dasharray="4 8"'))
-    # top drape (plain top row), swags and marigold strings
-    parts.append(svg.rrect(0, 0, W, 40, 0, f'url(#{ids["valance"]})'))
-    scallops = "".join(f"M{x},40 q20,26 40,0" for x in range(0, W, 40))
-    parts.append(svg.path(scallops, P.MAGENTA, P.ROSE_OUTLINE, 2))
-    parts.append(svg.path(f"M0,42 H{W}", "none", P.GOLD, 4))
-    for x1 in range(0, W, 160):
-        parts.append(swag(x1 + 6, x1 + 154, 66, 60, rng))
+    # top drape (its top row plain), bead swags and marigold strings
+    valance_defs, drape, knots = valance()
+    defs += valance_defs
+    parts.append(drape)
+    for x1 in range(-160, W, 160):
+        parts.append(swag(x1 + 20, x1 + 180, HEADER, 80, rng))
     for x in range(20, W, 80):
-        parts.append(garland(x, 48, 90 + rng.randrange(0, 130), rng))
+        parts.append(garland(x, HEADER + 8, 90 + rng.randrange(0, 130), rng))
+    parts.append(knots)
     # soft sparkles in the air
     for _ in range(40):
         x, y = rng.uniform(10, W - 10), rng.uniform(120, 860)
         r = rng.uniform(1.5, 3.5)
         parts.append(svg.circle(x, y, r, "#ffffff", extra=f'opacity="{rng.uniform(0.4, 0.9):.2f}"'))
-    return W, H, "Main hall: rose wall with a great gold-and-turquoise arch, marigold garlands, lanterns, rug", \
+    return W, H, "Main hall: magenta valance with gold-hemmed swags, rose wall with a great gold-and-turquoise arch, " \
+        "marigold garlands, lanterns, rug", \
         "".join(parts), defs
 
 
