@@ -9,12 +9,10 @@
 
 int RunDesktop(const GameOptions& o, AppDelegate& app) {
   eng::sdl::Options so;
-  so.assetRoot = o.assetDir.empty() ? std::string(WEDDING_ASSET_DIR) : o.assetDir;
+  so.assetRoot = AssetDirOf(o);
   so.writablePath = o.dataDir;
-  HostSettingsOverrides overrides;
+  HostSettingsOverrides overrides = PageOverridesOf(o);
   if (o.ads) overrides.ads = true;
-  if (!o.rateUrl.empty()) overrides.rateUrl = o.rateUrl;
-  if (!o.privacyUrl.empty()) overrides.privacyUrl = o.privacyUrl;
   InstallDesktopHost(overrides);
   if (o.trace) {
     InstallTrace(nullptr);

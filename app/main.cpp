@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string assetDir(const GameOptions& o) {
-  return o.assetDir.empty() ? std::string(WEDDING_ASSET_DIR) : o.assetDir;
-}
-
 // `host dismiss CODE` and `host reward NAME` answer the last alert or video. A line that is
 // not one of these, or a code that is not a number, is a bad line for the script runner.
 bool hostCommand(RecordingChannel& host, const std::vector<std::string>& words) {
@@ -49,14 +45,11 @@ int runHeadless(const GameOptions& o, AppDelegate& app) {
   ho.width = o.width;
   ho.height = o.height;
   ho.drawEveryFrame = o.drawEveryFrame;
-  ho.assetRoot = assetDir(o);
+  ho.assetRoot = AssetDirOf(o);
   ho.writablePath = o.dataDir;
   eng::headless::Driver driver(ho);
   // The privacy and rating pages read the host settings on every platform.
-  HostSettingsOverrides overrides;
-  if (!o.rateUrl.empty()) overrides.rateUrl = o.rateUrl;
-  if (!o.privacyUrl.empty()) overrides.privacyUrl = o.privacyUrl;
-  SetHostSettingsOverrides(overrides);
+  SetHostSettingsOverrides(PageOverridesOf(o));
   auto host = std::make_shared<RecordingChannel>();
   host->setInterstitialReady(o.ads);
   SetHostChannel(host);

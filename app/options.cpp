@@ -25,6 +25,17 @@ std::string DefaultDataDir() {
   return "./wedding-data";
 }
 
+std::string AssetDirOf(const GameOptions& o) {
+  return o.assetDir.empty() ? std::string(WEDDING_ASSET_DIR) : o.assetDir;
+}
+
+HostSettingsOverrides PageOverridesOf(const GameOptions& o) {
+  HostSettingsOverrides overrides;
+  if (!o.rateUrl.empty()) overrides.rateUrl = o.rateUrl;
+  if (!o.privacyUrl.empty()) overrides.privacyUrl = o.privacyUrl;
+  return overrides;
+}
+
 const char* UsageText() {
   return "usage: wedding [--headless --size WxH --script FILE] [--trace] [--data DIR]\n"
          "               [--assets DIR] [--ads] [--draw-every-frame]\n"

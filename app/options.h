@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "host/host_settings.h"
+
 struct GameOptions {
   bool headless = false;
   int width = 640, height = 1136;
@@ -19,3 +21,7 @@ struct GameOptions {
 std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error);
 std::string DefaultDataDir();
 const char* UsageText();
+// The built content: --assets when given, else the build's asset folder.
+std::string AssetDirOf(const GameOptions& options);
+// The rating and privacy addresses given on the command line (both platforms take them).
+HostSettingsOverrides PageOverridesOf(const GameOptions& options);
