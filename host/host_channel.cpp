@@ -22,11 +22,6 @@ std::function<void(const std::string&)> currentTrace() {
   return state().trace;
 }
 
-std::string bareClassName(const std::string& classPath) {
-  auto slash = classPath.find_last_of('/');
-  return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
-}
-
 std::string traceArgument(const std::string& arg) {
   if (!arg.empty() && arg.find(' ') == std::string::npos) return arg;
   std::string quoted = "\"";
@@ -38,6 +33,11 @@ std::string traceArgument(const std::string& arg) {
 }
 
 }  // namespace
+
+std::string BareClassName(const std::string& classPath) {
+  auto slash = classPath.find_last_of('/');
+  return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
+}
 
 std::string AdActivityClass() { return std::string(kHostPackage) + "/AdActivity"; }
 std::string AppActivityClass() { return std::string(kHostPackage) + "/AppActivity"; }
@@ -60,7 +60,7 @@ void SetHostTrace(std::function<void(const std::string&)> trace) {
 }
 
 std::string HostTraceLine(const HostCall& call) {
-  std::string line = "host " + bareClassName(call.classPath) + "." + call.method;
+  std::string line = "host " + BareClassName(call.classPath) + "." + call.method;
   // Appended piece by piece: `" " + std::string` trips GCC 12's false -Wrestrict in release.
   for (const auto& arg : call.args) line.append(" ").append(traceArgument(arg));
   return line;

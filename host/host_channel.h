@@ -30,6 +30,8 @@ class HostChannel {
 inline constexpr const char* kHostPackage = "com/tavelune/wedding";
 std::string AdActivityClass();   // kHostPackage + "/AdActivity"
 std::string AppActivityClass();  // kHostPackage + "/AppActivity"
+// The bare class name of a class path: "com/tavelune/wedding/AdActivity" -> "AdActivity".
+std::string BareClassName(const std::string& classPath);
 
 // The channel every host call goes through (set by app/ at start; tests set a recording one).
 void SetHostChannel(std::shared_ptr<HostChannel> channel);

@@ -41,8 +41,7 @@ DesktopHost::DesktopHost() {
 }
 
 std::string DesktopHost::key(const std::string& classPath, const std::string& method) {
-  auto slash = classPath.find_last_of('/');
-  return (slash == std::string::npos ? classPath : classPath.substr(slash + 1)) + "." + method;
+  return BareClassName(classPath) + "." + method;
 }
 
 void DesktopHost::addAdHandlers() {
