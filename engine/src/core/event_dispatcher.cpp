@@ -41,6 +41,37 @@ struct EventDispatcher::Impl {
   uint64_t nextSeq = 0;
   int dispatching = 0;
 
+  // Registers `listener` on `node` once; `kind` names it in the log line of a refusal.
+  template <class E>
+  void add(std::vector<std::shared_ptr<E>>& list, decltype(E::listener) listener, Node* node,
+           const char* kind) {
+    if (!listener || !node) {
+      log("%s listener needs a listener and a node", kind);
+      return;
+    }
+    for (const auto& e : list) {
+      if (!e->removed && e->listener == listener) {
+        log("%s listener is already registered", kind);
+        return;
+      }
+    }
+    listener->node_ = node;
+    auto entry = std::make_shared<E>();
+    entry->listener = std::move(listener);
+    entry->node = node;
+    entry->seq = nextSeq++;
+    list.push_back(std::move(entry));
+  }
+  // Marks the entries `which` picks as removed and detaches their listeners from their nodes.
+  template <class E, class Pick>
+  static void removeWhere(std::vector<std::shared_ptr<E>>& list, Pick which) {
+    for (auto& e : list) {
+      if (!e->removed && which(*e)) {
+        e->removed = true;
+        e->listener->node_ = nullptr;
+      }
+    }
+  }
   template <class E>
   static void compactList(std::vector<std::shared_ptr<E>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->removed; }),
@@ -109,82 +140,31 @@ std::shared_ptr<Node> holdNode(Node* node) {
 }  // namespace
 
 void EventDispatcher::addListenerWithSceneGraphPriority(TouchListenerPtr listener, Node* node) {
-  if (!listener || !node) {
-    log("touch listener needs a listener and a node");
-    return;
-  }
-  auto& d = impl();
-  for (const auto& e : d.touchEntries) {
-    if (!e->removed && e->listener == listener) {
-      log("touch listener is already registered");
-      return;
-    }
-  }
-  listener->node_ = node;
-  auto entry = std::make_shared<Impl::TouchEntry>();
-  entry->listener = std::move(listener);
-  entry->node = node;
-  entry->seq = d.nextSeq++;
-  d.touchEntries.push_back(std::move(entry));
+  impl().add(impl().touchEntries, std::move(listener), node, "touch");
 }
 
 void EventDispatcher::addListenerWithSceneGraphPriority(KeyListenerPtr listener, Node* node) {
-  if (!listener || !node) {
-    log("key listener needs a listener and a node");
-    return;
-  }
-  auto& d = impl();
-  for (const auto& e : d.keyEntries) {
-    if (!e->removed && e->listener == listener) {
-      log("key listener is already registered");
-      return;
-    }
-  }
-  listener->node_ = node;
-  auto entry = std::make_shared<Impl::KeyEntry>();
-  entry->listener = std::move(listener);
-  entry->node = node;
-  entry->seq = d.nextSeq++;
-  d.keyEntries.push_back(std::move(entry));
+  impl().add(impl().keyEntries, std::move(listener), node, "key");
 }
 
 void EventDispatcher::removeListener(TouchListener* listener) {
   auto& d = impl();
-  for (auto& e : d.touchEntries) {
-    if (e->listener.get() == listener && !e->removed) {
-      e->removed = true;
-      e->listener->node_ = nullptr;
-    }
-  }
+  Impl::removeWhere(d.touchEntries, [listener](const auto& e) { return e.listener.get() == listener; });
   d.compact();
 }
 
 void EventDispatcher::removeListener(KeyListener* listener) {
   auto& d = impl();
-  for (auto& e : d.keyEntries) {
-    if (e->listener.get() == listener && !e->removed) {
-      e->removed = true;
-      e->listener->node_ = nullptr;
-    }
-  }
+  Impl::removeWhere(d.keyEntries, [listener](const auto& e) { return e.listener.get() == listener; });
   d.compact();
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
   if (!impl_ || !node) return;
   auto& d = *impl_;
-  for (auto& e : d.touchEntries) {
-    if (e->node == node && !e->removed) {
-      e->removed = true;
-      e->listener->node_ = nullptr;
-    }
-  }
-  for (auto& e : d.keyEntries) {
-    if (e->node == node && !e->removed) {
-      e->removed = true;
-      e->listener->node_ = nullptr;
-    }
-  }
+  auto onNode = [node](const auto& e) { return e.node == node; };
+  Impl::removeWhere(d.touchEntries, onNode);
+  Impl::removeWhere(d.keyEntries, onNode);
   d.compact();
 }
 
