@@ -24,7 +24,7 @@ class Move : public FiniteTimeAction {
     const Vec2 drift = target_->getPosition() - previous_;
     start_ += drift;
     end_ += drift;
-    const Vec2 p = t == 1.0f ? end_ : start_ + (end_ - start_) * t;
+    const Vec2 p = t == 1.0f ? end_ : at(t);
     target_->setPosition(p);
     previous_ = p;
   }
@@ -32,50 +32,35 @@ class Move : public FiniteTimeAction {
     return std::make_shared<Move>(duration_, value_, relative_);
   }
 
- private:
+ protected:
+  // The point of the path at a progress t below 1.
+  virtual Vec2 at(float t) const { return start_ + (end_ - start_) * t; }
+
   Vec2 value_;
   bool relative_;
   Vec2 start_, end_, previous_;
 };
 
-class Jump : public FiniteTimeAction {
+// A move along a straight line with `jumps` hops of `height` above it.
+class Jump : public Move {
  public:
   Jump(double d, Vec2 value, bool relative, float height, int jumps)
-      : FiniteTimeAction(d),
-        value_(value),
-        relative_(relative),
-        height_(height),
-        jumps_(jumps > 0 ? jumps : 1) {}
-  void startWithTarget(Node* target) override {
-    FiniteTimeAction::startWithTarget(target);
-    start_ = previous_ = target->getPosition();
-    end_ = relative_ ? start_ + value_ : value_;
-  }
-  void update(float t) override {
-    if (!target_) return;
-    const Vec2 drift = target_->getPosition() - previous_;
-    start_ += drift;
-    end_ += drift;
-    Vec2 p = end_;
-    if (t != 1.0f) {
-      const Vec2 delta = end_ - start_;
-      const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-      const float hop = height_ * 4.0f * frac * (1.0f - frac);
-      p = start_ + Vec2{delta.x * t, delta.y * t + hop};
-    }
-    target_->setPosition(p);
-    previous_ = p;
-  }
+      : Move(d, value, relative), height_(height), jumps_(jumps > 0 ? jumps : 1) {}
   std::shared_ptr<Action> clone() const override {
     return std::make_shared<Jump>(duration_, value_, relative_, height_, jumps_);
   }
 
+ protected:
+  Vec2 at(float t) const override {
+    const Vec2 delta = end_ - start_;
+    const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    const float hop = height_ * 4.0f * frac * (1.0f - frac);
+    return start_ + Vec2{delta.x * t, delta.y * t + hop};
+  }
+
  private:
-  Vec2 value_;
-  bool relative_;
   float height_;
   int jumps_;
-  Vec2 start_, end_, previous_;
 };
 
 class Scale : public FiniteTimeAction {
