@@ -28,10 +28,36 @@ double totalDuration(const std::vector<FiniteActionPtr>& actions) {
   return sum;
 }
 
-class Sequence : public FiniteTimeAction {
+FiniteActionPtr cloneOf(const FiniteActionPtr& action) {
+  return std::static_pointer_cast<FiniteTimeAction>(action->clone());
+}
+
+std::vector<FiniteActionPtr> cloneAll(const std::vector<FiniteActionPtr>& actions) {
+  std::vector<FiniteActionPtr> copies;
+  for (const auto& a : actions) copies.push_back(cloneOf(a));
+  return copies;
+}
+
+// A composite that drives its children to a local time, whether the clock steps it or an
+// easing updates it.
+class Composite : public FiniteTimeAction {
+ public:
+  using FiniteTimeAction::FiniteTimeAction;
+  void step(double dt) override {
+    firstTick_ = false;
+    elapsed_ += dt;
+    advanceTo(elapsed_);
+  }
+  void update(float t) override { advanceTo(t * duration_); }  // when eased
+
+ protected:
+  virtual void advanceTo(double time) = 0;
+};
+
+class Sequence : public Composite {
  public:
   explicit Sequence(std::vector<FiniteActionPtr> actions)
-      : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
+      : Composite(totalDuration(actions)), actions_(std::move(actions)) {
     double start = 0;
     for (const auto& a : actions_) {
       starts_.push_back(start);
@@ -43,22 +69,13 @@ class Sequence : public FiniteTimeAction {
     current_ = 0;
     currentStarted_ = false;
   }
-  void step(double dt) override {
-    firstTick_ = false;
-    elapsed_ += dt;
-    advanceTo(elapsed_);
-  }
-  void update(float t) override { advanceTo(t * duration_); }  // when eased
   bool isDone() const override { return !firstTick_ && current_ >= actions_.size(); }
   void stop() override {
     if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
     FiniteTimeAction::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    std::vector<FiniteActionPtr> copies;
-    for (const auto& a : actions_)
-      copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
-    return std::make_shared<Sequence>(std::move(copies));
+    return std::make_shared<Sequence>(cloneAll(actions_));
   }
 
  private:
@@ -67,7 +84,7 @@ class Sequence : public FiniteTimeAction {
   size_t current_ = 0;
   bool currentStarted_ = false;
 
-  void advanceTo(double time) {
+  void advanceTo(double time) override {
     while (target_ && current_ < actions_.size()) {
       FiniteTimeAction& child = *actions_[current_];
       if (!currentStarted_) {
@@ -83,20 +100,14 @@ class Sequence : public FiniteTimeAction {
   }
 };
 
-class Spawn : public FiniteTimeAction {
+class Spawn : public Composite {
  public:
   explicit Spawn(std::vector<FiniteActionPtr> actions)
-      : FiniteTimeAction(longest(actions)), actions_(std::move(actions)) {}
+      : Composite(longest(actions)), actions_(std::move(actions)) {}
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     for (auto& a : actions_) a->startWithTarget(target);
   }
-  void step(double dt) override {
-    firstTick_ = false;
-    elapsed_ += dt;
-    advanceTo(elapsed_);
-  }
-  void update(float t) override { advanceTo(t * duration_); }
   bool isDone() const override {
     if (firstTick_) return false;
     return std::all_of(actions_.begin(), actions_.end(),
@@ -109,10 +120,7 @@ class Spawn : public FiniteTimeAction {
     FiniteTimeAction::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    std::vector<FiniteActionPtr> copies;
-    for (const auto& a : actions_)
-      copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
-    return std::make_shared<Spawn>(std::move(copies));
+    return std::make_shared<Spawn>(cloneAll(actions_));
   }
 
  private:
@@ -123,7 +131,7 @@ class Spawn : public FiniteTimeAction {
     for (const auto& a : actions) d = std::max(d, a->getDuration());
     return d;
   }
-  void advanceTo(double time) {
+  void advanceTo(double time) override {
     for (auto& a : actions_) {
       if (!target_) return;
       if (a->isDone()) continue;
@@ -133,30 +141,23 @@ class Spawn : public FiniteTimeAction {
 };
 
 // Runs `inner` again and again; `times` == 0 means forever.
-class Repeat : public FiniteTimeAction {
+class Repeat : public Composite {
  public:
   Repeat(FiniteActionPtr inner, unsigned times)
-      : FiniteTimeAction(inner->getDuration() * times), inner_(std::move(inner)), times_(times) {}
+      : Composite(inner->getDuration() * times), inner_(std::move(inner)), times_(times) {}
   void startWithTarget(Node* target) override {
     FiniteTimeAction::startWithTarget(target);
     count_ = 0;
     cycleStart_ = 0;
     if (times_ > 0) inner_->startWithTarget(target);
   }
-  void step(double dt) override {
-    firstTick_ = false;
-    elapsed_ += dt;
-    advanceTo(elapsed_);
-  }
-  void update(float t) override { advanceTo(t * duration_); }
   bool isDone() const override { return !firstTick_ && count_ >= times_; }
   void stop() override {
     if (count_ < times_) inner_->stop();
     FiniteTimeAction::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    return std::make_shared<Repeat>(std::static_pointer_cast<FiniteTimeAction>(inner_->clone()),
-                                    times_);
+    return std::make_shared<Repeat>(cloneOf(inner_), times_);
   }
 
  private:
@@ -165,7 +166,7 @@ class Repeat : public FiniteTimeAction {
   unsigned count_ = 0;
   double cycleStart_ = 0;
 
-  void advanceTo(double time) {
+  void advanceTo(double time) override {
     while (target_ && count_ < times_) {
       driveTo(*inner_, time - cycleStart_);
       if (!target_ || !inner_->isDone()) return;
@@ -203,8 +204,7 @@ class RepeatForever : public Action {
     Action::stop();
   }
   std::shared_ptr<Action> clone() const override {
-    return std::make_shared<RepeatForever>(
-        std::static_pointer_cast<FiniteTimeAction>(inner_->clone()));
+    return std::make_shared<RepeatForever>(cloneOf(inner_));
   }
 
  private:
