@@ -17,14 +17,17 @@ Scheduler::Target Scheduler::targetOf(Node* node) {
   return t;
 }
 
-std::shared_ptr<Node> Scheduler::lock(const Target& t, bool& alive) {
-  std::shared_ptr<Node> strong;
-  alive = true;
-  if (t.owned) {
-    strong = t.weak.lock();
-    alive = strong != nullptr;
+template <class Entry>
+bool Scheduler::isDue(Entry& entry, uint64_t frame, std::shared_ptr<Node>& keep) {
+  if (entry.cancelled || entry.addedFrame >= frame) return false;
+  if (entry.target.owned) {
+    keep = entry.target.weak.lock();
+    if (!keep) {
+      entry.cancelled = true;
+      return false;
+    }
   }
-  return strong;
+  return entry.target.node->isRunning();
 }
 
 void Scheduler::scheduleUpdate(Node* node) {
@@ -95,14 +98,8 @@ void Scheduler::update(double dt, uint64_t frame) {
 void Scheduler::runTimers(double dt, uint64_t frame) {
   const auto snapshot = timers_;
   for (const auto& t : snapshot) {
-    if (t->cancelled || t->addedFrame >= frame) continue;
-    bool alive = true;
-    auto keep = lock(t->target, alive);
-    if (!alive) {
-      t->cancelled = true;
-      continue;
-    }
-    if (!t->target.node->isRunning()) continue;
+    std::shared_ptr<Node> keep;
+    if (!isDue(*t, frame, keep)) continue;
     t->elapsed += dt;
     if (t->elapsed + kTimeEpsilon < t->delay) continue;
     // Cancelled before the call, so the callback may schedule the same key again.
@@ -114,14 +111,8 @@ void Scheduler::runTimers(double dt, uint64_t frame) {
 void Scheduler::runUpdates(double dt, uint64_t frame) {
   const auto snapshot = updates_;
   for (const auto& u : snapshot) {
-    if (u->cancelled || u->addedFrame >= frame) continue;
-    bool alive = true;
-    auto keep = lock(u->target, alive);
-    if (!alive) {
-      u->cancelled = true;
-      continue;
-    }
-    if (!u->target.node->isRunning()) continue;
+    std::shared_ptr<Node> keep;
+    if (!isDue(*u, frame, keep)) continue;
     u->target.node->update(static_cast<float>(dt));
   }
 }

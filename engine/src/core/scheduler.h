@@ -48,7 +48,10 @@ class Scheduler {
   int busy_ = 0;  // > 0 while callbacks run: removals only mark
 
   static Target targetOf(Node* node);
-  static std::shared_ptr<Node> lock(const Target& t, bool& alive);
+  // Whether a timer or update may run in `frame`: not cancelled, not scheduled in this frame,
+  // its node alive (a dead one cancels it) and running. `keep` then holds the node.
+  template <class Entry>
+  static bool isDue(Entry& entry, uint64_t frame, std::shared_ptr<Node>& keep);
   void runTimers(double dt, uint64_t frame);
   void runUpdates(double dt, uint64_t frame);
   void compact();
