@@ -9,6 +9,15 @@ namespace {
 // The pictures sit below anything the game hangs on the button (lock badges and the like).
 constexpr int kRendererZ = -1;
 
+// The pressed and disabled pictures show the normal one until they are given a file of their own.
+void loadOrFollow(Sprite& renderer, const Sprite& normal, const std::string& file) {
+  if (file.empty()) {
+    renderer.setSpriteFrame(normal.getSpriteFrame());
+  } else {
+    renderer.setTexture(file);
+  }
+}
+
 }  // namespace
 
 Button::Button() {
@@ -43,21 +52,13 @@ void Button::loadTextureNormal(const std::string& file) {
 
 void Button::loadTexturePressed(const std::string& file) {
   pressedFollowsNormal_ = file.empty();
-  if (pressedFollowsNormal_) {
-    pressed_->setSpriteFrame(normal_->getSpriteFrame());
-  } else {
-    pressed_->setTexture(file);
-  }
+  loadOrFollow(*pressed_, *normal_, file);
   layoutRenderers();
 }
 
 void Button::loadTextureDisabled(const std::string& file) {
   disabledFollowsNormal_ = file.empty();
-  if (disabledFollowsNormal_) {
-    disabled_->setSpriteFrame(normal_->getSpriteFrame());
-  } else {
-    disabled_->setTexture(file);
-  }
+  loadOrFollow(*disabled_, *normal_, file);
   layoutRenderers();
 }
 
