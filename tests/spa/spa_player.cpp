@@ -139,11 +139,15 @@ void SpaTest::playBlush() {
   liftAndSettle();
 }
 
-void SpaTest::playToEnd() {
+void SpaTest::playStepsOneAndTwo() {
   playErasing(kFoam);
   playErasing(kShower);
   playErasing(kMaskBrush1);
   playErasing(kShower);
+}
+
+void SpaTest::playToEnd() {
+  playStepsOneAndTwo();
   playSteamer();
   playPimples();
   playHairs();

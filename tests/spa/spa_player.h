@@ -36,6 +36,8 @@ class SpaTest : public GameFixture {
   int rubFace(int k, int maxMoves = 400);
   // Whole steps, each from its active tray to the next hand-over.
   void playErasing(int k);
+  // Steps 1 and 2: foam and shower, the first mask and the shower again.
+  void playStepsOneAndTwo();
   void playSteamer();
   void playPimples();
   void playHairs();

@@ -16,10 +16,7 @@ class SpaCounting : public SpaTest {
  protected:
   void SetUp() override {
     openSpa();
-    playErasing(kFoam);
-    playErasing(kShower);
-    playErasing(kMaskBrush1);
-    playErasing(kShower);
+    playStepsOneAndTwo();
     playSteamer();
   }
   int ringsShown() const {

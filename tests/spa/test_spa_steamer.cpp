@@ -15,10 +15,7 @@ class SpaSteamer : public SpaTest {
  protected:
   void SetUp() override {
     openSpa();
-    playErasing(kFoam);
-    playErasing(kShower);
-    playErasing(kMaskBrush1);
-    playErasing(kShower);
+    playStepsOneAndTwo();
     ASSERT_TRUE(waitForActive(kSteamer));
   }
   int ticks() const { return static_cast<int>(std::lround(spa()->steamPercent() / kSteamPerTick)); }
