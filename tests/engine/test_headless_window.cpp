@@ -1,18 +1,11 @@
 // The headless window: screenshots have exactly the window's size and show what was drawn.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "headless/headless.h"
+#include "support/picture_file.h"
 
 namespace {
 
@@ -25,13 +18,8 @@ struct Decoded {
 };
 
 Decoded readPng(const std::string& path) {
-  Decoded d;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &d.width, &d.height, &channels, 4);
-  if (!data) return {};
-  d.rgba.assign(data, data + size_t(d.width) * d.height * 4);
-  stbi_image_free(data);
-  return d;
+  eng::Image image = ReadPictureFile(path);
+  return {image.width, image.height, std::move(image.pixels)};
 }
 
 struct WindowCase {

@@ -2,10 +2,6 @@
 // key and the clock.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +12,7 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "support/game_fixture.h"
+#include "support/picture_file.h"
 #include "tests/menus/screen_probe.h"
 
 namespace {
@@ -28,19 +25,11 @@ struct Picture {
   const unsigned char* at(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
 };
 
-Picture ReadPng(const std::string& path) {
-  Picture p;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-  if (!data) return {};
-  p.rgba.assign(data, data + size_t(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
-
 Picture FromImage(const eng::Image& image) {
   return Picture{image.width, image.height, image.pixels};
 }
+
+Picture ReadPng(const std::string& path) { return FromImage(ReadPictureFile(path)); }
 
 // Mean colour difference of two same-sized pictures over a design-space box (y up).
 double MeanDifference(const Picture& a, const Picture& b, const eng::Rect& box) {
