@@ -7,11 +7,9 @@ Layout of sources:
 """
 import os
 import re
-import shutil
 import subprocess
-import sys
 
-from .stamps import digest, file_digest, tree_digest
+from .stamps import digest, file_digest, run_stamped_script, tree_digest
 from . import imageinfo
 
 # Bump when the way a picture is rendered changes, so every picture renders again.
@@ -50,16 +48,8 @@ def run_generator(ctx, folder, script):
     out_dir = os.path.join(ctx.work, "gen", folder, stem)
     key = f"gen:{folder}/{stem}"
     hash_value = digest(RENDER_VERSION, file_digest(script), ctx.shared_art_hash)
-    if ctx.stamps.is_current(key, hash_value, out_dir):
-        return out_dir, False
-    shutil.rmtree(out_dir, ignore_errors=True)
-    os.makedirs(out_dir)
-    result = subprocess.run([sys.executable, os.path.abspath(script), out_dir], cwd=os.path.dirname(script),
-                            env=_generator_env(art_root), capture_output=True, text=True)
-    if result.returncode != 0:
-        raise RuntimeError(f"generator {folder}/{os.path.basename(script)} failed:\n{result.stderr}")
-    ctx.stamps.record(key, hash_value)
-    return out_dir, True
+    return run_stamped_script(ctx.stamps, key, hash_value, script, out_dir, _generator_env(art_root),
+                              f"generator {folder}/{os.path.basename(script)}")
 
 
 def shared_art_hash(src):

@@ -8,12 +8,10 @@ milliseconds (so a looping sound restarts without a click even where a decoder p
 import json
 import os
 import re
-import shutil
 import subprocess
-import sys
 
 from .loudness import loudness
-from .stamps import digest, file_digest
+from .stamps import digest, file_digest, run_stamped_script
 
 SOUND_VERSION = "sounds-2"
 # Loudness targets in dBFS. One-shots are matched on their loudest 100 ms, loops and music on
@@ -48,17 +46,9 @@ def run_recipe(ctx, folder, script):
     out_dir = os.path.join(ctx.work, "snd", folder, os.path.basename(script)[: -len(".gen.py")])
     key = f"recipe:{folder}/{os.path.basename(script)}"
     hash_value = digest(SOUND_VERSION, file_digest(script), ctx.sound_lib_hash)
-    if ctx.stamps.is_current(key, hash_value, out_dir):
-        return out_dir, False
-    shutil.rmtree(out_dir, ignore_errors=True)
-    os.makedirs(out_dir)
     env = dict(os.environ, PYTHONPATH=os.path.join(ctx.src, "sounds"), PYTHONDONTWRITEBYTECODE="1")
-    result = subprocess.run([sys.executable, os.path.abspath(script), out_dir], cwd=os.path.dirname(script),
-                            env=env, capture_output=True, text=True)
-    if result.returncode != 0:
-        raise RuntimeError(f"sound recipe {folder}/{os.path.basename(script)} failed:\n{result.stderr}")
-    ctx.stamps.record(key, hash_value)
-    return out_dir, True
+    return run_stamped_script(ctx.stamps, key, hash_value, script, out_dir, env,
+                              f"sound recipe {folder}/{os.path.basename(script)}")
 
 
 def collect(ctx, pool):

@@ -5,6 +5,9 @@ A second build with unchanged sources finds every stamp equal and makes nothing.
 import hashlib
 import json
 import os
+import shutil
+import subprocess
+import sys
 import threading
 
 
@@ -41,6 +44,23 @@ def tree_digest(root, suffixes=None):
                 with open(path, "rb") as f:
                     parts.append(f.read())
     return digest(*parts)
+
+
+def run_stamped_script(stamps, key, hash_value, script, out_dir, env, what):
+    """Runs `python3 script out_dir` into a fresh out_dir unless the stamp under key says it is current.
+
+    Returns (out_dir, True when it ran). A failing script raises, naming `what` it is.
+    """
+    if stamps.is_current(key, hash_value, out_dir):
+        return out_dir, False
+    shutil.rmtree(out_dir, ignore_errors=True)
+    os.makedirs(out_dir)
+    result = subprocess.run([sys.executable, os.path.abspath(script), out_dir], cwd=os.path.dirname(script),
+                            env=env, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(f"{what} failed:\n{result.stderr}")
+    stamps.record(key, hash_value)
+    return out_dir, True
 
 
 class StampStore:
