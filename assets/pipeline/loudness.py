@@ -10,8 +10,8 @@ HOP = 0.01
 
 
 def samples(path):
-    """Mono 16-bit samples (channels averaged) at 44.1 kHz, decoded by sox."""
-    raw = subprocess.run(["sox", path, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", "44100", "-"],
+    """Mono 16-bit samples (channels averaged) at 44.1 kHz, decoded by sox (-R: its dither repeats)."""
+    raw = subprocess.run(["sox", "-R", path, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", "44100", "-"],
                          check=True, capture_output=True).stdout
     data = array.array("h")
     data.frombytes(raw[: len(raw) // 2 * 2])

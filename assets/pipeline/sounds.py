@@ -13,7 +13,7 @@ import subprocess
 from .loudness import loudness
 from .stamps import digest, file_digest, run_stamped_script
 
-SOUND_VERSION = "sounds-2"
+SOUND_VERSION = "sounds-3"
 # Loudness targets in dBFS. One-shots are matched on their loudest 100 ms, loops and music on
 # their average level, so a short click and a spoken word end up equally loud to the ear.
 TARGETS = {
@@ -98,10 +98,10 @@ def _master_wav(sound, path):
     if not sound.info.get("loop") and _gain_for(sound.info, stats) < target - stats[key] - LIMIT_SLACK:
         shaping = ["gain", f"{PEAK_CEILING - 6 - stats['peak_db']:.2f}"] + LIMITER
     edges = ["fade", "h", str(EDGE_FADE), "-0", str(EDGE_FADE), "rate", "44100"]
-    subprocess.run(["sox", sound.wav_path, "-b", "16", path + ".pre.wav"] + shaping + edges,
+    subprocess.run(["sox", "-R", sound.wav_path, "-b", "16", path + ".pre.wav"] + shaping + edges,
                    check=True, capture_output=True)
     gain = _gain_for(sound.info, loudness(path + ".pre.wav"))
-    subprocess.run(["sox", path + ".pre.wav", path, "gain", f"{gain:.2f}"], check=True, capture_output=True)
+    subprocess.run(["sox", "-R", path + ".pre.wav", path, "gain", f"{gain:.2f}"], check=True, capture_output=True)
     os.remove(path + ".pre.wav")
     return loudness(path)
 

@@ -174,7 +174,8 @@ def save(out_dir, name, channels, kind, shows, loop=False):
 
 
 def sox(*args):
-    subprocess.run(["sox", *args], check=True, capture_output=True)
+    # -R: sox's dither and noise repeat, so a recipe makes the same file on every run.
+    subprocess.run(["sox", "-R", *args], check=True, capture_output=True)
 
 
 def read_wav(path):
@@ -192,7 +193,7 @@ def sox_noise(duration, colour, *effects, seed=1):
     import tempfile
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "noise.wav")
-        sox("-R", "-n", "-r", str(RATE), "-b", "16", "-c", "1", path, "synth", str(duration), colour,
+        sox("-n", "-r", str(RATE), "-b", "16", "-c", "1", path, "synth", str(duration), colour,
             *effects)
         signal = read_wav(path)
     rng = random.Random(seed)
