@@ -10,6 +10,24 @@
 
 using namespace spa;
 
+namespace {
+
+// The trays of each step, in the order they slide, and the one that is active as it begins.
+struct StepTrays {
+  std::vector<int> trays;
+  int first;
+};
+constexpr int kStepCount = 5;
+const StepTrays kStepTrays[kStepCount] = {
+    {{kFoam, kShower}, kFoam},
+    {{kMaskBrush1, kShower}, kMaskBrush1},
+    {{kSteamer, kPimpleRemover, kTweezer}, kSteamer},
+    {{kMaskBrush2, kLemon, kShower}, kMaskBrush2},
+    {{kBlush}, kBlush},
+};
+
+}  // namespace
+
 void SpaView::HandHint(eng::Vec2 position, int kind) {
   handHint->stopAllActions();
   handHint->setVisible(true);
@@ -37,51 +55,27 @@ void SpaView::slideColumns(std::vector<int> out, std::vector<int> in,
 }
 
 void SpaView::nextTools() {
-  float w = WinSize().width;
-  eng::Sprite* shower = kit.trays[kShower];
-  eng::Vec2 showerRest = rest(kShower);
-  switch (stepNo) {
-    case 1:
-      slideColumns({kFoam, kShower}, {kMaskBrush1, kShower},
-                   [=] { shower->setPosition(showerRest.x + 2 * w, showerRest.y); },
-                   [this] {
-                     kit.trays[kMaskBrush1]->setOpacity(tray::kActive);
-                     stepNo = 2;
-                     HandHint(withGap(kHintStart[1]), 0);
-                   });
-      break;
-    case 2:
-      slideColumns({kMaskBrush1, kShower}, {kSteamer, kPimpleRemover, kTweezer},
-                   [=] {
-                     shower->setPosition(showerRest.x + kShowerStepFourShift + 2 * w, showerRest.y);
-                   },
-                   [this] {
-                     kit.trays[kSteamer]->setOpacity(tray::kActive);
-                     HandHint(withGap(kHintStart[2]), 0);
-                     stepNo = 3;
-                   });
-      break;
-    case 3:
-      slideColumns({kSteamer, kPimpleRemover, kTweezer}, {kMaskBrush2, kLemon, kShower}, {},
-                   [this] {
-                     kit.trays[kMaskBrush2]->setOpacity(tray::kActive);
-                     HandHint(withGap(kHintStart[3]), 0);
-                     stepNo = 4;
-                   });
-      break;
-    case 4:
-      slideColumns({kMaskBrush2, kLemon, kShower}, {kBlush}, {}, [this] {
-        HandHint(withGap(kHintStart[4]), 0);
-        kit.trays[kBlush]->setOpacity(tray::kActive);
-        stepNo = 5;
-      });
-      break;
-    case 5:
-      SlideTogether({kit.trays[kBlush]}, {-2 * w, 0}, kSlideSeconds, [this] { endActivity(); });
-      break;
-    default:
-      break;  // the activity is over
+  if (stepNo < 1 || stepNo > kStepCount) return;  // the activity is over
+  const float w = WinSize().width;
+  if (stepNo == kStepCount) {
+    SlideTogether({kit.trays[kBlush]}, {-2 * w, 0}, kSlideSeconds, [this] { endActivity(); });
+    return;
   }
+  // The shower tray leaves with the first and the second step and waits two widths to the right
+  // for the step it comes back in (25 further right from the second step on).
+  std::function<void()> afterOut;
+  if (stepNo <= 2) {
+    eng::Sprite* shower = kit.trays[kShower];
+    const eng::Vec2 at{rest(kShower).x + (stepNo == 2 ? kShowerStepFourShift : 0) + 2 * w,
+                       rest(kShower).y};
+    afterOut = [shower, at] { shower->setPosition(at); };
+  }
+  const int next = stepNo + 1;
+  slideColumns(kStepTrays[stepNo - 1].trays, kStepTrays[next - 1].trays, afterOut, [this, next] {
+    kit.trays[kStepTrays[next - 1].first]->setOpacity(tray::kActive);
+    HandHint(withGap(kHintStart[next - 1]), 0);
+    stepNo = next;
+  });
 }
 
 void SpaView::endActivity() {
