@@ -47,8 +47,6 @@ void SetHostChannel(std::shared_ptr<HostChannel> channel) {
   state().channel = std::move(channel);
 }
 
-HostChannel* GetHostChannel() { return CurrentHostChannel().get(); }
-
 std::shared_ptr<HostChannel> CurrentHostChannel() {
   std::lock_guard lock(state().mutex);
   return state().channel;

@@ -35,7 +35,6 @@ std::string BareClassName(const std::string& classPath);
 
 // The channel every host call goes through (set by app/ at start; tests set a recording one).
 void SetHostChannel(std::shared_ptr<HostChannel> channel);
-HostChannel* GetHostChannel();
 
 // The current channel, shared so that a call in flight keeps it alive while another thread
 // swaps it (tests replace the channel between cases).
