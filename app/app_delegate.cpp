@@ -4,6 +4,7 @@
 
 #include "app/scene_registry.h"
 #include "core/globals.h"
+#include "core/loop_holds.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -96,12 +97,12 @@ void AppDelegate::applicationDidEnterBackground() {
   auto& audio = eng::director().getAudio();
   audio.pauseBackgroundMusic();
   audio.pauseAllEffects();
-  eng::director().pause();
+  SetLoopHold(LoopHold::Background, true);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   auto& audio = eng::director().getAudio();
   audio.resumeBackgroundMusic();
   audio.resumeAllEffects();
-  eng::director().resume();
+  SetLoopHold(LoopHold::Background, false);  // stays paused while the host holds it
 }

@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "core/loop_holds.h"
+
 int32_t ReplaceNo = 0;
 int32_t SelectedLevel = 0;
 bool isHand = false;
@@ -34,4 +36,5 @@ void ResetGlobals() {
   screenSize = {0, 0};
   iScaleX = iScaleY = 1.0f;
   iGapX = iGapY = 0.0f;
+  ReleaseAllLoopHolds();
 }

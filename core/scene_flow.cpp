@@ -56,7 +56,18 @@ void ReplaceScene(std::shared_ptr<eng::Scene> scene) {
   eng::director().replaceScene(std::move(scene), 0.0f);
 }
 
+static bool hasScreen(int sceneNo) {
+  auto it = factories().find(sceneNo);
+  return it != factories().end() && it->second;
+}
+
 void NextView() {
+  // A scene number with no screen stays where it is; going through the loading scene first
+  // would strand the player on it.
+  if (!hasScreen(ReplaceNo)) {
+    ChangeView();
+    return;
+  }
   bool ready = interstitialQuery() && interstitialQuery()();
   if (ready && loadingFactory()) {
     ReplaceScene(loadingFactory()());
@@ -70,15 +81,14 @@ void ChangeView() {
     eng::log("ChangeView: scene number %d is out of range, staying on this scene", ReplaceNo);
     return;
   }
-  auto it = factories().find(ReplaceNo);
-  if (it == factories().end() || !it->second) {
+  if (!hasScreen(ReplaceNo)) {
     // Screens land one by one; until a screen exists its number changes nothing.
     eng::log("ChangeView: scene %d has no screen yet, staying on this scene", ReplaceNo);
     return;
   }
   applyEntryRule();
   applyVariant();
-  ReplaceScene(it->second());
+  ReplaceScene(factories()[ReplaceNo]());
 }
 
 void ApplyCompletionRule(int level, int newValue) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/globals.h"
+#include "core/loop_holds.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "host/demo_class.h"
@@ -68,11 +69,11 @@ void RewardInterstitialPurchased(const std::string& rewardName) {
 }
 
 void Pause() {
-  onMainThread([] { eng::director().pause(); });
+  onMainThread([] { SetLoopHold(LoopHold::Host, true); });
 }
 
 void Resume() {
-  onMainThread([] { eng::director().resume(); });
+  onMainThread([] { SetLoopHold(LoopHold::Host, false); });
 }
 
 void InternetCallback(bool online) { writeBool("IsInterNetConnection", online); }

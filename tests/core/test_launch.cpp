@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "host/native_callbacks.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST_F(StartUpTest, BackgroundWithSoundOffStaysSilentAfterForeground) {
   EXPECT_FALSE(eng::director().isPaused());
   EXPECT_EQ(audio.getBackgroundMusicVolume(), 0);
   EXPECT_EQ(audio.getEffectsVolume(), 0);
+}
+
+TEST_F(StartUpTest, ForegroundDoesNotResumeAGameTheHostHoldsPaused) {
+  launch();
+  host_callbacks::Pause();  // the host shows an interstitial
+  driver().enterBackground();
+  driver().enterForeground();
+  EXPECT_TRUE(eng::director().isPaused()) << "the ad is still up";
+  driver().enterBackground();
+  host_callbacks::Resume();  // the ad closed while the game is in the background
+  EXPECT_TRUE(eng::director().isPaused());
+  driver().enterForeground();
+  EXPECT_FALSE(eng::director().isPaused());
 }
 
 }  // namespace

@@ -77,6 +77,25 @@ TEST_F(SceneFlowTest, CompletionRuleAndRewardUnlocksDoNotPersist) {
   EXPECT_FALSE(Is_Level_Unlocked[7]);
 }
 
+TEST_F(SceneFlowTest, NextViewNeverStrandsThePlayerOnTheLoadingScene) {
+  RegisterLoadingScene([] {
+    auto s = eng::Scene::create();
+    s->setName("Loading");
+    return s;
+  });
+  host().setInterstitialReady(true);
+  showScene(1);
+  RegisterScene(9, nullptr);  // a level whose screen is not built
+  ReplaceNo = 9;
+  NextView();
+  driver().step(1);
+  EXPECT_EQ(sceneName(), "scene1");
+  ReplaceNo = 4;  // a level with a screen still goes through the interstitial
+  NextView();
+  driver().step(1);
+  EXPECT_EQ(sceneName(), "Loading");
+}
+
 TEST_F(SceneFlowTest, NextViewWithoutInterstitialChangesAtOnce) {
   ReplaceNo = 1;
   NextView();

@@ -1,0 +1,11 @@
+// The main loop is paused while anything holds it: the application being in the background,
+// or the host covering the game (an interstitial pauses it through the host's Pause callback).
+// Coming back to the foreground must not resume a game that the host still holds paused, and
+// the host closing its ad must not resume a game that is in the background.
+#pragma once
+
+enum class LoopHold { Background, Host };
+
+void SetLoopHold(LoopHold hold, bool held);
+bool IsLoopHeld(LoopHold hold);
+void ReleaseAllLoopHolds();  // a fresh process state (tests)
