@@ -93,12 +93,10 @@ void LevelScreen::BuildLevel(int level) {
   raw->setTag(level);
   levelButtons_[level] = raw;
 
-  auto badge = eng::Sprite::create("LevelLock.png");
-  badge->setColor(eng::Color3B::BLACK);
-  badge->setOpacity(kLockOpacity);
   const eng::Size size = raw->getContentSize();
-  badge->setPosition(size.width / 2, size.height / 2);
-  eng::Sprite* lock = raw->addChild(badge);
+  eng::Sprite* lock = createSprite(raw, "LevelLock.png", eng::Vec2{size.width / 2, size.height / 2});
+  lock->setColor(eng::Color3B::BLACK);
+  lock->setOpacity(kLockOpacity);
   createSprite(lock, "level_getFree.png", kGetFreePosition);
   if (IsLevelOpen(level)) lock->setScale(0);  // scale 0 is what "open" means to the tap
   lockBadges_[level] = lock;

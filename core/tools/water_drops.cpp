@@ -1,5 +1,6 @@
 #include "core/tools/water_drops.h"
 
+#include "core/helpers.h"
 #include "core/tools/random.h"
 #include "engine/action.h"
 
@@ -20,11 +21,7 @@ std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng
                                         const DropLoop& loop, const std::string& file) {
   std::vector<eng::Sprite*> drops;
   drops.reserve(points.size());
-  for (eng::Vec2 p : points) {
-    auto sprite = eng::Sprite::create(file);
-    sprite->setPosition(p);
-    drops.push_back(parent->addChild(std::move(sprite)));
-  }
+  for (eng::Vec2 p : points) drops.push_back(createSprite(parent, file, p));
   for (eng::Sprite* drop : drops) {
     drop->setOpacity(0);
     drop->setScale(0.0f);
