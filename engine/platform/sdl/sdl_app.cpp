@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "sdl/sdl_audio.h"
+#include "sdl/sdl_mouse_touch.h"
 #include "sdl/sdl_platform.h"
 
 namespace eng::sdl {
@@ -88,21 +89,27 @@ void prepareFiles(const Application& app, const Options& options) {
 
 // What the loop tracks between events.
 struct LoopState {
+  explicit LoopState(MouseTouch::Hooks hooks) : mouse(std::move(hooks)) {}
   bool quit = false;
   bool background = false;
-  bool touching = false;
-  Vec2 lastTouch;
+  MouseTouch mouse;
 };
 
-void touch(LoopState& state, TouchPhase phase, Vec2 pixels) {
-  state.lastTouch = pixels;
-  director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+MouseTouch::Hooks mouseHooks(const SdlPlatform& platform) {
+  MouseTouch::Hooks hooks;
+  hooks.toPixels = [&platform](int x, int y) { return platform.toPixels(x, y); };
+  hooks.leftButtonHeld = [] {
+    return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+  };
+  hooks.touch = [](TouchPhase phase, Vec2 pixels) {
+    director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+  };
+  return hooks;
 }
 
 void toBackground(Application& app, LoopState& state) {
   if (state.background) return;
-  if (state.touching) touch(state, TouchPhase::Cancelled, state.lastTouch);
-  state.touching = false;
+  state.mouse.cancel();
   state.background = true;
   app.applicationDidEnterBackground();
 }
@@ -129,23 +136,13 @@ bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
-void onEvent(const SDL_Event& e, Application& app, SdlPlatform& platform, LoopState& state) {
+void onEvent(const SDL_Event& e, Application& app, LoopState& state) {
   switch (e.type) {
     case SDL_QUIT: state.quit = true; break;
     case SDL_WINDOWEVENT: onWindowEvent(e.window, app, state); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button != SDL_BUTTON_LEFT || state.touching) break;
-      state.touching = true;
-      touch(state, TouchPhase::Began, platform.toPixels(e.button.x, e.button.y));
-      break;
     case SDL_MOUSEMOTION:
-      if (state.touching) touch(state, TouchPhase::Moved, platform.toPixels(e.motion.x, e.motion.y));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT || !state.touching) break;
-      state.touching = false;
-      touch(state, TouchPhase::Ended, platform.toPixels(e.button.x, e.button.y));
-      break;
+    case SDL_MOUSEBUTTONUP: state.mouse.handle(e); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (isBackKey(e.key.keysym.sym) && !e.key.repeat)
@@ -158,11 +155,11 @@ void onEvent(const SDL_Event& e, Application& app, SdlPlatform& platform, LoopSt
 // One fixed step per tick of the animation interval; a long stall does not make the game
 // race to catch up.
 void runLoop(Application& app, SdlPlatform& platform) {
-  LoopState state;
+  LoopState state(mouseHooks(platform));
   const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
   double next = double(SDL_GetPerformanceCounter());
   while (!state.quit) {
-    for (SDL_Event e; SDL_PollEvent(&e);) onEvent(e, app, platform, state);
+    for (SDL_Event e; SDL_PollEvent(&e);) onEvent(e, app, state);
     if (state.quit) break;
     const double interval = director().getAnimationInterval();
     director().mainLoopStep(interval, !state.background);
