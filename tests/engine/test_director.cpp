@@ -227,4 +227,42 @@ TEST_F(DirectorDrawing, NotificationNodeDrawsAboveTheSceneAndAFadeDarkensIt) {
   EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{0, 200, 0, 255}));
 }
 
+// A paused loop runs no logic and its steps draw nothing (the headless window keeps the last
+// picture); drawCurrentFrame still draws the picture as it stands, notification node on top.
+TEST_F(DirectorDrawing, PausedLoopRedrawsTheCurrentPictureOnlyWhenAsked) {
+  auto scene = eng::Scene::create();
+  eng::Node* backdrop = scene->addChild(eng::LayerColor::create({200, 0, 0, 255}));
+  eng::director().runWithScene(scene);
+  auto top = eng::Node::create();
+  eng::Node* card = top->addChild(eng::LayerColor::create({0, 0, 200, 255}, 320, 568));
+  card->runAction(eng::moveBy(1.0f, {320, 0}));
+  eng::director().setNotificationNode(top);
+  driver->step(1);
+  eng::director().pause();
+  const eng::Vec2 cardAt = card->getPosition();
+  const double timeAt = eng::director().getTotalTime();
+
+  eng::director().drawCurrentFrame();
+  eng::Image shot = driver->platform().readWindowPixels();
+  EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{200, 0, 0, 255}));
+  EXPECT_EQ(pixel(shot, 100, 100), (eng::Color4B{0, 0, 200, 255}));
+
+  backdrop->setColor({0, 200, 0});  // the picture changes, the loop is still paused
+  for (int i = 0; i < 30; ++i) eng::director().mainLoopStep(1.0 / 60, true);
+  shot = driver->platform().readWindowPixels();
+  EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{200, 0, 0, 255}));  // the steps drew nothing
+  EXPECT_EQ(card->getPosition(), cardAt);
+  EXPECT_EQ(eng::director().getTotalTime(), timeAt);
+
+  eng::director().drawCurrentFrame();
+  shot = driver->platform().readWindowPixels();
+  EXPECT_EQ(pixel(shot, 500, 900), (eng::Color4B{0, 200, 0, 255}));
+  EXPECT_EQ(pixel(shot, 100, 100), (eng::Color4B{0, 0, 200, 255}));
+  EXPECT_EQ(card->getPosition(), cardAt);  // drawing ran no action
+
+  eng::director().resume();
+  driver->step(1);
+  EXPECT_GT(card->getPosition().x, cardAt.x);
+}
+
 }  // namespace

@@ -52,7 +52,8 @@ class Director {
   double getAnimationInterval() const { return interval_; }
 
   // --- loop -------------------------------------------------------------------------------
-  // Pausing stops scene updates, actions, timers and drawing; input still arrives.
+  // Pausing stops scene updates, actions, timers and the main loop's drawing; input still
+  // arrives, and a backend with a real window may still redraw the picture (drawCurrentFrame).
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
@@ -62,6 +63,13 @@ class Director {
   // One frame: queued main-thread tasks, scene switch, input already dispatched by the
   // platform, timers/updates, actions, then drawing when `draw` is true.
   void mainLoopStep(double dt, bool draw);
+  // Draws the current picture into the window and presents it, paused or not, and runs no
+  // logic: the running scene as it stands, a fade in progress and the notification node on
+  // top. While the loop is paused the desktop backend calls it when the window has lost its
+  // picture (uncovered, resized, restored) and each frame the notification node shows
+  // something (a host card above a paused game still answers the player's touches). The
+  // headless backend never needs it: its window is only looked at through screenshot().
+  void drawCurrentFrame();
   // Runs a task on the main thread at the start of the next frame (safe from any thread).
   void runOnMainThread(std::function<void()> task);
   double getTotalTime() const { return totalTime_; }  // running (unpaused) time in seconds

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "sdl/sdl_audio.h"
 #include "sdl/sdl_mouse_touch.h"
+#include "sdl/sdl_paused_redraw.h"
 #include "sdl/sdl_platform.h"
 
 namespace eng::sdl {
@@ -93,6 +94,7 @@ struct LoopState {
   bool quit = false;
   bool background = false;
   MouseTouch mouse;
+  PausedRedraw redraw;
 };
 
 MouseTouch::Hooks mouseHooks(const SdlPlatform& platform) {
@@ -121,6 +123,7 @@ void toForeground(Application& app, LoopState& state) {
 }
 
 void onWindowEvent(const SDL_WindowEvent& e, Application& app, LoopState& state) {
+  state.redraw.onWindowEvent(e);
   switch (e.event) {
     case SDL_WINDOWEVENT_MINIMIZED: toBackground(app, state); break;
     // Restoring a maximised window may report "maximised" or "shown" instead of "restored".
@@ -163,6 +166,10 @@ void runLoop(Application& app, SdlPlatform& platform) {
     if (state.quit) break;
     const double interval = director().getAnimationInterval();
     director().mainLoopStep(interval, !state.background);
+    // A paused loop keeps its logic still, but the window keeps a picture.
+    if (state.redraw.due(director().isPaused(), !state.background,
+                         NotificationShowing(director().getNotificationNode())))
+      director().drawCurrentFrame();
     if (director().isEnding()) break;
     next += interval * ticksPerSecond;
     const double now = double(SDL_GetPerformanceCounter());

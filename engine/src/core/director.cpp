@@ -177,12 +177,15 @@ void Director::mainLoopStep(double dt, bool draw) {
     internal::actionManager().update(dt, frames_);
     advanceFade(dt);
   }
-  if (draw && !paused_ && impl().platform) {
-    Platform& platform = *impl().platform;
-    platform.bindWindowFramebuffer();
-    drawScenes();
-    platform.presentFrame();
-  }
+  if (draw && !paused_) drawCurrentFrame();
+}
+
+void Director::drawCurrentFrame() {
+  Platform* platform = impl().platform;
+  if (!platform) return;
+  platform->bindWindowFramebuffer();
+  drawScenes();
+  platform->presentFrame();
 }
 
 void Director::drawScenes() {
