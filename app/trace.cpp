@@ -26,7 +26,8 @@ void InstallTrace(eng::headless::RecordingAudio* audio) {
   director.onSceneChanged = [](eng::Scene* scene) {
     TraceLine("scene " + (scene ? scene->getName() : std::string("?")));
   };
-  director.getStore().setObserver(
+  // Kept by the director: the desktop opens its store only once the writable folder is set.
+  director.setStoreObserver(
       [](const std::string& key, const std::string& value) { TraceLine("store " + key + "=" + value); });
   eng::setLogSink([](eng::LogLevel, const std::string& tag, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());

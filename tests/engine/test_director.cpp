@@ -1,6 +1,7 @@
 // The director: scene changes, the notification node, the frame's order of work, main-thread
 // tasks, the view sizes and reset.
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "core_fixture.h"
@@ -170,6 +171,42 @@ TEST_F(Directing, ResetDropsScenesTimersListenersAndTheStore) {
   EXPECT_EQ(eng::director().getTotalTime(), 0);
   EXPECT_FALSE(eng::director().isPaused());
   EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a"}));
+}
+
+// The trace's store observer may be set before any store is open: it asks for no store, so
+// nothing opens one without the writable folder, and it hears the store opened later.
+TEST_F(Directing, StoreObserverWaitsForTheStoreThePlatformOpens) {
+  char pattern[] = "/tmp/wedding-director-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  eng::director().getFileSystem() = eng::FileSystem{};
+  std::vector<std::string> seen;
+  eng::director().setStoreObserver(
+      [&](const std::string& k, const std::string& v) { seen.push_back(k + "=" + v); });
+  eng::director().getFileSystem().setWritablePath(pattern);
+  eng::director().openStore();
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 2);
+  EXPECT_TRUE(eng::director().getStore().flush());
+  EXPECT_FALSE(logged("no writable folder"));
+  eng::director().openStore();  // a store opened again is heard too
+  eng::director().getStore().setBoolForKey("isFirstTime", true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"UnlockLevel=2", "isFirstTime=true"}));
+
+  eng::director().reset();  // drops the observer with the store
+  eng::director().getStore().setBoolForKey("later", true);
+  EXPECT_EQ(seen.size(), 2u);
+  eng::director().getFileSystem() = eng::FileSystem{};
+  std::filesystem::remove_all(pattern);
+}
+
+TEST_F(Directing, StoreWithoutAWritableFolderSaysItIsKeptInMemory) {
+  eng::director().getFileSystem() = eng::FileSystem{};
+  std::vector<std::string> seen;
+  eng::director().setStoreObserver(
+      [&](const std::string& k, const std::string& v) { seen.push_back(k + "=" + v); });
+  EXPECT_FALSE(logged("no writable folder"));
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 3);  // opened on first use
+  EXPECT_TRUE(logged("no writable folder: the store is kept in memory only"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"UnlockLevel=3"}));
 }
 
 }  // namespace

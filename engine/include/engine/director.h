@@ -87,7 +87,13 @@ class Director {
 
   // Set up by the platform before launch.
   void attachPlatform(Platform* platform);
-  void openStore(const std::string& fileName = "store.json");  // in the writable folder
+  // Opens the store in the writable folder. Without one (set it first) the store is kept in
+  // memory only, and a log line says so; getStore() opens it that way when asked first.
+  void openStore(const std::string& fileName = "store.json");
+  // The trace's store observer, kept by the director: applied to the store open now and to
+  // every store opened later, so it can be set before the platform opens the real store
+  // (asking getStore() that early would open a store with no folder). reset() drops it.
+  void setStoreObserver(KeyValueStore::Observer observer);
   // Draws the running scene into the window framebuffer now and returns its pixels.
   Image screenshot();
   // Tears the scene down (tests use this between cases).

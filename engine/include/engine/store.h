@@ -13,6 +13,9 @@ namespace eng {
 
 class KeyValueStore {
  public:
+  // Hears each value set, as text ("true", "12", "Wedding.png").
+  using Observer = std::function<void(const std::string& key, const std::string& value)>;
+
   explicit KeyValueStore(std::string filePath);
   bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
   int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
@@ -23,14 +26,14 @@ class KeyValueStore {
   bool flush();  // false (and a log line) when the file could not be written
   const std::string& filePath() const { return path_; }
   // Observer for the trace output ("store KEY=VALUE"); called after each set.
-  void setObserver(std::function<void(const std::string& key, const std::string& value)> fn);
+  void setObserver(Observer fn);
 
  private:
   using Value = std::variant<bool, int, std::string>;
   std::string path_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Value> values_;
-  std::function<void(const std::string&, const std::string&)> observer_;
+  Observer observer_;
   void load();
   void notify(const std::string& key, const std::string& value);
 };

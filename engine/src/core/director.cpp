@@ -234,6 +234,7 @@ void Director::reset() {
   internal::scheduler().clear();
   textures_.removeAllTextures();
   d.store.reset();
+  d.storeObserver = nullptr;
   {
     std::lock_guard<std::mutex> lock(d.taskMutex);
     d.tasks.clear();

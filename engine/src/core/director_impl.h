@@ -29,6 +29,7 @@ struct Director::Impl {
   internal::NoPlatform none;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<KeyValueStore> store;
+  KeyValueStore::Observer storeObserver;  // given to every store opened
 
   std::mutex taskMutex;
   std::vector<std::function<void()>> tasks;

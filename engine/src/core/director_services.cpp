@@ -73,6 +73,13 @@ void Director::openStore(const std::string& fileName) {
   const std::string& folder = files_.getWritablePath();
   if (folder.empty()) log("no writable folder: the store is kept in memory only");
   d.store = std::make_unique<KeyValueStore>(folder.empty() ? std::string() : folder + fileName);
+  if (d.storeObserver) d.store->setObserver(d.storeObserver);
+}
+
+void Director::setStoreObserver(KeyValueStore::Observer observer) {
+  auto& d = impl();
+  d.storeObserver = std::move(observer);
+  if (d.store) d.store->setObserver(d.storeObserver);
 }
 
 KeyValueStore& Director::getStore() {
