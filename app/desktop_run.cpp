@@ -15,7 +15,7 @@ int RunDesktop(const GameOptions& o, AppDelegate& app) {
   if (o.ads) overrides.ads = true;
   InstallDesktopHost(overrides);
   if (o.trace) {
-    InstallTrace(nullptr);
+    InstallTrace();
     SetHostTrace(TraceLine);
   }
   return eng::sdl::run(app, so);

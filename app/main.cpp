@@ -54,7 +54,7 @@ int runHeadless(const GameOptions& o, AppDelegate& app) {
   host->setInterstitialReady(o.ads);
   SetHostChannel(host);
   if (o.trace) {
-    InstallTrace(&driver.audio());
+    InstallTrace();
     SetHostTrace(TraceLine);
   }
   driver.launch(app);

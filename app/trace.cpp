@@ -5,7 +5,6 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
-#include "headless/headless.h"
 
 namespace {
 std::mutex& traceMutex() {
@@ -21,7 +20,7 @@ void TraceLine(const std::string& line) {
   std::fflush(stdout);
 }
 
-void InstallTrace(eng::headless::RecordingAudio* audio) {
+void InstallTrace() {
   auto& director = eng::director();
   director.onSceneChanged = [](eng::Scene* scene) {
     TraceLine("scene " + (scene ? scene->getName() : std::string("?")));
@@ -33,14 +32,11 @@ void InstallTrace(eng::headless::RecordingAudio* audio) {
     std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
     TraceLine("log " + line);
   });
-  if (!audio) return;
-  audio->observer = [](const eng::headless::AudioEvent& e) {
-    using K = eng::headless::AudioEvent;
-    switch (e.kind) {
-      case K::Music: TraceLine("music " + e.file); break;
-      case K::Effect: TraceLine("effect " + e.file); break;
-      case K::EffectStop: case K::EffectStopAll: TraceLine("effect-stop"); break;
-      default: break;
+  director.setAudioTraceObserver([](eng::AudioTrace kind, const std::string& file) {
+    switch (kind) {
+      case eng::AudioTrace::Music: TraceLine("music " + file); break;
+      case eng::AudioTrace::Effect: TraceLine("effect " + file); break;
+      case eng::AudioTrace::EffectStop: TraceLine("effect-stop"); break;
     }
-  };
+  });
 }

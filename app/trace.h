@@ -4,8 +4,7 @@
 #pragma once
 #include <string>
 
-namespace eng::headless { class RecordingAudio; }
-
-// Installs observers on the director, the store and the log; `audio` may be null (desktop).
-void InstallTrace(eng::headless::RecordingAudio* audio);
+// Installs the observers on the director (scenes, and the store and audio of either platform,
+// also when they are opened later) and the log sink.
+void InstallTrace();
 void TraceLine(const std::string& line);

@@ -303,3 +303,36 @@ TEST_F(DirectorDrawing, PausedLoopRedrawsTheCurrentPictureOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop installs its trace before it opens the window and its audio: the observer the
+// director keeps reaches the audio of the platform attached afterwards.
+TEST(DirectorAudioTrace, ObserverSetBeforeThePlatformHearsItsAudio) {
+  eng::director().reset();
+  std::vector<std::string> heard;
+  eng::director().setAudioTraceObserver([&](eng::AudioTrace kind, const std::string& file) {
+    const char* names[] = {"music", "effect", "effect-stop"};
+    heard.push_back(names[static_cast<int>(kind)] + (file.empty() ? "" : " " + file));
+  });
+  eng::headless::Driver driver;  // attaches its platform now
+  std::vector<std::string> logs;
+  eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& l) { logs.push_back(l); });
+  eng::director().getFileSystem().addSearchPath("Common");
+  eng::AudioEngine& audio = eng::director().getAudio();
+  audio.playBackgroundMusic("bgMusic.mp3", true);
+  audio.stopEffect(audio.playEffect("GOOD_JOB.mp3"));
+  audio.pauseAllEffects();
+  audio.stopAllEffects();
+  EXPECT_EQ(audio.playEffect("no-such-sound.mp3"), 0u);
+  EXPECT_EQ(heard, (std::vector<std::string>{"music bgMusic.mp3", "effect GOOD_JOB.mp3",
+                                             "effect-stop", "effect-stop"}));
+  EXPECT_EQ(logs, (std::vector<std::string>{"sound unreadable: no-such-sound.mp3"}));
+
+  eng::director().reset();  // drops the observer
+  audio.playEffect("GOOD_JOB.mp3");
+  EXPECT_EQ(heard.size(), 4u);
+  eng::setLogSink(nullptr);
+}
+
+}  // namespace

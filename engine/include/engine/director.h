@@ -94,6 +94,9 @@ class Director {
   // every store opened later, so it can be set before the platform opens the real store
   // (asking getStore() that early would open a store with no folder). reset() drops it.
   void setStoreObserver(KeyValueStore::Observer observer);
+  // The trace's audio observer, kept the same way: applied to the attached platform's audio
+  // and to that of every platform attached later. reset() drops it.
+  void setAudioTraceObserver(AudioEngine::TraceObserver observer);
   // Draws the running scene into the window framebuffer now and returns its pixels.
   Image screenshot();
   // Tears the scene down (tests use this between cases).

@@ -48,7 +48,6 @@ class RecordingAudio : public AudioEngine {
   const std::vector<AudioEvent>& events() const { return events_; }
   void clear() { events_.clear(); }
   std::vector<std::string> effectsPlayed() const;  // file names, in order
-  std::function<void(const AudioEvent&)> observer;  // trace output
 
  private:
   std::vector<AudioEvent> events_;

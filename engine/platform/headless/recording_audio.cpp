@@ -31,7 +31,13 @@ float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 void RecordingAudio::record(AudioEvent e) {
   events_.push_back(e);
-  if (observer) observer(events_.back());
+  switch (e.kind) {
+    case AudioEvent::Music: trace(AudioTrace::Music, e.file); break;
+    case AudioEvent::Effect: trace(AudioTrace::Effect, e.file); break;
+    case AudioEvent::EffectStop:
+    case AudioEvent::EffectStopAll: trace(AudioTrace::EffectStop); break;
+    default: break;
+  }
 }
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {

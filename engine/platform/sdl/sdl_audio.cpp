@@ -34,6 +34,7 @@ class SilentAudio : public AudioEngine {
     if (!readable(file)) return;
     musicPlaying_ = true;
     musicPaused_ = false;
+    trace(AudioTrace::Music, file);
   }
   void stopBackgroundMusic() override { musicPlaying_ = musicPaused_ = false; }
   void pauseBackgroundMusic() override { musicPaused_ = musicPlaying_; }
@@ -42,10 +43,12 @@ class SilentAudio : public AudioEngine {
   void setBackgroundMusicVolume(float v) override { musicVolume_ = clampVolume(v); }
   float getBackgroundMusicVolume() const override { return musicVolume_; }
   unsigned playEffect(const std::string& file, bool, float, float, float) override {
-    return readable(file) ? nextId_++ : 0;
+    if (!readable(file)) return 0;
+    trace(AudioTrace::Effect, file);
+    return nextId_++;
   }
-  void stopEffect(unsigned) override {}
-  void stopAllEffects() override {}
+  void stopEffect(unsigned) override { trace(AudioTrace::EffectStop); }
+  void stopAllEffects() override { trace(AudioTrace::EffectStop); }
   void pauseAllEffects() override {}
   void resumeAllEffects() override {}
   void setEffectsVolume(float v) override { effectsVolume_ = clampVolume(v); }
@@ -85,7 +88,9 @@ class MixerAudio : public AudioEngine {
     if (music_) Mix_FreeMusic(music_);
     music_ = music;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+      return eng::log("music could not start: %s (%s)", file.c_str(), Mix_GetError());
+    trace(AudioTrace::Music, file);
   }
   void stopBackgroundMusic() override { Mix_HaltMusic(); }
   void pauseBackgroundMusic() override { Mix_PauseMusic(); }
@@ -99,12 +104,16 @@ class MixerAudio : public AudioEngine {
 
   unsigned playEffect(const std::string& file, bool loop, float, float pan, float gain) override;
   void stopEffect(unsigned id) override {
+    trace(AudioTrace::EffectStop);
     auto it = channelOf_.find(id);
     if (it == channelOf_.end()) return;
     if (owner_[it->second] == id) Mix_HaltChannel(it->second);
     channelOf_.erase(it);
   }
-  void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void stopAllEffects() override {
+    Mix_HaltChannel(-1);
+    trace(AudioTrace::EffectStop);
+  }
   void pauseAllEffects() override { Mix_Pause(-1); }
   void resumeAllEffects() override { Mix_Resume(-1); }
   void setEffectsVolume(float v) override {
@@ -153,6 +162,7 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float, float
   auto left = static_cast<Uint8>(255 * std::min(1.0f, 1.0f - p));
   auto right = static_cast<Uint8>(255 * std::min(1.0f, 1.0f + p));
   Mix_SetPanning(channel, left, right);
+  trace(AudioTrace::Effect, file);
   return id;
 }
 

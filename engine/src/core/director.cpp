@@ -235,6 +235,7 @@ void Director::reset() {
   textures_.removeAllTextures();
   d.store.reset();
   d.storeObserver = nullptr;
+  setAudioTraceObserver(nullptr);
   {
     std::lock_guard<std::mutex> lock(d.taskMutex);
     d.tasks.clear();

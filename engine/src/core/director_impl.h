@@ -30,6 +30,7 @@ struct Director::Impl {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<KeyValueStore> store;
   KeyValueStore::Observer storeObserver;  // given to every store opened
+  AudioEngine::TraceObserver audioObserver;  // given to every platform's audio
 
   std::mutex taskMutex;
   std::vector<std::function<void()>> tasks;

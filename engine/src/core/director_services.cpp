@@ -66,6 +66,13 @@ void Director::attachPlatform(Platform* platform) {
   // The renderer belongs to the platform's GL context: a new context gets a new renderer.
   d.renderer.reset();
   if (platform) getRenderer().init();
+  if (platform && d.audioObserver) platform->audio().setTraceObserver(d.audioObserver);
+}
+
+void Director::setAudioTraceObserver(AudioEngine::TraceObserver observer) {
+  auto& d = impl();
+  d.audioObserver = std::move(observer);
+  if (d.platform) d.platform->audio().setTraceObserver(d.audioObserver);
 }
 
 void Director::openStore(const std::string& fileName) {
