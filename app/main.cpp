@@ -8,11 +8,9 @@
 #include "app/desktop_run.h"
 #include "app/options.h"
 #include "app/trace.h"
-#include "engine/director.h"
 #include "headless/headless.h"
 #include "host/host_channel.h"
 #include "host/host_settings.h"
-#include "host/native_callbacks.h"
 #include "host/recording_channel.h"
 
 namespace {

@@ -60,7 +60,6 @@ void GameFixture::start(bool keepData) {
   eng::headless::Options options;
   options.width = width_;
   options.height = height_;
-  options.assetRoot = WEDDING_ASSET_DIR;
   options.writablePath = dataDir_;
   driver_ = std::make_unique<eng::headless::Driver>(options);
   GameStartEntry();
