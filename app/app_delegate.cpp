@@ -29,7 +29,7 @@ void computeFitValues(float w, float h) {
 }
 
 void registerSearchFolders() {
-  static const char* kFolders[] = {"Common",     "Particles",   "SpaView", "MehndiView",
+  static const char* kFolders[] = {"Common",      "Particles",  "SpaView",    "MehndiView",
                                    "LevelScreen", "MainScreen", "PhotoShoot", "Makeup",
                                    "GirlDressup", "HandClean",  "Icon_Ad"};
   auto& files = eng::director().getFileSystem();
@@ -52,9 +52,13 @@ void GameStartEntry() {
   owner() = std::make_unique<AppDelegate>();
 }
 
-AppDelegate* CurrentApp() { return owner().get(); }
+AppDelegate* CurrentApp() {
+  return owner().get();
+}
 
-AppDelegate::AppDelegate() { setWindowTitle("Tavelune"); }
+AppDelegate::AppDelegate() {
+  setWindowTitle("Tavelune");
+}
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::initGLContextAttrs() {

@@ -27,7 +27,8 @@ bool hostCommand(RecordingChannel& host, const std::vector<std::string>& words) 
     return true;
   }
   if (words[1] == "reward") {
-    if (!host.grantLastReward(words[2])) std::fprintf(stderr, "host reward: no video was asked for\n");
+    if (!host.grantLastReward(words[2]))
+      std::fprintf(stderr, "host reward: no video was asked for\n");
     return true;
   }
   return false;
@@ -56,9 +57,8 @@ int runHeadless(const GameOptions& o, AppDelegate& app) {
     SetHostTrace(TraceLine);
   }
   driver.launch(app);
-  bool ok = eng::headless::runScript(driver, script, [&](const std::vector<std::string>& w) {
-    return hostCommand(*host, w);
-  });
+  bool ok = eng::headless::runScript(
+      driver, script, [&](const std::vector<std::string>& w) { return hostCommand(*host, w); });
   return ok ? 0 : 1;
 }
 

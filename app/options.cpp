@@ -48,25 +48,46 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc) { error = arg + " needs a value"; return false; }
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
       out = argv[++i];
       return true;
     };
     std::string v;
-    if (arg == "--headless") o.headless = true;
-    else if (arg == "--trace") o.trace = true;
-    else if (arg == "--ads") o.ads = true;
-    else if (arg == "--draw-every-frame") o.drawEveryFrame = true;
+    if (arg == "--headless")
+      o.headless = true;
+    else if (arg == "--trace")
+      o.trace = true;
+    else if (arg == "--ads")
+      o.ads = true;
+    else if (arg == "--draw-every-frame")
+      o.drawEveryFrame = true;
     else if (arg == "--size") {
       if (!value(v)) return std::nullopt;
-      if (!parseSize(v, o.width, o.height)) { error = "bad --size " + v; return std::nullopt; }
-    } else if (arg == "--script") { if (!value(o.script)) return std::nullopt; }
-    else if (arg == "--data") { if (!value(o.dataDir)) return std::nullopt; }
-    else if (arg == "--assets") { if (!value(o.assetDir)) return std::nullopt; }
-    else if (arg == "--rate-url") { if (!value(o.rateUrl)) return std::nullopt; }
-    else if (arg == "--privacy-url") { if (!value(o.privacyUrl)) return std::nullopt; }
-    else { error = "unknown option " + arg; return std::nullopt; }
+      if (!parseSize(v, o.width, o.height)) {
+        error = "bad --size " + v;
+        return std::nullopt;
+      }
+    } else if (arg == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (arg == "--data") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (arg == "--assets") {
+      if (!value(o.assetDir)) return std::nullopt;
+    } else if (arg == "--rate-url") {
+      if (!value(o.rateUrl)) return std::nullopt;
+    } else if (arg == "--privacy-url") {
+      if (!value(o.privacyUrl)) return std::nullopt;
+    } else {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
   }
-  if (o.headless && o.script.empty()) { error = "--headless needs --script FILE"; return std::nullopt; }
+  if (o.headless && o.script.empty()) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
   return o;
 }

@@ -8,11 +8,11 @@
 struct GameOptions {
   bool headless = false;
   int width = 640, height = 1136;
-  std::string script;        // headless: the script to run
-  bool trace = false;        // one line per event on standard output
-  std::string dataDir;       // writable folder
-  std::string assetDir;      // built content
-  bool ads = false;          // the desktop host has interstitials ready
+  std::string script;    // headless: the script to run
+  bool trace = false;    // one line per event on standard output
+  std::string dataDir;   // writable folder
+  std::string assetDir;  // built content
+  bool ads = false;      // the desktop host has interstitials ready
   bool drawEveryFrame = false;
   std::string rateUrl, privacyUrl;  // desktop host pages (override the settings file)
 };

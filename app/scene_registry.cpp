@@ -18,4 +18,6 @@ void RegisterGameScenes() {
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
 }
 
-std::shared_ptr<eng::Scene> MakeFirstScene() { return MainScreen::createScene(); }
+std::shared_ptr<eng::Scene> MakeFirstScene() {
+  return MainScreen::createScene();
+}

@@ -26,17 +26,24 @@ void InstallTrace() {
     TraceLine("scene " + (scene ? scene->getName() : std::string("?")));
   };
   // Kept by the director: the desktop opens its store only once the writable folder is set.
-  director.setStoreObserver(
-      [](const std::string& key, const std::string& value) { TraceLine("store " + key + "=" + value); });
+  director.setStoreObserver([](const std::string& key, const std::string& value) {
+    TraceLine("store " + key + "=" + value);
+  });
   eng::setLogSink([](eng::LogLevel, const std::string& tag, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
     TraceLine("log " + line);
   });
   director.setAudioTraceObserver([](eng::AudioTrace kind, const std::string& file) {
     switch (kind) {
-      case eng::AudioTrace::Music: TraceLine("music " + file); break;
-      case eng::AudioTrace::Effect: TraceLine("effect " + file); break;
-      case eng::AudioTrace::EffectStop: TraceLine("effect-stop"); break;
+      case eng::AudioTrace::Music:
+        TraceLine("music " + file);
+        break;
+      case eng::AudioTrace::Effect:
+        TraceLine("effect " + file);
+        break;
+      case eng::AudioTrace::EffectStop:
+        TraceLine("effect-stop");
+        break;
     }
   });
 }

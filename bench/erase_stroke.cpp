@@ -23,7 +23,8 @@ eng::TexturePtr stampTexture() {
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 80; ++x) {
       float d = std::hypot(x - 39.5f, y - 39.5f);
-      image.pixels[(y * 80 + x) * 4 + 3] = uint8_t(std::clamp((40.0f - d) / 8.0f, 0.0f, 1.0f) * 255);
+      image.pixels[(y * 80 + x) * 4 + 3] =
+          uint8_t(std::clamp((40.0f - d) / 8.0f, 0.0f, 1.0f) * 255);
     }
   return eng::Texture::fromImage(image);
 }

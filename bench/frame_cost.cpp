@@ -66,8 +66,8 @@ void BM_FrameCost200Sprites20Textures(benchmark::State& state) {
   }
   state.counters["draw_calls_per_frame"] = drawCalls;
   state.counters["quads_per_frame"] = quads;
-  state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameCost200Sprites20Textures)
     ->ArgName("grouped")

@@ -39,10 +39,14 @@ void launchOnce(benchmark::State& state) {
 }
 
 // Registered first so that it runs first: it pays for the GL context.
-void BM_LaunchToFirstFrameCold(benchmark::State& state) { launchOnce(state); }
+void BM_LaunchToFirstFrameCold(benchmark::State& state) {
+  launchOnce(state);
+}
 BENCHMARK(BM_LaunchToFirstFrameCold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LaunchToFirstFrameWarm(benchmark::State& state) { launchOnce(state); }
+void BM_LaunchToFirstFrameWarm(benchmark::State& state) {
+  launchOnce(state);
+}
 BENCHMARK(BM_LaunchToFirstFrameWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace {
 
-eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
-                       float sx, float sy, int z) {
+eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float sx,
+                       float sy, int z) {
   auto sprite = eng::Sprite::create(file);
   sprite->setScale(sx, sy);
   sprite->setPosition(position);
@@ -16,7 +16,9 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos
 
 }  // namespace
 
-eng::Size WinSize() { return eng::director().getWinSize(); }
+eng::Size WinSize() {
+  return eng::director().getWinSize();
+}
 
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
   eng::Size win = WinSize();
@@ -57,8 +59,8 @@ std::shared_ptr<eng::Sprite> createTempSprite(const std::string& file, eng::Vec2
 
 eng::Label* createText(eng::Node* parent, const std::string& text, const std::string& font,
                        eng::Vec2 position, float size) {
-  auto label = eng::Label::createWithTTF(text, font, size, {}, eng::TextHAlign::Left,
-                                         eng::TextVAlign::Top);
+  auto label =
+      eng::Label::createWithTTF(text, font, size, {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
   label->setColor(eng::Color3B::WHITE);
   label->setPosition(position);
   return parent->addChild(std::move(label));
@@ -66,7 +68,8 @@ eng::Label* createText(eng::Node* parent, const std::string& text, const std::st
 
 eng::FiniteActionPtr ScalePulse(const eng::Node* node, float shrink, float halfPeriod) {
   const float sx = node->getScaleX(), sy = node->getScaleY();
-  return eng::seq(eng::scaleTo(halfPeriod, sx - shrink, sy - shrink), eng::scaleTo(halfPeriod, sx, sy));
+  return eng::seq(eng::scaleTo(halfPeriod, sx - shrink, sy - shrink),
+                  eng::scaleTo(halfPeriod, sx, sy));
 }
 
 void StartPulse(eng::Node* node, float shrink, float halfPeriod) {
@@ -98,9 +101,13 @@ unsigned PlayEffect(const std::string& file, bool loop) {
   return eng::director().getAudio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
-void StopEffect(unsigned id) { eng::director().getAudio().stopEffect(id); }
+void StopEffect(unsigned id) {
+  eng::director().getAudio().stopEffect(id);
+}
 
-void StopAllEffects() { eng::director().getAudio().stopAllEffects(); }
+void StopAllEffects() {
+  eng::director().getAudio().stopAllEffects();
+}
 
 void EmptyTextureCache() {
   auto& cache = eng::director().getTextureCache();

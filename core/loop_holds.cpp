@@ -14,6 +14,10 @@ void SetLoopHold(LoopHold hold, bool held) {
   if (!anyHeld && director.isPaused()) director.resume();
 }
 
-bool IsLoopHeld(LoopHold hold) { return holds[static_cast<int>(hold)]; }
+bool IsLoopHeld(LoopHold hold) {
+  return holds[static_cast<int>(hold)];
+}
 
-void ReleaseAllLoopHolds() { holds[0] = holds[1] = false; }
+void ReleaseAllLoopHolds() {
+  holds[0] = holds[1] = false;
+}

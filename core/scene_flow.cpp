@@ -21,7 +21,9 @@ std::function<bool()>& interstitialQuery() {
   return query;
 }
 
-eng::KeyValueStore& store() { return eng::director().getStore(); }
+eng::KeyValueStore& store() {
+  return eng::director().getStore();
+}
 
 // Starting the highest open level opens the next one before the activity begins.
 void applyEntryRule() {
@@ -35,17 +37,32 @@ void applyEntryRule() {
 
 void applyVariant() {
   switch (ReplaceNo) {
-    case kHandClean: case kHandMehndi: case kHandDecoration: isHand = true; break;
-    case kLegClean: case kLegMehndi: case kLegDecoration: isHand = false; break;
-    default: break;
+    case kHandClean:
+    case kHandMehndi:
+    case kHandDecoration:
+      isHand = true;
+      break;
+    case kLegClean:
+    case kLegMehndi:
+    case kLegDecoration:
+      isHand = false;
+      break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
-void RegisterScene(int sceneNo, SceneFactory factory) { factories()[sceneNo] = std::move(factory); }
-void RegisterLoadingScene(SceneFactory factory) { loadingFactory() = std::move(factory); }
-void SetInterstitialQuery(std::function<bool()> query) { interstitialQuery() = std::move(query); }
+void RegisterScene(int sceneNo, SceneFactory factory) {
+  factories()[sceneNo] = std::move(factory);
+}
+void RegisterLoadingScene(SceneFactory factory) {
+  loadingFactory() = std::move(factory);
+}
+void SetInterstitialQuery(std::function<bool()> query) {
+  interstitialQuery() = std::move(query);
+}
 void ClearSceneRegistry() {
   factories().clear();
   loadingFactory() = nullptr;
@@ -99,12 +116,14 @@ void ApplyCompletionRule(int level, int newValue) {
 }
 
 bool IsLevelOpen(int level) {
-  bool byReward = level >= 0 && level < static_cast<int>(Is_Level_Unlocked.size()) &&
-                  Is_Level_Unlocked[level];
+  bool byReward =
+      level >= 0 && level < static_cast<int>(Is_Level_Unlocked.size()) && Is_Level_Unlocked[level];
   return store().getIntegerForKey("UnlockLevel") >= level || byReward;
 }
 
-int getCoin() { return store().getIntegerForKey("coins"); }
+int getCoin() {
+  return store().getIntegerForKey("coins");
+}
 void setCoin(int coins) {
   store().setIntegerForKey("coins", coins);
   store().flush();

@@ -23,7 +23,9 @@ void ReplaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
 // Completion rule of an activity: if "UnlockLevel" equals `level`, raise it to `newValue`
 // (normally level + 1) and flush.
 void ApplyCompletionRule(int level, int newValue);
-inline void ApplyCompletionRule(int level) { ApplyCompletionRule(level, level + 1); }
+inline void ApplyCompletionRule(int level) {
+  ApplyCompletionRule(level, level + 1);
+}
 
 // Level L is open when "UnlockLevel" >= L or it was opened by a reward in this run.
 bool IsLevelOpen(int level);

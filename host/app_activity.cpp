@@ -15,9 +15,15 @@ void callApp(const char* method, const char* signature = kVoid,
 }
 }  // namespace
 
-void demoClass::UpdateApp() { callApp("inAppUpdate"); }
-void demoClass::openURL(const std::string& url) { callApp("openURL", kStringVoid, {url}); }
-void demoClass::keyBackPressed() { callApp("keyBackPressed"); }
+void demoClass::UpdateApp() {
+  callApp("inAppUpdate");
+}
+void demoClass::openURL(const std::string& url) {
+  callApp("openURL", kStringVoid, {url});
+}
+void demoClass::keyBackPressed() {
+  callApp("keyBackPressed");
+}
 
 void demoClass::SaveImageToJNI(const std::string& path) {
   eng::log("SaveToGallery Call");
@@ -28,23 +34,31 @@ void demoClass::ShareImageToJNI(const std::string& path) {
   callApp("ShareDialog", kStringVoid, {path});
 }
 
-void demoClass::openGallery() { callApp("openGalleryCpp"); }
+void demoClass::openGallery() {
+  callApp("openGalleryCpp");
+}
 
 void demoClass::showNotification(const std::string& title, const std::string& text) {
   callApp("DisplayNotification", host_bridge::kTwoStringsVoid, {title, text});
 }
 
-void demoClass::showInappRating() { callApp("showInappRating"); }
+void demoClass::showInappRating() {
+  callApp("showInappRating");
+}
 
 bool demoClass::IsInternetConnectionAvailable() {
   callApp("isNetworkConnected");
   return eng::director().getStore().getBoolForKey("IsInterNetConnection", false);
 }
 
-void demoClass::CheckInternetConnection() { callApp("isNetworkConnected"); }
+void demoClass::CheckInternetConnection() {
+  callApp("isNetworkConnected");
+}
 
 void OpenShare(const std::string& fileName) {
   callApp("SaveImageAndroidJNI", kStringVoid, {fileName});
 }
 
-void OpenRate() { callApp("openRatePage"); }
+void OpenRate() {
+  callApp("openRatePage");
+}

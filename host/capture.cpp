@@ -40,18 +40,19 @@ void CapturePicture(const CaptureRequest& request) {
   EmptyTextureCache();  // room for the capture; pictures on screen stay alive
 
   eng::Size win = eng::director().getWinSize();
-  auto target = eng::RenderTexture::create(static_cast<int>(win.width),
-                                           static_cast<int>(win.height), 1.0f);
+  auto target =
+      eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height), 1.0f);
   target->setPosition(win.width / 2, win.height / 2);
   drawInto(*target, request);
   target->saveToFile("Wedding.png", true);
 
   // The host reads the file a moment later; the hand-off dies with the scene.
-  eng::Node* runner = request.sceneLayer ? static_cast<eng::Node*>(request.sceneLayer)
-                                         : request.busyButton;
+  eng::Node* runner =
+      request.sceneLayer ? static_cast<eng::Node*>(request.sceneLayer) : request.busyButton;
   if (!runner) {
     eng::log("CapturePicture: no scene layer to hand \"Wedding.png\" over from");
     return;
   }
-  runner->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([] { OpenShare("Wedding.png"); })));
+  runner->runAction(
+      eng::seq(eng::delayTime(0.3f), eng::callFunc([] { OpenShare("Wedding.png"); })));
 }

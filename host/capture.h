@@ -8,13 +8,13 @@
 #include "engine/node.h"
 
 struct CaptureRequest {
-  eng::Node* busyButton = nullptr;       // runs a delay of busySeconds (taps ignored meanwhile)
+  eng::Node* busyButton = nullptr;  // runs a delay of busySeconds (taps ignored meanwhile)
   float busySeconds = 0;
-  eng::Layer* sceneLayer = nullptr;      // drawn at scale 1 during the capture
-  std::vector<eng::Node*> drawList;      // drawn in order, each with its children
-  std::vector<eng::Node*> hidden;        // invisible while drawing
-  std::function<void()> adjust;          // applied before drawing (may be empty)
-  std::function<void()> undoAdjust;      // undone right after
+  eng::Layer* sceneLayer = nullptr;  // drawn at scale 1 during the capture
+  std::vector<eng::Node*> drawList;  // drawn in order, each with its children
+  std::vector<eng::Node*> hidden;    // invisible while drawing
+  std::function<void()> adjust;      // applied before drawing (may be empty)
+  std::function<void()> undoAdjust;  // undone right after
 };
 
 void CapturePicture(const CaptureRequest& request);

@@ -29,17 +29,24 @@ AlertTable& alerts() {
   return table;
 }
 
-void callAd(const char* method) { Call(AdActivityClass(), method, kVoid); }
+void callAd(const char* method) {
+  Call(AdActivityClass(), method, kVoid);
+}
 
-bool storedBool(const char* key) { return eng::director().getStore().getBoolForKey(key, false); }
+bool storedBool(const char* key) {
+  return eng::director().getStore().getBoolForKey(key, false);
+}
 
 }  // namespace
 
 demoClass::ButtonType demoClass::ButtonTypeFromCode(int code) {
   switch (code) {
-    case -1: return Positive;
-    case -2: return Negative;
-    default: return Other;
+    case -1:
+      return Positive;
+    case -2:
+      return Negative;
+    default:
+      return Other;
   }
 }
 
@@ -53,9 +60,15 @@ bool demoClass::IsShowFullScreenAdAvailable() {
   return storedBool("isInterstitialAvailable");
 }
 
-void demoClass::ShowFullScreenAd() { callAd("ShowFullScreenAd"); }
-void demoClass::ShowBannerAd() { callAd("ShowBanner"); }
-void demoClass::HideBannerAd() { callAd("HideBanner"); }
+void demoClass::ShowFullScreenAd() {
+  callAd("ShowFullScreenAd");
+}
+void demoClass::ShowBannerAd() {
+  callAd("ShowBanner");
+}
+void demoClass::HideBannerAd() {
+  callAd("HideBanner");
+}
 
 void demoClass::ShowRectAd() {
   eng::log("RectBanner Banner Show-0.0");
@@ -65,7 +78,9 @@ void demoClass::ShowRectAd() {
   callAd("ShowRectBanner");
 }
 
-void demoClass::HideRectAd() { callAd("HideRectBanner"); }
+void demoClass::HideRectAd() {
+  callAd("HideRectBanner");
+}
 
 void demoClass::showWithCallback(const std::string& title, const std::string& message,
                                  const std::string& third, const std::string& fourth,
@@ -126,8 +141,12 @@ void demoClass::ShowRewardInterstitial(const std::string& name) {
   Call(AdActivityClass(), "ShowRewardInterstitialAd", kStringVoid, {name});
 }
 
-void demoClass::CheckFullScreenAdAvailable() { callAd("isInterstitialAvailable"); }
-void demoClass::CreateAds() { callAd("CreateAds"); }
+void demoClass::CheckFullScreenAdAvailable() {
+  callAd("isInterstitialAvailable");
+}
+void demoClass::CreateAds() {
+  callAd("CreateAds");
+}
 
 bool demoClass::IsRectAdShown() {
   callAd("isRectLoaded");

@@ -39,8 +39,12 @@ std::string BareClassName(const std::string& classPath) {
   return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
 }
 
-std::string AdActivityClass() { return std::string(kHostPackage) + "/AdActivity"; }
-std::string AppActivityClass() { return std::string(kHostPackage) + "/AppActivity"; }
+std::string AdActivityClass() {
+  return std::string(kHostPackage) + "/AdActivity";
+}
+std::string AppActivityClass() {
+  return std::string(kHostPackage) + "/AppActivity";
+}
 
 void SetHostChannel(std::shared_ptr<HostChannel> channel) {
   std::lock_guard lock(state().mutex);

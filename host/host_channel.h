@@ -9,9 +9,9 @@
 #include <vector>
 
 struct HostCall {
-  std::string classPath;   // e.g. kHostPackage + "/AdActivity"
-  std::string method;      // e.g. "showNativeAlert"
-  std::string signature;   // JNI signature, e.g. "()V"
+  std::string classPath;  // e.g. kHostPackage + "/AdActivity"
+  std::string method;     // e.g. "showNativeAlert"
+  std::string signature;  // JNI signature, e.g. "()V"
   std::vector<std::string> args;
 };
 

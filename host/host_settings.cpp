@@ -104,4 +104,6 @@ void OpenConfiguredPage(const std::string& what, const std::string& url) {
   eng::director().openURL(url);
 }
 
-void OpenPrivacyPage() { OpenConfiguredPage("privacy-policy page", CurrentHostSettings().privacyUrl); }
+void OpenPrivacyPage() {
+  OpenConfiguredPage("privacy-policy page", CurrentHostSettings().privacyUrl);
+}

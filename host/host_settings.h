@@ -7,10 +7,10 @@
 #include <string>
 
 struct HostSettings {
-  bool ads = false;          // the desktop host reports interstitials ready
-  std::string rateUrl;       // the game's rating page
-  std::string privacyUrl;    // the maker's privacy-policy page
-  std::string picturesDir;   // shared pictures (empty: $XDG_PICTURES_DIR, else ~/Pictures)
+  bool ads = false;         // the desktop host reports interstitials ready
+  std::string rateUrl;      // the game's rating page
+  std::string privacyUrl;   // the maker's privacy-policy page
+  std::string picturesDir;  // shared pictures (empty: $XDG_PICTURES_DIR, else ~/Pictures)
 };
 
 // Values given on the command line; set ones override the file.

@@ -49,15 +49,21 @@ void writeRewardKey(const char* callback, const std::string& rewardName) {
 
 namespace host_callbacks {
 
-void BindMainThread() { mainThread().store(std::this_thread::get_id()); }
+void BindMainThread() {
+  mainThread().store(std::this_thread::get_id());
+}
 
 void alertDidDismiss(const std::string& alertId, int buttonCode) {
   onMainThread([alertId, buttonCode] { demoClass::alertDidDismiss(alertId, buttonCode); });
 }
 
-void isInterstitialAvailable(bool ready) { writeBool("isInterstitialAvailable", ready); }
+void isInterstitialAvailable(bool ready) {
+  writeBool("isInterstitialAvailable", ready);
+}
 
-void RectCallback(bool loaded) { writeBool("IsRectLoaded", loaded); }
+void RectCallback(bool loaded) {
+  writeBool("IsRectLoaded", loaded);
+}
 
 void RewardPurchased(const std::string& rewardName) {
   isCheckUnlock.store(true);
@@ -76,7 +82,9 @@ void Resume() {
   onMainThread([] { SetLoopHold(LoopHold::Host, false); });
 }
 
-void InternetCallback(bool online) { writeBool("IsInterNetConnection", online); }
+void InternetCallback(bool online) {
+  writeBool("IsInterNetConnection", online);
+}
 
 void ImagePicker(const std::string& path) {
   eng::log("onActivityResult2==%s", path.c_str());

@@ -21,8 +21,8 @@ class RecordingChannel : public HostChannel {
   void clear();
 
   // Host behaviour.
-  void setMissing(const std::string& method);     // the host lacks this method
-  void setInterstitialReady(bool ready);          // answer to "isInterstitialAvailable"
+  void setMissing(const std::string& method);  // the host lacks this method
+  void setInterstitialReady(bool ready);       // answer to "isInterstitialAvailable"
   // The host answers: dismiss the most recent open alert with a platform button code
   // (-1 "Yes", -2 "No"); grant the most recent rewarded video.
   bool dismissLastAlert(int buttonCode);

@@ -18,7 +18,9 @@ constexpr int kPageViewZ = 2;
 constexpr uint8_t kLockOpacity = 150;
 constexpr eng::Vec2 kGetFreePosition{275, 444};
 
-std::string LevelPicture(int level) { return "Level_" + std::to_string(level) + ".png"; }
+std::string LevelPicture(int level) {
+  return "Level_" + std::to_string(level) + ".png";
+}
 
 // The page of the highest open level ("UnlockLevel" reaches 11 once level 10 has been started).
 int HighestOpenPage() {
@@ -73,12 +75,13 @@ void LevelScreen::StartPageAnimation() {
     // First visit of the run: sweep from the last level back to the first.
     isFirst = false;
     view->setCurrentPageIndex(kLevelCount - 1);
-    runAction(eng::seq(eng::delayTime(0.1f),
-                       eng::callFunc([view] { view->scrollToPage(0, 2.0f); })));
+    runAction(
+        eng::seq(eng::delayTime(0.1f), eng::callFunc([view] { view->scrollToPage(0, 2.0f); })));
     return;
   }
   const int page = HighestOpenPage();
-  runAction(eng::seq(eng::delayTime(0.1f), eng::callFunc([view, page] { view->scrollToPage(page, 0.1f); }),
+  runAction(eng::seq(eng::delayTime(0.1f),
+                     eng::callFunc([view, page] { view->scrollToPage(page, 0.1f); }),
                      eng::delayTime(0.2f), eng::callFunc([view] { view->setTouchEnabled(true); })));
 }
 
@@ -94,7 +97,8 @@ void LevelScreen::BuildLevel(int level) {
   levelButtons_[level] = raw;
 
   const eng::Size size = raw->getContentSize();
-  eng::Sprite* lock = createSprite(raw, "LevelLock.png", eng::Vec2{size.width / 2, size.height / 2});
+  eng::Sprite* lock =
+      createSprite(raw, "LevelLock.png", eng::Vec2{size.width / 2, size.height / 2});
   lock->setColor(eng::Color3B::BLACK);
   lock->setOpacity(kLockOpacity);
   createSprite(lock, "level_getFree.png", kGetFreePosition);
@@ -150,7 +154,9 @@ void LevelScreen::update(float) {
   unscheduleUpdate();
 }
 
-void LevelScreen::ReplaceScene() { NextView(); }
+void LevelScreen::ReplaceScene() {
+  NextView();
+}
 
 bool LevelScreen::TouchBegan(eng::Touch*) {
   if (homeButton_->getBoundingBox().containsPoint(touchPoint)) {

@@ -18,8 +18,9 @@ constexpr float kEffectsVolumeOn = 1.0f;
 
 // A delay, then an elastic slide by `dx` into the window.
 eng::FiniteActionPtr SlideIn(float delay, float dx) {
-  return eng::seq(eng::delayTime(delay),
-                  eng::easeElasticOut(eng::moveBy(kSlideSeconds, eng::Vec2{dx, 0}), kElasticPeriod));
+  return eng::seq(
+      eng::delayTime(delay),
+      eng::easeElasticOut(eng::moveBy(kSlideSeconds, eng::Vec2{dx, 0}), kElasticPeriod));
 }
 
 }  // namespace
@@ -103,10 +104,9 @@ void MainScreen::BuildTitle() {
     title->setAnchorPoint(eng::Vec2{0.5f, 0});
     title->setPositionY(title->getPositionY() - halfHeight);
     const float sx = title->getScaleX(), sy = title->getScaleY();
-    title->runAction(eng::repeatForever(
-        eng::seq(eng::easeCircleOut(eng::scaleTo(0.8f, sx - 0.05f, sy - 0.05f)),
-                 eng::jumpBy(0.3f, eng::Vec2{0, 0}, 10, 1),
-                 eng::easeCircleIn(eng::scaleTo(0.8f, sx, sy)))));
+    title->runAction(eng::repeatForever(eng::seq(
+        eng::easeCircleOut(eng::scaleTo(0.8f, sx - 0.05f, sy - 0.05f)),
+        eng::jumpBy(0.3f, eng::Vec2{0, 0}, 10, 1), eng::easeCircleIn(eng::scaleTo(0.8f, sx, sy)))));
   });
   title_->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([] {}), eng::delayTime(0.2f),
                              eng::scaleTo(0.5f, 1.0f), eng::delayTime(0.3f), breathe));
@@ -116,8 +116,8 @@ void MainScreen::BuildBride() {
   eng::Sprite* bride = createSprite(this, "MainChar.png", eng::Vec2{211, 98});
   bride->setAnchorPoint(eng::Vec2{0.42f, 0});
   const float sx = bride->getScaleX(), sy = bride->getScaleY();
-  bride->runAction(eng::repeatForever(
-      eng::seq(eng::scaleTo(3.0f, sx, sy + 0.01f), eng::scaleTo(3.0f, sx, sy))));
+  bride->runAction(
+      eng::repeatForever(eng::seq(eng::scaleTo(3.0f, sx, sy + 0.01f), eng::scaleTo(3.0f, sx, sy))));
 }
 
 void MainScreen::BuildPlayButton() {
@@ -160,8 +160,8 @@ void MainScreen::Play() {
   playButton_->setScale(1.0f);
   PressFeedback(playButton_, "");
   PlaySparcle();
-  const eng::Vec2 top = playButton_->getPosition() +
-                        eng::Vec2{0, playButton_->getContentSize().height / 2};
+  const eng::Vec2 top =
+      playButton_->getPosition() + eng::Vec2{0, playButton_->getContentSize().height / 2};
   AddBurst(this, "ToolDone.plist", top, 100000);
   runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] {
                        ReplaceNo = kLevelScreen;
@@ -189,7 +189,9 @@ void MainScreen::ToggleSound() {
 }
 
 // The address is the maker's and lives in the host settings, not in the game.
-void MainScreen::OpenPrivacyPolicy() { OpenPrivacyPage(); }
+void MainScreen::OpenPrivacyPolicy() {
+  OpenPrivacyPage();
+}
 
 void MainScreen::KeyBack() {
   ShowYesNoAlert("Quit", "Do you want to quit the game?", kQuitAlertTag,

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kButtonZ = 100;
 
-const char* const kPraiseVoices[6] = {"fantastic.mp3", "good.mp3",    "GOOD_JOB.mp3",
+const char* const kPraiseVoices[6] = {"fantastic.mp3", "good.mp3",     "GOOD_JOB.mp3",
                                       "owsome.mp3",    "perfect2.mp3", "wow.mp3"};
 
 // An invisible node that only carries delayed actions.
@@ -80,7 +80,9 @@ bool HintAnimation::TouchBegan(eng::Touch*) {
   return true;
 }
 
-void HintAnimation::KeyBack() { AskToLeave(); }
+void HintAnimation::KeyBack() {
+  AskToLeave();
+}
 
 void HintAnimation::AskToLeave() {
   ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
@@ -109,8 +111,12 @@ void HintAnimation::ShowNextButton(float delay) {
                      })));
 }
 
-void HintAnimation::HideUI() { menuButton_->setVisible(false); }
-void HintAnimation::ShowUI() { menuButton_->setVisible(true); }
+void HintAnimation::HideUI() {
+  menuButton_->setVisible(false);
+}
+void HintAnimation::ShowUI() {
+  menuButton_->setVisible(true);
+}
 
 void HintAnimation::ShowRewardAd() {
   // The activity polls for the reward itself; the overlay only asks.
@@ -132,14 +138,17 @@ void HintAnimation::PlayPraiseVoice() {
   PlayEffect(kPraiseVoices[Random32() % 6]);
 }
 
-void HintAnimation::ResetVocal() { praiseLocked_ = false; }
+void HintAnimation::ResetVocal() {
+  praiseLocked_ = false;
+}
 
 // --- particle bursts ---------------------------------------------------------------------
 
 void HintAnimation::ResetParticle(bool full, eng::Vec2 position, float delay) {
   particleTimer_->stopAllActions();  // a burst still waiting is replaced by this one
-  particleTimer_->runAction(eng::seq(
-      eng::delayTime(delay), eng::callFunc([this, full, position] { ShowParticle(full, position); })));
+  particleTimer_->runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this, full, position] {
+                                       ShowParticle(full, position);
+                                     })));
 }
 
 void HintAnimation::ShowParticle(bool full, eng::Vec2 position) {

@@ -23,7 +23,7 @@ class HintAnimation : public GameLayer {
     OffsetUpLeft = 6,
     OffsetDownLeft = 7,
   };
-  static constexpr int kParticleTag = 100;   // the one running burst
+  static constexpr int kParticleTag = 100;  // the one running burst
   static constexpr int kBackAlertTag = 2225;
   static constexpr int kRewardAlertTag = 3733;
   static constexpr float kPraiseQuietSeconds = 2.0f;

@@ -11,28 +11,37 @@ constexpr float kArrowNudgeSeconds = 0.3f;
 
 eng::Vec2 HintAnimation::ArrowOffset(int type) {
   switch (type) {
-    case OffsetUp: return {0, 10};
-    case OffsetDown: return {0, -10};
-    case OffsetRight: return {10, 0};
-    case OffsetLeft: return {-10, 0};
-    case OffsetUpRight: return {10, 10};
-    case OffsetDownRight: return {10, -10};
-    case OffsetUpLeft: return {-10, 10};
-    case OffsetDownLeft: return {-10, -10};
-    default: return {0, 0};
+    case OffsetUp:
+      return {0, 10};
+    case OffsetDown:
+      return {0, -10};
+    case OffsetRight:
+      return {10, 0};
+    case OffsetLeft:
+      return {-10, 0};
+    case OffsetUpRight:
+      return {10, 10};
+    case OffsetDownRight:
+      return {10, -10};
+    case OffsetUpLeft:
+      return {-10, 10};
+    case OffsetDownLeft:
+      return {-10, -10};
+    default:
+      return {0, 0};
   }
 }
 
-void HintAnimation::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds,
-                                  float startDelay, bool twoWay) {
+void HintAnimation::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
+                                  bool twoWay) {
   // The hand stays where it is until the start delay has passed.
-  hintTimer_->runAction(eng::seq(
-      eng::delayTime(startDelay), eng::callFunc([this, from, to, moveSeconds, twoWay] {
-        auto cycle = twoWay ? eng::seq(eng::place(from), eng::moveTo(moveSeconds, to),
-                                       eng::moveTo(moveSeconds, from))
-                            : eng::seq(eng::place(from), eng::moveTo(moveSeconds, to));
-        hintHand_->runAction(eng::repeatForever(cycle));
-      })));
+  hintTimer_->runAction(
+      eng::seq(eng::delayTime(startDelay), eng::callFunc([this, from, to, moveSeconds, twoWay] {
+                 auto cycle = twoWay ? eng::seq(eng::place(from), eng::moveTo(moveSeconds, to),
+                                                eng::moveTo(moveSeconds, from))
+                                     : eng::seq(eng::place(from), eng::moveTo(moveSeconds, to));
+                 hintHand_->runAction(eng::repeatForever(cycle));
+               })));
 }
 
 void HintAnimation::TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
@@ -73,12 +82,11 @@ void HintAnimation::ArrowHint(eng::Vec2 position, int rotation, Offset_Type type
   arrowHand_->stopAllActions();
   arrowHand_->setRotation(static_cast<float>(rotation));
   const eng::Vec2 offset = ArrowOffset(type);
-  hintTimer_->runAction(
-      eng::seq(eng::delayTime(delay), eng::callFunc([this, position, offset] {
-                 arrowHand_->runAction(eng::repeatForever(
-                     eng::seq(eng::place(position), eng::moveBy(kArrowNudgeSeconds, offset),
-                              eng::delayTime(0.0f))));
-               })));
+  hintTimer_->runAction(eng::seq(
+      eng::delayTime(delay), eng::callFunc([this, position, offset] {
+        arrowHand_->runAction(eng::repeatForever(eng::seq(
+            eng::place(position), eng::moveBy(kArrowNudgeSeconds, offset), eng::delayTime(0.0f))));
+      })));
 }
 
 void HintAnimation::HideArrowHint() {

@@ -126,7 +126,8 @@ void SpaView::PimpleAction() {
 }
 
 void SpaView::completePimples() {
-  for (int i = 0; i < kIndicatorCount; ++i) indicators[i]->setPosition(eyebrowHairs[i]->getPosition());
+  for (int i = 0; i < kIndicatorCount; ++i)
+    indicators[i]->setPosition(eyebrowHairs[i]->getPosition());
   praise();
   doneCount = 0;
   retireTool(kPimpleRemover, [this] { kit.trays[kTweezer]->setOpacity(tray::kActive); });
@@ -191,7 +192,8 @@ void SpaView::restLemons() {
     effectId = PlayEffect("ClockTick.mp3", true);
     clockHand->runAction(eng::seq(eng::rotateBy(4.0f, 360), eng::callFunc([this, h] {
                                     StopEffect(effectId);
-                                    for (eng::Sprite* slice : eyeLemons) slice->runAction(eng::moveBy(1.0f, {0, -h}));
+                                    for (eng::Sprite* slice : eyeLemons)
+                                      slice->runAction(eng::moveBy(1.0f, {0, -h}));
                                     isSnapshotDue = true;
                                     kit.trays[kShower]->setOpacity(tray::kActive);
                                   })));

@@ -12,7 +12,9 @@ namespace spa {
 using eng::Vec2;
 
 // Where a position given "before the iGapY correction" below stands on this screen.
-inline Vec2 withGap(Vec2 p) { return {p.x, p.y - iGapY}; }
+inline Vec2 withGap(Vec2 p) {
+  return {p.x, p.y - iGapY};
+}
 
 // Tool numbers: the index into the trays, the hand tools and their rest positions.
 enum Tool : int {
@@ -54,8 +56,22 @@ inline constexpr std::array<Hair, 6> kEyebrowHairs{{
 
 // Five of these, chosen at random, get a pimple.
 inline constexpr std::array<Vec2, 16> kPimplePoints{{
-    {202, 796}, {259, 841}, {284, 788}, {336, 842}, {361, 787}, {417, 814}, {314, 723}, {183, 632},
-    {252, 629}, {217, 577}, {258, 513}, {323, 486}, {386, 520}, {371, 642}, {447, 640}, {408, 605},
+    {202, 796},
+    {259, 841},
+    {284, 788},
+    {336, 842},
+    {361, 787},
+    {417, 814},
+    {314, 723},
+    {183, 632},
+    {252, 629},
+    {217, 577},
+    {258, 513},
+    {323, 486},
+    {386, 520},
+    {371, 642},
+    {447, 640},
+    {408, 605},
 }};
 inline constexpr int kPimpleCount = 5;
 inline constexpr int kHairCount = 6;
@@ -71,12 +87,11 @@ inline constexpr std::array<Vec2, 28> kWaterDropPoints{{
 
 // Coverage points of every erasing step; a step is done when 3 or fewer are left.
 inline constexpr std::array<Vec2, 36> kDummyPoints{{
-    {168, 659}, {223, 644}, {293, 646}, {179, 592}, {237, 593}, {295, 593}, {198, 548},
-    {256, 553}, {241, 501}, {279, 521}, {305, 462}, {316, 500}, {364, 482}, {373, 529},
-    {434, 534}, {364, 648}, {421, 644}, {476, 652}, {360, 596}, {415, 591}, {454, 583},
-    {410, 550}, {317, 737}, {319, 684}, {321, 600}, {186, 777}, {212, 825}, {227, 785},
-    {265, 846}, {282, 777}, {324, 850}, {318, 767}, {380, 846}, {389, 783}, {419, 826},
-    {446, 788},
+    {168, 659}, {223, 644}, {293, 646}, {179, 592}, {237, 593}, {295, 593}, {198, 548}, {256, 553},
+    {241, 501}, {279, 521}, {305, 462}, {316, 500}, {364, 482}, {373, 529}, {434, 534}, {364, 648},
+    {421, 644}, {476, 652}, {360, 596}, {415, 591}, {454, 583}, {410, 550}, {317, 737}, {319, 684},
+    {321, 600}, {186, 777}, {212, 825}, {227, 785}, {265, 846}, {282, 777}, {324, 850}, {318, 767},
+    {380, 846}, {389, 783}, {419, 826}, {446, 788},
 }};
 inline constexpr size_t kPointsLeftWhenDone = 3;
 
@@ -98,7 +113,8 @@ inline constexpr std::array<TrayDef, kToolCount> kTrays{{
     {"spa_panelblushBrush.png", "spa_Blushuse.png", {380, 200}},
 }};
 inline constexpr float kPanelTop = 255;
-inline constexpr float kShowerStepFourShift = 25;  // the shower rests 25 further right from step 2 on
+inline constexpr float kShowerStepFourShift =
+    25;  // the shower rests 25 further right from step 2 on
 
 // Offsets from the finger of the hand tool (on pick-up and while moving), of the hit area
 // (`dummySprite`) and of the erase stamps.
@@ -106,15 +122,15 @@ struct ToolOffsets {
   Vec2 pickUp, moving, hitArea, stamp;
 };
 inline constexpr std::array<ToolOffsets, kToolCount> kOffsets{{
-    {{0, 70}, {0, 70}, {0, 70}, {0, 70}},           // foam bottle
-    {{0, 70}, {0, 70}, {-75, 155}, {-75, 155}},     // shower
-    {{-25, 70}, {-22, 60}, {-30, 110}, {-30, 110}}, // mask brush 1
-    {{0, 0}, {0, 25}, {0, 100}, {0, 0}},            // steamer
-    {{0, 0}, {-50, 75}, {-100, 115}, {0, 0}},       // pimple remover
-    {{-10, 100}, {-70, 0}, {-135, 0}, {0, 0}},      // tweezer
-    {{0, 50}, {-22, 60}, {-30, 110}, {-30, 110}},   // mask brush 2
-    {{0, 100}, {0, 50}, {0, 50}, {0, 0}},           // lemon slice
-    {{0, 50}, {0, 50}, {0, 50}, {0, 0}},            // blush brush
+    {{0, 70}, {0, 70}, {0, 70}, {0, 70}},            // foam bottle
+    {{0, 70}, {0, 70}, {-75, 155}, {-75, 155}},      // shower
+    {{-25, 70}, {-22, 60}, {-30, 110}, {-30, 110}},  // mask brush 1
+    {{0, 0}, {0, 25}, {0, 100}, {0, 0}},             // steamer
+    {{0, 0}, {-50, 75}, {-100, 115}, {0, 0}},        // pimple remover
+    {{-10, 100}, {-70, 0}, {-135, 0}, {0, 0}},       // tweezer
+    {{0, 50}, {-22, 60}, {-30, 110}, {-30, 110}},    // mask brush 2
+    {{0, 100}, {0, 50}, {0, 50}, {0, 0}},            // lemon slice
+    {{0, 50}, {0, 50}, {0, 50}, {0, 0}},             // blush brush
 }};
 
 // Where the pointing hand starts for each step, before the iGapY correction.

@@ -33,11 +33,11 @@ void SpaView::HandHint(eng::Vec2 position, int kind) {
   handHint->setVisible(true);
   if (kind != 0) return;  // the face spa only uses the rub across the face
   // From the active tray, a jump to the forehead, then a rub across the forehead and the cheeks.
-  handHint->runAction(eng::repeatForever(eng::seq(
-      eng::rotateTo(0.0f, 0.0f), eng::place(position), eng::delayTime(0.5f),
-      eng::spawn({eng::jumpTo(0.8f, {247, 776}, 100, 1), eng::rotateTo(0.8f, 30)}),
-      eng::moveTo(0.4f, {392, 776}), eng::moveTo(0.4f, {230, 564}), eng::moveTo(0.4f, {392, 564}),
-      eng::place(position))));
+  handHint->runAction(eng::repeatForever(
+      eng::seq(eng::rotateTo(0.0f, 0.0f), eng::place(position), eng::delayTime(0.5f),
+               eng::spawn({eng::jumpTo(0.8f, {247, 776}, 100, 1), eng::rotateTo(0.8f, 30)}),
+               eng::moveTo(0.4f, {392, 776}), eng::moveTo(0.4f, {230, 564}),
+               eng::moveTo(0.4f, {392, 564}), eng::place(position))));
 }
 
 void SpaView::slideColumns(std::vector<int> out, std::vector<int> in,
@@ -47,11 +47,12 @@ void SpaView::slideColumns(std::vector<int> out, std::vector<int> in,
   std::vector<eng::Node*> leaving, coming;
   for (int k : out) leaving.push_back(kit.trays[k]);
   for (int k : in) coming.push_back(kit.trays[k]);
-  SlideTogether(leaving, slide, kSlideSeconds,
-                [this, coming, slide, afterOut = std::move(afterOut), afterIn = std::move(afterIn)] {
-                  if (afterOut) afterOut();
-                  SlideTogether(coming, slide, kSlideSeconds, afterIn);
-                });
+  SlideTogether(
+      leaving, slide, kSlideSeconds,
+      [this, coming, slide, afterOut = std::move(afterOut), afterIn = std::move(afterIn)] {
+        if (afterOut) afterOut();
+        SlideTogether(coming, slide, kSlideSeconds, afterIn);
+      });
 }
 
 void SpaView::nextTools() {

@@ -26,7 +26,9 @@ struct Random32Bits {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> SpaView::createScene() { return createSceneOf<SpaView>("SpaView"); }
+std::shared_ptr<eng::Scene> SpaView::createScene() {
+  return createSceneOf<SpaView>("SpaView");
+}
 
 void SpaView::setup() {
   doneCount = 0;
@@ -48,9 +50,8 @@ void SpaView::setup() {
   addWaterDrops();
   createPanelAndTrays();
   createEffectsAndClock();
-  handHint->runAction(eng::seq(eng::delayTime(0.5f), eng::callFunc([this] {
-                                 HandHint(withGap(kHintStart[0]), 0);
-                               })));
+  handHint->runAction(eng::seq(eng::delayTime(0.5f),
+                               eng::callFunc([this] { HandHint(withGap(kHintStart[0]), 0); })));
   isFirstStep = true;
   visitCharacter();
 }
@@ -75,7 +76,8 @@ std::vector<eng::Vec2> SpaView::shuffledPimplePoints() const {
 
 void SpaView::createPimples() {
   std::vector<eng::Vec2> points = shuffledPimplePoints();
-  for (int i = 0; i < kPimpleCount; ++i) pimples.push_back(createSprite(this, "SpaPimple.png", points[i]));
+  for (int i = 0; i < kPimpleCount; ++i)
+    pimples.push_back(createSprite(this, "SpaPimple.png", points[i]));
   for (int i = 0; i < kIndicatorCount; ++i) {
     eng::Vec2 at = i < kPimpleCount ? points[i] : kParked;
     indicators.push_back(createSprite(this, "RoundIndication.png", at, 100));
@@ -83,12 +85,14 @@ void SpaView::createPimples() {
   for (eng::Sprite* ring : indicators) {
     ring->setColor({255, 0, 0});
     ring->setVisible(false);
-    ring->runAction(eng::repeatForever(eng::seq(eng::scaleTo(0.7f, 0.3f), eng::scaleTo(0.7f, 0.4f))));
+    ring->runAction(
+        eng::repeatForever(eng::seq(eng::scaleTo(0.7f, 0.3f), eng::scaleTo(0.7f, 0.4f))));
   }
 }
 
 void SpaView::createFaceLayers() {
-  for (const Hair& hair : kEyebrowHairs) eyebrowHairs.push_back(createSprite(this, hair.picture, hair.position));
+  for (const Hair& hair : kEyebrowHairs)
+    eyebrowHairs.push_back(createSprite(this, hair.picture, hair.position));
   foamLayer = createSprite(this, "spa_bubblemask.png", kFoamPos);
   foamLayer->setVisible(false);
   blushTarget = createSprite(this, "SpaBlush.png", kBlushPos);
@@ -129,15 +133,24 @@ void SpaView::createTray(int k) {
   kit.trays.push_back(t);
   eng::Size size = t->getContentSize();
   switch (k) {
-    case kFoam: createSprite(t, "spa_soapplate.png", {size.width / 2, size.height / 2 - 25}, -1); break;
-    case kMaskBrush1: createSprite(t, "Spa_MaskBox1.png", {-10, 65}, -1); break;
-    case kMaskBrush2: createSprite(t, "Spa_MaskBox2.png", {-10, 65}, -1); break;
+    case kFoam:
+      createSprite(t, "spa_soapplate.png", {size.width / 2, size.height / 2 - 25}, -1);
+      break;
+    case kMaskBrush1:
+      createSprite(t, "Spa_MaskBox1.png", {-10, 65}, -1);
+      break;
+    case kMaskBrush2:
+      createSprite(t, "Spa_MaskBox2.png", {-10, 65}, -1);
+      break;
     case kLemon:
       plateLemons[0] = createSprite(t, "spa_lemonsmall.png", {55, 60}, 0);
       plateLemons[1] = createSprite(t, "spa_lemonsmall.png", {130, 60}, 0);
       break;
-    case kBlush: createSprite(t, "spa_panelpowder.png", {-45, 60}, -1); break;
-    default: break;
+    case kBlush:
+      createSprite(t, "spa_panelpowder.png", {-45, 60}, -1);
+      break;
+    default:
+      break;
   }
   eng::Sprite* tool = createSprite(this, def.tool, kParked);
   kit.tools.push_back(tool);

@@ -20,7 +20,10 @@ void SpaView::pickUp(int k) {
   eng::Sprite* t = kit.trays[k];
   t->setVisible(false);
   switch (k) {
-    case kFoam: case kMaskBrush1: case kMaskBrush2: case kBlush:
+    case kFoam:
+    case kMaskBrush1:
+    case kMaskBrush2:
+    case kBlush:
       // The tray's extras (plate, bowl, powder) stay; only the tool leaves it.
       t->setVisible(true);
       t->setOpacity(tray::kInHand);
@@ -44,8 +47,11 @@ void SpaView::pickUp(int k) {
         if (eyebrowHairs[i]->getOpacity() == 255) indicators[i]->setVisible(true);
       }
       break;
-    case kLemon: t->setVisible(true); break;
-    default: break;
+    case kLemon:
+      t->setVisible(true);
+      break;
+    default:
+      break;
   }
   kit.tools[k]->setPosition(touchPoint + kOffsets[k].pickUp);
   if (k == kLemon) pickLemon();
@@ -71,7 +77,8 @@ void SpaView::rubSound(float lockSeconds, const char* sound, eng::Node* lockRunn
   if (isRubbing) return;
   isRubbing = true;
   effectId = PlayEffect(sound);
-  lockRunner->runAction(eng::seq(eng::delayTime(lockSeconds), eng::callFunc([this] { isRubbing = false; })));
+  lockRunner->runAction(
+      eng::seq(eng::delayTime(lockSeconds), eng::callFunc([this] { isRubbing = false; })));
 }
 
 void SpaView::TouchMoved(eng::Touch*) {
@@ -90,12 +97,25 @@ void SpaView::moveTool(int k) {
       CreamAction();
       MaskAction();
       break;
-    case kShower: case kMaskBrush1: case kMaskBrush2: MaskAction(); break;
-    case kPimpleRemover: PimpleAction(); break;
-    case kTweezer: TwizzerAction(); break;
-    case kLemon: LemonAction(); break;
-    case kBlush: BlushAction(); break;
-    default: break;  // the steamer works every frame, not per move
+    case kShower:
+    case kMaskBrush1:
+    case kMaskBrush2:
+      MaskAction();
+      break;
+    case kPimpleRemover:
+      PimpleAction();
+      break;
+    case kTweezer:
+      TwizzerAction();
+      break;
+    case kLemon:
+      LemonAction();
+      break;
+    case kBlush:
+      BlushAction();
+      break;
+    default:
+      break;  // the steamer works every frame, not per move
   }
 }
 
@@ -112,9 +132,14 @@ void SpaView::TouchEnded(eng::Touch*) {
     }
   });
   switch (k) {
-    case kSteamer: steamTicker->stop(); break;
-    case kShower: showerSpray->setVisible(false); break;
-    case kPimpleRemover: case kTweezer:
+    case kSteamer:
+      steamTicker->stop();
+      break;
+    case kShower:
+      showerSpray->setVisible(false);
+      break;
+    case kPimpleRemover:
+    case kTweezer:
       for (eng::Sprite* ring : indicators) ring->setVisible(false);
       break;
     case kLemon:
@@ -122,7 +147,8 @@ void SpaView::TouchEnded(eng::Touch*) {
       indicators[1]->setVisible(false);
       indicators[2]->setVisible(false);
       break;
-    default: break;
+    default:
+      break;
   }
   // Whatever the tool achieved (struck points, pimples, hairs, steam, blush) stays for the
   // next pick-up.

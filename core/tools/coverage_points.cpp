@@ -1,6 +1,8 @@
 #include "core/tools/coverage_points.h"
 
-void CoveragePoints::fill(const std::vector<eng::Vec2>& points) { points_ = points; }
+void CoveragePoints::fill(const std::vector<eng::Vec2>& points) {
+  points_ = points;
+}
 
 bool CoveragePoints::strikeFirstIn(const eng::Rect& hitArea) {
   for (auto it = points_.begin(); it != points_.end(); ++it) {

@@ -9,6 +9,10 @@ std::mt19937& source() {
 }
 }  // namespace
 
-uint32_t Random32() { return static_cast<uint32_t>(source()()); }
+uint32_t Random32() {
+  return static_cast<uint32_t>(source()());
+}
 
-float RandomUnit() { return static_cast<float>(static_cast<double>(Random32()) / 4294967295.0); }
+float RandomUnit() {
+  return static_cast<float>(static_cast<double>(Random32()) / 4294967295.0);
+}

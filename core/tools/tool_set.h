@@ -26,7 +26,7 @@ bool IsPickable(const eng::Node* trayNode);
 struct ToolSet {
   std::vector<eng::Sprite*> trays;  // indexed by tool number; a slot may be null
   std::vector<eng::Sprite*> tools;
-  std::vector<eng::Vec2> rest;      // where each tool's tray rests
+  std::vector<eng::Vec2> rest;  // where each tool's tray rests
 
   size_t size() const { return trays.size(); }
   // The first tool number (in order) whose tray contains `point` and is pickable, or -1.

@@ -8,11 +8,11 @@ namespace {
 
 void startLoop(eng::Sprite* drop, const DropLoop& loop) {
   float r1 = RandomUnit(), r2 = RandomUnit(), r3 = RandomUnit();
-  drop->runAction(eng::repeatForever(eng::seq(
-      eng::delayTime(loop.waitBase + loop.waitRange * r1),
-      eng::scaleTo(0.3f, loop.scaleBase + loop.scaleRange * r2),
-      eng::moveBy(loop.runBase + loop.runRange * r3, {0, -loop.runDistance}),
-      eng::scaleTo(0.0f, 0.0f), eng::moveBy(0.0f, {0, loop.runDistance}))));
+  drop->runAction(eng::repeatForever(
+      eng::seq(eng::delayTime(loop.waitBase + loop.waitRange * r1),
+               eng::scaleTo(0.3f, loop.scaleBase + loop.scaleRange * r2),
+               eng::moveBy(loop.runBase + loop.runRange * r3, {0, -loop.runDistance}),
+               eng::scaleTo(0.0f, 0.0f), eng::moveBy(0.0f, {0, loop.runDistance}))));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "engine/sprite.h"
 
 struct DropLoop {
-  float waitBase = 1.5f, waitRange = 2.0f;    // pause before a drop swells
-  float scaleBase = 0.7f, scaleRange = 0.25f; // how big it swells (in 0.3 s)
-  float runBase = 1.0f, runRange = 1.0f;      // how long it runs down
+  float waitBase = 1.5f, waitRange = 2.0f;     // pause before a drop swells
+  float scaleBase = 0.7f, scaleRange = 0.25f;  // how big it swells (in 0.3 s)
+  float runBase = 1.0f, runRange = 1.0f;       // how long it runs down
   float runDistance = 15.0f;
 };
 

@@ -15,7 +15,9 @@ namespace {
 
 constexpr eng::Color4B kScreen{52, 28, 60, 255};
 
-eng::Rect closeButtonRect() { return {540, 1010, 76, 76}; }
+eng::Rect closeButtonRect() {
+  return {540, 1010, 76, 76};
+}
 
 // The screen area of a card: the "video" itself with a caption.
 eng::Label* addScreen(Modal& modal, const std::string& caption, const std::string& note) {
@@ -31,7 +33,8 @@ eng::Label* addScreen(Modal& modal, const std::string& caption, const std::strin
 void ShowRewardCard(float seconds, std::function<void()> granted) {
   auto modal = Modal::create({0, 0, 0, 235});
   modal->setName("DesktopRewardVideo");
-  eng::Label* counter = addScreen(*modal, "Rewarded video", "The reward comes when the video ends.");
+  eng::Label* counter =
+      addScreen(*modal, "Rewarded video", "The reward comes when the video ends.");
   int whole = static_cast<int>(std::ceil(seconds));
   counter->setString(std::to_string(whole));
   std::weak_ptr<Modal> weak = modal;

@@ -25,7 +25,8 @@ struct Caption {
 std::vector<Caption> captionsOf(const std::vector<std::string>& hostArgs) {
   std::vector<Caption> captions;
   for (size_t slot = 0; slot < 3 && slot + 2 < hostArgs.size(); ++slot)
-    if (!hostArgs[slot + 2].empty()) captions.push_back({hostArgs[slot + 2], codeForCaptionSlot(slot)});
+    if (!hostArgs[slot + 2].empty())
+      captions.push_back({hostArgs[slot + 2], codeForCaptionSlot(slot)});
   return captions;
 }
 
@@ -51,11 +52,15 @@ void ShowAlertDialog(const std::vector<std::string>& hostArgs, std::function<voi
   modal->setName("DesktopAlert");
   std::weak_ptr<Modal> weak = modal;
   auto answerAndClose = [weak, answer](int code) {
-    if (auto m = weak.lock()) m->close([answer, code] { if (answer) answer(code); });
+    if (auto m = weak.lock())
+      m->close([answer, code] {
+        if (answer) answer(code);
+      });
   };
 
   eng::Vec2 centre{320, 568};
-  eng::Rect panel{centre.x - kPanelWidth / 2, centre.y - kPanelHeight / 2, kPanelWidth, kPanelHeight};
+  eng::Rect panel{centre.x - kPanelWidth / 2, centre.y - kPanelHeight / 2, kPanelWidth,
+                  kPanelHeight};
   modal->addBox({panel.origin.x - 4, panel.origin.y - 4, kPanelWidth + 8, kPanelHeight + 8}, kRose);
   modal->addBox(panel, kCream);
   modal->addBox({panel.getMinX(), panel.getMaxY() - 80, kPanelWidth, 80}, kRose);

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string arg(const HostCall& call, size_t i) { return i < call.args.size() ? call.args[i] : ""; }
+std::string arg(const HostCall& call, size_t i) {
+  return i < call.args.size() ? call.args[i] : "";
+}
 
 std::string logOnly(const HostCall& call) {
   eng::log("desktop host: %s (nothing to show on the desktop)", call.method.c_str());
@@ -47,9 +49,8 @@ std::string DesktopHost::key(const std::string& classPath, const std::string& me
 void DesktopHost::addAdHandlers() {
   handlers_["AdActivity.showNativeAlert"] = [this](const HostCall& call) {
     std::string id = "desktop-alert-" + std::to_string(nextAlert_++);
-    desktop_host::ShowAlertDialog(call.args, [id](int code) {
-      host_callbacks::alertDidDismiss(id, code);
-    });
+    desktop_host::ShowAlertDialog(call.args,
+                                  [id](int code) { host_callbacks::alertDidDismiss(id, code); });
     return id;
   };
   handlers_["AdActivity.ShowRewardAd"] = [](const HostCall& call) {
@@ -101,7 +102,8 @@ void DesktopHost::addAppHandlers() {
     desktop_host::ShowToast(arg(call, 0) + ": " + arg(call, 1));
     return std::string();
   };
-  for (const char* method : {"inAppUpdate", "keyBackPressed", "openGalleryCpp", "isNetworkConnected"})
+  for (const char* method :
+       {"inAppUpdate", "keyBackPressed", "openGalleryCpp", "isNetworkConnected"})
     handlers_[std::string("AppActivity.") + method] = logOnly;
 }
 

@@ -56,8 +56,8 @@ eng::Node* Modal::addBox(eng::Rect rect, eng::Color4B colour) {
 
 eng::Label* Modal::addText(const std::string& text, float size, eng::Vec2 centre,
                            eng::Color4B colour, float wrapWidth, bool bold) {
-  auto label = eng::Label::createWithTTF(text, kFont, size, {wrapWidth, 0},
-                                         eng::TextHAlign::Center, eng::TextVAlign::Center);
+  auto label = eng::Label::createWithTTF(text, kFont, size, {wrapWidth, 0}, eng::TextHAlign::Center,
+                                         eng::TextVAlign::Center);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(centre);
   label->setTextColor(colour);

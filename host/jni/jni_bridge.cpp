@@ -113,7 +113,8 @@ std::string toNative(JNIEnv* env, jstring text) {
 
 jstring toJava(JNIEnv* env, const std::string& s) {
   std::u16string wide = toUtf16(s);
-  return env->NewString(reinterpret_cast<const jchar*>(wide.data()), static_cast<jsize>(wide.size()));
+  return env->NewString(reinterpret_cast<const jchar*>(wide.data()),
+                        static_cast<jsize>(wide.size()));
 }
 
 // --- the channel ---------------------------------------------------------------------------
@@ -262,8 +263,8 @@ JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_alertDidDismiss(JNIE
   host_callbacks::alertDidDismiss(toNative(env, alertId), static_cast<int>(buttonCode));
 }
 
-JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_isInterstitialAvailable(JNIEnv*, jclass,
-                                                                                    jboolean ready) {
+JNIEXPORT void JNICALL
+Java_com_tavelune_wedding_AdActivity_isInterstitialAvailable(JNIEnv*, jclass, jboolean ready) {
   host_callbacks::isInterstitialAvailable(ready == JNI_TRUE);
 }
 

@@ -13,7 +13,9 @@ struct FitCase {
   float scaleX, scaleY, gapX, gapY;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.w << "x" << c.h;
+}
 
 class LaunchTest : public GameFixture, public ::testing::WithParamInterface<FitCase> {};
 
@@ -47,10 +49,9 @@ class StartUpTest : public GameFixture {};
 
 TEST_F(StartUpTest, SearchFoldersFollowTheAssetRootInOrder) {
   launch();
-  const std::vector<std::string> expected = {"Common",     "Particles",   "SpaView",
-                                             "MehndiView", "LevelScreen", "MainScreen",
-                                             "PhotoShoot", "Makeup",      "GirlDressup",
-                                             "HandClean",  "Icon_Ad"};
+  const std::vector<std::string> expected = {
+      "Common",     "Particles", "SpaView",     "MehndiView", "LevelScreen", "MainScreen",
+      "PhotoShoot", "Makeup",    "GirlDressup", "HandClean",  "Icon_Ad"};
   auto paths = eng::director().getFileSystem().getSearchPaths();
   ASSERT_GE(paths.size(), expected.size());
   std::vector<std::string> tail(paths.end() - expected.size(), paths.end());

@@ -25,8 +25,11 @@ class SceneFlowTest : public GameFixture {
 };
 
 TEST_F(SceneFlowTest, EntryRuleRaisesProgressOnlyForTheHighestOpenLevel) {
-  struct Case { int unlock, sceneNo, expected; };
-  const Case cases[] = {{1, 2, 2}, {5, 4, 5}, {5, 6, 6}, {10, 11, 11}, {3, 8, 3}, {4, 1, 4}, {4, 0, 4}};
+  struct Case {
+    int unlock, sceneNo, expected;
+  };
+  const Case cases[] = {{1, 2, 2}, {5, 4, 5}, {5, 6, 6}, {10, 11, 11},
+                        {3, 8, 3}, {4, 1, 4}, {4, 0, 4}};
   for (const Case& c : cases) {
     setUnlockLevel(c.unlock);
     showScene(c.sceneNo);
@@ -36,7 +39,8 @@ TEST_F(SceneFlowTest, EntryRuleRaisesProgressOnlyForTheHighestOpenLevel) {
 }
 
 TEST_F(SceneFlowTest, HandAndLegVariants) {
-  const std::pair<int, bool> cases[] = {{2, true}, {3, false}, {5, true}, {7, false}, {6, true}, {8, false}};
+  const std::pair<int, bool> cases[] = {{2, true},  {3, false}, {5, true},
+                                        {7, false}, {6, true},  {8, false}};
   for (auto [sceneNo, hand] : cases) {
     isHand = !hand;
     showScene(sceneNo);

@@ -317,7 +317,8 @@ TEST(DirectorAudioTrace, ObserverSetBeforeThePlatformHearsItsAudio) {
   });
   eng::headless::Driver driver;  // attaches its platform now
   std::vector<std::string> logs;
-  eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& l) { logs.push_back(l); });
+  eng::setLogSink(
+      [&](eng::LogLevel, const std::string&, const std::string& l) { logs.push_back(l); });
   eng::director().getFileSystem().addSearchPath("Common");
   eng::AudioEngine& audio = eng::director().getAudio();
   audio.playBackgroundMusic("bgMusic.mp3", true);

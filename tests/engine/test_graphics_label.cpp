@@ -72,8 +72,8 @@ struct AlignCase {
 class LabelAlignment : public LabelTest, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(LabelAlignment, PlacesTheTextInsideTheDimensions) {
-  auto* label = scene_->addChild(
-      eng::Label::createWithTTF("ab", "arial.ttf", 16, {80, 30}, GetParam().h, eng::TextVAlign::Center));
+  auto* label = scene_->addChild(eng::Label::createWithTTF("ab", "arial.ttf", 16, {80, 30},
+                                                           GetParam().h, eng::TextVAlign::Center));
   EXPECT_EQ(label->getContentSize(), eng::Size(80, 30));
   label->setAnchorPoint({0, 0});
   label->setPosition(10, 35);
@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadFonts,
                          ::testing::Values(BadFont{"missing.ttf", nullptr},
                                            BadFont{"garbage.ttf", "not a font at all, only text"},
                                            BadFont{"cut.ttf", "\0\1\0\0\0\x20\0\0"}),
-                         [](const auto& info) { return std::string(info.param.name).substr(0, 3); });
+                         [](const auto& info) {
+                           return std::string(info.param.name).substr(0, 3);
+                         });
 
 }  // namespace

@@ -18,9 +18,12 @@ std::string burstPlist(int max, double duration, double life) {
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict>
 <key>textureFileName</key><string>dot.png</string>
-<key>maxParticles</key><integer>)" << max << R"(</integer>
-<key>duration</key><real>)" << duration << R"(</real>
-<key>particleLifespan</key><real>)" << life << R"(</real>
+<key>maxParticles</key><integer>)"
+    << max << R"(</integer>
+<key>duration</key><real>)"
+    << duration << R"(</real>
+<key>particleLifespan</key><real>)"
+    << life << R"(</real>
 <key>particleLifespanVariance</key><real>0</real>
 <key>angle</key><real>90</real><key>angleVariance</key><real>30</real>
 <key>speed</key><real>40</real><key>speedVariance</key><real>10</real>
@@ -56,7 +59,7 @@ TEST_F(ParticleTest, BurstEmitsForItsDurationThenRemovesItselfWhenTheLastParticl
   driver_->step(6);  // 0.1 s at 60 particles per second (30 particles / 0.5 s life)
   EXPECT_TRUE(burst->isActive());
   EXPECT_NEAR(burst->getParticleCount(), 6, 1);
-  driver_->step(12);          // 0.3 s: emission over
+  driver_->step(12);  // 0.3 s: emission over
   EXPECT_FALSE(burst->isActive());
   EXPECT_GT(burst->getParticleCount(), 0);
   EXPECT_EQ(keep->getParent(), scene_.get());
@@ -119,11 +122,12 @@ TEST_P(BadPlists, LogAndGiveAFinishedSystemThatRemovesItself) {
   EXPECT_EQ(system->getParent(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadPlists,
-    ::testing::Values(BadPlist{"missing.plist", nullptr},
-                      BadPlist{"garbage.plist", "<plist><dict><key>maxPart"},
-                      BadPlist{"empty.plist", "<plist><dict></dict></plist>"}),
-    [](const auto& info) { return std::string(info.param.name).substr(0, 3); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadPlists,
+                         ::testing::Values(BadPlist{"missing.plist", nullptr},
+                                           BadPlist{"garbage.plist", "<plist><dict><key>maxPart"},
+                                           BadPlist{"empty.plist", "<plist><dict></dict></plist>"}),
+                         [](const auto& info) {
+                           return std::string(info.param.name).substr(0, 3);
+                         });
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0
 using RenderTextureTest = GraphicsTest;
 
 // Picture rows of a read-back are top first; design y is up.
-Color4B rtAt(const eng::Image& image, int x, int yUp) { return image.at(x, image.height - 1 - yUp); }
+Color4B rtAt(const eng::Image& image, int x, int yUp) {
+  return image.at(x, image.height - 1 - yUp);
+}
 
 TEST_F(RenderTextureTest, StartsTransparentAndClearsToAColour) {
   auto rt = eng::RenderTexture::create(20, 10);
@@ -45,7 +47,7 @@ TEST_F(RenderTextureTest, EraseStrokeIsTransparentAlongThePathAndOpaqueBesideIt)
   for (int x : {8, 15, 20, 32}) EXPECT_EQ(rtAt(pixels, x, 20).a, 0) << "on the stroke at " << x;
   EXPECT_TRUE(near(rtAt(pixels, 20, 30), kRed, 0));  // beside the stroke
   EXPECT_TRUE(near(rtAt(pixels, 20, 10), kRed, 0));
-  EXPECT_TRUE(near(rtAt(pixels, 2, 20), kRed, 0));   // before its start
+  EXPECT_TRUE(near(rtAt(pixels, 2, 20), kRed, 0));  // before its start
 }
 
 TEST_F(RenderTextureTest, EraseFollowsTheStampsAlpha) {
@@ -62,9 +64,9 @@ TEST_F(RenderTextureTest, EraseFollowsTheStampsAlpha) {
   rt->visit(sprite.get());
   rt->end();
   eng::Image pixels = rt->readPixels();
-  EXPECT_EQ(rtAt(pixels, 7, 7).a, 0);                      // opaque part: erased
-  EXPECT_TRUE(near(rtAt(pixels, 13, 10), kBlue, 0));       // transparent part: untouched
-  EXPECT_NEAR(rtAt(pixels, 7, 13).a, 127, 2);              // half alpha: half erased
+  EXPECT_EQ(rtAt(pixels, 7, 7).a, 0);                        // opaque part: erased
+  EXPECT_TRUE(near(rtAt(pixels, 13, 10), kBlue, 0));         // transparent part: untouched
+  EXPECT_NEAR(rtAt(pixels, 7, 13).a, 127, 2);                // half alpha: half erased
   EXPECT_TRUE(near(rtAt(pixels, 7, 13), {0, 0, 255, 127}));  // and still blue where it stays
 }
 
@@ -119,7 +121,7 @@ TEST_F(RenderTextureTest, PixelScaleMakesALargerPictureOfTheSameDesignSize) {
   rt->visit(corner.get());
   rt->end();
   eng::Image pixels = rt->readPixels();
-  EXPECT_TRUE(near(rtAt(pixels, 19, 19), kRed, 0));   // 10 units = 20 pixels
+  EXPECT_TRUE(near(rtAt(pixels, 19, 19), kRed, 0));  // 10 units = 20 pixels
   EXPECT_TRUE(near(rtAt(pixels, 21, 21), kClear, 0));
 }
 
@@ -133,9 +135,9 @@ TEST_F(RenderTextureTest, PictureShowsUprightAndCentredOnScreen) {
   rt->visit(top.get());
   rt->end();
   eng::Image shot = frame();
-  EXPECT_TRUE(near(at(shot, 50, 65), kBlue));                  // upper half of the picture
-  EXPECT_TRUE(near(at(shot, 50, 35), {0, 0, 0, 255}));         // lower half: transparent
-  EXPECT_TRUE(near(at(shot, 50, 72), {0, 0, 0, 255}));         // above the picture
+  EXPECT_TRUE(near(at(shot, 50, 65), kBlue));           // upper half of the picture
+  EXPECT_TRUE(near(at(shot, 50, 35), {0, 0, 0, 255}));  // lower half: transparent
+  EXPECT_TRUE(near(at(shot, 50, 72), {0, 0, 0, 255}));  // above the picture
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ TEST_F(SpritePixels, PictureLandsCentredOnItsPosition) {
   sprite->setPosition(30, 60);
   EXPECT_EQ(sprite->getContentSize(), eng::Size(20, 10));
   eng::Image shot = frame();
-  EXPECT_TRUE(near(at(shot, 21, 56), kRed));   // inside, near the lower-left corner
-  EXPECT_TRUE(near(at(shot, 38, 64), kRed));   // inside, near the upper-right corner
-  EXPECT_TRUE(near(at(shot, 18, 60), kBlack)); // left of it
-  EXPECT_TRUE(near(at(shot, 30, 66), kBlack)); // above it
-  EXPECT_TRUE(near(at(shot, 30, 54), kBlack)); // below it
+  EXPECT_TRUE(near(at(shot, 21, 56), kRed));    // inside, near the lower-left corner
+  EXPECT_TRUE(near(at(shot, 38, 64), kRed));    // inside, near the upper-right corner
+  EXPECT_TRUE(near(at(shot, 18, 60), kBlack));  // left of it
+  EXPECT_TRUE(near(at(shot, 30, 66), kBlack));  // above it
+  EXPECT_TRUE(near(at(shot, 30, 54), kBlack));  // below it
 }
 
 TEST_F(SpritePixels, HalfTransparentPictureAndOpacityBlendPremultiplied) {

@@ -88,11 +88,10 @@ TEST_P(BadPictures, LogOnceAndGiveAnEmptySprite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPictures,
-    ::testing::Values(BadPicture{"missing.png", nullptr, "picture not found: missing.png"},
-                      BadPicture{"garbage.png", "this is not a picture",
-                                 "picture unreadable: garbage.png"},
-                      BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
-                                 "picture unreadable: cut.png"}),
+    ::testing::Values(
+        BadPicture{"missing.png", nullptr, "picture not found: missing.png"},
+        BadPicture{"garbage.png", "this is not a picture", "picture unreadable: garbage.png"},
+        BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "picture unreadable: cut.png"}),
     [](const auto& info) { return std::string(info.param.name).substr(0, 3); });
 
 TEST_F(TextureCacheTest, EmptyNameGivesAnEmptySpriteWithoutALogLine) {

@@ -23,12 +23,14 @@ class RecordingAudioTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     std::filesystem::create_directories(root_ / "Sound");
-    for (const char* name : {"Sound/pop.mp3", "Sound/theme.mp3"}) std::ofstream(root_ / name) << "ID3";
+    for (const char* name : {"Sound/pop.mp3", "Sound/theme.mp3"})
+      std::ofstream(root_ / name) << "ID3";
     std::ofstream(root_ / "Sound/empty.mp3");
-    driver_ = std::make_unique<Driver>(eng::headless::Options{.width = 32, .height = 32,
-                                                              .assetRoot = root_.string()});
+    driver_ = std::make_unique<Driver>(
+        eng::headless::Options{.width = 32, .height = 32, .assetRoot = root_.string()});
     eng::director().getFileSystem().addSearchPath("Sound");
-    eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& l) { logs_.push_back(l); });
+    eng::setLogSink(
+        [this](eng::LogLevel, const std::string&, const std::string& l) { logs_.push_back(l); });
   }
   void TearDown() override {
     eng::setLogSink(nullptr);

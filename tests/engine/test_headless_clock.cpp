@@ -41,7 +41,9 @@ struct WaitCase {
   uint64_t frames;
 };
 
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.seconds << " s"; }
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  *os << c.seconds << " s";
+}
 
 class HeadlessWait : public ::testing::TestWithParam<WaitCase> {};
 
@@ -57,6 +59,8 @@ TEST_P(HeadlessWait, WaitsTheNearestWholeNumberOfFrames) {
 INSTANTIATE_TEST_SUITE_P(Durations, HeadlessWait,
                          ::testing::Values(WaitCase{0, 0}, WaitCase{0.5, 30}, WaitCase{0.26, 16},
                                            WaitCase{0.3, 18}, WaitCase{2.0, 120}),
-                         [](const auto& info) { return std::to_string(info.param.frames) + "_frames"; });
+                         [](const auto& info) {
+                           return std::to_string(info.param.frames) + "_frames";
+                         });
 
 }  // namespace

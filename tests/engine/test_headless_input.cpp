@@ -26,12 +26,19 @@ class InputScene {
     auto scene = eng::Scene::create();
     layer_ = scene->addChild(eng::Layer::create());
     auto listener = eng::TouchListener::create();
-    listener->onTouchBegan = [this](eng::Touch* t) { note(TouchPhase::Began, t); return true; };
+    listener->onTouchBegan = [this](eng::Touch* t) {
+      note(TouchPhase::Began, t);
+      return true;
+    };
     listener->onTouchMoved = [this](eng::Touch* t) { note(TouchPhase::Moved, t); };
     listener->onTouchEnded = [this](eng::Touch* t) { note(TouchPhase::Ended, t); };
     auto keys = eng::KeyListener::create();
-    keys->onKeyPressed = [this](eng::KeyCode k) { if (k == eng::KeyCode::Back) ++backPressed; };
-    keys->onKeyReleased = [this](eng::KeyCode k) { if (k == eng::KeyCode::Back) ++backReleased; };
+    keys->onKeyPressed = [this](eng::KeyCode k) {
+      if (k == eng::KeyCode::Back) ++backPressed;
+    };
+    keys->onKeyReleased = [this](eng::KeyCode k) {
+      if (k == eng::KeyCode::Back) ++backReleased;
+    };
     eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(listener, layer_);
     eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(keys, layer_);
     eng::director().runWithScene(scene);
@@ -75,18 +82,18 @@ TEST_P(TapLandsInDesignSpace, BeganAndEndedAtTheDesignPoint) {
   EXPECT_EQ(scene.heard[1].frame, scene.heard[0].frame + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, TapLandsInDesignSpace,
-    ::testing::Values(TapCase{1080, 2340, {540, 1170}, {320, 568}},
-                      TapCase{1080, 2340, {108, 234}, {64, 1022.4f}},
-                      TapCase{640, 1136, {0, 0}, {0, 1136}},
-                      TapCase{640, 1136, {640, 1136}, {640, 0}},
-                      TapCase{1536, 2048, {384, 1536}, {160, 284}}),
-    [](const auto& info) {
-      const TapCase& c = info.param;
-      return std::to_string(c.width) + "x" + std::to_string(c.height) + "_at_" +
-             std::to_string(int(c.window.x)) + "_" + std::to_string(int(c.window.y));
-    });
+INSTANTIATE_TEST_SUITE_P(Windows, TapLandsInDesignSpace,
+                         ::testing::Values(TapCase{1080, 2340, {540, 1170}, {320, 568}},
+                                           TapCase{1080, 2340, {108, 234}, {64, 1022.4f}},
+                                           TapCase{640, 1136, {0, 0}, {0, 1136}},
+                                           TapCase{640, 1136, {640, 1136}, {640, 0}},
+                                           TapCase{1536, 2048, {384, 1536}, {160, 284}}),
+                         [](const auto& info) {
+                           const TapCase& c = info.param;
+                           return std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  "_at_" + std::to_string(int(c.window.x)) + "_" +
+                                  std::to_string(int(c.window.y));
+                         });
 
 TEST(HeadlessInput, DragSendsOneMovePerFrameAlongTheLine) {
   Driver driver({.width = 1080, .height = 2340});

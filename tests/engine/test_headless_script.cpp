@@ -21,11 +21,15 @@ class ScriptTest : public ::testing::Test {
     auto scene = eng::Scene::create();
     auto* layer = scene->addChild(eng::Layer::create());
     auto listener = eng::TouchListener::create();
-    listener->onTouchBegan = [this](eng::Touch* t) { touches_.push_back(t->getLocation()); return true; };
+    listener->onTouchBegan = [this](eng::Touch* t) {
+      touches_.push_back(t->getLocation());
+      return true;
+    };
     eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(listener, layer);
     eng::director().runWithScene(scene);
     driver_->step();
-    eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& l) { logs_.push_back(l); });
+    eng::setLogSink(
+        [this](eng::LogLevel, const std::string&, const std::string& l) { logs_.push_back(l); });
   }
   void TearDown() override { eng::setLogSink(nullptr); }
 
@@ -47,15 +51,16 @@ class ScriptTest : public ::testing::Test {
 
 TEST_F(ScriptTest, CommandsRunInOrderFrameByFrame) {
   const uint64_t before = frames();
-  ASSERT_TRUE(run("# a comment\n"
-                  "\n"
-                  "wait 0.5\n"
-                  "  tap 540 1170\n"
-                  "host dismiss 1\n"
-                  "drag 0 0 1080 2340 0.25\n"
-                  "back\n"
-                  "pause\n"
-                  "resume\n"));
+  ASSERT_TRUE(
+      run("# a comment\n"
+          "\n"
+          "wait 0.5\n"
+          "  tap 540 1170\n"
+          "host dismiss 1\n"
+          "drag 0 0 1080 2340 0.25\n"
+          "back\n"
+          "pause\n"
+          "resume\n"));
   // 30 waiting, 2 for the tap, 1 + 15 + 1 for the drag, 1 for the back key.
   EXPECT_EQ(frames() - before, 30u + 2u + 17u + 1u);
   ASSERT_EQ(touches_.size(), 2u);
@@ -73,7 +78,9 @@ struct BadLine {
   const char* log;
 };
 
-void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScriptBadLine : public ScriptTest, public ::testing::WithParamInterface<BadLine> {};
 
@@ -87,15 +94,16 @@ TEST_P(ScriptBadLine, IsReportedWithItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptBadLine,
-    ::testing::Values(BadLine{"MissingNumber", "wait 0\n# fine\ntap 10", "script line 3: "},
-                      BadLine{"NotANumber", "wait x", "script line 1: "},
-                      BadLine{"NegativeWait", "wait -1", "script line 1: "},
-                      BadLine{"ShortDrag", "\n\ndrag 1 2 3 4", "script line 3: "},
-                      BadLine{"ExtraNumber", "tap 1 2 3", "script line 1: "},
-                      BadLine{"ArgumentToBack", "back now", "script line 1: "},
-                      BadLine{"ShotWithoutFile", "shot", "script line 1: "},
-                      BadLine{"UnknownCommand", "wait 0\njump 3", "script line 2: unknown command: jump 3"},
-                      BadLine{"ShotThatCannotBeWritten", "shot /nonexistent-folder/a.png", "script line 1: "}),
+    ::testing::Values(
+        BadLine{"MissingNumber", "wait 0\n# fine\ntap 10", "script line 3: "},
+        BadLine{"NotANumber", "wait x", "script line 1: "},
+        BadLine{"NegativeWait", "wait -1", "script line 1: "},
+        BadLine{"ShortDrag", "\n\ndrag 1 2 3 4", "script line 3: "},
+        BadLine{"ExtraNumber", "tap 1 2 3", "script line 1: "},
+        BadLine{"ArgumentToBack", "back now", "script line 1: "},
+        BadLine{"ShotWithoutFile", "shot", "script line 1: "},
+        BadLine{"UnknownCommand", "wait 0\njump 3", "script line 2: unknown command: jump 3"},
+        BadLine{"ShotThatCannotBeWritten", "shot /nonexistent-folder/a.png", "script line 1: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,7 +26,9 @@ struct WindowCase {
   int width, height;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
 
 class HeadlessWindow : public ::testing::TestWithParam<WindowCase> {};
 
@@ -44,8 +46,11 @@ TEST_P(HeadlessWindow, ScreenshotOfAColourLayerHasTheWindowSizeAndColour) {
   Decoded png = readPng(path);
   ASSERT_EQ(png.width, c.width);
   ASSERT_EQ(png.height, c.height);
-  for (auto [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {c.width / 2, c.height / 2},
-                      {0, c.height - 1}, {c.width - 1, c.height - 1}}) {
+  for (auto [x, y] : {std::pair{0, 0},
+                      {c.width - 1, 0},
+                      {c.width / 2, c.height / 2},
+                      {0, c.height - 1},
+                      {c.width - 1, c.height - 1}}) {
     const unsigned char* p = png.at(x, y);
     EXPECT_EQ(p[0], 200) << x << "," << y;
     EXPECT_EQ(p[1], 40) << x << "," << y;
@@ -82,7 +87,8 @@ TEST(HeadlessWindowRows, TopOfTheSceneIsTheFirstRowOfTheScreenshot) {
 TEST(HeadlessWindowRows, ShotIntoAMissingFolderFailsWithALogLine) {
   Driver driver({.width = 32, .height = 32});
   std::vector<std::string> lines;
-  eng::setLogSink([&](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
+  eng::setLogSink(
+      [&](eng::LogLevel, const std::string&, const std::string& l) { lines.push_back(l); });
   EXPECT_FALSE(driver.shot("/nonexistent-folder/x.png"));
   eng::setLogSink(nullptr);
   ASSERT_FALSE(lines.empty());

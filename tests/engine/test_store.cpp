@@ -171,8 +171,7 @@ TEST_F(Store, WritesFromManyThreadsAllLand) {
   ASSERT_TRUE(store.flush());
   eng::KeyValueStore again(path);
   for (int t = 0; t < 4; ++t)
-    for (int i = 0; i < 50; ++i)
-      EXPECT_EQ(again.getIntegerForKey(threadKey(t, i), -1), i);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(again.getIntegerForKey(threadKey(t, i), -1), i);
 }
 
 TEST_F(Store, DirectorOpensTheStoreInTheWritableFolder) {

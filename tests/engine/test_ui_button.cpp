@@ -34,15 +34,16 @@ TEST_P(ButtonPath, ReportsThePhasesOfAPressOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, ButtonPath,
-    ::testing::Values(
-        PathCase{"TapInTheMiddle", {{320, 568}, {320, 568}}, {T::Began, T::Ended}},
-        PathCase{"TapOnTheEdge", {{370, 618}, {370, 618}}, {T::Began, T::Ended}},
-        PathCase{"TapJustOutside", {{371, 568}, {371, 568}}, {}},
-        PathCase{"LiftOutside", {{320, 568}, {340, 568}, {500, 568}, {500, 568}},
-                 {T::Began, T::Canceled}},
-        PathCase{"OutAndBackIn", {{320, 568}, {500, 568}, {330, 570}, {330, 570}},
-                 {T::Began, T::Ended}},
-        PathCase{"StartOutsideEndInside", {{500, 568}, {320, 568}, {320, 568}}, {}}),
+    ::testing::Values(PathCase{"TapInTheMiddle", {{320, 568}, {320, 568}}, {T::Began, T::Ended}},
+                      PathCase{"TapOnTheEdge", {{370, 618}, {370, 618}}, {T::Began, T::Ended}},
+                      PathCase{"TapJustOutside", {{371, 568}, {371, 568}}, {}},
+                      PathCase{"LiftOutside",
+                               {{320, 568}, {340, 568}, {500, 568}, {500, 568}},
+                               {T::Began, T::Canceled}},
+                      PathCase{"OutAndBackIn",
+                               {{320, 568}, {500, 568}, {330, 570}, {330, 570}},
+                               {T::Began, T::Ended}},
+                      PathCase{"StartOutsideEndInside", {{500, 568}, {320, 568}, {320, 568}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonTest, IsHighlightedOnlyWhileTheFingerIsOnIt) {

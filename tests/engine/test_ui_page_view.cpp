@@ -87,7 +87,7 @@ TEST_F(PageViewTest, WithItsTouchOffTheButtonsStillAnswer) {
   buttons_[1]->setTouchEnabled(false);
   tap(kButtonCentre);
   drag(kButtonCentre, kButtonCentre + Vec2{-300, 0}, 0.5);  // lifted outside the button
-  drag({320, kGapY}, {20, kGapY}, 0.5);                      // on the view itself
+  drag({320, kGapY}, {20, kGapY}, 0.5);                     // on the view itself
   wait(0.5);
   EXPECT_EQ(heard_[0].events, (std::vector<T>{T::Began, T::Ended, T::Began, T::Canceled}));
   EXPECT_EQ(view_->getCurrentPageIndex(), 0);

@@ -131,9 +131,9 @@ TEST_F(ScrollTest, WithScrollingOffButtonsAnswerAndNothingMoves) {
   list->setScrollingEnabled(false);
   Heard heard;
   addButton(list->getInnerContainer(), {100, 1400}, {100, 100}, &heard);  // at (400, 600)
-  drag({400, 600}, {400, 640}, 0.3);  // lifted on the button
-  drag({400, 600}, {400, 900}, 0.5);  // lifted off it
-  drag({480, 300}, {480, 600}, 0.5);  // on the list itself
+  drag({400, 600}, {400, 640}, 0.3);                                      // lifted on the button
+  drag({400, 600}, {400, 900}, 0.5);                                      // lifted off it
+  drag({480, 300}, {480, 600}, 0.5);                                      // on the list itself
   wait(1.0);
   EXPECT_FLOAT_EQ(list->getInnerPosition().y, -1000);
   EXPECT_EQ(heard.events, (std::vector<T>{T::Began, T::Ended, T::Began, T::Canceled}));

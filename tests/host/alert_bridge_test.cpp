@@ -50,8 +50,8 @@ TEST_F(AlertBridge, HostReceivesTitleMessageThenButtonsReversed) {
   EXPECT_EQ(calls[0].method, "HideBanner");  // every alert starts by hiding the banner
   EXPECT_EQ(calls[1].classPath, "com/tavelune/wedding/AdActivity");
   EXPECT_EQ(calls[1].signature, host_bridge::kAlertSignature);
-  EXPECT_EQ(calls[1].args, (std::vector<std::string>{"Quit", "Do you want to quit the game?", "",
-                                                     "Yes", "No"}));
+  EXPECT_EQ(calls[1].args,
+            (std::vector<std::string>{"Quit", "Do you want to quit the game?", "", "Yes", "No"}));
   EXPECT_EQ(demoClass::pendingAlertCount(), 1u);
 }
 

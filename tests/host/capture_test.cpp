@@ -105,7 +105,7 @@ TEST_F(Capture, DesignSizePictureWithAlphaDrawnUnscaledWithoutHiddenNodes) {
   // Unscaled: the red half reaches the picture's bottom edge and ends at its middle.
   EXPECT_EQ(png.at(320, 1130), kRed);
   EXPECT_EQ(png.at(320, 1136 - 560), kRed);
-  EXPECT_EQ(png.at(320, 1136 - 580).a, 0);  // nothing drawn above: transparent
+  EXPECT_EQ(png.at(320, 1136 - 580).a, 0);   // nothing drawn above: transparent
   EXPECT_EQ(png.at(150, 1136 - 150), kRed);  // the hidden marker is absent
   EXPECT_EQ(png.at(540, 1136 - 1040).a, 0);  // so is the hidden button
   // Afterwards the screen is as before.

@@ -1,5 +1,7 @@
 // The desktop host: its alert dialog, rewarded-video card, interstitial card, sharing into
 // the pictures folder and the configured web pages.
+#include "host/desktop/desktop_host.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "host/demo_class.h"
-#include "host/desktop/desktop_host.h"
 #include "host/desktop/host_overlay.h"
 #include "host/desktop/picture_export.h"
 #include "host/host_settings.h"
@@ -27,7 +28,9 @@ class CountingScene : public GameLayer {
   int touches = 0, backs = 0;
 
  protected:
-  void setup() override { scheduleOnce([this](float) { EnableKeyback(); }, 0.0f, "keys"); }
+  void setup() override {
+    scheduleOnce([this](float) { EnableKeyback(); }, 0.0f, "keys");
+  }
   bool TouchBegan(eng::Touch*) override {
     ++touches;
     return true;
@@ -256,7 +259,8 @@ TEST_F(DesktopHostTest, RatePageNeedsAConfiguredWebAddress) {
   o.rateUrl = "https://rate.example/wedding";
   SetHostSettingsOverrides(o);
   OpenRate();
-  EXPECT_EQ(driver().platform().openedURLs(), (std::vector<std::string>{"https://rate.example/wedding"}));
+  EXPECT_EQ(driver().platform().openedURLs(),
+            (std::vector<std::string>{"https://rate.example/wedding"}));
 }
 
 TEST_F(DesktopHostTest, SettingsFileAndCommandLine) {

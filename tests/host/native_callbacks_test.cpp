@@ -1,5 +1,7 @@
 // The callbacks the host calls: the keys they write, the reward flag, and the main-thread rule
 // for the three that drive scene code.
+#include "host/native_callbacks.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,7 +14,6 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "host/demo_class.h"
-#include "host/native_callbacks.h"
 #include "support/game_fixture.h"
 
 namespace {

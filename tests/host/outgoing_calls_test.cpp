@@ -27,35 +27,89 @@ struct Outgoing {
 
 std::vector<Outgoing> everyCall() {
   return {
-      {"ShowRewardVideo", [] { demoClass::ShowRewardVideo("video"); }, kAd, "ShowRewardAd", kS, {"video"}},
-      {"IsShowFullScreenAdAvailable", [] { demoClass::IsShowFullScreenAdAvailable(); }, kAd,
-       "isInterstitialAvailable", "()V", {}},
-      {"ShowFullScreenAd", [] { demoClass::ShowFullScreenAd(); }, kAd, "ShowFullScreenAd", "()V", {}},
+      {"ShowRewardVideo",
+       [] { demoClass::ShowRewardVideo("video"); },
+       kAd,
+       "ShowRewardAd",
+       kS,
+       {"video"}},
+      {"IsShowFullScreenAdAvailable",
+       [] { demoClass::IsShowFullScreenAdAvailable(); },
+       kAd,
+       "isInterstitialAvailable",
+       "()V",
+       {}},
+      {"ShowFullScreenAd",
+       [] { demoClass::ShowFullScreenAd(); },
+       kAd,
+       "ShowFullScreenAd",
+       "()V",
+       {}},
       {"ShowBannerAd", [] { demoClass::ShowBannerAd(); }, kAd, "ShowBanner", "()V", {}},
       {"HideBannerAd", [] { demoClass::HideBannerAd(); }, kAd, "HideBanner", "()V", {}},
       {"ShowRectAd", [] { demoClass::ShowRectAd(); }, kAd, "ShowRectBanner", "()V", {}},
       {"HideRectAd", [] { demoClass::HideRectAd(); }, kAd, "HideRectBanner", "()V", {}},
       {"UpdateApp", [] { demoClass::UpdateApp(); }, kApp, "inAppUpdate", "()V", {}},
-      {"OpenShare", [] { OpenShare("Wedding.png"); }, kApp, "SaveImageAndroidJNI", kS, {"Wedding.png"}},
+      {"OpenShare",
+       [] { OpenShare("Wedding.png"); },
+       kApp,
+       "SaveImageAndroidJNI",
+       kS,
+       {"Wedding.png"}},
       {"OpenRate", [] { OpenRate(); }, kApp, "openRatePage", "()V", {}},
-      {"ShowRewardInterstitial", [] { demoClass::ShowRewardInterstitial("coins"); }, kAd,
-       "ShowRewardInterstitialAd", kS, {"coins"}},
-      {"CheckFullScreenAdAvailable", [] { demoClass::CheckFullScreenAdAvailable(); }, kAd,
-       "isInterstitialAvailable", "()V", {}},
+      {"ShowRewardInterstitial",
+       [] { demoClass::ShowRewardInterstitial("coins"); },
+       kAd,
+       "ShowRewardInterstitialAd",
+       kS,
+       {"coins"}},
+      {"CheckFullScreenAdAvailable",
+       [] { demoClass::CheckFullScreenAdAvailable(); },
+       kAd,
+       "isInterstitialAvailable",
+       "()V",
+       {}},
       {"CreateAds", [] { demoClass::CreateAds(); }, kAd, "CreateAds", "()V", {}},
       {"IsRectAdShown", [] { demoClass::IsRectAdShown(); }, kAd, "isRectLoaded", "()V", {}},
-      {"openURL", [] { demoClass::openURL("https://a.b/c d"); }, kApp, "openURL", kS, {"https://a.b/c d"}},
+      {"openURL",
+       [] { demoClass::openURL("https://a.b/c d"); },
+       kApp,
+       "openURL",
+       kS,
+       {"https://a.b/c d"}},
       {"keyBackPressed", [] { demoClass::keyBackPressed(); }, kApp, "keyBackPressed", "()V", {}},
-      {"SaveImageToJNI", [] { demoClass::SaveImageToJNI("p.png"); }, kApp, "SaveToGallery", kS, {"p.png"}},
-      {"ShareImageToJNI", [] { demoClass::ShareImageToJNI("p.png"); }, kApp, "ShareDialog", kS, {"p.png"}},
+      {"SaveImageToJNI",
+       [] { demoClass::SaveImageToJNI("p.png"); },
+       kApp,
+       "SaveToGallery",
+       kS,
+       {"p.png"}},
+      {"ShareImageToJNI",
+       [] { demoClass::ShareImageToJNI("p.png"); },
+       kApp,
+       "ShareDialog",
+       kS,
+       {"p.png"}},
       {"openGallery", [] { demoClass::openGallery(); }, kApp, "openGalleryCpp", "()V", {}},
-      {"showNotification", [] { demoClass::showNotification("T", "x y"); }, kApp,
-       "DisplayNotification", "(Ljava/lang/String;Ljava/lang/String;)V", {"T", "x y"}},
+      {"showNotification",
+       [] { demoClass::showNotification("T", "x y"); },
+       kApp,
+       "DisplayNotification",
+       "(Ljava/lang/String;Ljava/lang/String;)V",
+       {"T", "x y"}},
       {"showInappRating", [] { demoClass::showInappRating(); }, kApp, "showInappRating", "()V", {}},
-      {"IsInternetConnectionAvailable", [] { demoClass::IsInternetConnectionAvailable(); }, kApp,
-       "isNetworkConnected", "()V", {}},
-      {"CheckInternetConnection", [] { demoClass::CheckInternetConnection(); }, kApp,
-       "isNetworkConnected", "()V", {}},
+      {"IsInternetConnectionAvailable",
+       [] { demoClass::IsInternetConnectionAvailable(); },
+       kApp,
+       "isNetworkConnected",
+       "()V",
+       {}},
+      {"CheckInternetConnection",
+       [] { demoClass::CheckInternetConnection(); },
+       kApp,
+       "isNetworkConnected",
+       "()V",
+       {}},
   };
 }
 
@@ -100,15 +154,17 @@ TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
   std::vector<std::string> rect;
   for (auto& l : lines)
     if (l.rfind("RectBanner", 0) == 0) rect.push_back(l);
-  EXPECT_EQ(rect, (std::vector<std::string>{"RectBanner Banner Show-0.0", "RectBanner Banner Show-0.1",
-                                            "RectBanner Banner Show-0.2"}));
+  EXPECT_EQ(rect,
+            (std::vector<std::string>{"RectBanner Banner Show-0.0", "RectBanner Banner Show-0.1",
+                                      "RectBanner Banner Show-0.2"}));
   host().setMissing("ShowRectBanner");
   rect.clear();
   size_t before = logLines().size();
   demoClass::ShowRectAd();
   lines = logLines();
   for (size_t i = before; i < lines.size(); ++i) rect.push_back(lines[i]);
-  EXPECT_EQ(rect, (std::vector<std::string>{"RectBanner Banner Show-0.0", "RectBanner Banner Show-0.1"}));
+  EXPECT_EQ(rect,
+            (std::vector<std::string>{"RectBanner Banner Show-0.0", "RectBanner Banner Show-0.1"}));
 }
 
 TEST_F(OutgoingCalls, GalleryLogsFirst) {
@@ -154,10 +210,12 @@ TEST_F(OutgoingCalls, TraceLinesNameTheBareClassAndQuoteWhereNeeded) {
   host().setMissing("openRatePage");
   OpenRate();  // not traced: it never reached the host
   SetHostTrace(nullptr);
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "host AdActivity.HideBanner",
-                       "host AdActivity.showNativeAlert Quit \"Do you want to quit the game?\" \"\" Yes No",
-                       "host AppActivity.SaveImageAndroidJNI Wedding.png"}));
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          "host AdActivity.HideBanner",
+          "host AdActivity.showNativeAlert Quit \"Do you want to quit the game?\" \"\" Yes No",
+          "host AppActivity.SaveImageAndroidJNI Wedding.png"}));
 }
 
 }  // namespace

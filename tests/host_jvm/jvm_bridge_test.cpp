@@ -174,11 +174,12 @@ TEST_F(JvmBridge, EveryCallOfTheGameArrivesWithItsArgumentsInOrder) {
   demoClass::UpdateApp();
   OpenShare("Wedding.png");
   OpenRate();
-  EXPECT_EQ(drain(), (std::vector<std::string>{
-                         "ShowRewardAd(video)", "isInterstitialAvailable()", "ShowFullScreenAd()",
-                         "ShowBanner()", "HideBanner()", "ShowRectBanner()", "HideRectBanner()",
-                         "HideBanner()", "showNativeAlert(Quit|Do you want to quit the game?||Yes|No)",
-                         "inAppUpdate()", "SaveImageAndroidJNI(Wedding.png)", "openRatePage()"}));
+  EXPECT_EQ(drain(),
+            (std::vector<std::string>{
+                "ShowRewardAd(video)", "isInterstitialAvailable()", "ShowFullScreenAd()",
+                "ShowBanner()", "HideBanner()", "ShowRectBanner()", "HideRectBanner()",
+                "HideBanner()", "showNativeAlert(Quit|Do you want to quit the game?||Yes|No)",
+                "inAppUpdate()", "SaveImageAndroidJNI(Wedding.png)", "openRatePage()"}));
   EXPECT_FALSE(env()->ExceptionCheck());
 
   ASSERT_EQ(demoClass::pendingAlertCount(), 1u);
@@ -219,8 +220,12 @@ TEST_F(JvmBridge, MissingJavaMethodsAreSkippedAndQueriesFallBack) {
 }
 
 TEST_F(JvmBridge, TextOutsideAsciiCrossesIntact) {
-  demoClass::showNotification("Mari\xc3\xa9" "e", "\xf0\x9f\x91\xb0 ready");
-  EXPECT_EQ(drain(), (std::vector<std::string>{"DisplayNotification(Mari\xc3\xa9" "e|\xf0\x9f\x91\xb0 ready)"}));
+  demoClass::showNotification(
+      "Mari\xc3\xa9"
+      "e",
+      "\xf0\x9f\x91\xb0 ready");
+  EXPECT_EQ(drain(), (std::vector<std::string>{"DisplayNotification(Mari\xc3\xa9"
+                                               "e|\xf0\x9f\x91\xb0 ready)"}));
 }
 
 TEST_F(JvmBridge, AThrowingJavaMethodLeavesTheGameRunning) {
@@ -245,7 +250,9 @@ TEST_F(JvmBridge, JavaCallsEveryCallbackAndTheKeysAreRightAfterwards) {
   EXPECT_TRUE(store().getBoolForKey("isInterstitialAvailable"));
   EXPECT_TRUE(store().getBoolForKey("IsRectLoaded"));
   EXPECT_TRUE(store().getBoolForKey("IsInterNetConnection"));
-  const std::string path = "/sdcard/DCIM/mari\xc3\xa9" "e \xf0\x9f\x91\xb0.jpg";
+  const std::string path =
+      "/sdcard/DCIM/mari\xc3\xa9"
+      "e \xf0\x9f\x91\xb0.jpg";
   EXPECT_EQ(store().getStringForKey("FatchedPhotoName"), path);
   EXPECT_TRUE(store().getBoolForKey("IsPhotoFatched"));
   EXPECT_TRUE(logged("onActivityResult2==" + path));

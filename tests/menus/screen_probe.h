@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "host/recording_channel.h"
 #include "engine/layer.h"
 #include "engine/node.h"
+#include "host/recording_channel.h"
 
 namespace probe {
 

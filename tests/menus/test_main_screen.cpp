@@ -29,7 +29,9 @@ Picture FromImage(const eng::Image& image) {
   return Picture{image.width, image.height, image.pixels};
 }
 
-Picture ReadPng(const std::string& path) { return FromImage(ReadPictureFile(path)); }
+Picture ReadPng(const std::string& path) {
+  return FromImage(ReadPictureFile(path));
+}
 
 // Mean colour difference of two same-sized pictures over a design-space box (y up).
 double MeanDifference(const Picture& a, const Picture& b, const eng::Rect& box) {
@@ -79,7 +81,8 @@ TEST_F(MainScreenTest, ShareTwiceWithinBusyTimeCapturesOnce) {
   tapNode(screen->shareButton());
   driver().wait(0.5);
   ASSERT_EQ(shares(), 1);
-  EXPECT_EQ(probe::LastCall(host(), "SaveImageAndroidJNI").args, std::vector<std::string>{"Wedding.png"});
+  EXPECT_EQ(probe::LastCall(host(), "SaveImageAndroidJNI").args,
+            std::vector<std::string>{"Wedding.png"});
   tapNode(screen->shareButton());  // 0.5 s in: still busy
   driver().wait(2.0);
   EXPECT_EQ(shares(), 1);
@@ -189,8 +192,7 @@ struct QuitCase {
   bool ends;
 };
 
-class MainScreenQuitTest : public MainScreenTest,
-                           public ::testing::WithParamInterface<QuitCase> {};
+class MainScreenQuitTest : public MainScreenTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(MainScreenQuitTest, BackKeyAsksToQuitAfterTwoSeconds) {
   driver().wait(1.8);
@@ -200,8 +202,8 @@ TEST_P(MainScreenQuitTest, BackKeyAsksToQuitAfterTwoSeconds) {
   driver().back();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
   const HostCall alert = probe::LastCall(host(), "showNativeAlert");
-  EXPECT_EQ(alert.args, (std::vector<std::string>{"Quit", "Do you want to quit the game?", "",
-                                                  "Yes", "No"}));
+  EXPECT_EQ(alert.args,
+            (std::vector<std::string>{"Quit", "Do you want to quit the game?", "", "Yes", "No"}));
   ASSERT_TRUE(host().dismissLastAlert(GetParam().buttonCode));
   driver().step(1);
   EXPECT_EQ(eng::director().isEnding(), GetParam().ends);

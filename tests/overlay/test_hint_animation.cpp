@@ -22,7 +22,7 @@ class StandInActivity : public GameLayer {
 
 constexpr int kStandInScene = kPhotoShoot;  // replaced for these tests only
 constexpr eng::Vec2 kParked{10000, 10000};
-const char* const kVoices[] = {"fantastic.mp3", "good.mp3",    "GOOD_JOB.mp3",
+const char* const kVoices[] = {"fantastic.mp3", "good.mp3",     "GOOD_JOB.mp3",
                                "owsome.mp3",    "perfect2.mp3", "wow.mp3"};
 
 class HintAnimationTest : public GameFixture {
@@ -97,7 +97,7 @@ TEST_F(HintAnimationTest, TwoWayHintGoesThereAndBack) {
   EXPECT_FLOAT_EQ(overlay->hintHand()->getRotation(), 30);
   driver().wait(0.1);
   EXPECT_EQ(overlay->hintHand()->getPosition(), kParked);  // still waiting for its start
-  driver().wait(0.6);  // at the far end
+  driver().wait(0.6);                                      // at the far end
   EXPECT_NEAR(overlay->hintHand()->getPositionX(), 300, 15);
   driver().wait(0.5);  // back where it started
   EXPECT_NEAR(overlay->hintHand()->getPositionX(), 100, 15);
@@ -196,7 +196,8 @@ TEST_F(HintAnimationTest, HiddenMenuButtonTakesNoTap) {
 TEST_F(HintAnimationTest, RewardPromptAsksForTheVideoOnYes) {
   overlay->ShowRewardAd();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
-  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[1], "Watch a video ad to get all these for free");
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[1],
+            "Watch a video ad to get all these for free");
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(1);
   ASSERT_EQ(host().count("ShowRewardAd"), 1);

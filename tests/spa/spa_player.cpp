@@ -55,7 +55,9 @@ eng::Vec2 SpaTest::trayCentre(int k) const {
   return {box.getMidX(), box.getMidY()};
 }
 
-void SpaTest::pickTray(int k) { down(trayCentre(k)); }
+void SpaTest::pickTray(int k) {
+  down(trayCentre(k));
+}
 
 void SpaTest::liftAndSettle() {
   up();
@@ -106,7 +108,8 @@ void SpaTest::playSteamer() {
 void SpaTest::playPimples() {
   ASSERT_TRUE(waitForActive(kPimpleRemover));
   pickTray(kPimpleRemover);
-  for (eng::Sprite* pimple : spa()->pimpleNodes()) move(fingerFor(kPimpleRemover, pimple->getPosition()));
+  for (eng::Sprite* pimple : spa()->pimpleNodes())
+    move(fingerFor(kPimpleRemover, pimple->getPosition()));
   ASSERT_EQ(spa()->toolInHand(), kNoTool);
   liftAndSettle();
 }
@@ -133,7 +136,8 @@ void SpaTest::playLemons() {
 void SpaTest::playBlush() {
   ASSERT_TRUE(waitForActive(kBlush));
   pickTray(kBlush);
-  eng::Vec2 cheeks[2] = {{250, 540}, {390, 540}};  // the brush's centre over the blush, 50 above the finger
+  eng::Vec2 cheeks[2] = {{250, 540},
+                         {390, 540}};  // the brush's centre over the blush, 50 above the finger
   for (int i = 0; spa()->toolInHand() == kBlush && i < 200; ++i) move(cheeks[i % 2]);
   ASSERT_EQ(spa()->toolInHand(), kNoTool);
   liftAndSettle();

@@ -60,7 +60,8 @@ TEST_F(SpaErasing, EachMoveStrikesAtMostOnePointSoAStepNeedsAtLeast33Moves) {
   EXPECT_GE(moves, 33);
   // Done: the snapshot is clear everywhere, the foam shows, the shower takes over.
   eng::Image clear = snapshotPixels();
-  EXPECT_TRUE(std::all_of(clear.pixels.begin(), clear.pixels.end(), [](uint8_t v) { return v == 0; }));
+  EXPECT_TRUE(
+      std::all_of(clear.pixels.begin(), clear.pixels.end(), [](uint8_t v) { return v == 0; }));
   EXPECT_TRUE(spa()->foamNode()->isVisible());
   EXPECT_FALSE(spa()->dirtNode()->isVisible());
   up();
@@ -128,7 +129,10 @@ TEST_F(SpaErasing, TheShowerShowsOneHiddenDropPerMoveUnderItsSpray) {
   ASSERT_TRUE(waitForActive(kShower));
   pickTray(kShower);
   const auto& drops = spa()->dropNodes();
-  auto shown = [&] { return std::count_if(drops.begin(), drops.end(), [](auto* d) { return d->getOpacity() == 255; }); };
+  auto shown = [&] {
+    return std::count_if(drops.begin(), drops.end(),
+                         [](auto* d) { return d->getOpacity() == 255; });
+  };
   EXPECT_EQ(shown(), 0);
   // Three drops hang under the spray here (22, and 26 and 27 on one point): one more per move.
   eng::Vec2 finger = fingerFor(kShower, {391, 605});
@@ -140,7 +144,8 @@ TEST_F(SpaErasing, TheShowerShowsOneHiddenDropPerMoveUnderItsSpray) {
   EXPECT_EQ(drops[26]->getOpacity(), 255);
   EXPECT_EQ(drops[27]->getOpacity(), 255);
   rubFace(kShower);
-  EXPECT_EQ(shown(), static_cast<long>(drops.size()));  // the rinse shows every drop, then they fade
+  EXPECT_EQ(shown(),
+            static_cast<long>(drops.size()));  // the rinse shows every drop, then they fade
   up();
   driver().wait(2.2);
   EXPECT_EQ(shown(), 0);

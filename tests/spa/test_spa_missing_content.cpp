@@ -32,7 +32,8 @@ std::string contentWithout(const std::set<std::string>& missing, const std::stri
 
 TEST_F(SpaTest, AMissingPictureAndEffectAreNamedInTheLogAndTheSpaPlaysOn) {
   launch();
-  std::string root = contentWithout({"spa_eyedark.png", "Steamer.plist", "Spa_shower.mp3"}, writablePath());
+  std::string root =
+      contentWithout({"spa_eyedark.png", "Steamer.plist", "Spa_shower.mp3"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);
   eng::director().getTextureCache().removeAllTextures();
   showScene(kSpa);

@@ -33,7 +33,8 @@ TEST_P(SpaPlaythrough, FiveStepsEndWithTheNextButtonAndTheCompletionRule) {
   EXPECT_FALSE(spa()->eyeDark(0)->isVisible());
   EXPECT_EQ(spa()->blushNode()->getOpacity(), 255);
   // Every tray has left the panel: nothing is left to pick.
-  for (size_t k = 0; k < kToolCount; ++k) EXPECT_LT(spa()->toolSet().trays[k]->getBoundingBox().getMaxX(), 0) << k;
+  for (size_t k = 0; k < kToolCount; ++k)
+    EXPECT_LT(spa()->toolSet().trays[k]->getBoundingBox().getMaxX(), 0) << k;
   // The next button leads back to the level screen.
   tapDesign(spa()->convertToWorldSpace(spa()->hints()->nextButton()->getPosition()));
   driver().step(2);
@@ -41,7 +42,8 @@ TEST_P(SpaPlaythrough, FiveStepsEndWithTheNextButtonAndTheCompletionRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frontier, SpaPlaythrough,
-                         ::testing::Values(Progress{4, 4, 5},   // at the frontier: the next level opens
+                         ::testing::Values(Progress{4, 4,
+                                                    5},  // at the frontier: the next level opens
                                            Progress{7, 4, 7}),  // a lower level: progress stays
                          [](const auto& info) {
                            return "Unlock" + std::to_string(info.param.unlockLevel) + "Selected" +

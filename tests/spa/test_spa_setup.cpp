@@ -44,7 +44,10 @@ TEST_F(SpaTest, TheHandStartsLoopingFromTheFoamAfterHalfASecond) {
 TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
   std::set<std::vector<std::pair<float, float>>> layouts;
   for (int build = 0; build < 3; ++build) {
-    if (build == 0) openSpa(); else showScene(kSpa);
+    if (build == 0)
+      openSpa();
+    else
+      showScene(kSpa);
     std::vector<std::pair<float, float>> layout;
     for (int i = 0; i < kPimpleCount; ++i) {
       eng::Vec2 p = spa()->pimpleNodes()[i]->getPosition();
@@ -58,7 +61,8 @@ TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
     EXPECT_EQ(spa()->indicatorNodes()[5]->getPosition(), kParked);
     layouts.insert(layout);
   }
-  EXPECT_GE(layouts.size(), 2u);  // 3 builds giving one layout has a chance far below one in a million
+  EXPECT_GE(layouts.size(),
+            2u);  // 3 builds giving one layout has a chance far below one in a million
 }
 
 TEST_F(SpaTest, TallScreensMoveThePanelDownButNotTheFace) {

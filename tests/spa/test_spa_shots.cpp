@@ -12,7 +12,9 @@ namespace {
 
 class SpaShots : public SpaTest {
  protected:
-  void shot(const std::string& name) { EXPECT_TRUE(driver().shot(screenshotPath("spa-" + name + ".png"))); }
+  void shot(const std::string& name) {
+    EXPECT_TRUE(driver().shot(screenshotPath("spa-" + name + ".png")));
+  }
   // Rubs until about half the coverage points are gone, pictures it, then finishes the step.
   void erasingStep(int k, const std::string& name) {
     ASSERT_TRUE(waitForActive(k));
@@ -45,9 +47,11 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
 
   ASSERT_TRUE(waitForActive(kPimpleRemover));
   pickTray(kPimpleRemover);
-  for (int i = 0; i < 3; ++i) move(fingerFor(kPimpleRemover, spa()->pimpleNodes()[i]->getPosition()));
+  for (int i = 0; i < 3; ++i)
+    move(fingerFor(kPimpleRemover, spa()->pimpleNodes()[i]->getPosition()));
   shot("07-pimples-half");
-  for (int i = 3; i < kPimpleCount; ++i) move(fingerFor(kPimpleRemover, spa()->pimpleNodes()[i]->getPosition()));
+  for (int i = 3; i < kPimpleCount; ++i)
+    move(fingerFor(kPimpleRemover, spa()->pimpleNodes()[i]->getPosition()));
   liftAndSettle();
   shot("07-pimples-done");
 
@@ -55,7 +59,8 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
   pickTray(kTweezer);
   for (int i = 0; i < 3; ++i) move(fingerFor(kTweezer, spa()->indicatorNodes()[i]->getPosition()));
   shot("08-hairs-half");
-  for (int i = 3; i < kHairCount; ++i) move(fingerFor(kTweezer, spa()->indicatorNodes()[i]->getPosition()));
+  for (int i = 3; i < kHairCount; ++i)
+    move(fingerFor(kTweezer, spa()->indicatorNodes()[i]->getPosition()));
   liftAndSettle();
   shot("08-hairs-done");
 
@@ -78,7 +83,8 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
   pickTray(kBlush);
   for (int i = 0; i < 40; ++i) move(i % 2 ? eng::Vec2{250, 540} : eng::Vec2{390, 540});
   shot("12-blush-half");
-  for (int i = 0; spa()->toolInHand() == kBlush && i < 100; ++i) move(i % 2 ? eng::Vec2{250, 540} : eng::Vec2{390, 540});
+  for (int i = 0; spa()->toolInHand() == kBlush && i < 100; ++i)
+    move(i % 2 ? eng::Vec2{250, 540} : eng::Vec2{390, 540});
   liftAndSettle();
   ASSERT_TRUE(waitUntil([this] { return spa()->stepNumber() == 6; }));
   driver().wait(1.0);

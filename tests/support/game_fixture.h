@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_flow.h"
 #include "engine/director.h"
 #include "engine/math.h"
 #include "headless/headless.h"
-#include "core/scene_flow.h"
 #include "host/recording_channel.h"
 
 class GameFixture : public ::testing::Test {

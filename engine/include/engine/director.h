@@ -38,13 +38,13 @@ class Director {
   Node* getNotificationNode() const;
 
   // --- view -------------------------------------------------------------------------------
-  Size getFrameSize() const;          // window pixels
+  Size getFrameSize() const;  // window pixels
   // The frame size used while no platform is attached (logic-only tests); 640x1136 by default.
   void setFrameSizeForTests(Size frame);
   void setDesignResolution(Size design);  // exact fit: x by W/dw, y by H/dh
-  Size getWinSize() const;            // design size once set, else the frame size
+  Size getWinSize() const;                // design size once set, else the frame size
   Vec2 getVisibleOrigin() const { return {}; }
-  Vec2 convertToGL(Vec2 viewPoint) const;  // design units y down -> design units y up
+  Vec2 convertToGL(Vec2 viewPoint) const;        // design units y down -> design units y up
   Vec2 windowToDesign(Vec2 windowPixels) const;  // window pixels y down -> design, y up
   void setDisplayStats(bool) {}
   void setProjection2D() {}
@@ -125,6 +125,8 @@ class Director {
   bool ending_ = false;
 };
 
-inline Director& director() { return Director::get(); }
+inline Director& director() {
+  return Director::get();
+}
 
 }  // namespace eng

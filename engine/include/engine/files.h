@@ -19,7 +19,7 @@ class FileSystem {
   std::optional<std::string> readText(const std::string& name) const;
   std::optional<std::vector<unsigned char>> readBytes(const std::string& name) const;
 
-  void setWritablePath(const std::string& dir);  // created when missing
+  void setWritablePath(const std::string& dir);                     // created when missing
   const std::string& getWritablePath() const { return writable_; }  // ends with '/'
 
  private:

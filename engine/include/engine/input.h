@@ -84,7 +84,7 @@ class EventDispatcher {
   void removeListener(TouchListener* listener);
   void removeListener(KeyListener* listener);
   void removeListenersForNode(Node* node);  // node and nothing else (cleanup walks the tree)
-  void removeAllListeners();  // every listener, and touches in progress are forgotten
+  void removeAllListeners();                // every listener, and touches in progress are forgotten
 
   // Entry points for the platform layer; positions are window pixels, y down.
   void dispatchTouch(TouchPhase phase, int id, Vec2 windowPixels);

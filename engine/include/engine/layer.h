@@ -31,7 +31,8 @@ class LayerColor : public Layer {
 class LayerGradient : public Layer {
  public:
   // Colour runs from `start` to `end` along `direction` (default (0, -1): top to bottom).
-  static std::shared_ptr<LayerGradient> create(Color4B start, Color4B end, Vec2 direction = {0, -1});
+  static std::shared_ptr<LayerGradient> create(Color4B start, Color4B end,
+                                               Vec2 direction = {0, -1});
   void draw(Renderer& renderer, const AffineTransform& world) override;
 
  private:

@@ -12,6 +12,7 @@ void logLine(LogLevel level, const char* tag, const char* fmt, ...)
 // The engine's own log (tag "engine"), the form game code uses: eng::log("x = %d", x).
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Receives every formatted line (tests and the trace output listen here).
-void setLogSink(std::function<void(LogLevel, const std::string& tag, const std::string& line)> sink);
+void setLogSink(
+    std::function<void(LogLevel, const std::string& tag, const std::string& line)> sink);
 
 }  // namespace eng

@@ -111,7 +111,7 @@ class Node : public std::enable_shared_from_this<Node> {
   int getNumberOfRunningActions() const;
 
   // --- scheduling -----------------------------------------------------------------------
-  void scheduleUpdate();    // calls update(dt) every frame while running
+  void scheduleUpdate();  // calls update(dt) every frame while running
   void unscheduleUpdate();
   bool isUpdateScheduled() const { return updateScheduled_; }
   virtual void update(float dt);

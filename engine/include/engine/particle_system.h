@@ -16,8 +16,8 @@ class ParticleSystem : public Node {
   ~ParticleSystem() override;
   void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
   bool isAutoRemoveOnFinish() const { return autoRemove_; }
-  void resetSystem();   // restart emission from zero
-  void stopSystem();    // stop emitting; live particles finish
+  void resetSystem();     // restart emission from zero
+  void stopSystem();      // stop emitting; live particles finish
   bool isActive() const;  // still emitting
   int getParticleCount() const;
   float getDuration() const;  // -1 for endless

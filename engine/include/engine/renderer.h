@@ -15,8 +15,8 @@
 namespace eng {
 
 struct Vertex {
-  float x, y;     // design units (before the view projection)
-  float u, v;     // texture coordinates
+  float x, y;          // design units (before the view projection)
+  float u, v;          // texture coordinates
   uint8_t r, g, b, a;  // premultiplied tint
 };
 

@@ -27,7 +27,8 @@ struct BlendFunc {
   static const BlendFunc ADDITIVE;
   static const BlendFunc ERASE;  // source zero, destination one-minus-source-alpha
 };
-inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::One,
+                                                          BlendFactor::OneMinusSrcAlpha};
 inline constexpr BlendFunc BlendFunc::ADDITIVE{BlendFactor::SrcAlpha, BlendFactor::One};
 inline constexpr BlendFunc BlendFunc::ERASE{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
 

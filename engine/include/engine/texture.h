@@ -53,8 +53,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct SpriteFrame {
   TexturePtr texture;
   Rect rect;
-  Vec2 offset;          // centre of the trimmed rect relative to the centre of the original
-  Size originalSize;    // untrimmed content size
+  Vec2 offset;        // centre of the trimmed rect relative to the centre of the original
+  Size originalSize;  // untrimmed content size
   bool valid() const { return texture != nullptr; }
 };
 
@@ -73,7 +73,12 @@ class TextureCache {
   void reloadContentIndex();  // re-reads "content.json" (content scale and atlas frames)
 
  private:
-  struct AtlasEntry { std::string atlas; Rect rect; Vec2 offset; Size original; };
+  struct AtlasEntry {
+    std::string atlas;
+    Rect rect;
+    Vec2 offset;
+    Size original;
+  };
   std::unordered_map<std::string, TexturePtr> textures_;  // by resolved path
   std::unordered_map<std::string, AtlasEntry> atlas_;     // by picture name
   float contentScale_ = 1.0f;

@@ -138,7 +138,7 @@ class ScrollView : public Widget {
   void removeChildByTag(int tag) { inner_->removeChildByTag(tag); }
   void removeAllChildren() { inner_->removeAllChildren(); }
   void setBounceEnabled(bool b) { bounce_ = b; }
-  void setScrollBarEnabled(bool) {}  // no scroll bar is drawn
+  void setScrollBarEnabled(bool) {}                            // no scroll bar is drawn
   void setScrollingEnabled(bool b) { scrollingEnabled_ = b; }  // scrolling by touch
   bool isScrolling() const { return dragging_ || autoScrolling_; }
   void jumpToLeft();
@@ -190,15 +190,18 @@ class ScrollView : public Widget {
   void beginDrag(Vec2 local);
   void dragTo(Vec2 local);
   void endDrag();
-  Vec2 dragVelocity() const;  // inner container speed over the last moments of the drag
-  Vec2 axis() const;          // unit vector of the scroll direction
+  Vec2 dragVelocity() const;           // inner container speed over the last moments of the drag
+  Vec2 axis() const;                   // unit vector of the scroll direction
   Vec2 displayOffset(Vec2 raw) const;  // elastic overscroll with bounce, clamped without
   Node* inner_ = nullptr;
   Size innerRequested_;
-  Vec2 rawOffset_;   // where the finger would put the container, before overscroll damping
-  Vec2 lastLocal_;   // last touch point of the drag, in the view's space
+  Vec2 rawOffset_;  // where the finger would put the container, before overscroll damping
+  Vec2 lastLocal_;  // last touch point of the drag, in the view's space
   int trackedTouch_ = -1;
-  struct DragSample { double time; Vec2 offset; };
+  struct DragSample {
+    double time;
+    Vec2 offset;
+  };
   std::vector<DragSample> samples_;
   ScrollDirection direction_ = ScrollDirection::Vertical;
   bool bounce_ = false;
@@ -220,8 +223,8 @@ class PageView : public ScrollView {
   // The page becomes page number getPageCount() (0-based) and is placed centred in it.
   void addPage(std::shared_ptr<Node> page);
   int getPageCount() const { return pageCount_; }
-  void setCurrentPageIndex(int index);           // jump at once
-  void scrollToPage(int index, float seconds);   // glide over the time
+  void setCurrentPageIndex(int index);          // jump at once
+  void scrollToPage(int index, float seconds);  // glide over the time
   int getCurrentPageIndex() const { return current_; }
   // Called when the view comes to rest on a page other than the one it rested on before.
   std::function<void(int page)> onPageTurned;
@@ -231,7 +234,7 @@ class PageView : public ScrollView {
   int pageForRelease(int startPage, float offsetX, float movedX, float velocityX) const;
 
   static constexpr float kSnapSeconds = 0.3f;
-  static constexpr float kFlickSpeed = 400.0f;  // design units per second
+  static constexpr float kFlickSpeed = 400.0f;   // design units per second
   static constexpr float kTurnFraction = 0.25f;  // of a page
 
  protected:
@@ -243,7 +246,7 @@ class PageView : public ScrollView {
  private:
   int pageCount_ = 0;
   int current_ = 0;
-  int settled_ = 0;     // the page the view last came to rest on
+  int settled_ = 0;  // the page the view last came to rest on
   int dragStartPage_ = 0;
   float dragStartX_ = 0;
   std::vector<std::weak_ptr<Node>> pages_;

@@ -60,10 +60,18 @@ Driver::~Driver() {
   }
 }
 
-HeadlessPlatform& Driver::platform() { return *impl_->platform; }
-RecordingAudio& Driver::audio() { return impl_->platform->recordingAudio(); }
-int Driver::width() const { return impl_->options.width; }
-int Driver::height() const { return impl_->options.height; }
+HeadlessPlatform& Driver::platform() {
+  return *impl_->platform;
+}
+RecordingAudio& Driver::audio() {
+  return impl_->platform->recordingAudio();
+}
+int Driver::width() const {
+  return impl_->options.width;
+}
+int Driver::height() const {
+  return impl_->options.height;
+}
 
 void Driver::launch(Application& app) {
   impl_->app = &app;
@@ -73,10 +81,13 @@ void Driver::launch(Application& app) {
 
 void Driver::step(int frames) {
   Director& d = director();
-  for (int i = 0; i < frames; ++i) d.mainLoopStep(d.getAnimationInterval(), impl_->options.drawEveryFrame);
+  for (int i = 0; i < frames; ++i)
+    d.mainLoopStep(d.getAnimationInterval(), impl_->options.drawEveryFrame);
 }
 
-void Driver::wait(double seconds) { step(framesFor(seconds)); }
+void Driver::wait(double seconds) {
+  step(framesFor(seconds));
+}
 
 void Driver::down(float x, float y) {
   director().getEventDispatcher().dispatchTouch(TouchPhase::Began, 0, {x, y});
@@ -116,19 +127,24 @@ void Driver::back() {
 }
 
 void Driver::enterBackground() {
-  if (Application* app = applicationOf(impl_->app)) app->applicationDidEnterBackground();
-  else director().pause();
+  if (Application* app = applicationOf(impl_->app))
+    app->applicationDidEnterBackground();
+  else
+    director().pause();
 }
 
 void Driver::enterForeground() {
-  if (Application* app = applicationOf(impl_->app)) app->applicationWillEnterForeground();
-  else director().resume();
+  if (Application* app = applicationOf(impl_->app))
+    app->applicationWillEnterForeground();
+  else
+    director().resume();
 }
 
 bool Driver::shot(const std::string& pngPath) {
   Image image = director().screenshot();
   if (image.width != width() || image.height != height()) {
-    eng::log("screenshot has %dx%d pixels, not %dx%d", image.width, image.height, width(), height());
+    eng::log("screenshot has %dx%d pixels, not %dx%d", image.width, image.height, width(),
+             height());
     return false;
   }
   if (!image.savePng(pngPath)) {

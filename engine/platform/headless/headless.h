@@ -16,8 +16,19 @@
 namespace eng::headless {
 
 struct AudioEvent {
-  enum Kind { Music, MusicStop, MusicPause, MusicResume, Effect, EffectStop, EffectStopAll,
-              EffectPauseAll, EffectResumeAll, MusicVolume, EffectVolume } kind;
+  enum Kind {
+    Music,
+    MusicStop,
+    MusicPause,
+    MusicResume,
+    Effect,
+    EffectStop,
+    EffectStopAll,
+    EffectPauseAll,
+    EffectResumeAll,
+    MusicVolume,
+    EffectVolume
+  } kind;
   std::string file;
   bool loop = false;
   unsigned id = 0;
@@ -124,7 +135,7 @@ class Driver {
   void tap(float x, float y);  // down, one frame, up
   // One move per frame over `seconds`, then up.
   void drag(float x1, float y1, float x2, float y2, double seconds);
-  void back();  // back key press and release
+  void back();             // back key press and release
   void enterBackground();  // application pause, as minimising does
   void enterForeground();
   bool shot(const std::string& pngPath);  // draws the current frame and writes it

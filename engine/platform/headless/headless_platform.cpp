@@ -124,6 +124,8 @@ void HeadlessPlatform::log(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void HeadlessPlatform::finish() { glFinish(); }
+void HeadlessPlatform::finish() {
+  glFinish();
+}
 
 }  // namespace eng::headless

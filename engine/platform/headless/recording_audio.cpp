@@ -25,18 +25,27 @@ bool usable(const std::string& file) {
   return false;
 }
 
-float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clampVolume(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
 void RecordingAudio::record(AudioEvent e) {
   events_.push_back(e);
   switch (e.kind) {
-    case AudioEvent::Music: trace(AudioTrace::Music, e.file); break;
-    case AudioEvent::Effect: trace(AudioTrace::Effect, e.file); break;
+    case AudioEvent::Music:
+      trace(AudioTrace::Music, e.file);
+      break;
+    case AudioEvent::Effect:
+      trace(AudioTrace::Effect, e.file);
+      break;
     case AudioEvent::EffectStop:
-    case AudioEvent::EffectStopAll: trace(AudioTrace::EffectStop); break;
-    default: break;
+    case AudioEvent::EffectStopAll:
+      trace(AudioTrace::EffectStop);
+      break;
+    default:
+      break;
   }
 }
 
@@ -64,7 +73,9 @@ void RecordingAudio::resumeBackgroundMusic() {
   record({AudioEvent::MusicResume, music_});
 }
 
-bool RecordingAudio::isBackgroundMusicPlaying() const { return musicPlaying_ && !musicPaused_; }
+bool RecordingAudio::isBackgroundMusicPlaying() const {
+  return musicPlaying_ && !musicPaused_;
+}
 
 void RecordingAudio::setBackgroundMusicVolume(float v) {
   musicVolume_ = clampVolume(v);
@@ -73,7 +84,9 @@ void RecordingAudio::setBackgroundMusicVolume(float v) {
   record(e);
 }
 
-float RecordingAudio::getBackgroundMusicVolume() const { return musicVolume_; }
+float RecordingAudio::getBackgroundMusicVolume() const {
+  return musicVolume_;
+}
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float gain) {
   if (!usable(file)) return 0;
@@ -90,9 +103,15 @@ void RecordingAudio::stopEffect(unsigned id) {
   record(e);
 }
 
-void RecordingAudio::stopAllEffects() { record({AudioEvent::EffectStopAll}); }
-void RecordingAudio::pauseAllEffects() { record({AudioEvent::EffectPauseAll}); }
-void RecordingAudio::resumeAllEffects() { record({AudioEvent::EffectResumeAll}); }
+void RecordingAudio::stopAllEffects() {
+  record({AudioEvent::EffectStopAll});
+}
+void RecordingAudio::pauseAllEffects() {
+  record({AudioEvent::EffectPauseAll});
+}
+void RecordingAudio::resumeAllEffects() {
+  record({AudioEvent::EffectResumeAll});
+}
 
 void RecordingAudio::setEffectsVolume(float v) {
   effectsVolume_ = clampVolume(v);
@@ -101,7 +120,9 @@ void RecordingAudio::setEffectsVolume(float v) {
   record(e);
 }
 
-float RecordingAudio::getEffectsVolume() const { return effectsVolume_; }
+float RecordingAudio::getEffectsVolume() const {
+  return effectsVolume_;
+}
 
 std::vector<std::string> RecordingAudio::effectsPlayed() const {
   std::vector<std::string> files;

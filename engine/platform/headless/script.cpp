@@ -42,10 +42,14 @@ Outcome pointCommand(Driver& d, const Words& w) {
   double v[2];
   if (!numbers(w, 2, v)) return Outcome::Malformed;
   float x = static_cast<float>(v[0]), y = static_cast<float>(v[1]);
-  if (w[0] == "tap") d.tap(x, y);
-  else if (w[0] == "down") d.down(x, y);
-  else if (w[0] == "move") d.move(x, y);
-  else d.up(x, y);
+  if (w[0] == "tap")
+    d.tap(x, y);
+  else if (w[0] == "down")
+    d.down(x, y);
+  else if (w[0] == "move")
+    d.move(x, y);
+  else
+    d.up(x, y);
   return Outcome::Done;
 }
 
@@ -62,9 +66,12 @@ Outcome runCommand(Driver& d, const std::string& line, const Words& w) {
     d.drag(float(v[0]), float(v[1]), float(v[2]), float(v[3]), v[4]);
   } else if (c == "back" || c == "pause" || c == "resume") {
     if (w.size() != 1) return Outcome::Malformed;
-    if (c == "back") d.back();
-    else if (c == "pause") d.enterBackground();
-    else d.enterForeground();
+    if (c == "back")
+      d.back();
+    else if (c == "pause")
+      d.enterBackground();
+    else
+      d.enterForeground();
   } else if (c == "shot") {
     // The file name is the rest of the line, so it may hold spaces.
     std::string file = trimmed(trimmed(line).substr(4));
@@ -96,7 +103,8 @@ bool runScript(Driver& driver, std::istream& script,
     if (outcome == Outcome::Unknown && extra && extra(words)) outcome = Outcome::Done;
     std::string text = trimmed(line);
     switch (outcome) {
-      case Outcome::Done: continue;
+      case Outcome::Done:
+        continue;
       case Outcome::Malformed:
         eng::log("script line %d: expected %s: %s", number, usageOf(words[0]), text.c_str());
         return false;

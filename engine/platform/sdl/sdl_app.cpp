@@ -58,8 +58,8 @@ SDL_Window* openWindow(const Application& app, const Options& options) {
   const bool fixedSize = options.width > 0 && options.height > 0;
   int w = fixedSize ? options.width : kDesignWidth;
   int h = fixedSize ? options.height : kDesignHeight;
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       SDL_WINDOW_HIDDEN;
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(app.windowTitle(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) return nullptr;
@@ -125,13 +125,20 @@ void toForeground(Application& app, LoopState& state) {
 void onWindowEvent(const SDL_WindowEvent& e, Application& app, LoopState& state) {
   state.redraw.onWindowEvent(e);
   switch (e.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: toBackground(app, state); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      toBackground(app, state);
+      break;
     // Restoring a maximised window may report "maximised" or "shown" instead of "restored".
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: toForeground(app, state); break;
-    case SDL_WINDOWEVENT_CLOSE: state.quit = true; break;
-    default: break;
+    case SDL_WINDOWEVENT_SHOWN:
+      toForeground(app, state);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      state.quit = true;
+      break;
+    default:
+      break;
   }
 }
 
@@ -141,17 +148,24 @@ bool isBackKey(SDL_Keycode key) {
 
 void onEvent(const SDL_Event& e, Application& app, LoopState& state) {
   switch (e.type) {
-    case SDL_QUIT: state.quit = true; break;
-    case SDL_WINDOWEVENT: onWindowEvent(e.window, app, state); break;
+    case SDL_QUIT:
+      state.quit = true;
+      break;
+    case SDL_WINDOWEVENT:
+      onWindowEvent(e.window, app, state);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONUP: state.mouse.handle(e); break;
+    case SDL_MOUSEBUTTONUP:
+      state.mouse.handle(e);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (isBackKey(e.key.keysym.sym) && !e.key.repeat)
         director().getEventDispatcher().dispatchKey(KeyCode::Back, e.type == SDL_KEYDOWN);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -173,8 +187,10 @@ void runLoop(Application& app, SdlPlatform& platform) {
     if (director().isEnding()) break;
     next += interval * ticksPerSecond;
     const double now = double(SDL_GetPerformanceCounter());
-    if (now < next) SDL_Delay(Uint32((next - now) * 1000.0 / ticksPerSecond));
-    else if (now - next > 4 * interval * ticksPerSecond) next = now;
+    if (now < next)
+      SDL_Delay(Uint32((next - now) * 1000.0 / ticksPerSecond));
+    else if (now - next > 4 * interval * ticksPerSecond)
+      next = now;
   }
 }
 
@@ -202,8 +218,10 @@ int run(Application& app, const Options& options) {
     SdlPlatform platform(window, createAudio());
     prepareFiles(app, options);
     director().attachPlatform(&platform);
-    if (app.applicationDidFinishLaunching()) runLoop(app, platform);
-    else code = 1;
+    if (app.applicationDidFinishLaunching())
+      runLoop(app, platform);
+    else
+      code = 1;
     director().reset();  // GL objects go while the context is still there
     director().attachPlatform(nullptr);
   }

@@ -9,8 +9,8 @@
 namespace eng::sdl {
 
 struct Options {
-  std::string assetRoot;     // empty: keep the file system's current root
-  std::string writablePath;  // empty: the user's data folder for this game
+  std::string assetRoot;      // empty: keep the file system's current root
+  std::string writablePath;   // empty: the user's data folder for this game
   int width = 0, height = 0;  // window size in screen units; 0: 640x1136 fitted to the screen
 };
 

@@ -18,14 +18,20 @@ namespace {
 
 constexpr int kChannels = 32;
 
-float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
-int mixerVolume(float v) { return static_cast<int>(clampVolume(v) * MIX_MAX_VOLUME + 0.5f); }
+float clampVolume(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+int mixerVolume(float v) {
+  return static_cast<int>(clampVolume(v) * MIX_MAX_VOLUME + 0.5f);
+}
 
 std::string resolve(const std::string& file) {
   return file.empty() ? "" : director().getFileSystem().fullPathForFilename(file);
 }
 
-void reportUnreadable(const std::string& file) { eng::log("sound unreadable: %s", file.c_str()); }
+void reportUnreadable(const std::string& file) {
+  eng::log("sound unreadable: %s", file.c_str());
+}
 
 // Keeps the state a game reads back (volumes, music playing) and plays nothing.
 class SilentAudio : public AudioEngine {
@@ -95,7 +101,9 @@ class MixerAudio : public AudioEngine {
   void stopBackgroundMusic() override { Mix_HaltMusic(); }
   void pauseBackgroundMusic() override { Mix_PauseMusic(); }
   void resumeBackgroundMusic() override { Mix_ResumeMusic(); }
-  bool isBackgroundMusicPlaying() const override { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+  bool isBackgroundMusicPlaying() const override {
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+  }
   void setBackgroundMusicVolume(float v) override {
     musicVolume_ = clampVolume(v);
     Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -135,9 +143,9 @@ class MixerAudio : public AudioEngine {
 
   Mix_Music* music_ = nullptr;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by resolved path
-  std::unordered_map<unsigned, int> channelOf_;          // effect id -> channel
-  std::vector<unsigned> owner_;                          // channel -> effect id playing there
-  std::vector<float> gain_;                              // channel -> the effect's own gain
+  std::unordered_map<unsigned, int> channelOf_;         // effect id -> channel
+  std::vector<unsigned> owner_;                         // channel -> effect id playing there
+  std::vector<float> gain_;                             // channel -> the effect's own gain
   float musicVolume_ = 1, effectsVolume_ = 1;
   unsigned nextId_ = 1;
 };

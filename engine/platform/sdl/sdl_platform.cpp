@@ -25,7 +25,9 @@ void SdlPlatform::bindWindowFramebuffer() {
   glViewport(0, 0, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height));
 }
 
-void SdlPlatform::presentFrame() { SDL_GL_SwapWindow(window_); }
+void SdlPlatform::presentFrame() {
+  SDL_GL_SwapWindow(window_);
+}
 
 Image SdlPlatform::readWindowPixels() {
   Size size = frameSize();
@@ -49,10 +51,13 @@ Image SdlPlatform::readWindowPixels() {
 }
 
 void SdlPlatform::openURL(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) eng::log("could not open %s (%s)", url.c_str(), SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    eng::log("could not open %s (%s)", url.c_str(), SDL_GetError());
 }
 
-void SdlPlatform::log(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void SdlPlatform::log(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 Vec2 SdlPlatform::toPixels(int windowX, int windowY) const {
   int w = 0, h = 0;

@@ -29,7 +29,7 @@ struct Director::Impl {
   internal::NoPlatform none;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<KeyValueStore> store;
-  KeyValueStore::Observer storeObserver;  // given to every store opened
+  KeyValueStore::Observer storeObserver;     // given to every store opened
   AudioEngine::TraceObserver audioObserver;  // given to every platform's audio
 
   std::mutex taskMutex;

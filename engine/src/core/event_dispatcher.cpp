@@ -149,13 +149,15 @@ void EventDispatcher::addListenerWithSceneGraphPriority(KeyListenerPtr listener,
 
 void EventDispatcher::removeListener(TouchListener* listener) {
   auto& d = impl();
-  Impl::removeWhere(d.touchEntries, [listener](const auto& e) { return e.listener.get() == listener; });
+  Impl::removeWhere(d.touchEntries,
+                    [listener](const auto& e) { return e.listener.get() == listener; });
   d.compact();
 }
 
 void EventDispatcher::removeListener(KeyListener* listener) {
   auto& d = impl();
-  Impl::removeWhere(d.keyEntries, [listener](const auto& e) { return e.listener.get() == listener; });
+  Impl::removeWhere(d.keyEntries,
+                    [listener](const auto& e) { return e.listener.get() == listener; });
   d.compact();
 }
 

@@ -12,6 +12,8 @@ void beginContextGeneration();  // needs the context current; a no-op when it is
 // Draws the pending batch first when it samples `texture` (called before the name is deleted).
 void flushIfUsing(unsigned texture);
 // True while objects made in `generation` may still be deleted.
-inline bool sameContext(uint64_t generation) { return generation == contextGeneration(); }
+inline bool sameContext(uint64_t generation) {
+  return generation == contextGeneration();
+}
 
 }  // namespace eng::gl

@@ -103,7 +103,11 @@ Program link(const char* vertex, const char* fragment) {
 
 }  // namespace
 
-Program buildTexturedProgram() { return link(kTexturedVertex, kTexturedFragment); }
-Program buildFlatProgram() { return link(kFlatVertex, kFlatFragment); }
+Program buildTexturedProgram() {
+  return link(kTexturedVertex, kTexturedFragment);
+}
+Program buildFlatProgram() {
+  return link(kFlatVertex, kFlatFragment);
+}
 
 }  // namespace eng::gl

@@ -8,7 +8,7 @@ namespace eng::gl {
 
 struct Program {
   GLuint id = 0;
-  GLint scaleLoc = -1;   // design units -> clip space: clip = pos * scale + offset
+  GLint scaleLoc = -1;  // design units -> clip space: clip = pos * scale + offset
   GLint offsetLoc = -1;
 };
 

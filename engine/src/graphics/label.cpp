@@ -30,7 +30,9 @@ struct Label::Impl {
   bool textureDirty = true;
 };
 
-Label::Label() : impl_(std::make_unique<Impl>()) { setAnchorPoint({0.5f, 0.5f}); }
+Label::Label() : impl_(std::make_unique<Impl>()) {
+  setAnchorPoint({0.5f, 0.5f});
+}
 Label::~Label() = default;
 
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
@@ -61,7 +63,9 @@ void Label::setBold(bool bold) {
   rebuild();
 }
 
-void Label::setTextColor(Color4B c) { impl_->textColor = c; }
+void Label::setTextColor(Color4B c) {
+  impl_->textColor = c;
+}
 
 void Label::rebuild() {
   Impl& m = *impl_;

@@ -25,10 +25,9 @@
 // Unknown keys are ignored; numeric keys that are absent read as 0.
 #include "graphics/particle_config.h"
 
-#include <pugixml.hpp>
-
 #include <cstdlib>
 #include <map>
+#include <pugixml.hpp>
 
 namespace eng::particles {
 namespace {
@@ -109,7 +108,7 @@ std::optional<Config> parsePlist(const std::string& xml) {
   c.finishColor = {r.color("finishColor"), r.color("finishColorVariance")};
   c.blend = premultipliedBlend(r);
   int type = static_cast<int>(r.num("positionType"));
-  c.positionType = type == 1 ? PositionType::Relative
+  c.positionType = type == 1   ? PositionType::Relative
                    : type == 2 ? PositionType::Grouped
                                : PositionType::Free;
   return c;

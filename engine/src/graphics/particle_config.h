@@ -21,8 +21,8 @@ enum class PositionType { Free = 0, Relative = 1, Grouped = 2 };
 struct Config {
   std::string textureFileName;
   int maxParticles = 0;
-  float duration = -1;      // seconds, -1 endless
-  float emissionRate = 0;   // particles per second
+  float duration = -1;     // seconds, -1 endless
+  float emissionRate = 0;  // particles per second
   Range life, angle, speed;
   Vec2 gravity;
   Range radialAccel, tangentialAccel;

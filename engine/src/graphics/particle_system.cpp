@@ -36,7 +36,9 @@ uint32_t nextSeed() {
   return seed++;
 }
 
-float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
+float clamp01(float x) {
+  return std::clamp(x, 0.0f, 1.0f);
+}
 
 // The linear part of `t` undone (for moving a displacement into node space).
 Vec2 unapplyLinear(const AffineTransform& t, Vec2 d) {
@@ -60,8 +62,10 @@ struct ParticleSystem::Impl {
   float random11() { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng); }
   float vary(const particles::Range& r) { return r.base + r.variance * random11(); }
   Color4F varyColor(const particles::ColorRange& c) {
-    return {clamp01(c.base.r + c.variance.r * random11()), clamp01(c.base.g + c.variance.g * random11()),
-            clamp01(c.base.b + c.variance.b * random11()), clamp01(c.base.a + c.variance.a * random11())};
+    return {clamp01(c.base.r + c.variance.r * random11()),
+            clamp01(c.base.g + c.variance.g * random11()),
+            clamp01(c.base.b + c.variance.b * random11()),
+            clamp01(c.base.a + c.variance.a * random11())};
   }
   Particle spawn(Vec2 origin);
   void move(Particle& p, float dt) const;
@@ -132,10 +136,18 @@ void ParticleSystem::resetSystem() {
   m.active = m.loaded;
 }
 
-void ParticleSystem::stopSystem() { impl_->active = false; }
-bool ParticleSystem::isActive() const { return impl_->active; }
-int ParticleSystem::getParticleCount() const { return static_cast<int>(impl_->live.size()); }
-float ParticleSystem::getDuration() const { return impl_->loaded ? impl_->config.duration : 0.0f; }
+void ParticleSystem::stopSystem() {
+  impl_->active = false;
+}
+bool ParticleSystem::isActive() const {
+  return impl_->active;
+}
+int ParticleSystem::getParticleCount() const {
+  return static_cast<int>(impl_->live.size());
+}
+float ParticleSystem::getDuration() const {
+  return impl_->loaded ? impl_->config.duration : 0.0f;
+}
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
@@ -180,9 +192,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
   const Rect& r = m.frame.rect;
   const float u0 = r.getMinX() / ts.width, u1 = r.getMaxX() / ts.width;
   const float vTop = r.getMinY() / ts.height, vBottom = r.getMaxY() / ts.height;
-  const Vec2 here = m.config.positionType == particles::PositionType::Free
-                        ? world.apply(Vec2{})
-                        : getPosition();
+  const Vec2 here =
+      m.config.positionType == particles::PositionType::Free ? world.apply(Vec2{}) : getPosition();
   const AffineTransform& moved =
       m.config.positionType == particles::PositionType::Free ? world : getNodeToParentTransform();
   for (const Particle& p : m.live) {

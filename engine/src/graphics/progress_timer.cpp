@@ -16,7 +16,9 @@ std::shared_ptr<ProgressTimer> ProgressTimer::create(std::shared_ptr<Sprite> spr
   return timer;
 }
 
-void ProgressTimer::setPercentage(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percent) {
+  percent_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 namespace {
 
@@ -50,10 +52,11 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world) {
           part.max.y);
   // The bar carries the sprite's tint on top of its own.
   const Color3B sc = sprite_->getColor();
-  const Color4B color = quad::tint(getColor(), getOpacity(), {sc.r, sc.g, sc.b, sprite_->getOpacity()});
+  const Color4B color =
+      quad::tint(getColor(), getOpacity(), {sc.r, sc.g, sc.b, sprite_->getOpacity()});
   Vertex v[4];
-  quad::frameVertices(sprite_->getSpriteFrame(), sprite_->isFlippedX(), sprite_->isFlippedY(), world,
-                      color, v, part);
+  quad::frameVertices(sprite_->getSpriteFrame(), sprite_->isFlippedX(), sprite_->isFlippedY(),
+                      world, color, v, part);
   renderer.drawQuad(sprite_->getTexture().get(), v, sprite_->getBlendFunc());
 }
 

@@ -3,7 +3,9 @@
 namespace eng::quad {
 namespace {
 
-uint8_t mul(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+uint8_t mul(unsigned a, unsigned b) {
+  return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
 Vertex vertex(Vec2 p, float u, float v, Color4B c) {
   return {p.x, p.y, u, v, c.r, c.g, c.b, c.a};

@@ -82,13 +82,18 @@ std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, floa
   return rt;
 }
 
-int RenderTexture::pixelWidth() const { return impl_->pixelWidth; }
-int RenderTexture::pixelHeight() const { return impl_->pixelHeight; }
+int RenderTexture::pixelWidth() const {
+  return impl_->pixelWidth;
+}
+int RenderTexture::pixelHeight() const {
+  return impl_->pixelHeight;
+}
 
 void RenderTexture::begin() {
   Renderer& renderer = director().getRenderer();
-  renderer.pushTarget(impl_->framebuffer, impl_->design,
-                      {static_cast<float>(impl_->pixelWidth), static_cast<float>(impl_->pixelHeight)});
+  renderer.pushTarget(
+      impl_->framebuffer, impl_->design,
+      {static_cast<float>(impl_->pixelWidth), static_cast<float>(impl_->pixelHeight)});
   ++impl_->depth;
 }
 
@@ -142,7 +147,8 @@ Image RenderTexture::readPixels() const {
     for (size_t i = 0; i < row; i += 4) {
       const unsigned a = src[i + 3];
       for (int c = 0; c < 3; ++c)
-        dst[i + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (src[i + c] * 255u + a / 2) / a));
+        dst[i + c] =
+            a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (src[i + c] * 255u + a / 2) / a));
       dst[i + 3] = static_cast<uint8_t>(a);
     }
   }

@@ -8,8 +8,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 #include "graphics/gl_context.h"
 #include "graphics/gl_program.h"
@@ -20,7 +20,9 @@ namespace {
 uint64_t generation = 0;
 GLuint contextMarker = 0;  // a buffer name bound once in the context of the current generation
 }  // namespace
-uint64_t contextGeneration() { return generation; }
+uint64_t contextGeneration() {
+  return generation;
+}
 void beginContextGeneration() {
   // The marker still being a buffer means the context is the same one (the headless backend
   // keeps one context for the whole process and attaches a new renderer per driver).
@@ -42,8 +44,8 @@ struct Target {
   GLint framebuffer = 0;
   Size design;
   Size pixels;
-  std::vector<PixelRect> clips;  // intersected scissor rectangles, innermost last
-  GLint previousFramebuffer = 0; // restored when this target is popped
+  std::vector<PixelRect> clips;   // intersected scissor rectangles, innermost last
+  GLint previousFramebuffer = 0;  // restored when this target is popped
   GLint previousViewport[4] = {0, 0, 0, 0};
 };
 

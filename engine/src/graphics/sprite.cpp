@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& fileName) {
   auto sprite = std::make_shared<Sprite>();

@@ -80,8 +80,10 @@ Layout layOut(const Font& font, const std::string& utf8, const Style& style) {
     para.clear();
   };
   for (int cp : all) {
-    if (cp == '\n') endParagraph();
-    else if (cp != '\r') para.push_back(cp);
+    if (cp == '\n')
+      endParagraph();
+    else if (cp != '\r')
+      para.push_back(cp);
   }
   if (!all.empty()) endParagraph();
   float widest = 0;

@@ -16,16 +16,16 @@ struct Line {
 
 struct Layout {
   std::vector<Line> lines;
-  float scale = 0;       // font units -> pixels
-  float lineHeight = 0;  // pixels
-  float ascent = 0;      // pixels above the baseline
-  int boldRadius = 0;    // pixels the strokes are thickened by
+  float scale = 0;            // font units -> pixels
+  float lineHeight = 0;       // pixels
+  float ascent = 0;           // pixels above the baseline
+  int boldRadius = 0;         // pixels the strokes are thickened by
   int width = 0, height = 0;  // pixel size of the label's picture
 };
 
 struct Style {
-  float pixelSize = 0;  // em size in pixels
-  float wrapWidth = 0;  // pixels; 0 = break only at line feeds
+  float pixelSize = 0;              // em size in pixels
+  float wrapWidth = 0;              // pixels; 0 = break only at line feeds
   int boxWidth = 0, boxHeight = 0;  // fixed picture size in pixels, 0 = natural
   bool bold = false;
 };

@@ -18,8 +18,8 @@ Image Image::decode(const std::vector<unsigned char>& bytes) {
   Image image;
   if (bytes.empty()) return image;
   int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w,
-                                              &h, &channels, 4);
+  unsigned char* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) return image;
   image.width = w;
   image.height = h;
@@ -30,7 +30,8 @@ Image Image::decode(const std::vector<unsigned char>& bytes) {
 
 bool Image::savePng(const std::string& path, bool withAlpha) const {
   if (empty()) return false;
-  if (withAlpha) return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+  if (withAlpha)
+    return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
   std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
   for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
     for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = pixels[i * 4 + c];
@@ -70,8 +71,8 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
   t->glName_ = name;
   return t;
 }

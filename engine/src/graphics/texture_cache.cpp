@@ -136,6 +136,8 @@ void TextureCache::removeUnusedTextures() {
   }
 }
 
-size_t TextureCache::cachedCount() const { return textures_.size(); }
+size_t TextureCache::cachedCount() const {
+  return textures_.size();
+}
 
 }  // namespace eng

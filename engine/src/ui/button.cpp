@@ -84,9 +84,13 @@ void Button::setEnabled(bool enabled) {
   showRenderer();
 }
 
-bool Button::hitTest(Vec2 worldPoint) const { return enabled_ && Widget::hitTest(worldPoint); }
+bool Button::hitTest(Vec2 worldPoint) const {
+  return enabled_ && Widget::hitTest(worldPoint);
+}
 
-bool Button::onTouchBegan(Touch* t) { return enabled_ && Widget::onTouchBegan(t); }
+bool Button::onTouchBegan(Touch* t) {
+  return enabled_ && Widget::onTouchBegan(t);
+}
 
 void Button::layoutRenderers() {
   // Without a size of its own the button is as large as its normal picture.

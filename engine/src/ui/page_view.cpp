@@ -8,13 +8,18 @@
 
 namespace eng::ui {
 
-std::shared_ptr<PageView> PageView::create() { return std::make_shared<PageView>(); }
+std::shared_ptr<PageView> PageView::create() {
+  return std::make_shared<PageView>();
+}
 
-PageView::PageView() { direction_ = ScrollDirection::Horizontal; }
+PageView::PageView() {
+  direction_ = ScrollDirection::Horizontal;
+}
 
 void PageView::addPage(std::shared_ptr<Node> page) {
   if (!page) return;
-  if (dynamic_cast<Widget*>(page.get()) != nullptr || dynamic_cast<Sprite*>(page.get()) != nullptr) {
+  if (dynamic_cast<Widget*>(page.get()) != nullptr ||
+      dynamic_cast<Sprite*>(page.get()) != nullptr) {
     page->setAnchorPoint({0.5f, 0.5f});
   }
   pages_.push_back(page);
@@ -49,11 +54,14 @@ Size PageView::minimumInnerSize() const {
 int PageView::pageSlots() const {
   const float w = getContentSize().width;
   int slots = pageCount_;
-  if (w > 0) slots = std::max(slots, static_cast<int>(std::lround(getInnerContainerSize().width / w)));
+  if (w > 0)
+    slots = std::max(slots, static_cast<int>(std::lround(getInnerContainerSize().width / w)));
   return std::max(slots, 1);
 }
 
-int PageView::clampPage(int index) const { return std::clamp(index, 0, pageSlots() - 1); }
+int PageView::clampPage(int index) const {
+  return std::clamp(index, 0, pageSlots() - 1);
+}
 
 int PageView::nearestPage(float offsetX) const {
   const float w = getContentSize().width;

@@ -12,7 +12,9 @@ namespace eng::ui {
 
 namespace {
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
 
 // Overscroll beyond an end gives less and less, never more than `limit`.
 float elastic(float beyond, float limit) {

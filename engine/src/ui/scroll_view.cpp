@@ -11,7 +11,9 @@ namespace eng::ui {
 
 namespace {
 
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+  return a + (b - a) * t;
+}
 
 // Ease-out: starts at three times the mean speed and comes to rest smoothly.
 float easeOut(float t) {
@@ -21,7 +23,9 @@ float easeOut(float t) {
 
 }  // namespace
 
-std::shared_ptr<ScrollView> ScrollView::create() { return std::make_shared<ScrollView>(); }
+std::shared_ptr<ScrollView> ScrollView::create() {
+  return std::make_shared<ScrollView>();
+}
 
 ScrollView::ScrollView() {
   touchEnabled_ = true;  // dragging works unless the scene turns it off
@@ -48,7 +52,9 @@ void ScrollView::removeChild(Node* child) {
   }
 }
 
-Size ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+Size ScrollView::getInnerContainerSize() const {
+  return inner_->getContentSize();
+}
 
 // The container is never smaller than the window. Its top edge stays where it was, so a
 // vertical list keeps showing its first items when it grows.
@@ -70,7 +76,9 @@ Vec2 ScrollView::getMinOffset() const {
   return {std::min(0.0f, view.width - in.width), std::min(0.0f, view.height - in.height)};
 }
 
-Vec2 ScrollView::getMaxOffset() const { return {0, 0}; }
+Vec2 ScrollView::getMaxOffset() const {
+  return {0, 0};
+}
 
 Vec2 ScrollView::clampOffset(Vec2 p) const {
   const Vec2 lo = getMinOffset();
@@ -82,7 +90,9 @@ Vec2 ScrollView::axis() const {
   return direction_ == ScrollDirection::Horizontal ? Vec2{1, 0} : Vec2{0, 1};
 }
 
-void ScrollView::placeInner(Vec2 p) { inner_->setPosition(p); }
+void ScrollView::placeInner(Vec2 p) {
+  inner_->setPosition(p);
+}
 
 void ScrollView::setInnerPosition(Vec2 p) {
   stopAutoScroll();
@@ -90,12 +100,22 @@ void ScrollView::setInnerPosition(Vec2 p) {
   rawOffset_ = p;  // a drag in progress carries on from here
 }
 
-Vec2 ScrollView::getInnerPosition() const { return inner_->getPosition(); }
+Vec2 ScrollView::getInnerPosition() const {
+  return inner_->getPosition();
+}
 
-void ScrollView::jumpToLeft() { setInnerPosition({getMaxOffset().x, getInnerPosition().y}); }
-void ScrollView::jumpToRight() { setInnerPosition({getMinOffset().x, getInnerPosition().y}); }
-void ScrollView::jumpToTop() { setInnerPosition({getInnerPosition().x, getMinOffset().y}); }
-void ScrollView::jumpToBottom() { setInnerPosition({getInnerPosition().x, getMaxOffset().y}); }
+void ScrollView::jumpToLeft() {
+  setInnerPosition({getMaxOffset().x, getInnerPosition().y});
+}
+void ScrollView::jumpToRight() {
+  setInnerPosition({getMinOffset().x, getInnerPosition().y});
+}
+void ScrollView::jumpToTop() {
+  setInnerPosition({getInnerPosition().x, getMinOffset().y});
+}
+void ScrollView::jumpToBottom() {
+  setInnerPosition({getInnerPosition().x, getMaxOffset().y});
+}
 
 void ScrollView::scrollToLeft(float seconds, bool attenuated) {
   startAutoScroll({getMaxOffset().x, getInnerPosition().y}, seconds, attenuated);
@@ -169,7 +189,9 @@ void ScrollView::onExit() {
   Widget::onExit();
 }
 
-bool ScrollView::hitTest(Vec2 worldPoint) const { return Widget::hitTest(worldPoint); }
+bool ScrollView::hitTest(Vec2 worldPoint) const {
+  return Widget::hitTest(worldPoint);
+}
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parent) {
   if (!isVisible()) return;

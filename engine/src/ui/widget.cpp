@@ -31,11 +31,17 @@ Widget::Widget() {
 
 Widget::~Widget() = default;
 
-void Widget::setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+void Widget::setTouchEnabled(bool enabled) {
+  touchEnabled_ = enabled;
+}
 
-void Widget::setSwallowTouches(bool swallow) { listener_->setSwallowTouches(swallow); }
+void Widget::setSwallowTouches(bool swallow) {
+  listener_->setSwallowTouches(swallow);
+}
 
-bool Widget::isSwallowTouches() const { return listener_->isSwallowTouches(); }
+bool Widget::isSwallowTouches() const {
+  return listener_->isSwallowTouches();
+}
 
 bool Widget::hitTest(Vec2 worldPoint) const {
   if (!insideContent(*this, worldPoint)) return false;
