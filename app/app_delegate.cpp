@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "host/native_callbacks.h"
 
+namespace wedding {
+
 namespace {
 
 std::unique_ptr<AppDelegate>& owner() {
@@ -110,3 +112,5 @@ void AppDelegate::applicationWillEnterForeground() {
   audio.resumeAllEffects();
   SetLoopHold(LoopHold::Background, false);  // stays paused while the host holds it
 }
+
+}  // namespace wedding

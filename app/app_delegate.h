@@ -2,6 +2,8 @@
 #pragma once
 #include "engine/application.h"
 
+namespace wedding {
+
 class AppDelegate : public eng::Application {
  public:
   AppDelegate();
@@ -15,3 +17,5 @@ class AppDelegate : public eng::Application {
 // The native start entry: creates the one application object (replacing an earlier one).
 void GameStartEntry();
 AppDelegate* CurrentApp();
+
+}  // namespace wedding

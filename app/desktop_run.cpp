@@ -7,6 +7,8 @@
 #include "host/host_channel.h"
 #include "sdl/sdl_app.h"
 
+namespace wedding {
+
 int RunDesktop(const GameOptions& o, AppDelegate& app) {
   eng::sdl::Options so;
   so.assetRoot = AssetDirOf(o);
@@ -20,3 +22,5 @@ int RunDesktop(const GameOptions& o, AppDelegate& app) {
   }
   return eng::sdl::run(app, so);
 }
+
+}  // namespace wedding

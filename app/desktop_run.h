@@ -3,4 +3,8 @@
 #include "app/app_delegate.h"
 #include "app/options.h"
 
+namespace wedding {
+
 int RunDesktop(const GameOptions& options, AppDelegate& app);
+
+}  // namespace wedding

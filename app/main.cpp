@@ -13,6 +13,8 @@
 #include "host/host_settings.h"
 #include "host/recording_channel.h"
 
+namespace wedding {
+
 namespace {
 
 // `host dismiss CODE` and `host reward NAME` answer the last alert or video. A line that is
@@ -64,7 +66,10 @@ int runHeadless(const GameOptions& o, AppDelegate& app) {
 
 }  // namespace
 
+}  // namespace wedding
+
 int main(int argc, char** argv) {
+  using namespace wedding;
   std::string error;
   auto options = ParseOptions(argc, argv, error);
   if (!options) {

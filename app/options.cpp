@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace wedding {
+
 namespace {
 
 bool parseSize(const std::string& text, int& w, int& h) {
@@ -91,3 +93,5 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
   }
   return o;
 }
+
+}  // namespace wedding

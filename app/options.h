@@ -5,6 +5,8 @@
 
 #include "host/host_settings.h"
 
+namespace wedding {
+
 struct GameOptions {
   bool headless = false;
   int width = 640, height = 1136;
@@ -25,3 +27,5 @@ const char* UsageText();
 std::string AssetDirOf(const GameOptions& options);
 // The rating and privacy addresses given on the command line (both platforms take them).
 HostSettingsOverrides PageOverridesOf(const GameOptions& options);
+
+}  // namespace wedding

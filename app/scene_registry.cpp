@@ -8,6 +8,8 @@
 #include "menus/main_screen.h"
 #include "spa/spa_view.h"
 
+namespace wedding {
+
 // Every screen registers its scene number here; a number without a screen changes nothing.
 void RegisterGameScenes() {
   ClearSceneRegistry();
@@ -21,3 +23,5 @@ void RegisterGameScenes() {
 std::shared_ptr<eng::Scene> MakeFirstScene() {
   return MainScreen::createScene();
 }
+
+}  // namespace wedding

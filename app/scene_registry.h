@@ -4,6 +4,10 @@
 
 #include "engine/layer.h"
 
+namespace wedding {
+
 void RegisterGameScenes();
 // The main screen, run as the first scene without a transition.
 std::shared_ptr<eng::Scene> MakeFirstScene();
+
+}  // namespace wedding

@@ -6,6 +6,8 @@
 #include "engine/director.h"
 #include "engine/log.h"
 
+namespace wedding {
+
 namespace {
 std::mutex& traceMutex() {
   static std::mutex m;
@@ -47,3 +49,5 @@ void InstallTrace() {
     }
   });
 }
+
+}  // namespace wedding

@@ -4,7 +4,11 @@
 #pragma once
 #include <string>
 
+namespace wedding {
+
 // Installs the observers on the director (scenes, and the store and audio of either platform,
 // also when they are opened later) and the log sink.
 void InstallTrace();
 void TraceLine(const std::string& line);
+
+}  // namespace wedding

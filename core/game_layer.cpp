@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 
+namespace wedding {
+
 bool GameLayer::init() {
   if (!eng::Layer::init()) return false;
   setup();
@@ -75,3 +77,5 @@ void GameLayer::PressFeedback(eng::Node* button, const std::string& sound) {
 void RunPressPulse(eng::Node* button) {
   if (button) button->runAction(ScalePulse(button, 0.1f, 0.2f));
 }
+
+}  // namespace wedding

@@ -9,6 +9,8 @@
 #include "engine/input.h"
 #include "engine/layer.h"
 
+namespace wedding {
+
 class GameLayer : public eng::Layer {
  public:
   // Builds scene + layer for a screen class T (T has a default constructor).
@@ -58,3 +60,5 @@ class GameLayer : public eng::Layer {
 
 // Plays the press pulse on any node (scenes without the skeleton use it too).
 void RunPressPulse(eng::Node* button);
+
+}  // namespace wedding

@@ -8,6 +8,8 @@
 
 #include "engine/math.h"
 
+namespace wedding {
+
 extern int32_t ReplaceNo;      // scene number to show next (0..11)
 extern int32_t SelectedLevel;  // level of the activity being played
 extern bool isHand;            // hand (true) or leg (false) variant
@@ -47,3 +49,5 @@ enum SceneNo : int32_t {
 
 // Resets every global to its start value (the tests start each case from a fresh process state).
 void ResetGlobals();
+
+}  // namespace wedding

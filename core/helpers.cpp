@@ -4,6 +4,8 @@
 #include "core/tools/random.h"
 #include "engine/director.h"
 
+namespace wedding {
+
 namespace {
 
 eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, float sx,
@@ -114,3 +116,5 @@ void EmptyTextureCache() {
   cache.removeAllTextures();
   cache.removeUnusedTextures();
 }
+
+}  // namespace wedding

@@ -9,6 +9,8 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 
+namespace wedding {
+
 // Where nodes not in use wait, far outside the window: they are parked there instead of being
 // removed, so their actions and pictures stay ready.
 inline constexpr eng::Vec2 kParked{10000, 10000};
@@ -58,3 +60,5 @@ void EmptyTextureCache();
 
 // Window size in design units (640 by 1136 after launch).
 eng::Size WinSize();
+
+}  // namespace wedding

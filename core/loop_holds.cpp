@@ -2,6 +2,8 @@
 
 #include "engine/director.h"
 
+namespace wedding {
+
 namespace {
 bool holds[2] = {false, false};
 }
@@ -21,3 +23,5 @@ bool IsLoopHeld(LoopHold hold) {
 void ReleaseAllLoopHolds() {
   holds[0] = holds[1] = false;
 }
+
+}  // namespace wedding

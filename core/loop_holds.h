@@ -4,8 +4,12 @@
 // the host closing its ad must not resume a game that is in the background.
 #pragma once
 
+namespace wedding {
+
 enum class LoopHold { Background, Host };
 
 void SetLoopHold(LoopHold hold, bool held);
 bool IsLoopHeld(LoopHold hold);
 void ReleaseAllLoopHolds();  // a fresh process state (tests)
+
+}  // namespace wedding

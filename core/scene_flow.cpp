@@ -6,6 +6,8 @@
 #include "engine/director.h"
 #include "engine/log.h"
 
+namespace wedding {
+
 namespace {
 
 std::map<int, SceneFactory>& factories() {
@@ -128,3 +130,5 @@ void setCoin(int coins) {
   store().setIntegerForKey("coins", coins);
   store().flush();
 }
+
+}  // namespace wedding

@@ -7,6 +7,8 @@
 
 #include "engine/layer.h"
 
+namespace wedding {
+
 using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
 
 // Filled by app/ at start-up, so core never includes a screen.
@@ -33,3 +35,5 @@ bool IsLevelOpen(int level);
 // Unused by every scene but kept with the flow: coins in the store.
 int getCoin();
 void setCoin(int coins);
+
+}  // namespace wedding

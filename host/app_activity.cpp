@@ -4,6 +4,8 @@
 #include "host/demo_class.h"
 #include "host/host_call.h"
 
+namespace wedding {
+
 using host_bridge::Call;
 using host_bridge::kStringVoid;
 using host_bridge::kVoid;
@@ -62,3 +64,5 @@ void OpenShare(const std::string& fileName) {
 void OpenRate() {
   callApp("openRatePage");
 }
+
+}  // namespace wedding

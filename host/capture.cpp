@@ -10,6 +10,8 @@
 #include "engine/render_texture.h"
 #include "host/demo_class.h"
 
+namespace wedding {
+
 namespace {
 
 // Everything between setting the scale to 1 and restoring it happens inside this call, so the
@@ -56,3 +58,5 @@ void CapturePicture(const CaptureRequest& request) {
   runner->runAction(
       eng::seq(eng::delayTime(0.3f), eng::callFunc([] { OpenShare("Wedding.png"); })));
 }
+
+}  // namespace wedding

@@ -7,6 +7,8 @@
 #include "engine/layer.h"
 #include "engine/node.h"
 
+namespace wedding {
+
 struct CaptureRequest {
   eng::Node* busyButton = nullptr;  // runs a delay of busySeconds (taps ignored meanwhile)
   float busySeconds = 0;
@@ -18,3 +20,5 @@ struct CaptureRequest {
 };
 
 void CapturePicture(const CaptureRequest& request);
+
+}  // namespace wedding

@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "host/host_call.h"
 
+namespace wedding {
+
 using host_bridge::Call;
 using host_bridge::kStringVoid;
 using host_bridge::kVoid;
@@ -160,3 +162,5 @@ void ShowYesNoAlert(const std::string& title, const std::string& message, int ta
                                 if (button == demoClass::Positive && onYes) onYes();
                               });
 }
+
+}  // namespace wedding

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+namespace wedding {
+
 class demoClass {
  public:
   // The button that closed an alert: 1 for host code -1 ("Yes"), 0 for -2, -1 otherwise.
@@ -54,3 +56,5 @@ void OpenRate();
 // player answers "Yes".
 void ShowYesNoAlert(const std::string& title, const std::string& message, int tag,
                     std::function<void()> onYes);
+
+}  // namespace wedding

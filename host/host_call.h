@@ -7,6 +7,8 @@
 
 #include "host/host_channel.h"
 
+namespace wedding {
+
 namespace host_bridge {
 
 // JNI signatures the bridge uses.
@@ -24,3 +26,5 @@ std::optional<std::string> Call(const std::string& classPath, const std::string&
                                 const std::string& signature, std::vector<std::string> args = {});
 
 }  // namespace host_bridge
+
+}  // namespace wedding

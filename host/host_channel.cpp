@@ -4,6 +4,8 @@
 
 #include "host/host_call.h"
 
+namespace wedding {
+
 namespace {
 
 struct ChannelState {
@@ -86,3 +88,5 @@ std::optional<std::string> Call(const std::string& classPath, const std::string&
 }
 
 }  // namespace host_bridge
+
+}  // namespace wedding

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace wedding {
+
 struct HostCall {
   std::string classPath;  // e.g. kHostPackage + "/AdActivity"
   std::string method;     // e.g. "showNativeAlert"
@@ -46,3 +48,5 @@ std::shared_ptr<HostChannel> CurrentHostChannel();
 void SetHostTrace(std::function<void(const std::string&)> trace);
 // The trace line for a call (exposed for tests of the format).
 std::string HostTraceLine(const HostCall& call);
+
+}  // namespace wedding

@@ -9,6 +9,8 @@
 #include "engine/director.h"
 #include "engine/log.h"
 
+namespace wedding {
+
 namespace {
 
 struct SettingsCache {
@@ -107,3 +109,5 @@ void OpenConfiguredPage(const std::string& what, const std::string& url) {
 void OpenPrivacyPage() {
   OpenConfiguredPage("privacy-policy page", CurrentHostSettings().privacyUrl);
 }
+
+}  // namespace wedding

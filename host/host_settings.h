@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace wedding {
+
 struct HostSettings {
   bool ads = false;         // the desktop host reports interstitials ready
   std::string rateUrl;      // the game's rating page
@@ -34,3 +36,5 @@ HostSettings CurrentHostSettings();
 void OpenConfiguredPage(const std::string& what, const std::string& url);
 // The main screen's privacy button.
 void OpenPrivacyPage();
+
+}  // namespace wedding

@@ -6,6 +6,8 @@
 #include "engine/label.h"
 #include "host/demo_class.h"
 
+namespace wedding {
+
 namespace {
 
 eng::Label* addLoadingLabel(eng::Node* parent, eng::Size win) {
@@ -51,3 +53,5 @@ void Loading::setup() {
                      }),
                      eng::delayTime(1.0f), eng::callFunc([] { ChangeView(); })));
 }
+
+}  // namespace wedding

@@ -5,6 +5,8 @@
 
 #include "core/game_layer.h"
 
+namespace wedding {
+
 class Loading : public GameLayer {
  public:
   static std::shared_ptr<eng::Scene> createScene() {
@@ -17,3 +19,5 @@ class Loading : public GameLayer {
   bool TouchBegan(eng::Touch*) override { return false; }
   void KeyBack() override {}
 };
+
+}  // namespace wedding

@@ -12,6 +12,8 @@
 #include "engine/log.h"
 #include "host/demo_class.h"
 
+namespace wedding {
+
 namespace {
 
 std::atomic<std::thread::id>& mainThread() {
@@ -96,3 +98,5 @@ void ImagePicker(const std::string& path) {
 }
 
 }  // namespace host_callbacks
+
+}  // namespace wedding

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+namespace wedding {
+
 namespace host_callbacks {
 void alertDidDismiss(const std::string& alertId, int buttonCode);
 void isInterstitialAvailable(bool ready);
@@ -17,3 +19,5 @@ void ImagePicker(const std::string& path);
 // Remembers the main thread (called once at launch).
 void BindMainThread();
 }  // namespace host_callbacks
+
+}  // namespace wedding

@@ -4,6 +4,8 @@
 
 #include "host/native_callbacks.h"
 
+namespace wedding {
+
 bool RecordingChannel::hasMethod(const std::string&, const std::string& method,
                                  const std::string&) {
   std::lock_guard lock(mutex_);
@@ -92,3 +94,5 @@ std::vector<std::string> RecordingChannel::openAlertIds() const {
   std::lock_guard lock(mutex_);
   return openAlerts_;
 }
+
+}  // namespace wedding

@@ -8,6 +8,8 @@
 
 #include "host/host_channel.h"
 
+namespace wedding {
+
 class RecordingChannel : public HostChannel {
  public:
   bool hasMethod(const std::string& classPath, const std::string& method,
@@ -38,3 +40,5 @@ class RecordingChannel : public HostChannel {
   bool interstitialReady_ = false;
   bool rewardPending_ = false;
 };
+
+}  // namespace wedding

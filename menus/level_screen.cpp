@@ -10,6 +10,8 @@
 #include "engine/director.h"
 #include "host/demo_class.h"
 
+namespace wedding {
+
 namespace {
 
 constexpr eng::Size kPageSize{640, 870};
@@ -177,3 +179,5 @@ void LevelScreen::KeyBack() {
   ReplaceNo = kMainScreen;
   NextView();
 }
+
+}  // namespace wedding

@@ -10,6 +10,8 @@
 #include "engine/sprite.h"
 #include "engine/ui.h"
 
+namespace wedding {
+
 class LevelScreen : public GameLayer {
  public:
   static std::shared_ptr<eng::Scene> createScene();
@@ -49,3 +51,5 @@ class LevelScreen : public GameLayer {
   void StartLevel(int level);
   void OfferLevel(int level);
 };
+
+}  // namespace wedding

@@ -9,6 +9,8 @@
 #include "host/demo_class.h"
 #include "host/host_settings.h"
 
+namespace wedding {
+
 namespace {
 
 constexpr float kSlideSeconds = 1.0f;
@@ -197,3 +199,5 @@ void MainScreen::KeyBack() {
   ShowYesNoAlert("Quit", "Do you want to quit the game?", kQuitAlertTag,
                  [] { eng::director().end(); });
 }
+
+}  // namespace wedding

@@ -7,6 +7,8 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 
+namespace wedding {
+
 class MainScreen : public GameLayer {
  public:
   static std::shared_ptr<eng::Scene> createScene();
@@ -55,3 +57,5 @@ class MainScreen : public GameLayer {
   void ToggleSound();
   void OpenPrivacyPolicy();
 };
+
+}  // namespace wedding

@@ -9,6 +9,8 @@
 #include "engine/action.h"
 #include "host/demo_class.h"
 
+namespace wedding {
+
 namespace {
 
 constexpr int kButtonZ = 100;
@@ -156,3 +158,5 @@ void HintAnimation::ShowParticle(bool full, eng::Vec2 position) {
   PlayEffect(full ? "Particle2.mp3" : "ToolDone.mp3");
   AddBurst(this, full ? "FullDone.plist" : "ToolDone.plist", position)->setTag(kParticleTag);
 }
+
+}  // namespace wedding

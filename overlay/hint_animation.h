@@ -10,6 +10,8 @@
 #include "engine/math.h"
 #include "engine/sprite.h"
 
+namespace wedding {
+
 class HintAnimation : public GameLayer {
  public:
   // Which way the arrow hand nudges from its spot.
@@ -84,3 +86,5 @@ class HintAnimation : public GameLayer {
                      bool twoWay);
   bool hits(const eng::Sprite* button) const;
 };
+
+}  // namespace wedding

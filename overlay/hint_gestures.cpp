@@ -5,6 +5,8 @@
 #include "engine/action.h"
 #include "overlay/hint_animation.h"
 
+namespace wedding {
+
 namespace {
 constexpr float kArrowNudgeSeconds = 0.3f;
 }  // namespace
@@ -94,3 +96,5 @@ void HintAnimation::HideArrowHint() {
   hintTimer_->stopAllActions();
   arrowHand_->setPosition(kParked);
 }
+
+}  // namespace wedding

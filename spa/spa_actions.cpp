@@ -6,6 +6,8 @@
 #include "engine/action.h"
 #include "spa/spa_view.h"
 
+namespace wedding {
+
 using namespace spa;
 
 void SpaView::MaskAction() {
@@ -225,3 +227,5 @@ void SpaView::completeBlush() {
     runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
   });
 }
+
+}  // namespace wedding

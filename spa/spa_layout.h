@@ -7,6 +7,8 @@
 #include "core/globals.h"
 #include "engine/math.h"
 
+namespace wedding {
+
 namespace spa {
 
 using eng::Vec2;
@@ -143,3 +145,5 @@ inline constexpr float kSteamPerTick = 0.3f;
 inline constexpr int kBlushStep = 3;
 
 }  // namespace spa
+
+}  // namespace wedding

@@ -8,6 +8,8 @@
 #include "overlay/hint_animation.h"
 #include "spa/spa_view.h"
 
+namespace wedding {
+
 using namespace spa;
 
 namespace {
@@ -93,3 +95,5 @@ void SpaView::praise() {
   overlay->ResetParticle(false, foamLayer->getPosition(), 0);
   overlay->Appriciations(0);
 }
+
+}  // namespace wedding

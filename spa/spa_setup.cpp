@@ -12,6 +12,8 @@
 #include "overlay/hint_animation.h"
 #include "spa/spa_view.h"
 
+namespace wedding {
+
 using namespace spa;
 
 namespace {
@@ -217,3 +219,5 @@ void SpaView::visitCharacter() {
     foamLayer->setVisible(false);
   }
 }
+
+}  // namespace wedding

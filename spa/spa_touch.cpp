@@ -4,6 +4,8 @@
 #include "engine/action.h"
 #include "spa/spa_view.h"
 
+namespace wedding {
+
 using namespace spa;
 
 bool SpaView::TouchBegan(eng::Touch*) {
@@ -158,3 +160,5 @@ void SpaView::KeyBack() {
   // Leaving is the overlay's business (it asks first); the scene only stops listening.
   DisableKeyback();
 }
+
+}  // namespace wedding

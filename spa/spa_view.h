@@ -18,6 +18,8 @@
 #include "engine/sprite.h"
 #include "spa/spa_layout.h"
 
+namespace wedding {
+
 class HintAnimation;
 
 class SpaView : public GameLayer {
@@ -149,3 +151,5 @@ class SpaView : public GameLayer {
   eng::Rect faceRect;
   CoveragePoints dummyPoints;
 };
+
+}  // namespace wedding

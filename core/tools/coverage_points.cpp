@@ -1,5 +1,7 @@
 #include "core/tools/coverage_points.h"
 
+namespace wedding {
+
 void CoveragePoints::fill(const std::vector<eng::Vec2>& points) {
   points_ = points;
 }
@@ -13,3 +15,5 @@ bool CoveragePoints::strikeFirstIn(const eng::Rect& hitArea) {
   }
   return false;
 }
+
+}  // namespace wedding

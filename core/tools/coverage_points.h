@@ -6,6 +6,8 @@
 
 #include "engine/math.h"
 
+namespace wedding {
+
 class CoveragePoints {
  public:
   // Replaces the list with `points`, in order.
@@ -19,3 +21,5 @@ class CoveragePoints {
  private:
   std::vector<eng::Vec2> points_;
 };
+
+}  // namespace wedding

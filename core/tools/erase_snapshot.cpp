@@ -6,6 +6,8 @@
 #include "core/tools/random.h"
 #include "engine/director.h"
 
+namespace wedding {
+
 namespace {
 
 // Pixels per design unit of the layer on screen: the exact-fit stretch times the layer's fit
@@ -63,3 +65,5 @@ int EraseSnapshot::eraseAlong(eng::Vec2 from, eng::Vec2 to, eng::Vec2 offset, fl
 void EraseSnapshot::clear() {
   if (texture_) texture_->clear({0, 0, 0, 0});
 }
+
+}  // namespace wedding

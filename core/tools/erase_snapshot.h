@@ -12,6 +12,8 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 
+namespace wedding {
+
 class EraseSnapshot {
  public:
   // Adds a transparent render texture of the window size (whole units) at the window centre of
@@ -37,3 +39,5 @@ class EraseSnapshot {
   eng::RenderTexture* texture_ = nullptr;
   std::shared_ptr<eng::Sprite> stamp_;  // one sprite, re-placed for every stamp, never in the tree
 };
+
+}  // namespace wedding

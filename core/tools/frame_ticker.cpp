@@ -1,5 +1,7 @@
 #include "core/tools/frame_ticker.h"
 
+namespace wedding {
+
 std::shared_ptr<FrameTicker> FrameTicker::create(std::function<void()> tick) {
   auto ticker = std::make_shared<FrameTicker>();
   ticker->tick_ = std::move(tick);
@@ -9,3 +11,5 @@ std::shared_ptr<FrameTicker> FrameTicker::create(std::function<void()> tick) {
 void FrameTicker::update(float) {
   if (tick_) tick_();
 }
+
+}  // namespace wedding

@@ -6,6 +6,8 @@
 
 #include "engine/node.h"
 
+namespace wedding {
+
 class FrameTicker : public eng::Node {
  public:
   static std::shared_ptr<FrameTicker> create(std::function<void()> tick);
@@ -17,3 +19,5 @@ class FrameTicker : public eng::Node {
  private:
   std::function<void()> tick_;
 };
+
+}  // namespace wedding

@@ -2,6 +2,8 @@
 
 #include <random>
 
+namespace wedding {
+
 namespace {
 std::mt19937& source() {
   static std::mt19937 engine{std::random_device{}()};
@@ -16,3 +18,5 @@ uint32_t Random32() {
 float RandomUnit() {
   return static_cast<float>(static_cast<double>(Random32()) / 4294967295.0);
 }
+
+}  // namespace wedding

@@ -2,6 +2,8 @@
 
 #include "engine/action.h"
 
+namespace wedding {
+
 bool IsPickable(const eng::Node* trayNode) {
   return trayNode && trayNode->isVisible() && trayNode->getOpacity() == tray::kActive;
 }
@@ -37,3 +39,5 @@ void SlideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float 
     }
   }
 }
+
+}  // namespace wedding

@@ -12,6 +12,8 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 
+namespace wedding {
+
 namespace tray {
 inline constexpr uint8_t kActive = 255;
 inline constexpr uint8_t kIdle = 254;
@@ -39,3 +41,5 @@ struct ToolSet {
 // in the list has finished.
 void SlideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
                    std::function<void()> then = {});
+
+}  // namespace wedding

@@ -4,6 +4,8 @@
 #include "core/tools/random.h"
 #include "engine/action.h"
 
+namespace wedding {
+
 namespace {
 
 void startLoop(eng::Sprite* drop, const DropLoop& loop) {
@@ -56,3 +58,5 @@ void FadeOutAllDrops(const std::vector<eng::Sprite*>& drops, float seconds, floa
     }
   }
 }
+
+}  // namespace wedding

@@ -8,6 +8,8 @@
 #include "engine/math.h"
 #include "engine/sprite.h"
 
+namespace wedding {
+
 struct DropLoop {
   float waitBase = 1.5f, waitRange = 2.0f;     // pause before a drop swells
   float scaleBase = 0.7f, scaleRange = 0.25f;  // how big it swells (in 0.3 s)
@@ -27,3 +29,5 @@ int RevealFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& a
 void ShowAllDrops(const std::vector<eng::Sprite*>& drops);
 // Every drop fades out over `seconds` after waiting `wait` seconds.
 void FadeOutAllDrops(const std::vector<eng::Sprite*>& drops, float seconds, float wait = 0.0f);
+
+}  // namespace wedding

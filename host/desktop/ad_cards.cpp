@@ -9,6 +9,8 @@
 #include "host/desktop/host_overlay.h"
 #include "host/desktop/host_windows.h"
 
+namespace wedding {
+
 namespace desktop_host {
 
 namespace {
@@ -77,3 +79,5 @@ void ShowInterstitialCard(std::function<void()> opened, std::function<void()> cl
 }
 
 }  // namespace desktop_host
+
+}  // namespace wedding

@@ -5,6 +5,8 @@
 #include "host/desktop/host_overlay.h"
 #include "host/desktop/host_windows.h"
 
+namespace wedding {
+
 namespace desktop_host {
 
 namespace {
@@ -74,3 +76,5 @@ void ShowAlertDialog(const std::vector<std::string>& hostArgs, std::function<voi
 }
 
 }  // namespace desktop_host
+
+}  // namespace wedding

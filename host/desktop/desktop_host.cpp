@@ -9,6 +9,8 @@
 #include "host/desktop/picture_export.h"
 #include "host/native_callbacks.h"
 
+namespace wedding {
+
 namespace {
 
 std::string arg(const HostCall& call, size_t i) {
@@ -124,3 +126,5 @@ std::shared_ptr<DesktopHost> InstallDesktopHost(HostSettingsOverrides overrides)
   SetHostChannel(host);
   return host;
 }
+
+}  // namespace wedding

@@ -11,6 +11,8 @@
 #include "host/host_channel.h"
 #include "host/host_settings.h"
 
+namespace wedding {
+
 class DesktopHost : public HostChannel {
  public:
   DesktopHost();
@@ -29,3 +31,5 @@ class DesktopHost : public HostChannel {
 
 // Sets the command-line settings and makes the desktop host the channel every host call uses.
 std::shared_ptr<DesktopHost> InstallDesktopHost(HostSettingsOverrides overrides);
+
+}  // namespace wedding

@@ -4,6 +4,8 @@
 #include "engine/action.h"
 #include "engine/director.h"
 
+namespace wedding {
+
 namespace desktop_host {
 
 namespace {
@@ -137,3 +139,5 @@ void ShowToast(const std::string& text, float seconds) {
 }
 
 }  // namespace desktop_host
+
+}  // namespace wedding

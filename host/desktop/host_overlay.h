@@ -10,6 +10,8 @@
 #include "engine/label.h"
 #include "engine/layer.h"
 
+namespace wedding {
+
 namespace desktop_host {
 
 // Colours of the host's windows (the game's rose and a soft cream).
@@ -68,3 +70,5 @@ void ShowToast(const std::string& text, float seconds = 3.0f);
 std::vector<eng::Node*> OpenWindows();
 
 }  // namespace desktop_host
+
+}  // namespace wedding

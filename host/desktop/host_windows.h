@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace wedding {
+
 namespace desktop_host {
 
 // Platform button codes the host reports, by the argument that named the button.
@@ -25,3 +27,5 @@ void ShowRewardCard(float seconds, std::function<void()> granted);
 void ShowInterstitialCard(std::function<void()> opened, std::function<void()> closed);
 
 }  // namespace desktop_host
+
+}  // namespace wedding

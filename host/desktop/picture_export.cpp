@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace wedding {
+
 namespace fs = std::filesystem;
 
 namespace desktop_host {
@@ -67,3 +69,5 @@ ExportResult ExportPicture(const std::string& writableDir, const std::string& fi
 }
 
 }  // namespace desktop_host
+
+}  // namespace wedding

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace wedding {
+
 namespace desktop_host {
 
 // Only a bare file name is accepted: no path separators, no "." or "..", nothing empty.
@@ -28,3 +30,5 @@ ExportResult ExportPicture(const std::string& writableDir, const std::string& fi
                            const std::string& picturesDir, std::time_t when);
 
 }  // namespace desktop_host
+
+}  // namespace wedding

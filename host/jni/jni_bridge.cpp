@@ -10,10 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/app_delegate.h"
+#include "host/native_start.h"
 #include "engine/log.h"
 #include "host/host_channel.h"
 #include "host/native_callbacks.h"
+
+namespace wedding {
 
 namespace {
 
@@ -249,7 +251,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     classes().find(env, AppActivityClass());
   }
   SetHostChannel(std::make_shared<JniChannel>());
-  GameStartEntry();
+  RunNativeStartEntry();
   return JNI_VERSION_1_6;
 }
 
@@ -302,3 +304,5 @@ JNIEXPORT void JNICALL Java_com_tavelune_wedding_AppActivity_ImagePicker(JNIEnv*
 }
 
 }  // extern "C"
+
+}  // namespace wedding

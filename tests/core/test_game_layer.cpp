@@ -7,6 +7,8 @@
 #include "engine/action.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 class ProbeLayer : public GameLayer {

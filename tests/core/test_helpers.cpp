@@ -7,6 +7,8 @@
 #include "engine/director.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 class HelpersTest : public GameFixture {

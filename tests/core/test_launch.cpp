@@ -6,6 +6,8 @@
 #include "host/native_callbacks.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 struct FitCase {

@@ -6,6 +6,8 @@
 #include "engine/director.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 class SceneFlowTest : public GameFixture {

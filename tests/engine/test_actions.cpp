@@ -6,6 +6,7 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 
+
 namespace {
 using coretest::CoreTest;
 using eng::Vec2;

@@ -7,6 +7,7 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 
+
 namespace {
 using coretest::CoreTest;
 

@@ -5,6 +5,7 @@
 
 #include "core_fixture.h"
 
+
 namespace {
 using coretest::CoreTest;
 using eng::TouchPhase;

@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/renderer.h"
 
+
 namespace {
 using coretest::CoreTest;
 using eng::Rect;

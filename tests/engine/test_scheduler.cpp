@@ -2,6 +2,7 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 
+
 namespace {
 using coretest::CoreTest;
 

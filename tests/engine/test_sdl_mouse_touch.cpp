@@ -10,6 +10,7 @@
 #include "core_fixture.h"
 #include "sdl/sdl_mouse_touch.h"
 
+
 namespace {
 
 using eng::TouchPhase;

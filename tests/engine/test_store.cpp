@@ -8,6 +8,7 @@
 #include "core_fixture.h"
 #include "engine/store.h"
 
+
 namespace {
 namespace fs = std::filesystem;
 using coretest::CoreTest;

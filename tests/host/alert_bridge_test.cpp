@@ -10,6 +10,8 @@
 #include "host/native_callbacks.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 class AlertBridge : public GameFixture {

@@ -23,6 +23,8 @@
 #include "host/capture.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 constexpr eng::Color4B kRed{200, 30, 30, 255};

@@ -18,6 +18,8 @@
 #include "host/host_settings.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace fs = std::filesystem;
 
 namespace {

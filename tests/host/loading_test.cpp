@@ -11,6 +11,8 @@
 #include "host/native_callbacks.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 class LoadingScene : public GameFixture {

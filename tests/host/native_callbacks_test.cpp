@@ -16,6 +16,8 @@
 #include "host/demo_class.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 class NativeCallbacks : public GameFixture {

@@ -12,6 +12,8 @@
 #include "host/host_channel.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 const std::string kAd = "com/tavelune/wedding/AdActivity";

@@ -16,6 +16,8 @@
 #include "host/host_channel.h"
 #include "support/game_fixture.h"
 
+using namespace wedding;
+
 namespace {
 
 // The JNI naming rule for a static native of a class in our package.

@@ -10,6 +10,8 @@
 #include "engine/node.h"
 #include "host/recording_channel.h"
 
+namespace wedding {
+
 namespace probe {
 
 // The running scene's layer of type T, or nullptr.
@@ -49,3 +51,5 @@ inline HostCall LastCall(const RecordingChannel& host, const std::string& method
 }
 
 }  // namespace probe
+
+}  // namespace wedding

@@ -9,6 +9,8 @@
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
 
+using namespace wedding;
+
 namespace {
 
 constexpr eng::Vec2 kPageCentre{320, 535};  // centre of the page view, where each level sits

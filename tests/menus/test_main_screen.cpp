@@ -15,6 +15,8 @@
 #include "support/picture_file.h"
 #include "tests/menus/screen_probe.h"
 
+using namespace wedding;
+
 namespace {
 
 constexpr double kSlideInsDone = 2.5;  // the last small button lands 1.9 s after the screen

@@ -13,6 +13,8 @@
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
 
+using namespace wedding;
+
 namespace {
 
 struct ShotSize {

@@ -10,6 +10,8 @@
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
 
+using namespace wedding;
+
 namespace {
 
 // Stands in for an activity: its own layer with the overlay on top, as every activity builds it.

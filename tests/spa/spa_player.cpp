@@ -4,6 +4,8 @@
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
 
+namespace wedding {
+
 using namespace spa;
 
 void SpaTest::openSpa(int width, int height, int unlockLevel, int selectedLevel) {
@@ -160,3 +162,5 @@ void SpaTest::playToEnd() {
   playErasing(kShower);
   playBlush();
 }
+
+}  // namespace wedding

@@ -8,6 +8,8 @@
 #include "spa/spa_view.h"
 #include "support/game_fixture.h"
 
+namespace wedding {
+
 class SpaTest : public GameFixture {
  protected:
   // Launches at the window size, stores "UnlockLevel" and `SelectedLevel`, shows the spa.
@@ -50,3 +52,5 @@ class SpaTest : public GameFixture {
 
   eng::Vec2 lastFinger;
 };
+
+}  // namespace wedding

@@ -10,6 +10,8 @@
 #include "tests/menus/screen_probe.h"
 #include "tests/spa/spa_player.h"
 
+using namespace wedding;
+
 using namespace spa;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "overlay/hint_animation.h"
 #include "tests/spa/spa_player.h"
 
+using namespace wedding;
+
 using namespace spa;
 
 namespace {

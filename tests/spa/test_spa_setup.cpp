@@ -10,6 +10,8 @@
 #include "engine/director.h"
 #include "tests/spa/spa_player.h"
 
+using namespace wedding;
+
 using namespace spa;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "tests/spa/spa_player.h"
 
+using namespace wedding;
+
 using namespace spa;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "core/tools/tool_set.h"
 #include "tests/spa/spa_player.h"
 
+using namespace wedding;
+
 using namespace spa;
 
 namespace {

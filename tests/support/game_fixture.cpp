@@ -12,6 +12,8 @@
 #include "host/demo_class.h"
 #include "host/host_channel.h"
 
+namespace wedding {
+
 namespace {
 
 std::string freshDataDir() {
@@ -104,3 +106,5 @@ std::string GameFixture::screenshotPath(const std::string& name) const {
   std::filesystem::create_directories(dir);
   return (dir / name).string();
 }
+
+}  // namespace wedding

@@ -13,6 +13,8 @@
 #include "headless/headless.h"
 #include "host/recording_channel.h"
 
+namespace wedding {
+
 class GameFixture : public ::testing::Test {
  protected:
   void TearDown() override;
@@ -50,3 +52,5 @@ class GameFixture : public ::testing::Test {
   int width_ = 640, height_ = 1136;
   void start(bool keepData);
 };
+
+}  // namespace wedding

@@ -1,0 +1,23 @@
+#include "host/native_start.h"
+
+#include "engine/log.h"
+
+namespace wedding {
+
+namespace {
+NativeStart registeredStart = nullptr;
+}
+
+void SetNativeStartEntry(NativeStart start) {
+  registeredStart = start;
+}
+
+void RunNativeStartEntry() {
+  if (!registeredStart) {
+    eng::logLine(eng::LogLevel::Error, "main", "no native start entry is registered");
+    return;
+  }
+  registeredStart();
+}
+
+}  // namespace wedding
