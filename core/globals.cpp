@@ -2,6 +2,8 @@
 
 #include "core/loop_holds.h"
 
+namespace wedding {
+
 int32_t ReplaceNo = 0;
 int32_t SelectedLevel = 0;
 bool isHand = false;
@@ -38,3 +40,5 @@ void ResetGlobals() {
   iGapX = iGapY = 0.0f;
   ReleaseAllLoopHolds();
 }
+
+}  // namespace wedding
