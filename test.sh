@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
-ctest --preset release "$@"
+ctest --preset release --no-tests=error "$@"

@@ -8,8 +8,8 @@ namespace wedding {
 
 bool RecordingChannel::hasMethod(const std::string&, const std::string& method,
                                  const std::string&) {
-  std::lock_guard lock(mutex_);
-  return !missing_.count(method);
+  std::lock_guard lock(guard);
+  return !missingMethods.count(method);
 }
 
 // Answers like a host would; the callbacks it triggers run after the lock is released, since
@@ -18,17 +18,17 @@ std::optional<std::string> RecordingChannel::call(const HostCall& call) {
   std::string answer;
   bool reportInterstitial = false, interstitialReady = false;
   {
-    std::lock_guard lock(mutex_);
-    if (missing_.count(call.method)) return std::nullopt;
-    calls_.push_back(call);
+    std::lock_guard lock(guard);
+    if (missingMethods.count(call.method)) return std::nullopt;
+    recorded.push_back(call);
     if (call.method == "showNativeAlert") {
-      answer = "alert-" + std::to_string(nextAlert_++);
-      openAlerts_.push_back(answer);
+      answer = "alert-" + std::to_string(nextAlert++);
+      openAlerts.push_back(answer);
     } else if (call.method == "ShowRewardAd") {
-      rewardPending_ = true;
+      rewardPending = true;
     } else if (call.method == "isInterstitialAvailable") {
       reportInterstitial = true;
-      interstitialReady = interstitialReady_;
+      interstitialReady = interstitialIsReady;
     }
   }
   if (reportInterstitial) host_callbacks::isInterstitialAvailable(interstitialReady);
@@ -36,45 +36,45 @@ std::optional<std::string> RecordingChannel::call(const HostCall& call) {
 }
 
 std::vector<HostCall> RecordingChannel::calls() const {
-  std::lock_guard lock(mutex_);
-  return calls_;
+  std::lock_guard lock(guard);
+  return recorded;
 }
 
 std::vector<std::string> RecordingChannel::methods() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(guard);
   std::vector<std::string> names;
-  for (const auto& c : calls_) names.push_back(c.method);
+  for (const auto& c : recorded) names.push_back(c.method);
   return names;
 }
 
 int RecordingChannel::count(const std::string& method) const {
-  std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+  std::lock_guard lock(guard);
+  return static_cast<int>(std::count_if(recorded.begin(), recorded.end(),
                                         [&](const HostCall& c) { return c.method == method; }));
 }
 
 void RecordingChannel::clear() {
-  std::lock_guard lock(mutex_);
-  calls_.clear();
+  std::lock_guard lock(guard);
+  recorded.clear();
 }
 
 void RecordingChannel::setMissing(const std::string& method) {
-  std::lock_guard lock(mutex_);
-  missing_.insert(method);
+  std::lock_guard lock(guard);
+  missingMethods.insert(method);
 }
 
 void RecordingChannel::setInterstitialReady(bool ready) {
-  std::lock_guard lock(mutex_);
-  interstitialReady_ = ready;
+  std::lock_guard lock(guard);
+  interstitialIsReady = ready;
 }
 
 bool RecordingChannel::dismissLastAlert(int buttonCode) {
   std::string id;
   {
-    std::lock_guard lock(mutex_);
-    if (openAlerts_.empty()) return false;
-    id = openAlerts_.back();
-    openAlerts_.pop_back();
+    std::lock_guard lock(guard);
+    if (openAlerts.empty()) return false;
+    id = openAlerts.back();
+    openAlerts.pop_back();
   }
   host_callbacks::alertDidDismiss(id, buttonCode);
   return true;
@@ -82,17 +82,17 @@ bool RecordingChannel::dismissLastAlert(int buttonCode) {
 
 bool RecordingChannel::grantLastReward(const std::string& rewardName) {
   {
-    std::lock_guard lock(mutex_);
-    if (!rewardPending_) return false;
-    rewardPending_ = false;
+    std::lock_guard lock(guard);
+    if (!rewardPending) return false;
+    rewardPending = false;
   }
   host_callbacks::RewardPurchased(rewardName);
   return true;
 }
 
 std::vector<std::string> RecordingChannel::openAlertIds() const {
-  std::lock_guard lock(mutex_);
-  return openAlerts_;
+  std::lock_guard lock(guard);
+  return openAlerts;
 }
 
 }  // namespace wedding

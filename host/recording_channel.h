@@ -32,13 +32,13 @@ class RecordingChannel : public HostChannel {
   std::vector<std::string> openAlertIds() const;
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<HostCall> calls_;
-  std::set<std::string> missing_;
-  std::vector<std::string> openAlerts_;
-  int nextAlert_ = 1;
-  bool interstitialReady_ = false;
-  bool rewardPending_ = false;
+  mutable std::mutex guard;
+  std::vector<HostCall> recorded;
+  std::set<std::string> missingMethods;
+  std::vector<std::string> openAlerts;
+  int nextAlert = 1;
+  bool interstitialIsReady = false;
+  bool rewardPending = false;
 };
 
 }  // namespace wedding

@@ -49,28 +49,28 @@ std::string DesktopHost::key(const std::string& classPath, const std::string& me
 }
 
 void DesktopHost::addAdHandlers() {
-  handlers_["AdActivity.showNativeAlert"] = [this](const HostCall& call) {
-    std::string id = "desktop-alert-" + std::to_string(nextAlert_++);
+  handlers["AdActivity.showNativeAlert"] = [this](const HostCall& call) {
+    std::string id = "desktop-alert-" + std::to_string(nextAlert++);
     desktop_host::ShowAlertDialog(call.args,
                                   [id](int code) { host_callbacks::alertDidDismiss(id, code); });
     return id;
   };
-  handlers_["AdActivity.ShowRewardAd"] = [](const HostCall& call) {
+  handlers["AdActivity.ShowRewardAd"] = [](const HostCall& call) {
     std::string name = arg(call, 0);
     desktop_host::ShowRewardCard(kRewardSeconds, [name] { host_callbacks::RewardPurchased(name); });
     return std::string();
   };
-  handlers_["AdActivity.ShowRewardInterstitialAd"] = [](const HostCall& call) {
+  handlers["AdActivity.ShowRewardInterstitialAd"] = [](const HostCall& call) {
     std::string name = arg(call, 0);
     desktop_host::ShowRewardCard(kRewardSeconds,
                                  [name] { host_callbacks::RewardInterstitialPurchased(name); });
     return std::string();
   };
-  handlers_["AdActivity.isInterstitialAvailable"] = [](const HostCall&) {
+  handlers["AdActivity.isInterstitialAvailable"] = [](const HostCall&) {
     host_callbacks::isInterstitialAvailable(CurrentHostSettings().ads);
     return std::string();
   };
-  handlers_["AdActivity.ShowFullScreenAd"] = [](const HostCall&) {
+  handlers["AdActivity.ShowFullScreenAd"] = [](const HostCall&) {
     if (!CurrentHostSettings().ads) {
       eng::log("desktop host: no interstitial is ready (start with --ads to have one)");
       return std::string();
@@ -81,42 +81,42 @@ void DesktopHost::addAdHandlers() {
   };
   for (const char* method : {"ShowBanner", "HideBanner", "ShowRectBanner", "HideRectBanner",
                              "CreateAds", "isRectLoaded"})
-    handlers_[std::string("AdActivity.") + method] = logOnly;
+    handlers[std::string("AdActivity.") + method] = logOnly;
 }
 
 void DesktopHost::addAppHandlers() {
-  handlers_["AppActivity.SaveImageAndroidJNI"] = [](const HostCall& call) {
+  handlers["AppActivity.SaveImageAndroidJNI"] = [](const HostCall& call) {
     sharePicture(arg(call, 0));
     return std::string();
   };
-  handlers_["AppActivity.SaveToGallery"] = handlers_["AppActivity.SaveImageAndroidJNI"];
-  handlers_["AppActivity.ShareDialog"] = handlers_["AppActivity.SaveImageAndroidJNI"];
-  handlers_["AppActivity.openRatePage"] = [](const HostCall&) {
+  handlers["AppActivity.SaveToGallery"] = handlers["AppActivity.SaveImageAndroidJNI"];
+  handlers["AppActivity.ShareDialog"] = handlers["AppActivity.SaveImageAndroidJNI"];
+  handlers["AppActivity.openRatePage"] = [](const HostCall&) {
     OpenConfiguredPage("rating page", CurrentHostSettings().rateUrl);
     return std::string();
   };
-  handlers_["AppActivity.showInappRating"] = handlers_["AppActivity.openRatePage"];
-  handlers_["AppActivity.openURL"] = [](const HostCall& call) {
+  handlers["AppActivity.showInappRating"] = handlers["AppActivity.openRatePage"];
+  handlers["AppActivity.openURL"] = [](const HostCall& call) {
     OpenConfiguredPage("requested page", arg(call, 0));
     return std::string();
   };
-  handlers_["AppActivity.DisplayNotification"] = [](const HostCall& call) {
+  handlers["AppActivity.DisplayNotification"] = [](const HostCall& call) {
     desktop_host::ShowToast(arg(call, 0) + ": " + arg(call, 1));
     return std::string();
   };
   for (const char* method :
        {"inAppUpdate", "keyBackPressed", "openGalleryCpp", "isNetworkConnected"})
-    handlers_[std::string("AppActivity.") + method] = logOnly;
+    handlers[std::string("AppActivity.") + method] = logOnly;
 }
 
 bool DesktopHost::hasMethod(const std::string& classPath, const std::string& method,
                             const std::string&) {
-  return handlers_.count(key(classPath, method)) > 0;
+  return handlers.count(key(classPath, method)) > 0;
 }
 
 std::optional<std::string> DesktopHost::call(const HostCall& call) {
-  auto it = handlers_.find(key(call.classPath, call.method));
-  if (it == handlers_.end()) return std::nullopt;
+  auto it = handlers.find(key(call.classPath, call.method));
+  if (it == handlers.end()) return std::nullopt;
   return it->second(call);
 }
 

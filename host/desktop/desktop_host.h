@@ -22,8 +22,8 @@ class DesktopHost : public HostChannel {
 
  private:
   using Handler = std::function<std::string(const HostCall&)>;
-  std::map<std::string, Handler> handlers_;  // by "AdActivity.method" / "AppActivity.method"
-  int nextAlert_ = 1;
+  std::map<std::string, Handler> handlers;  // by "AdActivity.method" / "AppActivity.method"
+  int nextAlert = 1;
   void addAdHandlers();
   void addAppHandlers();
   static std::string key(const std::string& classPath, const std::string& method);

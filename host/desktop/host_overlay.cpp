@@ -41,8 +41,8 @@ std::shared_ptr<Modal> Modal::create(eng::Color4B dim) {
   eng::Size win = eng::director().getWinSize();
   modal->addChild(eng::LayerColor::create(dim, win.width, win.height));
   auto panel = eng::Layer::create();
-  modal->panel_ = modal->addChild(std::move(panel), 1);
-  modal->panel_->setScale(iScaleX, iScaleY);
+  modal->panelLayer = modal->addChild(std::move(panel), 1);
+  modal->panelLayer->setScale(iScaleX, iScaleY);
   modal->listen();
   return modal;
 }
@@ -53,7 +53,7 @@ Modal::~Modal() = default;
 eng::Node* Modal::addBox(eng::Rect rect, eng::Color4B colour) {
   auto box = eng::LayerColor::create(colour, rect.size.width, rect.size.height);
   box->setPosition(rect.origin);
-  return panel_->addChild(std::move(box));
+  return panelLayer->addChild(std::move(box));
 }
 
 eng::Label* Modal::addText(const std::string& text, float size, eng::Vec2 centre,
@@ -64,56 +64,56 @@ eng::Label* Modal::addText(const std::string& text, float size, eng::Vec2 centre
   label->setPosition(centre);
   label->setTextColor(colour);
   label->setBold(bold);
-  return panel_->addChild(std::move(label), 2);
+  return panelLayer->addChild(std::move(label), 2);
 }
 
 eng::Node* Modal::addButton(const std::string& caption, eng::Rect rect, eng::Color4B colour,
                             std::function<void()> onTap) {
   eng::Node* box = addBox(rect, colour);
   addText(caption, 30, {rect.getMidX(), rect.getMidY()}, {255, 255, 255, 255}, 0, true);
-  buttons_.push_back({box, std::move(onTap)});
+  buttons.push_back({box, std::move(onTap)});
   return box;
 }
 
 int Modal::buttonAt(eng::Vec2 world) const {
-  eng::Vec2 local = panel_->convertToNodeSpace(world);
-  for (size_t i = 0; i < buttons_.size(); ++i)
-    if (buttons_[i].node->getBoundingBox().containsPoint(local)) return static_cast<int>(i);
+  eng::Vec2 local = panelLayer->convertToNodeSpace(world);
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].node->getBoundingBox().containsPoint(local)) return static_cast<int>(i);
   return -1;
 }
 
 // Every touch is taken and kept from the scene; a button fires when released inside it.
 void Modal::listen() {
-  touch_ = eng::TouchListener::create();
-  touch_->setSwallowTouches(true);
-  touch_->onTouchBegan = [this](eng::Touch* t) {
-    pressed_ = closing_ ? -1 : buttonAt(t->getLocation());
+  touchListener = eng::TouchListener::create();
+  touchListener->setSwallowTouches(true);
+  touchListener->onTouchBegan = [this](eng::Touch* t) {
+    pressed = closing ? -1 : buttonAt(t->getLocation());
     return true;
   };
-  touch_->onTouchEnded = [this](eng::Touch* t) {
+  touchListener->onTouchEnded = [this](eng::Touch* t) {
     int hit = buttonAt(t->getLocation());
-    if (closing_ || hit < 0 || hit != pressed_) return;
-    auto onTap = buttons_[hit].onTap;
+    if (closing || hit < 0 || hit != pressed) return;
+    auto onTap = buttons[hit].onTap;
     if (onTap) onTap();
   };
-  keys_ = eng::KeyListener::create();
-  keys_->setSwallowKeys(true);
-  keys_->onKeyReleased = [this](eng::KeyCode key) {
-    if (key == eng::KeyCode::Back && !closing_ && onBack) onBack();
+  keys = eng::KeyListener::create();
+  keys->setSwallowKeys(true);
+  keys->onKeyReleased = [this](eng::KeyCode key) {
+    if (key == eng::KeyCode::Back && !closing && onBack) onBack();
   };
 }
 
 void Modal::open() {
   OverlayRoot()->addChild(std::static_pointer_cast<Modal>(shared_from_this()));
   auto& dispatcher = eng::director().getEventDispatcher();
-  dispatcher.addListenerWithSceneGraphPriority(touch_, this);
-  dispatcher.addListenerWithSceneGraphPriority(keys_, this);
+  dispatcher.addListenerWithSceneGraphPriority(touchListener, this);
+  dispatcher.addListenerWithSceneGraphPriority(keys, this);
 }
 
 // The window is taken down outside the input dispatch that asked for it.
 void Modal::close(std::function<void()> after) {
-  if (closing_) return;
-  closing_ = true;
+  if (closing) return;
+  closing = true;
   auto self = std::static_pointer_cast<Modal>(shared_from_this());
   eng::director().runOnMainThread([self, after = std::move(after)] {
     self->removeFromParent();

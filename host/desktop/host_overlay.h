@@ -31,7 +31,7 @@ class Modal : public eng::Layer {
   static std::shared_ptr<Modal> create(eng::Color4B dim);
   Modal();
   ~Modal() override;
-  eng::Layer* panel() const { return panel_; }
+  eng::Layer* panel() const { return panelLayer; }
 
   eng::Node* addBox(eng::Rect rect, eng::Color4B colour);
   eng::Label* addText(const std::string& text, float size, eng::Vec2 centre, eng::Color4B colour,
@@ -46,19 +46,19 @@ class Modal : public eng::Layer {
   void open();
   // Takes it away at the start of the next frame, then runs `after` (if any).
   void close(std::function<void()> after = nullptr);
-  bool isClosing() const { return closing_; }
+  bool isClosing() const { return closing; }
 
  private:
   struct ButtonEntry {
     eng::Node* node;
     std::function<void()> onTap;
   };
-  eng::Layer* panel_ = nullptr;
-  std::vector<ButtonEntry> buttons_;
-  eng::TouchListenerPtr touch_;
-  eng::KeyListenerPtr keys_;
-  int pressed_ = -1;
-  bool closing_ = false;
+  eng::Layer* panelLayer = nullptr;
+  std::vector<ButtonEntry> buttons;
+  eng::TouchListenerPtr touchListener;
+  eng::KeyListenerPtr keys;
+  int pressed = -1;
+  bool closing = false;
   void listen();
   int buttonAt(eng::Vec2 world) const;
 };

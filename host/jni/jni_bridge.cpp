@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/native_start.h"
 #include "engine/log.h"
 #include "host/host_channel.h"
 #include "host/native_callbacks.h"
+#include "host/native_start.h"
 
 namespace wedding {
 
@@ -150,22 +150,22 @@ class ClassCache {
  public:
   jclass find(JNIEnv* env, const std::string& path) {
     {
-      std::lock_guard lock(mutex_);
-      if (auto it = classes_.find(path); it != classes_.end()) return it->second;
+      std::lock_guard lock(guard);
+      if (auto it = loaded.find(path); it != loaded.end()) return it->second;
     }
     jclass local = env->FindClass(path.c_str());
     if (clearException(env, path, false) || !local) return nullptr;
     auto global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
-    std::lock_guard lock(mutex_);
-    auto [it, inserted] = classes_.emplace(path, global);
+    std::lock_guard lock(guard);
+    auto [it, inserted] = loaded.emplace(path, global);
     if (!inserted) env->DeleteGlobalRef(global);
     return it->second;
   }
 
  private:
-  std::mutex mutex_;
-  std::unordered_map<std::string, jclass> classes_;
+  std::mutex guard;
+  std::unordered_map<std::string, jclass> loaded;
 };
 
 ClassCache& classes() {

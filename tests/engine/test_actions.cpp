@@ -6,7 +6,6 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 
-
 namespace {
 using coretest::CoreTest;
 using eng::Vec2;

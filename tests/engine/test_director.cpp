@@ -7,7 +7,6 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 
-
 namespace {
 using coretest::CoreTest;
 

@@ -7,7 +7,6 @@
 #include "headless/headless.h"
 #include "support/picture_file.h"
 
-
 namespace {
 
 using eng::headless::Driver;

@@ -5,7 +5,6 @@
 
 #include "core_fixture.h"
 
-
 namespace {
 using coretest::CoreTest;
 using eng::TouchPhase;

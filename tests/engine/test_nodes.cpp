@@ -7,7 +7,6 @@
 #include "engine/node.h"
 #include "engine/renderer.h"
 
-
 namespace {
 using coretest::CoreTest;
 using eng::Rect;

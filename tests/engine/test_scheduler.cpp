@@ -2,7 +2,6 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 
-
 namespace {
 using coretest::CoreTest;
 

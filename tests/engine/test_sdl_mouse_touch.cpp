@@ -10,7 +10,6 @@
 #include "core_fixture.h"
 #include "sdl/sdl_mouse_touch.h"
 
-
 namespace {
 
 using eng::TouchPhase;

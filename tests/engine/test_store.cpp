@@ -8,7 +8,6 @@
 #include "core_fixture.h"
 #include "engine/store.h"
 
-
 namespace {
 namespace fs = std::filesystem;
 using coretest::CoreTest;

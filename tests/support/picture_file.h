@@ -5,7 +5,5 @@
 
 #include "engine/texture.h"
 
-
 // An empty image when the file is missing or is not a picture.
 eng::Image ReadPictureFile(const std::string& path);
-

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -194,12 +196,50 @@ void runLoop(Application& app, SdlPlatform& platform) {
   }
 }
 
+// SDL falls back to drivers that draw nowhere (offscreen, dummy) when there is no display; a
+// player would see nothing, so say so instead, unless such a driver was asked for by name.
+constexpr const char* kNoDisplay =
+    "wedding: no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+    "run it in a desktop session, or use --headless";
+
+// Asked before SDL starts, so that its own probing prints nothing on a machine without one.
+bool hasDisplayToAsk() {
+#ifdef __linux__
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+#else
+  return true;
+#endif
+}
+
+bool hasRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 }  // namespace
 
 int run(Application& app, const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (!hasDisplayToAsk()) {
+    std::fprintf(stderr, "%s\n", kNoDisplay);
+    return 1;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    eng::log("cannot start the desktop window: %s", SDL_GetError());
+    std::fprintf(stderr,
+                 "wedding: no display to open the game window on (%s); run it in a desktop "
+                 "session, or use --headless\n",
+                 SDL_GetError());
+    return 1;
+  }
+  if (!hasRealDisplay()) {
+    std::fprintf(stderr,
+                 "wedding: no display to open the game window on (DISPLAY and "
+                 "WAYLAND_DISPLAY are unset); run it in a desktop session, or use --headless\n");
+    SDL_Quit();
     return 1;
   }
   app.initGLContextAttrs();
