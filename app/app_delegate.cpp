@@ -1,11 +1,15 @@
 #include "app/app_delegate.h"
 
+#include <charconv>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/scene_registry.h"
 #include "core/globals.h"
 #include "core/loop_holds.h"
 #include "core/scene_flow.h"
+#include "core/tools/random.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "host/native_callbacks.h"
@@ -36,6 +40,20 @@ void registerSearchFolders() {
                                    "GirlDressup", "HandClean",  "Icon_Ad"};
   auto& files = eng::director().getFileSystem();
   for (const char* folder : kFolders) files.addSearchPath(folder);
+}
+
+// A host or command line that names a seed gets a repeatable run; a seed that is not a
+// number is reported and ignored.
+void seedFromLaunchOptions(const eng::Application& app) {
+  const std::string seed = app.launchOption("seed");
+  if (seed.empty()) return;
+  uint32_t value = 0;
+  auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+  if (ec != std::errc() || end != seed.data() + seed.size()) {
+    eng::log("launch option seed=%s is not a number; the run stays random", seed.c_str());
+    return;
+  }
+  SeedRandom(value);
 }
 
 void writeFirstRunDefaults() {
@@ -71,6 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   auto& director = eng::director();
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0f / 60.0f);
+  seedFromLaunchOptions(*this);
 
   eng::Size frame = director.getFrameSize();
   screenSize = frame;

@@ -11,6 +11,10 @@ std::mt19937& source() {
 }
 }  // namespace
 
+void SeedRandom(uint32_t seed) {
+  source().seed(seed);
+}
+
 uint32_t Random32() {
   return static_cast<uint32_t>(source()());
 }

@@ -1,5 +1,6 @@
 // The application's life cycle as the platform drives it.
 #pragma once
+#include <map>
 #include <string>
 
 namespace eng {
@@ -21,10 +22,15 @@ class Application {
   // Name of the window the platform creates when none exists yet.
   void setWindowTitle(const char* title);
   const char* windowTitle() const { return title_; }
+  // Options the host hands over at launch (on the desktop, the command line's), read by the
+  // application in applicationDidFinishLaunching; an option never given reads as "".
+  void setLaunchOptions(std::map<std::string, std::string> options);
+  std::string launchOption(const std::string& key) const;
 
  private:
   std::string titleStorage_;
   const char* title_ = "";
+  std::map<std::string, std::string> launchOptions_;
 };
 
 }  // namespace eng

@@ -29,4 +29,13 @@ void Application::setWindowTitle(const char* title) {
   title_ = titleStorage_.c_str();
 }
 
+void Application::setLaunchOptions(std::map<std::string, std::string> options) {
+  launchOptions_ = std::move(options);
+}
+
+std::string Application::launchOption(const std::string& key) const {
+  auto it = launchOptions_.find(key);
+  return it == launchOptions_.end() ? std::string() : it->second;
+}
+
 }  // namespace eng
