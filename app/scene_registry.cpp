@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "core/globals.h"
+#include "core/reward_unlock.h"
 #include "core/scene_flow.h"
 #include "host/demo_class.h"
 #include "host/loading.h"
@@ -18,6 +19,10 @@ void RegisterGameScenes() {
   RegisterScene(kSpa, [] { return SpaView::createScene(); });
   RegisterLoadingScene([] { return Loading::createScene(); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
+  SetRewardHost({[](const std::string& message, std::function<void()> onYes) {
+                   ShowYesNoAlert("Get for free", message, kRewardAlertTag, std::move(onYes));
+                 },
+                 [] { demoClass::ShowRewardVideo("video"); }});
 }
 
 std::shared_ptr<eng::Scene> MakeFirstScene() {

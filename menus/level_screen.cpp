@@ -1,14 +1,13 @@
 #include "menus/level_screen.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/item_strip.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "host/demo_class.h"
 
 namespace wedding {
 
@@ -19,10 +18,6 @@ constexpr eng::Vec2 kPageViewPosition{0, 100};
 constexpr int kPageViewZ = 2;
 constexpr uint8_t kLockOpacity = 150;
 constexpr eng::Vec2 kGetFreePosition{275, 444};
-
-std::string LevelPicture(int level) {
-  return "Level_" + std::to_string(level) + ".png";
-}
 
 // The page of the highest open level ("UnlockLevel" reaches 11 once level 10 has been started).
 int HighestOpenPage() {
@@ -37,25 +32,25 @@ std::shared_ptr<eng::Scene> LevelScreen::createScene() {
 }
 
 eng::ui::Button* LevelScreen::levelButton(int level) const {
-  return level >= 1 && level <= kLevelCount ? levelButtons_[level] : nullptr;
+  return level >= 1 && level <= kLevelCount ? levelButtons[level] : nullptr;
 }
 
 eng::Sprite* LevelScreen::lockBadge(int level) const {
-  return level >= 1 && level <= kLevelCount ? lockBadges_[level] : nullptr;
+  return level >= 1 && level <= kLevelCount ? lockBadges[level] : nullptr;
 }
 
 void LevelScreen::setup() {
   BuildHomeButton();
-  background_ = createTallBackground(this, "MainBG.jpg");
+  backgroundSprite = createTallBackground(this, "MainBG.jpg");
   BuildPageView();
   for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
   StartPageAnimation();  // after the pages exist, so the first page shows from the first frame
 }
 
 void LevelScreen::BuildHomeButton() {
-  homeButton_ = createSprite(this, "Btn_Home.png", eng::Vec2{}, 100);
-  const eng::Size size = homeButton_->getContentSize();
-  homeButton_->setPosition(0.6f * size.width, WinSize().height - 0.6f * size.height + iGapY);
+  homeSprite = createSprite(this, "Btn_Home.png", eng::Vec2{}, 100);
+  const eng::Size size = homeSprite->getContentSize();
+  homeSprite->setPosition(0.6f * size.width, WinSize().height - 0.6f * size.height + iGapY);
 }
 
 void LevelScreen::BuildPageView() {
@@ -68,11 +63,11 @@ void LevelScreen::BuildPageView() {
   view->setBounceEnabled(true);
   view->setSwallowTouches(true);
   view->setInnerContainerSize(eng::Size{kPageSize.width * kLevelCount, kPageSize.height});
-  pageView_ = addChild(view, kPageViewZ);
+  pages = addChild(view, kPageViewZ);
 }
 
 void LevelScreen::StartPageAnimation() {
-  eng::ui::PageView* view = pageView_;
+  eng::ui::PageView* view = pages;
   if (isFirst) {
     // First visit of the run: sweep from the last level back to the first.
     isFirst = false;
@@ -88,15 +83,11 @@ void LevelScreen::StartPageAnimation() {
 }
 
 void LevelScreen::BuildLevel(int level) {
-  auto button = eng::ui::Button::create(LevelPicture(level));
-  button->setTouchEnabled(true);
-  button->addTouchEventListener(
-      [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { SelectLevel(sender, type); });
+  auto button = CreateNumberedButton(FormatNumbered("Level_%d.png", {level}), level,
+                                     [this](eng::ui::Button*, int tapped) { SelectLevel(tapped); });
   eng::ui::Button* raw = button.get();
-  pageView_->addPage(button);
-  raw->setZoomScale(0);  // the picture does not zoom while pressed
-  raw->setTag(level);
-  levelButtons_[level] = raw;
+  pages->addPage(button);
+  levelButtons[level] = raw;
 
   const eng::Size size = raw->getContentSize();
   eng::Sprite* lock =
@@ -105,25 +96,23 @@ void LevelScreen::BuildLevel(int level) {
   lock->setOpacity(kLockOpacity);
   createSprite(lock, "level_getFree.png", kGetFreePosition);
   if (IsLevelOpen(level)) lock->setScale(0);  // scale 0 is what "open" means to the tap
-  lockBadges_[level] = lock;
+  lockBadges[level] = lock;
 }
 
-void LevelScreen::SelectLevel(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-  // Only a completed tap chooses; a press, a drag or a cancelled touch does nothing.
-  if (type != eng::ui::TouchEventType::Ended || !sender) return;
-  const int level = sender->getTag();
+void LevelScreen::SelectLevel(int level) {
   eng::Sprite* badge = lockBadge(level);
   if (!badge) return;
   if (badge->getScaleX() == 0) {
     StartLevel(level);
   } else {
-    OfferLevel(level);
+    offeredLevel = level;  // the last closed level tapped is the one a reward opens
+    reward.Offer("Watch a video ad to unlock this for free");
   }
 }
 
 void LevelScreen::StartLevel(int level) {
-  eng::ui::Button* button = levelButtons_[level];
-  pageView_->setTouchEnabled(false);
+  eng::ui::Button* button = levelButtons[level];
+  pages->setTouchEnabled(false);
   SelectedLevel = level;
   ReplaceNo = level + 1;
   PressFeedback(button, "Tap Button New.mp3");
@@ -133,27 +122,15 @@ void LevelScreen::StartLevel(int level) {
   scheduleOnce([this](float) { ReplaceScene(); }, 0.5f, "ReplaceScene");
 }
 
-void LevelScreen::OfferLevel(int level) {
-  pendingLevel_ = level;  // the last closed level tapped is the one a reward opens
-  std::weak_ptr<eng::Node> screen = self();
-  ShowYesNoAlert("Get for free", "Watch a video ad to unlock this for free", kRewardAlertTag,
-                 [screen] {
-                   // A reward asked for after this screen has gone would be applied by
-                   // whatever scene polls next; ask only while the screen is still here.
-                   auto alive = screen.lock();
-                   if (!alive || !alive->isRunning()) return;
-                   demoClass::ShowRewardVideo("video");
-                   alive->scheduleUpdate();
-                 });
+void LevelScreen::OpenPendingLevel() {
+  if (eng::Sprite* badge = lockBadge(offeredLevel)) {
+    badge->setScale(0);
+    Is_Level_Unlocked[offeredLevel] = true;
+  }
 }
 
 void LevelScreen::update(float) {
-  if (!isCheckUnlock.exchange(false)) return;
-  if (eng::Sprite* badge = lockBadge(pendingLevel_)) {
-    badge->setScale(0);
-    Is_Level_Unlocked[pendingLevel_] = true;
-  }
-  unscheduleUpdate();
+  reward.Poll();
 }
 
 void LevelScreen::ReplaceScene() {
@@ -161,8 +138,8 @@ void LevelScreen::ReplaceScene() {
 }
 
 bool LevelScreen::TouchBegan(eng::Touch*) {
-  if (homeButton_->getBoundingBox().containsPoint(touchPoint)) {
-    PressFeedback(homeButton_);
+  if (homeSprite->getBoundingBox().containsPoint(touchPoint)) {
+    PressFeedback(homeSprite);
     DisableTouch();
     runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] {
                          ReplaceNo = kMainScreen;

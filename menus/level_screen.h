@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/game_layer.h"
+#include "core/reward_unlock.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -17,14 +18,13 @@ class LevelScreen : public GameLayer {
   static std::shared_ptr<eng::Scene> createScene();
 
   static constexpr int kLevelCount = 10;
-  static constexpr int kRewardAlertTag = 3733;
 
   // Read-only views for tests and screenshots (levels 1 to 10; nullptr outside).
-  eng::ui::PageView* pageView() const { return pageView_; }
+  eng::ui::PageView* pageView() const { return pages; }
   eng::ui::Button* levelButton(int level) const;
   eng::Sprite* lockBadge(int level) const;
-  eng::Sprite* homeButton() const { return homeButton_; }
-  int pendingLevel() const { return pendingLevel_; }
+  eng::Sprite* homeButton() const { return homeSprite; }
+  int pendingLevel() const { return offeredLevel; }
 
   // Leaves for the scene in ReplaceNo (the chosen level's).
   void ReplaceScene();
@@ -36,20 +36,21 @@ class LevelScreen : public GameLayer {
   void update(float dt) override;
 
  private:
-  eng::Sprite* homeButton_ = nullptr;
-  eng::Sprite* background_ = nullptr;
-  eng::ui::PageView* pageView_ = nullptr;
-  std::array<eng::ui::Button*, kLevelCount + 1> levelButtons_{};  // index = level number
-  std::array<eng::Sprite*, kLevelCount + 1> lockBadges_{};
-  int pendingLevel_ = 0;  // the closed level a reward was last offered for
+  eng::Sprite* homeSprite = nullptr;
+  eng::Sprite* backgroundSprite = nullptr;
+  eng::ui::PageView* pages = nullptr;
+  std::array<eng::ui::Button*, kLevelCount + 1> levelButtons{};  // index = level number
+  std::array<eng::Sprite*, kLevelCount + 1> lockBadges{};
+  int offeredLevel = 0;  // the closed level a reward was last offered for
+  RewardUnlock reward{this, [this] { OpenPendingLevel(); }};
 
   void BuildHomeButton();
   void BuildPageView();
   void StartPageAnimation();
   void BuildLevel(int level);
-  void SelectLevel(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+  void SelectLevel(int level);
   void StartLevel(int level);
-  void OfferLevel(int level);
+  void OpenPendingLevel();
 };
 
 }  // namespace wedding

@@ -1,0 +1,160 @@
+#include "core/item_strip.h"
+
+#include <algorithm>
+
+#include "core/helpers.h"
+
+namespace wedding {
+
+namespace {
+
+int CountNumbers(const std::string& pattern) {
+  int count = 0;
+  for (size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != '%') continue;
+    count += pattern[i + 1] == 'd';
+    ++i;  // "%%" and "%d" are two characters
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string FormatNumbered(const std::string& pattern, std::initializer_list<int> numbers) {
+  std::string out;
+  auto next = numbers.begin();
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const bool conversion = pattern[i] == '%' && i + 1 < pattern.size();
+    if (conversion && pattern[i + 1] == '%') {
+      out += '%';
+      ++i;
+    } else if (conversion && pattern[i + 1] == 'd' && next != numbers.end()) {
+      out += std::to_string(*next++);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+std::string ItemPicture(const std::string& pattern, int category, int item) {
+  return CountNumbers(pattern) >= 2 ? FormatNumbered(pattern, {category, item})
+                                    : FormatNumbered(pattern, {item});
+}
+
+std::shared_ptr<eng::ui::Button> CreateNumberedButton(const std::string& picture, int number,
+                                                      ItemTap onTap) {
+  auto button = eng::ui::Button::create(picture);
+  button->setTouchEnabled(true);
+  button->setZoomScale(0);  // the picture does not zoom while pressed
+  button->setTag(number);
+  button->addTouchEventListener(
+      [onTap = std::move(onTap)](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+        // A press, a drag that the scroll view takes over, or a cancelled touch chooses nothing.
+        if (type != eng::ui::TouchEventType::Ended || !onTap) return;
+        if (auto* tapped = dynamic_cast<eng::ui::Button*>(sender)) onTap(tapped, tapped->getTag());
+      });
+  return button;
+}
+
+std::shared_ptr<ItemStrip> ItemStrip::create(const ItemStripLayout& layout,
+                                             const std::string& pattern, int category,
+                                             const LockBadgeStyle& badges) {
+  auto strip = std::make_shared<ItemStrip>();
+  strip->badgeStyle = badges;
+  strip->Build(layout, pattern, category);
+  return strip;
+}
+
+void ItemStrip::Build(const ItemStripLayout& layout, const std::string& pattern, int category) {
+  setDirection(layout.direction);
+  setAnchorPoint(eng::Vec2{0, 0});
+  setContentSize(layout.viewSize);
+  setPosition(layout.position);
+  setInnerContainerSize(layout.innerSize);
+  setBounceEnabled(layout.bounce);
+  setTouchEnabled(true);
+  setScrollingEnabled(layout.scrollByTouch);
+  setScrollBarEnabled(false);
+  for (int number = 1; number <= layout.itemCount; ++number) {
+    auto button = CreateNumberedButton(ItemPicture(pattern, category, number), number,
+                                       [this](eng::ui::Button* b, int n) {
+                                         if (onItemTapped) onItemTapped(b, n);
+                                       });
+    if (layout.itemSize.width > 0 && layout.itemSize.height > 0)
+      button->setContentSize(layout.itemSize);
+    button->setPosition(layout.firstItem + layout.itemStep * static_cast<float>(number - 1));
+    eng::ui::Button* raw = addItem(std::move(button));
+    items.push_back(raw);
+    if (!badgeStyle.picture.empty()) badges.push_back(createSprite(raw, badgeStyle.picture, {}));
+    PlaceBadge(number, 0);
+  }
+}
+
+eng::ui::Button* ItemStrip::item(int number) const {
+  return number >= 1 && number <= itemCount() ? items[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+eng::Sprite* ItemStrip::badge(int number) const {
+  const bool inRange = number >= 1 && number <= static_cast<int>(badges.size());
+  return inRange ? badges[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+bool ItemStrip::IsBadgeShown(int number) const {
+  const eng::Sprite* b = badge(number);
+  return b && b->getScaleX() != 0;
+}
+
+void ItemStrip::PlaceBadge(int number, float scale) {
+  eng::Sprite* b = badge(number);
+  if (!b) return;
+  const eng::Size size = item(number)->getContentSize();
+  b->setPosition(size.width * badgeStyle.place.x, size.height * badgeStyle.place.y);
+  b->setScale(scale);
+}
+
+void ItemStrip::SetPictures(const std::string& pattern, int category) {
+  for (int number = 1; number <= itemCount(); ++number)
+    item(number)->loadTextureNormal(ItemPicture(pattern, category, number));
+}
+
+void ItemStrip::ShowLocks(const LockTable& locks, int category) {
+  for (int number = 1; number <= itemCount(); ++number)
+    PlaceBadge(number, locks.IsLocked(category, number) ? badgeStyle.lockedScale : 0);
+}
+
+void ItemStrip::HideLocks() {
+  for (int number = 1; number <= itemCount(); ++number) PlaceBadge(number, 0);
+}
+
+void ItemStrip::SetItemScale(float scale) {
+  for (eng::ui::Button* button : items) button->setScale(scale);
+}
+
+void ItemStrip::ScrollToEnd(StripEnd end, float seconds) {
+  constexpr bool kNoEasing = false;
+  const bool now = seconds <= 0;
+  switch (end) {
+    case StripEnd::Left:
+      now ? jumpToLeft() : scrollToLeft(seconds, kNoEasing);
+      break;
+    case StripEnd::Right:
+      now ? jumpToRight() : scrollToRight(seconds, kNoEasing);
+      break;
+    case StripEnd::Top:
+      now ? jumpToTop() : scrollToTop(seconds, kNoEasing);
+      break;
+    case StripEnd::Bottom:
+      now ? jumpToBottom() : scrollToBottom(seconds, kNoEasing);
+      break;
+  }
+}
+
+void ItemStrip::Sweep(StripEnd from, StripEnd to, float wait, float seconds) {
+  ScrollToEnd(from, 0);
+  // A timer, not an action: scenes read "the strip runs an action" as "the strip is moving".
+  scheduleOnce([this, to, seconds](float) { ScrollToEnd(to, seconds); }, wait, "Sweep");
+}
+
+}  // namespace wedding

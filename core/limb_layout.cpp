@@ -1,0 +1,41 @@
+#include "core/limb_layout.h"
+
+#include <cmath>
+
+#include "core/helpers.h"
+
+namespace wedding {
+
+void Mirror(eng::Node* node) {
+  if (node) node->setScaleX(-std::fabs(node->getScaleX()));
+}
+
+bool IsMirrored(const eng::Node* node) {
+  return node && node->getScaleX() < 0;
+}
+
+void LimbPair::setTexture(const std::string& file) {
+  for (eng::Sprite* sprite : {primary, second})
+    if (sprite) sprite->setTexture(file);
+}
+
+void LimbPair::setOpacity(uint8_t opacity) {
+  for (eng::Sprite* sprite : {primary, second})
+    if (sprite) sprite->setOpacity(opacity);
+}
+
+void LimbPair::setVisible(bool visible) {
+  for (eng::Sprite* sprite : {primary, second})
+    if (sprite) sprite->setVisible(visible);
+}
+
+LimbPair createLimbPair(eng::Node* parent, const std::string& file, const PairPlacement& place,
+                        int zOrder) {
+  LimbPair pair{createSprite(parent, file, place.primary, zOrder),
+                createSprite(parent, file, place.second, zOrder)};
+  if (place.mirrorPrimary) Mirror(pair.primary);
+  if (place.mirrorSecond) Mirror(pair.second);
+  return pair;
+}
+
+}  // namespace wedding

@@ -1,0 +1,162 @@
+// The item strip: picture names from patterns, the lock table, badges, taps and drags through
+// the headless driver's touches, and the sweep from one end to the other over the clock.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "support/game_fixture.h"
+#include "tests/core/strip_scene.h"
+#include "tests/menus/screen_probe.h"
+
+using namespace wedding;
+using wedding::testing::StripScene;
+
+namespace {
+
+struct NameCase {
+  const char* pattern;
+  int category;
+  int item;
+  const char* expected;
+};
+
+class ItemPictureTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ItemPictureTest, FormsTheNameFromThePattern) {
+  const NameCase c = GetParam();
+  EXPECT_EQ(ItemPicture(c.pattern, c.category, c.item), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, ItemPictureTest,
+    ::testing::Values(NameCase{"MV_Thumb%d%d.png", 3, 10, "MV_Thumb310.png"},
+                      NameCase{"Mehndi_Selection%d%d.png", 2, 10, "Mehndi_Selection210.png"},
+                      NameCase{"GD_Thumb%d.png", 4, 7, "GD_Thumb7.png"},
+                      NameCase{"HA_thumb1%d.png", 0, 9, "HA_thumb19.png"},
+                      NameCase{"Btn_Close.png", 2, 3, "Btn_Close.png"},
+                      NameCase{"100%%_%d.png", 1, 5, "100%_5.png"},
+                      NameCase{"%s_%d.png", 1, 5, "%s_5.png"}));  // nothing but %d is read
+
+TEST(FormatNumberedTest, AConversionWithoutANumberStaysAsWritten) {
+  EXPECT_EQ(FormatNumbered("A%d%d%d.png", {1, 2}), "A12%d.png");
+  EXPECT_EQ(FormatNumbered("trailing%", {1}), "trailing%");
+}
+
+TEST(LockTableTest, OddAndEvenPatternsPerCategory) {
+  const LockTable odd(11, 10, LockTable::Free::OddItems);
+  const LockTable even(4, 10, LockTable::Free::EvenItems);
+  for (int item = 1; item <= 10; ++item) {
+    EXPECT_EQ(odd.IsFree(11, item), item % 2 == 1) << item;
+    EXPECT_EQ(even.IsFree(1, item), item % 2 == 0) << item;
+  }
+}
+
+TEST(LockTableTest, OutsideTheTableEverythingIsLocked) {
+  LockTable table(3, 10, LockTable::Free::OddItems);
+  table.FreeAll();
+  EXPECT_TRUE(table.IsLocked(0, 1));  // no category open
+  EXPECT_TRUE(table.IsLocked(4, 1));
+  EXPECT_TRUE(table.IsLocked(1, 0));
+  EXPECT_TRUE(table.IsLocked(1, 11));
+  EXPECT_TRUE(table.IsFree(3, 10));
+}
+
+TEST(LockTableTest, FreeingACategoryLeavesTheOthers) {
+  LockTable table(3, 10, LockTable::Free::OddItems);
+  table.FreeCategory(2);
+  table.FreeCategory(0);  // ignored
+  table.FreeCategory(9);
+  for (int item = 1; item <= 10; ++item) {
+    EXPECT_TRUE(table.IsFree(2, item)) << item;
+    EXPECT_EQ(table.IsFree(1, item), item % 2 == 1) << item;
+    EXPECT_EQ(table.IsFree(3, item), item % 2 == 1) << item;
+  }
+}
+
+class ItemStripTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch(640, 1136);
+    RegisterScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
+    showScene(kPhotoShoot);
+    scene = probe::RunningLayer<StripScene>();
+    ASSERT_NE(scene, nullptr);
+  }
+  ItemStrip* strip() const { return scene->strip; }
+  eng::Vec2 itemCentre(int item) const { return probe::WorldCentre(strip()->item(item)); }
+  float innerX() const { return strip()->getInnerPosition().x; }
+  float rightEnd() const { return strip()->getMinOffset().x; }
+
+  StripScene* scene = nullptr;
+};
+
+TEST_F(ItemStripTest, ItemsAreNumberedButtonsInARowWithBadgesOnTheLockedOnes) {
+  ASSERT_EQ(strip()->itemCount(), 10);
+  EXPECT_EQ(strip()->item(0), nullptr);
+  EXPECT_EQ(strip()->item(11), nullptr);
+  for (int item = 1; item <= 10; ++item) {
+    eng::ui::Button* button = strip()->item(item);
+    EXPECT_EQ(button->getTag(), item);
+    EXPECT_EQ(button->getContentSize(), eng::Size(100, 100));
+    EXPECT_EQ(button->getPosition(), eng::Vec2(100.0f + 180 * (item - 1), 110));
+    EXPECT_EQ(button->getZoomScale(), 0);
+    EXPECT_EQ(strip()->IsBadgeShown(item), item % 2 == 0) << item;
+    EXPECT_EQ(strip()->badge(item)->getScaleX(), item % 2 == 0 ? 0.8f : 0.0f);
+    EXPECT_NEAR(strip()->badge(item)->getPosition().x, 50, 1e-3);
+    EXPECT_NEAR(strip()->badge(item)->getPosition().y, 15, 1e-3);
+  }
+}
+
+TEST_F(ItemStripTest, ATapChoosesAFreeItemAndALockedOneOffersTheReward) {
+  tapDesign(itemCentre(1));
+  tapDesign(itemCentre(3));
+  EXPECT_EQ(scene->chosen, (std::vector<int>{1, 3}));
+  tapDesign(itemCentre(2));
+  EXPECT_EQ(scene->chosen, (std::vector<int>{1, 3}));
+  EXPECT_EQ(scene->offers, 1);
+  EXPECT_EQ(host().count("showNativeAlert"), 1);
+}
+
+TEST_F(ItemStripTest, ADragScrollsTheStripAndChoosesNothing) {
+  dragDesign(itemCentre(3), {itemCentre(3).x - 300, itemCentre(3).y}, 0.3);
+  driver().wait(1.0);
+  EXPECT_TRUE(scene->chosen.empty());
+  EXPECT_LT(innerX(), -100);
+}
+
+TEST_F(ItemStripTest, NewPicturesAndLocksForAnotherCategory) {
+  scene->locks.FreeCategory(2);
+  scene->OpenCategory(2);
+  for (int item = 1; item <= 10; ++item) {
+    const auto texture = strip()->item(item)->getRendererNormal()->getTexture();
+    ASSERT_NE(texture, nullptr) << item;
+    const std::string name = "Level_" + std::to_string(item) + ".png";
+    EXPECT_TRUE(texture->path().ends_with("/" + name)) << texture->path();
+    EXPECT_FALSE(strip()->IsBadgeShown(item)) << item;
+    EXPECT_EQ(strip()->item(item)->getContentSize(), eng::Size(100, 100));  // hit area kept
+  }
+  scene->OpenCategory(3);
+  EXPECT_TRUE(strip()->IsBadgeShown(10));
+}
+
+TEST_F(ItemStripTest, SweepShowsTheRightEndAtOnceThenGlidesBackAfterTheWait) {
+  strip()->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  EXPECT_NEAR(innerX(), rightEnd(), 0.5);
+  driver().wait(0.15);
+  EXPECT_NEAR(innerX(), rightEnd(), 0.5);  // still waiting
+  driver().wait(1.05);                     // halfway through the glide, which has no easing
+  EXPECT_NEAR(innerX(), rightEnd() / 2, 0.05f * -rightEnd());
+  driver().wait(1.1);
+  EXPECT_NEAR(innerX(), 0, 0.5);
+  EXPECT_EQ(strip()->getNumberOfRunningActions(), 0);  // the wait is a timer, not an action
+}
+
+TEST_F(ItemStripTest, ScrollToAnEndWithoutTimeJumps) {
+  strip()->ScrollToEnd(StripEnd::Right, 0);
+  EXPECT_NEAR(innerX(), rightEnd(), 0.5);
+  strip()->ScrollToEnd(StripEnd::Left, 0.1f);
+  driver().wait(0.2);
+  EXPECT_NEAR(innerX(), 0, 0.5);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Limb layouts: the value chosen by isHand, mirroring, and limb pairs changing together.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/limb_layout.h"
+#include "engine/director.h"
+#include "support/game_fixture.h"
+
+using namespace wedding;
+
+namespace {
+
+TEST(ByLimbTest, PicksTheVariantTheSceneFlowChose) {
+  constexpr LimbPoint limb{{514.07f, 842.15f}, {488.04f, 794.65f}};
+  isHand = true;
+  EXPECT_EQ(limb.get(), eng::Vec2(514.07f, 842.15f));
+  isHand = false;
+  EXPECT_EQ(limb.get(), eng::Vec2(488.04f, 794.65f));
+  EXPECT_EQ(limb.get(true), limb.hand);
+  ResetGlobals();
+}
+
+TEST(MirrorTest, PointsMirrorAboutTheAxis) {
+  EXPECT_EQ(MirrorAbout({514, 842}, 324), eng::Vec2(134, 842));
+  EXPECT_EQ(MirrorAbout(MirrorAbout({10, 5}, 300), 300), eng::Vec2(10, 5));
+}
+
+TEST(MirrorTest, MirroringKeepsTheSizeAndHappensOnce) {
+  auto node = eng::Node::create();
+  node->setScale(1.192f, 1.0f);  // a widened piece
+  Mirror(node.get());
+  EXPECT_FLOAT_EQ(node->getScaleX(), -1.192f);
+  Mirror(node.get());
+  EXPECT_FLOAT_EQ(node->getScaleX(), -1.192f);
+  EXPECT_TRUE(IsMirrored(node.get()));
+  EXPECT_FLOAT_EQ(node->getScaleY(), 1.0f);
+}
+
+class LimbPairTest : public GameFixture {
+ protected:
+  void SetUp() override { launch(); }
+  eng::Node* root() { return eng::director().getRunningScene(); }
+};
+
+TEST_F(LimbPairTest, PairIsPlacedMirroredAndChangesPictureTogether) {
+  const PairPlacement place{{470.57f, 588.53f}, {167.47f, 588.8f}};
+  LimbPair pair = createLimbPair(root(), "Btn_Home.png", place, 3);
+  ASSERT_NE(pair.primary, nullptr);
+  ASSERT_NE(pair.second, nullptr);
+  EXPECT_EQ(pair.primary->getPosition(), place.primary);
+  EXPECT_EQ(pair.second->getPosition(), place.second);
+  EXPECT_FALSE(IsMirrored(pair.primary));
+  EXPECT_TRUE(IsMirrored(pair.second));
+  EXPECT_EQ(pair.second->getLocalZOrder(), 3);
+
+  pair.second->setScaleX(-1.192f);
+  pair.setTexture("Btn_Next.png");
+  for (eng::Sprite* sprite : {pair.primary, pair.second}) {
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_TRUE(sprite->getTexture()->path().ends_with("/Btn_Next.png"));
+  }
+  EXPECT_FLOAT_EQ(pair.second->getScaleX(), -1.192f);
+  pair.setOpacity(0);
+  EXPECT_EQ(pair.primary->getOpacity(), 0);
+  EXPECT_EQ(pair.second->getOpacity(), 0);
+}
+
+TEST_F(LimbPairTest, EitherSpriteOfAPairCanBeTheMirroredOne) {
+  const PairPlacement place{{492.54f, 393.75f}, {142.06f, 391.77f}, true, false};
+  LimbPair pair = createLimbPair(root(), "Btn_Home.png", place);
+  EXPECT_TRUE(IsMirrored(pair.primary));
+  EXPECT_FALSE(IsMirrored(pair.second));
+}
+
+}  // namespace
