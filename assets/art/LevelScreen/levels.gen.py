@@ -8,6 +8,7 @@ import math
 import sys
 
 from shared import bride
+from shared.curves import cubic, cubic_tail, fillet, finger_axis, finger_path, pt, side_curve, web_path
 from shared.ornaments import henna
 from shared import palette as P
 from shared import svg
@@ -45,97 +46,6 @@ THENAR_FILLET = 22
 PALM_LINES = ("M-46,-14 C-18,-2 14,-8 36,-26", "M34,0 C12,20 2,52 6,88")
 
 
-def _unit(dx, dy):
-    n = math.hypot(dx, dy)
-    return dx / n, dy / n
-
-
-def _pt(p):
-    return f"{p[0]:.1f},{p[1]:.1f}"
-
-
-def cubic(p0, p1, p2, p3):
-    """A cubic Bézier as a function u -> (point, unit direction)."""
-    ctrl = list(zip(p0, p1, p2, p3))
-
-    def at(u):
-        v = 1 - u
-        point = tuple(v ** 3 * a + 3 * v * v * u * b + 3 * v * u * u * c + u ** 3 * d for a, b, c, d in ctrl)
-        slope = tuple(3 * v * v * (b - a) + 6 * v * u * (c - b) + 3 * u * u * (d - c) for a, b, c, d in ctrl)
-        return point, _unit(*slope)
-    return at
-
-
-def cubic_tail(p0, p1, p2, p3, u):
-    """Control points of the part of a cubic from u to its end (de Casteljau)."""
-    lerp = lambda a, b: tuple(x + (y - x) * u for x, y in zip(a, b))
-    q0, q1, q2 = lerp(p0, p1), lerp(p1, p2), lerp(p2, p3)
-    r0, r1 = lerp(q0, q1), lerp(q1, q2)
-    return lerp(r0, r1), r1, q2, p3
-
-
-def _nearest(curve, point):
-    return min((math.dist(curve(k / 200)[0], point), k / 200) for k in range(201))[1]
-
-
-def fillet(curve_a, curve_b, radius):
-    """Where a circle of `radius` touches two curves that run away from a corner, found by refining the tangent
-    lines a few times: (point on a, point on b, their parameters, arc sweep flag from a to b)."""
-    ua = ub = 0.2
-    for _ in range(5):
-        (a0, da), (b0, db) = curve_a(ua), curve_b(ub)
-        cross = da[0] * db[1] - da[1] * db[0]
-        s = ((b0[0] - a0[0]) * db[1] - (b0[1] - a0[1]) * db[0]) / cross
-        vertex = (a0[0] + da[0] * s, a0[1] + da[1] * s)
-        reach = radius / math.tan(math.acos(max(-1.0, min(1.0, da[0] * db[0] + da[1] * db[1]))) / 2)
-        ta = (vertex[0] + da[0] * reach, vertex[1] + da[1] * reach)
-        tb = (vertex[0] + db[0] * reach, vertex[1] + db[1] * reach)
-        ua, ub = _nearest(curve_a, ta), _nearest(curve_b, tb)
-    return ta, tb, ua, ub, 0 if cross > 0 else 1
-
-
-def finger_axis(bx, by, length, w0, w1, lean, bend, t):
-    """Point, direction and width of a digit's axis at t (0 base, 1 tip); the axis curves by `bend` to the tip."""
-    ux, uy = math.sin(math.radians(lean)), -math.cos(math.radians(lean))
-    nx, ny = -uy, ux
-    x = bx + ux * length * t + nx * bend * t * t
-    y = by + uy * length * t + ny * bend * t * t
-    dx, dy = _unit(ux * length + nx * 2 * bend * t, uy * length + ny * 2 * bend * t)
-    return x, y, dx, dy, w0 + (w1 - w0) * t
-
-
-def finger_side(spec, t, sign):
-    """A point on the digit's left (sign -1) or right (+1) side."""
-    x, y, dx, dy, w = finger_axis(*spec, t)
-    return x - dy * sign * w / 2, y + dx * sign * w / 2
-
-
-def side_curve(spec, sign):
-    """One side of a digit as drawn: a cubic through its side points."""
-    return cubic(*(finger_side(spec, t, sign) for t in (0, 0.34, 0.67, 1)))
-
-
-def finger_path(spec):
-    """A tapered digit with a round tip: two gently curved sides and a half-round cap."""
-    side = lambda t, sign: finger_side(spec, t, sign)
-    _, _, dx, dy, w = finger_axis(*spec, 1)
-    cap = 0.66 * w
-    (lx, ly), (rx, ry) = side(1, -1), side(1, 1)
-    return (f"M{_pt(side(0, -1))} C{_pt(side(0.34, -1))} {_pt(side(0.67, -1))} {lx:.1f},{ly:.1f} "
-            f"C{_pt((lx + dx * cap, ly + dy * cap))} {_pt((rx + dx * cap, ry + dy * cap))} {rx:.1f},{ry:.1f} "
-            f"C{_pt(side(0.67, 1))} {_pt(side(0.34, 1))} {_pt(side(0, 1))} Z")
-
-
-def web_path(left, right, radius):
-    """The skin between two digits: fills the corner between their facing sides up to a round fillet of `radius`,
-    so the gap ends in a soft curve, not a notch. The fill reaches into both digits (to their axes), so no hairline
-    of the outline shows along the shared edges."""
-    ta, tb, ua, ub, sweep = fillet(side_curve(left, 1), side_curve(right, -1), radius)
-    axis = lambda spec, u: _pt(finger_axis(*spec, u)[:2])
-    return (f"M{_pt(ta)} A{radius:g},{radius:g} 0 0 {sweep} {_pt(tb)} L{axis(right, ub)} L{axis(right, 0)} "
-            f"L{axis(left, 0)} L{axis(left, ua)} Z")
-
-
 def palm_path():
     """Palm and wrist. The outer edge runs into the little finger's outer side along its direction, and the thumb's
     lower side turns into the ball of the thumb through a round fillet, so no corner shows; the top lies under the
@@ -144,8 +54,8 @@ def palm_path():
     ta, tb, ua, _, sweep = fillet(cubic(*THENAR), side_curve(THUMB, 1), THENAR_FILLET)
     _, t1, t2, t3 = cubic_tail(*THENAR, ua)
     return (f"M-46,210 C-46,160 -50,116 -58,78 C-64,50 -66,24 -64,4 C-63,-8 {jx - jdx * 14:.1f},{jy - jdy * 14:.1f} "
-            f"{jx:.1f},{jy:.1f} L-20,-52 C10,-56 40,-52 52,-44 L{_pt(finger_axis(*THUMB, 0)[:2])} L{_pt(tb)} "
-            f"A{THENAR_FILLET},{THENAR_FILLET} 0 0 {1 - sweep} {_pt(ta)} C{_pt(t1)} {_pt(t2)} {_pt(t3)} "
+            f"{jx:.1f},{jy:.1f} L-20,-52 C10,-56 40,-52 52,-44 L{pt(finger_axis(*THUMB, 0)[:2])} L{pt(tb)} "
+            f"A{THENAR_FILLET},{THENAR_FILLET} 0 0 {1 - sweep} {pt(ta)} C{pt(t1)} {pt(t2)} {pt(t3)} "
             "C34,142 40,176 42,210 Z")
 
 

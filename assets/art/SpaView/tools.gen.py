@@ -1,8 +1,10 @@
 """The face spa's tools: what rests on the tool panel and what the finger holds.
 
 Sizes and the spots the scene uses are drawn on purpose (pictures in design units, y down here):
-- the shower is held upright: its head at the top right (the anchor at 0.97/0.86 of the picture is the back of the
-  head, the spray leaves at 0.87/0.95), the handle runs down to where the finger is, 70 units below the anchor;
+- the shower is held upright with its hose: its head at the top right (the spray leaves at 0.87/0.95 of the
+  picture), the grip at the right edge about 200 below the top, where the finger holds it (70 below the anchor the
+  face spa gives it at 0.97/0.86, and 350/300 up and right of the centre, where the cleaning scene puts it), the hose
+  hanging to the lower left corner;
 - the mask brushes and the blush brush carry their bristles at the top, about 50 units above their centre, where
   the erase stamps go;
 - the steamer's nozzle opens at 70 % of its height, where the steam leaves;
@@ -80,16 +82,22 @@ def shower_defs():
 
 
 def shower_hand():
-    w, h = 130, 220
+    """The hand shower with its hose, in a 750 x 944 box: the head at the top right facing up-left (the spray leaves at
+    (652, 47), 87 % across and 95 % up), the grip under it at the right edge, where the finger holds it (about 200
+    below the top), and the hose hanging from the grip down to the lower left corner, the way it runs to the tap."""
+    w, h = 750, 944
     ids, defs = shower_defs()
-    handle = "M104,58 C112,60 124,66 124,80 L122,212 Q116,218 110,212 L104,84 C102,72 98,66 92,62 Z"
-    grip = "M106,120 L122,120 L122,196 Q116,202 110,196 Z"
-    body = (f'<g filter="url(#{ids["sh"]})">' + svg.path(handle, f'url(#{ids["chrome"]})', CHROME_OUTLINE, P.OUTLINE) +
+    hose = "M728,318 C744,520 620,600 470,640 C300,690 150,760 60,944"
+    rings = svg.path(hose, "none", "#b4bfcc", 8, 'stroke-dasharray="4 7" opacity="0.9"')
+    handle = "M688,118 C704,118 730,132 732,160 L738,318 Q728,330 718,318 L706,164 C704,146 696,136 684,130 Z"
+    grip = "M712,200 L737,200 L738,300 Q728,310 718,300 Z"
+    body = (svg.path(hose, "none", CHROME_OUTLINE, 20) + svg.path(hose, "none", "#e6ecf3", 13) + rings +
+            f'<g filter="url(#{ids["sh"]})">' + svg.path(handle, f'url(#{ids["chrome"]})', CHROME_OUTLINE, P.OUTLINE) +
             svg.path(grip, f'url(#{ids["grip"]})', P.TEAL_OUTLINE, 2.5) +
-            "".join(svg.path(f"M108,{y} L122,{y}", "none", P.TEAL_OUTLINE, 1.6, 'opacity="0.6"') for y in range(132, 192, 10)) +
-            shower_head(88, 34, 34, 19, -38, ids) + "</g>")
-    return doc("Spa_Shower.png", w, h, "Hand shower held upright: chrome head at the top right facing up-left, "
-               "turquoise grip below", body, defs)
+            "".join(svg.path(f"M714,{y} L737,{y}", "none", P.TEAL_OUTLINE, 1.6, 'opacity="0.6"') for y in range(214, 294, 12)) +
+            shower_head(676, 82, 48, 27, -40, ids) + "</g>")
+    return doc("Spa_Shower.png", w, h, "Hand shower held upright with its hose: chrome head at the top right facing "
+               "up-left, turquoise grip below it, the hose hanging to the lower left", body, defs)
 
 
 def shower_panel():
