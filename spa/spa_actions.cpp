@@ -10,77 +10,43 @@ namespace wedding {
 
 using namespace spa;
 
-void SpaView::MaskAction() {
-  eng::Vec2 stampOffset = isFirstStep ? kOffsets[kFoam].stamp : kOffsets[toolNo].stamp;
-  if (snapshot.eraseAlong(prevPoint, movePoint, stampOffset) > 0) handHint->setVisible(false);
-  prevPoint = movePoint;
-  eng::Rect hit = dummySprite->getBoundingBox();
-  if (dummyPoints.strikeFirstIn(hit) && dummyPoints.remaining() <= kPointsLeftWhenDone) {
-    completeErasingStep();
+void SpaView::completeErasingStep(int k) {
+  kit.stopEffect();
+  kit.points().clear();
+  kit.snapshot().clear();
+  praise();
+  kit.setSnapshotDue(true);
+  kit.release();
+  if (k != kShower) {
+    // The foam and the first mask hand over to the shower, the second mask to the lemon.
+    if (k == kFoam) isFirstStep = false;
+    kit.handOver(k, k == kMaskBrush2 ? kLemon : kShower);
     return;
   }
-  if (toolNo == kShower) RevealFirstDropIn(waterDrops, hit);
-}
-
-void SpaView::completeErasingStep() {
-  StopEffect(effectId);
-  dummyPoints.clear();
-  snapshot.clear();
-  praise();
-  isSnapshotDue = true;
-  int k = toolNo;
-  toolNo = kNoTool;
-  if (isFirstStep) {
-    isFirstStep = false;
-    handOver(k, kShower);
-  } else if (k == kMaskBrush2) {
-    handOver(k, kLemon);
-  } else if (k == kMaskBrush1) {
-    handOver(k, kShower);
-  } else if (k == kShower) {
-    ShowAllDrops(waterDrops);
-    FadeOutAllDrops(waterDrops, 0.5f, 1.5f);
-    kit.trays[kShower]->setOpacity(tray::kIdle);
-    showerSpray->setVisible(false);
-    kit.returnTool(kShower, [this] {
-      kit.trays[kShower]->setVisible(true);
-      runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
-    });
-  }
-}
-
-void SpaView::handOver(int k, int next) {
-  kit.returnTool(k, [this, k, next] {
-    kit.trays[k]->setOpacity(tray::kIdle);
-    kit.trays[next]->setOpacity(tray::kActive);
+  ShowAllDrops(waterDrops);
+  FadeOutAllDrops(waterDrops, 0.5f, 1.5f);
+  kit.setState(kShower, TrayState::kIdle);
+  showerSpray->setVisible(false);
+  kit.returnTool(kShower, [this] {
+    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
   });
 }
 
-void SpaView::retireTool(int k, std::function<void()> then) {
-  kit.trays[k]->setOpacity(tray::kIdle);
-  TouchMethod(kCoolDown);
-  toolNo = kNoTool;
-  runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this, k, then = std::move(then)] {
-                       kit.trays[k]->setVisible(true);
-                       kit.returnTool(k, then);
-                     })));
-}
-
 void SpaView::CreamAction() {
-  if (!faceRect.containsPoint(dummySprite->getPosition()) || isBubbling) return;
+  if (!faceRect.containsPoint(hitArea()->getPosition()) || isBubbling) return;
   isBubbling = true;
   AddBurst(this, "soapBubbles.plist", touchPoint, 100);
   runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
-  rubSound(1.56f, "Spa_shampoo rub.mp3", background);
+  kit.rubSound({"Spa_shampoo rub.mp3", 1.56f}, background);
 }
 
 void SpaView::SteamerAction() {
-  if (!faceRect.containsPoint(dummySprite->getPosition())) return;  // the bar holds, it never falls
+  if (!faceRect.containsPoint(hitArea()->getPosition())) return;  // the bar holds, it never falls
   if (progressBar->getPercentage() > 97) {
     completeSteamer();
     return;
   }
-  handHint->setVisible(false);
+  kit.hideHint();
   float percent = progressBar->getPercentage() + kSteamPerTick;
   progressBar->setPercentage(percent);
   // The face sweats as it warms: every other drop at half-way, the rest at three quarters.
@@ -96,12 +62,12 @@ void SpaView::SteamerAction() {
 }
 
 void SpaView::completeSteamer() {
-  StopEffect(effectId);
+  kit.stopEffect();
   steamTicker->stop();
   progressBar->setPercentage(100);
   praise();
-  retireTool(kSteamer, [this] {
-    kit.trays[kPimpleRemover]->setOpacity(tray::kActive);
+  kit.retire(kSteamer, [this] {
+    kit.setState(kPimpleRemover, TrayState::kActive);
     progressBack->setVisible(false);
     runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] {
                          progressBar->setPercentage(0);
@@ -111,7 +77,7 @@ void SpaView::completeSteamer() {
 }
 
 void SpaView::PimpleAction() {
-  eng::Rect hit = dummySprite->getBoundingBox();
+  eng::Rect hit = hitArea()->getBoundingBox();
   for (int i = 0; i < kPimpleCount; ++i) {
     eng::Sprite* pimple = pimples[i];
     if (!hit.containsPoint(pimple->getPosition()) || pimple->getOpacity() != 255) continue;
@@ -132,11 +98,11 @@ void SpaView::completePimples() {
     indicators[i]->setPosition(eyebrowHairs[i]->getPosition());
   praise();
   doneCount = 0;
-  retireTool(kPimpleRemover, [this] { kit.trays[kTweezer]->setOpacity(tray::kActive); });
+  kit.retire(kPimpleRemover, [this] { kit.setState(kTweezer, TrayState::kActive); });
 }
 
 void SpaView::TwizzerAction() {
-  eng::Rect hit = dummySprite->getBoundingBox();
+  eng::Rect hit = hitArea()->getBoundingBox();
   float h = WinSize().height;
   for (int i = 0; i < kHairCount; ++i) {
     eng::Sprite* hair = eyebrowHairs[i];
@@ -146,7 +112,7 @@ void SpaView::TwizzerAction() {
     indicators[i]->setVisible(false);
     hair->setOpacity(254);
     hair->runAction(eng::moveBy(1.0f, {0, -h}));  // the plucked hair falls out of the window
-    eng::Sprite* tweezer = kit.tools[kTweezer];
+    eng::Sprite* tweezer = kit.tool(kTweezer);
     PlayEffect("Spa_twizzer.mp3");
     tweezer->stopAllActions();
     tweezer->runAction(eng::animate({"Spa_Tweezer1.png", "Spa_Tweezer2.png"}, 0.3f));
@@ -160,14 +126,14 @@ void SpaView::completeHairs() {
   indicators[2]->setPosition(eyeLemons[1]->getPosition());
   praise();
   doneCount = 0;
-  retireTool(kTweezer, [this] {
-    isSnapshotDue = true;
+  kit.retire(kTweezer, [this] {
+    kit.setSnapshotDue(true);
     nextTools();
   });
 }
 
 void SpaView::LemonAction() {
-  eng::Vec2 at = dummySprite->getPosition();
+  eng::Vec2 at = hitArea()->getPosition();
   int n = 0;
   if (eyeLemons[0]->getBoundingBox().containsPoint(at) && !eyeLemons[0]->isVisible()) {
     n = 1;
@@ -179,25 +145,25 @@ void SpaView::LemonAction() {
   indicators[1]->setVisible(false);
   indicators[2]->setVisible(false);
   PlayEffect("Spa_cucumber.mp3");
-  kit.tools[kLemon]->setPosition(kParked);
+  kit.tool(kLemon)->setPosition(kParked);
   eyeLemons[n - 1]->setVisible(true);
-  toolNo = kNoTool;  // the slice stays on the eye; the plate slice stays gone
+  kit.release();  // the slice stays on the eye; the plate slice stays gone
   if (eyeLemons[0]->isVisible() && eyeLemons[1]->isVisible()) restLemons();
 }
 
 void SpaView::restLemons() {
-  kit.trays[kLemon]->setOpacity(tray::kIdle);
+  kit.setState(kLemon, TrayState::kIdle);
   eyeDarkLeft->setVisible(false);
   eyeDarkRight->setVisible(false);
   float h = WinSize().height;
   auto runClock = eng::callFunc([this, h] {
-    effectId = PlayEffect("ClockTick.mp3", true);
+    kit.effectId = PlayEffect("ClockTick.mp3", true);
     clockHand->runAction(eng::seq(eng::rotateBy(4.0f, 360), eng::callFunc([this, h] {
-                                    StopEffect(effectId);
+                                    kit.stopEffect();
                                     for (eng::Sprite* slice : eyeLemons)
                                       slice->runAction(eng::moveBy(1.0f, {0, -h}));
-                                    isSnapshotDue = true;
-                                    kit.trays[kShower]->setOpacity(tray::kActive);
+                                    kit.setSnapshotDue(true);
+                                    kit.setState(kShower, TrayState::kActive);
                                   })));
   });
   clock->runAction(eng::seq(eng::moveBy(0.5f, {500, 0}), runClock, eng::delayTime(4.2f),
@@ -205,25 +171,25 @@ void SpaView::restLemons() {
 }
 
 void SpaView::BlushAction() {
-  if (!blushTarget->getBoundingBox().containsPoint(kit.tools[kBlush]->getPosition())) return;
+  if (!blushTarget->getBoundingBox().containsPoint(kit.tool(kBlush)->getPosition())) return;
   uint8_t opacity = blushTarget->getOpacity();
   if (opacity == 255) return;
   if (opacity >= 250) {
     completeBlush();
     return;
   }
-  rubSound(1.01f, "Spa_powder.mp3", this);
+  kit.rubSound({"Spa_powder.mp3", 1.01f});
   blushTarget->setOpacity(static_cast<uint8_t>(opacity + kBlushStep));
 }
 
 void SpaView::completeBlush() {
-  StopEffect(effectId);
+  kit.stopEffect();
   praise();
   blushTarget->setOpacity(255);
-  TouchMethod(kCoolDown);
-  toolNo = kNoTool;
+  kit.coolDown(kCoolDown);
+  kit.release();
   kit.returnTool(kBlush, [this] {
-    kit.trays[kBlush]->setOpacity(tray::kActive);
+    kit.setState(kBlush, TrayState::kActive);
     runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
   });
 }

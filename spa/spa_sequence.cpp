@@ -31,54 +31,34 @@ const StepTrays kStepTrays[kStepCount] = {
 }  // namespace
 
 void SpaView::HandHint(eng::Vec2 position, int kind) {
-  handHint->stopAllActions();
-  handHint->setVisible(true);
-  if (kind != 0) return;  // the face spa only uses the rub across the face
-  // From the active tray, a jump to the forehead, then a rub across the forehead and the cheeks.
-  handHint->runAction(eng::repeatForever(
-      eng::seq(eng::rotateTo(0.0f, 0.0f), eng::place(position), eng::delayTime(0.5f),
-               eng::spawn({eng::jumpTo(0.8f, {247, 776}, 100, 1), eng::rotateTo(0.8f, 30)}),
-               eng::moveTo(0.4f, {392, 776}), eng::moveTo(0.4f, {230, 564}),
-               eng::moveTo(0.4f, {392, 564}), eng::place(position))));
-}
-
-void SpaView::slideColumns(std::vector<int> out, std::vector<int> in,
-                           std::function<void()> afterOut, std::function<void()> afterIn) {
-  float w = WinSize().width;
-  eng::Vec2 slide{-2 * w, 0};
-  std::vector<eng::Node*> leaving, coming;
-  for (int k : out) leaving.push_back(kit.trays[k]);
-  for (int k : in) coming.push_back(kit.trays[k]);
-  SlideTogether(
-      leaving, slide, kSlideSeconds,
-      [this, coming, slide, afterOut = std::move(afterOut), afterIn = std::move(afterIn)] {
-        if (afterOut) afterOut();
-        SlideTogether(coming, slide, kSlideSeconds, afterIn);
-      });
+  // The face spa only uses the rub across the face: from the active tray a jump to the
+  // forehead, then across the forehead and the cheeks.
+  if (kind == 0) kit.hint().showRub(position, {{247, 776}, {392, 776}, {230, 564}, {392, 564}});
 }
 
 void SpaView::nextTools() {
   if (stepNo < 1 || stepNo > kStepCount) return;  // the activity is over
   const float w = WinSize().width;
   if (stepNo == kStepCount) {
-    SlideTogether({kit.trays[kBlush]}, {-2 * w, 0}, kSlideSeconds, [this] { endActivity(); });
+    kit.slide({kBlush}, {-2 * w, 0}, kSlideSeconds, [this] { endActivity(); });
     return;
   }
   // The shower tray leaves with the first and the second step and waits two widths to the right
   // for the step it comes back in (25 further right from the second step on).
   std::function<void()> afterOut;
   if (stepNo <= 2) {
-    eng::Sprite* shower = kit.trays[kShower];
-    const eng::Vec2 at{rest(kShower).x + (stepNo == 2 ? kShowerStepFourShift : 0) + 2 * w,
-                       rest(kShower).y};
+    eng::Sprite* shower = kit.tray(kShower);
+    const eng::Vec2 rest = kit.rest(kShower);
+    const eng::Vec2 at{rest.x + (stepNo == 2 ? kShowerStepFourShift : 0) + 2 * w, rest.y};
     afterOut = [shower, at] { shower->setPosition(at); };
   }
   const int next = stepNo + 1;
-  slideColumns(kStepTrays[stepNo - 1].trays, kStepTrays[next - 1].trays, afterOut, [this, next] {
-    kit.trays[kStepTrays[next - 1].first]->setOpacity(tray::kActive);
-    HandHint(withGap(kHintStart[next - 1]), 0);
-    stepNo = next;
-  });
+  kit.changeTrays(kStepTrays[stepNo - 1].trays, kStepTrays[next - 1].trays, {-2 * w, 0},
+                  kSlideSeconds, afterOut, [this, next] {
+                    kit.setState(kStepTrays[next - 1].first, TrayState::kActive);
+                    HandHint(withGap(kHintStart[next - 1]), 0);
+                    stepNo = next;
+                  });
 }
 
 void SpaView::endActivity() {

@@ -34,26 +34,31 @@ std::shared_ptr<eng::Scene> SpaView::createScene() {
 
 void SpaView::setup() {
   doneCount = 0;
-  isSnapshotDue = true;
   stepNo = 1;
-  toolNo = kNoTool;
   isFirstStep = false;
+  HandToolsSetup tools;
+  tools.pickUpSound = "Tap Button New.mp3";
+  tools.coolDown = kCoolDown;
+  tools.noTool = kNoTool;
+  tools.hideHintOnPickUp = true;
+  tools.takeSnapshot = [this](int) { visitCharacter(); };
+  kit.create(this, toolRows(), std::move(tools));
   if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
   createFace();
   createPimples();
   createFaceLayers();
-  snapshot.create(this);
+  kit.createSnapshot("Spa_dummy.png");
   for (int n = 0; n < 2; ++n) {
     eyeLemons[n] = createSprite(this, "spa_lemonbig.png", kEyeLemonPos[n]);
     eyeLemons[n]->setVisible(false);
   }
-  dummySprite = createSprite(this, "Spa_dummy.png", kParked, -100);
-  handHint = createSprite(this, "HandIndication.png", kParked, 100);
+  kit.createHitArea("Spa_dummy.png", -100);
+  kit.createHint("HandIndication.png", 100);
   addWaterDrops();
   createPanelAndTrays();
   createEffectsAndClock();
-  handHint->runAction(eng::seq(eng::delayTime(0.5f),
-                               eng::callFunc([this] { HandHint(withGap(kHintStart[0]), 0); })));
+  hintHand()->runAction(eng::seq(eng::delayTime(0.5f),
+                                 eng::callFunc([this] { HandHint(withGap(kHintStart[0]), 0); })));
   isFirstStep = true;
   visitCharacter();
 }
@@ -107,32 +112,32 @@ void SpaView::createFaceLayers() {
 
 void SpaView::addWaterDrops() {
   DropLoop loop;  // swell to 0.7..0.95, run down 15 units in 1..2 s, rest 1.5..3.5 s
-  waterDrops = AddWaterDrops(this, {kWaterDropPoints.begin(), kWaterDropPoints.end()}, loop);
+  waterDrops = AddWaterDrops(this, {kWaterDropPoints.begin(), kWaterDropPoints.end()}, loop,
+                             "spa_waterdrops.png");
 }
 
 void SpaView::createPanelAndTrays() {
   eng::Size win = WinSize();
   panel = createSprite(this, "spa_panel.png", {win.width / 2, kPanelTop - iGapY});
   panel->setAnchorPoint({0.5f, 1.0f});
-  for (int k = 0; k < kToolCount; ++k) createTray(k);
+  kit.addTrays();
+  kit.addTools(2);
+  for (int k = 0; k < kToolCount; ++k) decorateTray(k);
   auto star = eng::ParticleSystem::create("ToolStar.plist");
-  eng::Size blush = kit.tools[kBlush]->getContentSize();
+  eng::Size blush = kit.tool(kBlush)->getContentSize();
   star->setPosition(blush.width / 2, blush.height / 2);
-  toolStar = kit.tools[kBlush]->addChild(std::move(star), -1);
+  toolStar = kit.tool(kBlush)->addChild(std::move(star), -1);
   // Only the first step's trays are on screen; the others wait two widths to the right.
   for (int j = 0; j < kToolCount; ++j) {
-    kit.trays[j]->setOpacity(tray::kIdle);
-    kit.tools[j]->setLocalZOrder(2);
-    if (j > 1) kit.trays[j]->setPositionX(kit.rest[j].x + 2 * win.width);
+    kit.setState(j, TrayState::kIdle);
+    if (j > 1) kit.tray(j)->setPositionX(kit.rest(j).x + 2 * win.width);
   }
-  kit.trays[kFoam]->setOpacity(tray::kActive);
+  kit.setState(kFoam, TrayState::kActive);
 }
 
-void SpaView::createTray(int k) {
-  const TrayDef& def = kTrays[k];
-  kit.rest.push_back(withGap(def.rest));
-  eng::Sprite* t = createSprite(this, def.tray, kit.rest[k]);
-  kit.trays.push_back(t);
+// The tray's extras (plate, bowl, powder, slices) and the hand tool's (spray, steam, turn).
+void SpaView::decorateTray(int k) {
+  eng::Sprite* t = kit.tray(k);
   eng::Size size = t->getContentSize();
   switch (k) {
     case kFoam:
@@ -154,8 +159,7 @@ void SpaView::createTray(int k) {
     default:
       break;
   }
-  eng::Sprite* tool = createSprite(this, def.tool, kParked);
-  kit.tools.push_back(tool);
+  eng::Sprite* tool = kit.tool(k);
   eng::Size toolSize = tool->getContentSize();
   if (k == kShower) {
     tool->setAnchorPoint({0.97f, 0.86f});
@@ -193,7 +197,7 @@ void SpaView::createEffectsAndClock() {
 }
 
 void SpaView::addDummyPoint() {
-  dummyPoints.fill({kDummyPoints.begin(), kDummyPoints.end()});
+  kit.points().fill({kDummyPoints.begin(), kDummyPoints.end()});
 }
 
 void SpaView::visitCharacter() {
@@ -201,8 +205,9 @@ void SpaView::visitCharacter() {
   std::vector<eng::Node*> face{character, noseDirt, dirtLayer, eyeDarkLeft, eyeDarkRight};
   face.insert(face.end(), eyebrowHairs.begin(), eyebrowHairs.end());
   face.insert(face.end(), pimples.begin(), pimples.end());
+  const int toolNo = kit.inHand();
   if (toolNo == kShower) face.push_back(foamLayer);
-  snapshot.capture(face);
+  kit.snapshot().capture(face);
   // The real layers beneath switch to the look the erasing will reveal.
   if (isFirstStep) {
     foamLayer->setVisible(true);

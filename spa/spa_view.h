@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "core/game_layer.h"
-#include "core/tools/coverage_points.h"
-#include "core/tools/erase_snapshot.h"
 #include "core/tools/frame_ticker.h"
-#include "core/tools/tool_set.h"
+#include "core/tools/hand_tools.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
@@ -32,7 +30,6 @@ class SpaView : public GameLayer {
   void nextTools();
   void HandHint(eng::Vec2 position, int kind);
 
-  void MaskAction();
   void CreamAction();
   void SteamerAction();
   void PimpleAction();
@@ -42,20 +39,20 @@ class SpaView : public GameLayer {
 
   // Read-only views of the scene for its tests and tools.
   int stepNumber() const { return stepNo; }
-  int toolInHand() const { return toolNo; }
-  const ToolSet& toolSet() const { return kit; }
-  size_t dummyPointsLeft() const { return dummyPoints.remaining(); }
+  int toolInHand() const { return kit.inHand(); }
+  const ToolSet& toolSet() const { return kit.toolSet(); }
+  size_t dummyPointsLeft() const { return kit.points().remaining(); }
   float steamPercent() const { return progressBar ? progressBar->getPercentage() : 0.0f; }
   bool isSteaming() const { return steamTicker && steamTicker->isTicking(); }
-  eng::RenderTexture* snapshotTexture() const { return snapshot.texture(); }
+  eng::RenderTexture* snapshotTexture() const { return kit.snapshot().texture(); }
   HintAnimation* hints() const { return overlay; }
   eng::Sprite* faceNode() const { return character; }
   eng::Sprite* foamNode() const { return foamLayer; }
   eng::Sprite* dirtNode() const { return dirtLayer; }
   eng::Sprite* noseDirtNode() const { return noseDirt; }
   eng::Sprite* blushNode() const { return blushTarget; }
-  eng::Sprite* hintHand() const { return handHint; }
-  eng::Sprite* hitArea() const { return dummySprite; }
+  eng::Sprite* hintHand() const { return kit.hint().sprite(); }
+  eng::Sprite* hitArea() const { return kit.hitAreaNode(); }
   eng::Sprite* eyeDark(int i) const { return i == 0 ? eyeDarkLeft : eyeDarkRight; }
   eng::Sprite* eyeLemon(int n) const { return eyeLemons[n - 1]; }
   eng::Sprite* plateLemon(int n) const { return plateLemons[n - 1]; }
@@ -79,34 +76,27 @@ class SpaView : public GameLayer {
   void createPimples();
   void createFaceLayers();
   void createPanelAndTrays();
-  void createTray(int k);
+  void decorateTray(int k);
   void createEffectsAndClock();
   std::vector<eng::Vec2> shuffledPimplePoints() const;
 
+  // the tool table and what the tools do beyond carrying, erasing and covering
+  std::vector<ToolRow> toolRows();
+  void showRings(const std::vector<eng::Sprite*>& targets);
+  void hideRings();
+  void pickLemon();
+
   // the step sequence
-  void slideColumns(std::vector<int> out, std::vector<int> in, std::function<void()> afterOut,
-                    std::function<void()> afterIn);
   void endActivity();
   void praise();
 
-  // touch handling
-  void pickUp(int k);
-  void pickLemon();
-  void moveTool(int k);
-  void putDown();
-  void rubSound(float lockSeconds, const char* sound, eng::Node* lockRunner);
-  // Erasing tool k glides back; its tray goes idle and tray `next` becomes the active one.
-  void handOver(int k, int next);
-  // Tool k has done its work: its tray goes idle, the touch cools down, and 0.3 s later the tray
-  // shows again and the tool glides back to it; `then` runs once it is there.
-  void retireTool(int k, std::function<void()> then);
-  void completeErasingStep();
+  // completions
+  void completeErasingStep(int k);
   void completeSteamer();
   void completePimples();
   void completeHairs();
   void restLemons();
   void completeBlush();
-  eng::Vec2 rest(int k) const { return kit.rest[k]; }
 
   HintAnimation* overlay = nullptr;
   eng::Sprite* background = nullptr;
@@ -123,11 +113,8 @@ class SpaView : public GameLayer {
   eng::Sprite* blushTarget = nullptr;
   eng::Sprite* eyeLemons[2] = {nullptr, nullptr};
   eng::Sprite* plateLemons[2] = {nullptr, nullptr};
-  EraseSnapshot snapshot;
-  eng::Sprite* dummySprite = nullptr;
-  eng::Sprite* handHint = nullptr;
   eng::Sprite* panel = nullptr;
-  ToolSet kit;  // trays, tools and toolRest
+  HandTools kit;  // trays, hand tools, snapshot, dummy points, hit area and pointing hand
   eng::ParticleSystem* showerSpray = nullptr;
   eng::ParticleSystem* steamPuff = nullptr;
   eng::ParticleSystem* toolStar = nullptr;
@@ -139,17 +126,11 @@ class SpaView : public GameLayer {
   FrameTicker* steamTicker = nullptr;
 
   int stepNo = 1;
-  int toolNo = spa::kNoTool;
   int doneCount = 0;
   int pickedLemon = 1;
-  bool isSnapshotDue = true;
   bool isFirstStep = false;
   bool isBubbling = false;
-  bool isRubbing = false;
-  unsigned effectId = 0;
-  eng::Vec2 prevPoint, movePoint;
   eng::Rect faceRect;
-  CoveragePoints dummyPoints;
 };
 
 }  // namespace wedding

@@ -3,13 +3,13 @@
 namespace wedding {
 
 void CoveragePoints::fill(const std::vector<eng::Vec2>& points) {
-  points_ = points;
+  list = points;
 }
 
 bool CoveragePoints::strikeFirstIn(const eng::Rect& hitArea) {
-  for (auto it = points_.begin(); it != points_.end(); ++it) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
     if (hitArea.containsPoint(*it)) {
-      points_.erase(it);
+      list.erase(it);
       return true;
     }
   }

@@ -12,14 +12,14 @@ class CoveragePoints {
  public:
   // Replaces the list with `points`, in order.
   void fill(const std::vector<eng::Vec2>& points);
-  void clear() { points_.clear(); }
+  void clear() { list.clear(); }
   // Removes the first point inside `hitArea` (the later points move up). True when one was struck.
   bool strikeFirstIn(const eng::Rect& hitArea);
-  size_t remaining() const { return points_.size(); }
-  const std::vector<eng::Vec2>& points() const { return points_; }
+  size_t remaining() const { return list.size(); }
+  const std::vector<eng::Vec2>& points() const { return list; }
 
  private:
-  std::vector<eng::Vec2> points_;
+  std::vector<eng::Vec2> list;
 };
 
 }  // namespace wedding

@@ -22,48 +22,48 @@ float screenDensity() {
 
 }  // namespace
 
-void EraseSnapshot::create(eng::Node* layer, int zOrder, const std::string& stampFile) {
-  layer_ = layer;
+void EraseSnapshot::create(eng::Node* owner, const std::string& stampFile, int zOrder) {
+  layer = owner;
   eng::Size win = eng::director().getWinSize();
   int width = static_cast<int>(win.width), height = static_cast<int>(win.height);
   auto texture = eng::RenderTexture::create(width, height, screenDensity());
   texture->setPosition(win.width / 2, win.height / 2);
-  texture_ = layer->addChild(std::move(texture), zOrder);
-  stamp_ = eng::Sprite::create(stampFile);
-  stamp_->setBlendFunc(eng::BlendFunc::ERASE);
+  canvas = layer->addChild(std::move(texture), zOrder);
+  stamp = eng::Sprite::create(stampFile);
+  stamp->setBlendFunc(eng::BlendFunc::ERASE);
 }
 
 void EraseSnapshot::capture(const std::vector<eng::Node*>& nodes) {
-  if (!texture_) return;
+  if (!canvas) return;
   // The snapshot is drawn in the layer's own units, whatever fit scale the layer carries.
-  float sx = layer_->getScaleX(), sy = layer_->getScaleY();
-  layer_->setScale(1.0f);
-  texture_->begin();
+  float sx = layer->getScaleX(), sy = layer->getScaleY();
+  layer->setScale(1.0f);
+  canvas->begin();
   for (eng::Node* node : nodes) {
-    if (node && node->isVisible()) texture_->visit(node);
+    if (node && node->isVisible()) canvas->visit(node);
   }
-  texture_->end();
-  layer_->setScale(sx, sy);
+  canvas->end();
+  layer->setScale(sx, sy);
 }
 
 int EraseSnapshot::eraseAlong(eng::Vec2 from, eng::Vec2 to, eng::Vec2 offset, float stampScale) {
   float d = from.distance(to);
-  if (!texture_ || !stamp_ || !(d > 0)) return 0;
+  if (!canvas || !stamp || !(d > 0)) return 0;
   int stamps = 0;
-  texture_->begin();
-  stamp_->setScale(stampScale);
+  canvas->begin();
+  stamp->setScale(stampScale);
   for (int m = 0; static_cast<float>(m) < d; ++m) {
-    stamp_->setRotation(150.0f + static_cast<float>(Random32() % 211u));
-    stamp_->setPosition(from + (to - from) * (static_cast<float>(m) / d) + offset);
-    texture_->visit(stamp_.get());
+    stamp->setRotation(150.0f + static_cast<float>(Random32() % 211u));
+    stamp->setPosition(from + (to - from) * (static_cast<float>(m) / d) + offset);
+    canvas->visit(stamp.get());
     ++stamps;
   }
-  texture_->end();
+  canvas->end();
   return stamps;
 }
 
 void EraseSnapshot::clear() {
-  if (texture_) texture_->clear({0, 0, 0, 0});
+  if (canvas) canvas->clear({0, 0, 0, 0});
 }
 
 }  // namespace wedding

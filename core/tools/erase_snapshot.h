@@ -18,7 +18,7 @@ class EraseSnapshot {
  public:
   // Adds a transparent render texture of the window size (whole units) at the window centre of
   // `layer`, sharp at the screen's pixel density. `stampFile` is the erase stamp's picture.
-  void create(eng::Node* layer, int zOrder = 0, const std::string& stampFile = "Spa_dummy.png");
+  void create(eng::Node* layer, const std::string& stampFile, int zOrder = 0);
 
   // Draws `nodes` in order on top of what the snapshot holds (no clear). Hidden nodes draw
   // nothing; the others draw at their own opacity and position in `layer`'s space.
@@ -32,12 +32,12 @@ class EraseSnapshot {
   // Makes the whole snapshot transparent, so the layers beneath show everywhere.
   void clear();
 
-  eng::RenderTexture* texture() const { return texture_; }
+  eng::RenderTexture* texture() const { return canvas; }
 
  private:
-  eng::Node* layer_ = nullptr;
-  eng::RenderTexture* texture_ = nullptr;
-  std::shared_ptr<eng::Sprite> stamp_;  // one sprite, re-placed for every stamp, never in the tree
+  eng::Node* layer = nullptr;
+  eng::RenderTexture* canvas = nullptr;
+  std::shared_ptr<eng::Sprite> stamp;  // one sprite, re-placed for every stamp, never in the tree
 };
 
 }  // namespace wedding

@@ -4,12 +4,12 @@ namespace wedding {
 
 std::shared_ptr<FrameTicker> FrameTicker::create(std::function<void()> tick) {
   auto ticker = std::make_shared<FrameTicker>();
-  ticker->tick_ = std::move(tick);
+  ticker->tick = std::move(tick);
   return ticker;
 }
 
 void FrameTicker::update(float) {
-  if (tick_) tick_();
+  if (tick) tick();
 }
 
 }  // namespace wedding

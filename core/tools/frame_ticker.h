@@ -17,7 +17,7 @@ class FrameTicker : public eng::Node {
   void update(float dt) override;
 
  private:
-  std::function<void()> tick_;
+  std::function<void()> tick;
 };
 
 }  // namespace wedding

@@ -16,28 +16,21 @@ int ToolSet::pickableAt(eng::Vec2 point) const {
   return -1;
 }
 
-void ToolSet::returnTool(int k, std::function<void()> then) const {
-  if (k < 0 || static_cast<size_t>(k) >= tools.size() || !tools[k]) {
-    if (then) then();
-    return;
-  }
-  tools[k]->runAction(eng::seq(eng::moveTo(kToolReturnSeconds, rest[k]), eng::place(kParked),
-                               eng::callFunc([then = std::move(then)] {
-                                 if (then) then();
-                               })));
-}
-
 void SlideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
                    std::function<void()> then) {
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    if (!nodes[i]) continue;
-    bool last = i + 1 == nodes.size();
-    if (last && then) {
-      nodes[i]->runAction(eng::seq(eng::moveBy(seconds, delta), eng::callFunc(std::move(then))));
+  eng::Node* last = nullptr;
+  for (eng::Node* node : nodes) {
+    if (node) last = node;
+  }
+  for (eng::Node* node : nodes) {
+    if (!node) continue;
+    if (node == last && then) {
+      node->runAction(eng::seq(eng::moveBy(seconds, delta), eng::callFunc(std::move(then))));
     } else {
-      nodes[i]->runAction(eng::moveBy(seconds, delta));
+      node->runAction(eng::moveBy(seconds, delta));
     }
   }
+  if (!last && then) then();  // nothing to slide: the step still goes on
 }
 
 }  // namespace wedding

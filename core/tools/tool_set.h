@@ -1,7 +1,7 @@
-// Tool trays and hand tools of the cleaning and spa scenes. A tray carries its tool's state in
-// its opacity: 255 active (the only pickable state), 254 idle or done (looks the same), 0 while
-// the tool is in the hand. A hand tool follows the finger and glides back to its tray when put
-// down. Tools not in use wait at the parking place (kParked), outside the window.
+// Tool trays and hand tools of the cleaning, mehndi and spa scenes. A tray carries its tool's
+// state in its opacity: 255 active (the only pickable state), 254 idle or done (looks the same),
+// 0 while the tool is in the hand. Tools not in use wait at the parking place (kParked),
+// outside the window. HandTools (hand_tools.h) runs a scene's trays and tools.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -20,25 +20,21 @@ inline constexpr uint8_t kIdle = 254;
 inline constexpr uint8_t kInHand = 0;
 }  // namespace tray
 
-inline constexpr float kToolReturnSeconds = 0.3f;
-
 // Active and visible.
 bool IsPickable(const eng::Node* trayNode);
 
 struct ToolSet {
   std::vector<eng::Sprite*> trays;  // indexed by tool number; a slot may be null
-  std::vector<eng::Sprite*> tools;
-  std::vector<eng::Vec2> rest;  // where each tool's tray rests
+  std::vector<eng::Sprite*> tools;  // the same; a tool without a hand tool has none
+  std::vector<eng::Vec2> rest;      // where each tool's tray rests
 
   size_t size() const { return trays.size(); }
   // The first tool number (in order) whose tray contains `point` and is pickable, or -1.
   int pickableAt(eng::Vec2 point) const;
-  // Glides tool k to its rest position, parks it, then runs `then`.
-  void returnTool(int k, std::function<void()> then = {}) const;
 };
 
 // Moves `nodes` together by `delta` over `seconds`; `then` runs when the slide of the last node
-// in the list has finished.
+// present in the list has finished (missing nodes are skipped; with none at all, at once).
 void SlideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
                    std::function<void()> then = {});
 

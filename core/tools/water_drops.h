@@ -20,8 +20,7 @@ struct DropLoop {
 // Creates one hidden drop per point on `parent` (opacity 0, scale 0) and starts its loop. The
 // three random values of each drop are drawn once, so every drop repeats its own timing.
 std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points,
-                                        const DropLoop& loop,
-                                        const std::string& file = "spa_waterdrops.png");
+                                        const DropLoop& loop, const std::string& file);
 
 // Reveals (opacity 255) the first hidden drop, in list order, whose position is in `area`.
 // Returns its index, or -1.

@@ -1,0 +1,236 @@
+#include "core/tools/hand_tools.h"
+
+#include "core/helpers.h"
+#include "engine/action.h"
+
+namespace wedding {
+
+void HandTools::create(GameLayer* owner, std::vector<ToolRow> toolRows, HandToolsSetup options) {
+  layer = owner;
+  rows = std::move(toolRows);
+  setup = std::move(options);
+  kit.trays.assign(rows.size(), nullptr);
+  kit.tools.assign(rows.size(), nullptr);
+  kit.rest.clear();
+  for (const ToolRow& r : rows) kit.rest.push_back(r.rest);
+}
+
+void HandTools::addTrays(int zOrder) {
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (!rows[k].tray.empty())
+      kit.trays[k] = createSprite(layer, rows[k].tray, rows[k].rest, zOrder);
+  }
+}
+
+void HandTools::addTools(int zOrder) {
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (!rows[k].tool.empty()) kit.tools[k] = createSprite(layer, rows[k].tool, kParked, zOrder);
+  }
+}
+
+void HandTools::createHitArea(const std::string& picture, int zOrder) {
+  hitArea = createSprite(layer, picture, kParked, zOrder);
+}
+
+void HandTools::createStampMark(const std::string& picture, int zOrder) {
+  stampMark = createSprite(layer, picture, kParked, zOrder);
+}
+
+void HandTools::createSnapshot(const std::string& stampPicture, int zOrder) {
+  erase.create(layer, stampPicture, zOrder);
+}
+
+// --- touches ---------------------------------------------------------------------------------
+
+bool HandTools::touchBegan(eng::Vec2 point) {
+  prevPoint = point;  // a stroke starts where the finger goes down
+  if (holding >= 0) return false;
+  int k = kit.pickableAt(point);
+  if (k < 0) return false;
+  pickUp(k, point);
+  return true;
+}
+
+void HandTools::pickUp(int k, eng::Vec2 point) {
+  const ToolRow& r = rows[static_cast<size_t>(k)];
+  if (!setup.pickUpSound.empty()) PlayEffect(setup.pickUpSound);
+  if (setup.hideHintOnPickUp) hideHint();
+  holding = k;
+  lookInHand(k);
+  if (eng::Sprite* t = tool(k); t && r.pickUp) t->setPosition(point + *r.pickUp);
+  if (!r.heldSound.empty()) effectId = PlayEffect(r.heldSound, true);
+  if (r.snapshotOnPickUp && snapshotDue && setup.takeSnapshot) {
+    snapshotDue = false;
+    setup.takeSnapshot(k);
+  }
+  if (r.onPickUp) r.onPickUp(k);
+}
+
+void HandTools::lookInHand(int k) {
+  eng::Sprite* t = tray(k);
+  switch (rows[static_cast<size_t>(k)].trayInHand) {
+    case TrayInHand::kHidden:
+      t->setVisible(false);
+      t->setOpacity(tray::kInHand);
+      break;
+    case TrayInHand::kExtrasOnly:
+      t->setOpacity(tray::kInHand);
+      break;
+    case TrayInHand::kUnchanged:
+      break;
+  }
+}
+
+bool HandTools::touchMoved(eng::Vec2 point) {
+  movePoint = point;
+  if (holding < 0) return false;
+  const int k = holding;
+  const ToolRow& r = rows[static_cast<size_t>(k)];
+  if (eng::Sprite* t = tool(k)) t->setPosition(point + r.moving);
+  if (hitArea && r.hitArea) hitArea->setPosition(point + *r.hitArea);
+  rubSound(r.moveSound);
+  if (r.onMove) r.onMove(k);
+  if (holding != k) return true;  // the scene's own action finished the tool
+  if (r.erase) eraseStroke(*r.erase);
+  if (r.coverage.finishBelow > 0 && strike(r.coverage) && r.onDone) r.onDone(k);
+  return true;
+}
+
+int HandTools::touchEnded() {
+  if (holding < 0) return -1;
+  stopEffect();
+  coolDown(setup.coolDown);
+  const int k = release();
+  const ToolRow& r = rows[static_cast<size_t>(k)];
+  if (r.onPutDown) r.onPutDown(k);
+  returnTool(k, [this, k] { setState(k, TrayState::kActive); });
+  return k;
+}
+
+// --- the parts -------------------------------------------------------------------------------
+
+int HandTools::eraseStroke(const Stroke& stroke) {
+  const float d = prevPoint.distance(movePoint);
+  const int stamps = erase.eraseAlong(prevPoint, movePoint, stroke.offset, stroke.scale);
+  if (stamps > 0) {
+    hideHint();
+    // The mark rests on the last stamp: m = stamps - 1 along the segment.
+    const float last = static_cast<float>(stamps - 1) / d;
+    if (stampMark)
+      stampMark->setPosition(prevPoint + (movePoint - prevPoint) * last + stroke.offset);
+  }
+  prevPoint = movePoint;
+  return stamps;
+}
+
+eng::Rect HandTools::coverBox(CoverBy by) const {
+  const eng::Sprite* box = by == CoverBy::kToolBox     ? tool(holding)
+                           : by == CoverBy::kLastStamp ? stampMark
+                                                       : hitArea;
+  return box ? box->getBoundingBox() : eng::Rect{};
+}
+
+bool HandTools::strike(const Coverage& c) {
+  if (!coverage.strikeFirstIn(coverBox(c.by))) return false;
+  hideHint();
+  return coverage.remaining() < static_cast<size_t>(c.finishBelow);
+}
+
+void HandTools::rubSound(const MoveSound& sound, eng::Node* lockRunner) {
+  if (sound.file.empty() || isRubbing) return;
+  isRubbing = true;
+  effectId = PlayEffect(sound.file);
+  eng::Node* runner = lockRunner ? lockRunner : layer;
+  runner->runAction(
+      eng::seq(eng::delayTime(sound.lockSeconds), eng::callFunc([this] { isRubbing = false; })));
+}
+
+void HandTools::stopEffect() {
+  StopEffect(effectId);
+}
+
+void HandTools::hideHint() {
+  if (setup.hideHint) {
+    setup.hideHint();
+  } else {
+    hand.hide();
+  }
+}
+
+int HandTools::release() {
+  const int k = holding;
+  holding = -1;
+  return k;
+}
+
+void HandTools::returnTool(int k, std::function<void()> then, Glide glide) {
+  eng::Sprite* back = tray(k);
+  auto arrived = [back, then = std::move(then)] {
+    if (back) back->setVisible(true);
+    if (then) then();
+  };
+  eng::Sprite* t = tool(k);
+  if (!t) {
+    arrived();
+    return;
+  }
+  const eng::Vec2 to = rest(k);
+  auto move = glide == Glide::kToRest ? eng::moveTo(setup.glideSeconds, to)
+                                      : eng::moveBy(setup.glideSeconds, to);
+  t->runAction(eng::seq(move, eng::place(kParked), eng::callFunc(std::move(arrived))));
+}
+
+void HandTools::handOver(int k, int next, std::function<void()> then) {
+  returnTool(k, [this, k, next, then = std::move(then)] {
+    setState(k, TrayState::kIdle);
+    if (next >= 0) setState(next, TrayState::kActive);
+    if (then) then();
+  });
+}
+
+void HandTools::retire(int k, std::function<void()> then) {
+  setState(k, TrayState::kIdle);
+  coolDown(setup.coolDown);
+  release();
+  layer->runAction(
+      eng::seq(eng::delayTime(setup.retirePause), eng::callFunc([this, k, then = std::move(then)] {
+                 if (eng::Sprite* t = tray(k)) t->setVisible(true);
+                 returnTool(k, then);
+               })));
+}
+
+void HandTools::slide(const std::vector<int>& ks, eng::Vec2 delta, float seconds,
+                      std::function<void()> then) {
+  std::vector<eng::Node*> nodes;
+  for (int k : ks) nodes.push_back(tray(k));
+  SlideTogether(nodes, delta, seconds, std::move(then));
+}
+
+void HandTools::changeTrays(const std::vector<int>& out, const std::vector<int>& in,
+                            eng::Vec2 delta, float seconds, std::function<void()> afterOut,
+                            std::function<void()> afterIn) {
+  slide(out, delta, seconds,
+        [this, in, delta, seconds, afterOut = std::move(afterOut), afterIn = std::move(afterIn)] {
+          if (afterOut) afterOut();
+          slide(in, delta, seconds, afterIn);
+        });
+}
+
+// --- state -----------------------------------------------------------------------------------
+
+TrayState HandTools::state(int k) const {
+  const eng::Sprite* t = tray(k);
+  const uint8_t opacity = t ? t->getOpacity() : tray::kIdle;
+  if (opacity == tray::kActive) return TrayState::kActive;
+  return opacity == tray::kInHand ? TrayState::kInHand : TrayState::kIdle;
+}
+
+void HandTools::setState(int k, TrayState s) {
+  eng::Sprite* t = tray(k);
+  if (!t) return;
+  t->setOpacity(s == TrayState::kActive ? tray::kActive
+                : s == TrayState::kIdle ? tray::kIdle
+                                        : tray::kInHand);
+}
+
+}  // namespace wedding
