@@ -1,0 +1,41 @@
+#include "look/dressed_figure.h"
+
+#include "core/helpers.h"
+
+namespace wedding {
+
+void DressedFigure::showDress(int number) {
+  if (!dress) return;
+  dress->setTexture(DressPicture(number));
+  dressNo = number;
+}
+
+eng::Vec2 FigurePoint(eng::Vec2 stackPoint, eng::Size win) {
+  // The face layer is window-sized, scales about its centre and is placed by its lower-left
+  // corner; its children have been moved left by 1.2 window widths.
+  const float x = stackPoint.x - kFaceShiftInWidths * win.width;
+  return {
+      kFaceLayerPosition.x + win.width / 2 + kFaceLayerScale * (x - win.width / 2),
+      kFaceLayerPosition.y + win.height / 2 + kFaceLayerScale * (stackPoint.y - win.height / 2)};
+}
+
+eng::Vec2 FigurePoint(eng::Vec2 stackPoint) {
+  return FigurePoint(stackPoint, WinSize());
+}
+
+DressedFigure BuildDressedFigure(eng::Node* sceneLayer) {
+  DressedFigure figure;
+  figure.dressNo = ShownItem(kDressSlot);
+  figure.dress = createSprite(sceneLayer, DressPicture(figure.dressNo), kDressPosition, 0);
+  figure.faceLayer = figure.dress->addChild(eng::Layer::create());
+  figure.faceLayer->setScale(kFaceLayerScale);
+  figure.faceLayer->setPosition(kFaceLayerPosition);
+  figure.face = BuildFaceStack(figure.faceLayer, kFaceBase);
+  const float shift = kFaceShiftInWidths * WinSize().width;
+  for (const auto& child : figure.faceLayer->getChildren()) {
+    child->setPositionX(child->getPosition().x - shift);
+  }
+  return figure;
+}
+
+}  // namespace wedding

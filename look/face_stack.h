@@ -1,0 +1,72 @@
+// The bride's face as a stack of sprites: a base picture with one sprite per makeup category
+// on top, in one fixed order and at fixed positions, each showing the look record's item
+// (item 1 while nothing is chosen). Built by the makeup scene on "MV_Body.png" and, inside the
+// dressed figure, by dress-up and the photo shoot on "MV_Face.png".
+//
+// Use:
+//   auto* layer = parent->addChild(eng::Layer::create());   // a full-window layer
+//   FaceStack face = BuildFaceStack(layer, kMakeupBase);
+//   face.show(6, 3);                                        // lips, item 3: MV_Use63.png
+// The stack's handles are non-owning; the sprites belong to `layer`.
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "look/look_record.h"
+
+namespace wedding {
+
+inline constexpr const char* kMakeupBase = "MV_Body.png";  // the makeup scene's base
+inline constexpr const char* kFaceBase = "MV_Face.png";    // dress-up and photo shoot
+inline constexpr const char* kEyeWhite = "MV_EyeWhite.png";
+
+// One row of the stack: what is drawn (0 = the base picture, -1 = the eye whites, else a
+// makeup category) and where its centre sits in the stack's full-window layer.
+struct FaceStackRow {
+  int category;
+  eng::Vec2 position;
+};
+
+// The rows in drawing order: later rows draw over earlier ones.
+inline constexpr int kBaseRow = 0;
+inline constexpr int kEyeWhiteRow = -1;
+inline constexpr std::array<FaceStackRow, 13> kFaceStackRows{{
+    {kBaseRow, {322.56f, 498.83f}},
+    {kEyeWhiteRow, {320.86f, 741.70f}},
+    {2, {321.48f, 743.24f}},
+    {4, {319.45f, 751.97f}},
+    {3, {320.86f, 751.13f}},
+    {6, {322.57f, 592.45f}},
+    {5, {323.43f, 673.08f}},
+    {10, {322.57f, 355.71f}},
+    {1, {306.31f, 573.99f}},
+    {7, {321.25f, 612.24f}},
+    {8, {323.43f, 778.58f}},
+    {9, {318.75f, 905.08f}},
+    {11, {409.82f, 656.75f}},
+}};
+
+// Where category `category`'s sprite is centred in the stack's layer.
+eng::Vec2 FaceStackPosition(int category);
+
+struct FaceStack {
+  eng::Node* layer = nullptr;
+  eng::Sprite* base = nullptr;
+  eng::Sprite* eyeWhite = nullptr;
+  std::array<eng::Sprite*, kMakeupCategories + 1> category{};  // index 1..11; 0 unused
+  std::array<int, kMakeupCategories + 1> item{};               // the item each one shows
+
+  // Shows item `item` of `category` (its picture "MV_Use%d%d.png"), keeping its place.
+  void show(int categoryNo, int itemNo);
+  // The picture category `category` shows now ("" for no such category).
+  std::string picture(int categoryNo) const;
+};
+
+// Adds the stack's thirteen sprites to `layer` (z-order 0, scale 1, in table order), every
+// category showing the record's item.
+FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture);
+
+}  // namespace wedding
