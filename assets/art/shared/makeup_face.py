@@ -87,9 +87,7 @@ def iris(item):
         out.append(f'<clipPath id="mv-eye{item}{s + 1}"><path d="{eye_white_path(s)}"/></clipPath>'
                    f'<g clip-path="url(#mv-eye{item}{s + 1})">' +
                    svg.circle(ix, y + 1, 17, f"url(#{gid})", deep, 1.2) + svg.circle(ix, y + 2, 7.5, "#1c0c06") +
-                   "".join(svg.path(f"M{ix},{y + 1} L{ix + 15 * dx},{y + 1 + 15 * dy}", "none", light, 1.1,
-                                    'opacity="0.55"') for dx, dy in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0),
-                                                                     (0.7, -0.7), (-0.7, -0.7))) +
+                   svg.circle(ix, y + 1, 11.5, "none", light, 1.2, 'opacity="0.5"') +
                    svg.path(f"M{x - 30},{y - 24} H{x + 30} V{y - 10} C{x + 10},{y - 16} {x - 10},{y - 16} {x - 30},{y - 10} Z",
                             P.SKIN_SHADE, extra='opacity="0.3"') + "</g>" +
                    svg.circle(ix - 6, y - 5, 5, "#ffffff") + svg.circle(ix + 6, y + 7, 2.4, "#ffffff"))

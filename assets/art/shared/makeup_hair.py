@@ -22,7 +22,7 @@ def defs():
     out = []
     for name, (light, mid, deep, _) in COLOURS.items():
         out.append(svg.linear(f"mh-{name}", [(0, light), (0.45, mid), (1, deep)], 0, 0, 0.3, 1))
-    neck = "M-29,80 L-32,200 L32,200 L29,80 Z"
+    neck = "M-29,80 L-32,146 C-60,160 -120,170 -170,196 C-200,212 -214,260 -220,400 L220,400 C214,260 200,212 170,196 C120,170 60,160 32,146 L29,80 Z"
     ears = "M-98,-12 C-124,-24 -128,24 -100,34 Z M98,-12 C124,-24 128,24 100,34 Z"
     out.append('<mask id="mh-behind" maskUnits="userSpaceOnUse" x="-300" y="-300" width="600" height="800">'
                '<rect x="-300" y="-300" width="600" height="800" fill="#ffffff"/>'
@@ -36,8 +36,12 @@ def _fill(colour):
 
 
 def _back(d, colour):
+    """Hair behind the head: one outline round all its parts, cut away where the face, ears, neck and shoulders
+    are in front of it."""
     fill, rim = _fill(colour)
-    return f'<g mask="url(#mh-behind)">{svg.path(d, fill, rim, P.OUTLINE)}</g>'
+    shapes = d if isinstance(d, list) else [d]
+    outline = "".join(svg.path(s, rim, rim, P.OUTLINE * 2) for s in shapes)
+    return f'<g mask="url(#mh-behind)">{outline}{"".join(svg.path(s, fill) for s in shapes)}</g>'
 
 
 def _front(parts, colour):
@@ -93,9 +97,9 @@ BOB = ("M0,-150 C96,-150 140,-90 136,-10 C134,40 140,70 124,96 C110,110 96,104 9
        "C-140,70 -134,40 -136,-10 C-140,-90 -96,-150 0,-150 Z")
 STRAIGHT = ("M0,-150 C92,-150 136,-90 134,-10 L140,250 C120,262 90,262 70,250 L-70,250 C-90,262 -120,262 -140,250 "
             "L-134,-10 C-136,-90 -92,-150 0,-150 Z")
-CURLS = "".join(f"M{x},{y} a{r},{r} 0 1,0 0.1,0 Z " for x, y, r in (
+CURLS = [f"M{x - r},{y} a{r},{r} 0 1,0 {2 * r},0 a{r},{r} 0 1,0 {-2 * r},0 Z" for x, y, r in (
     (-120, -80, 30), (-134, -20, 32), (-136, 44, 30), (-126, 104, 30), (-100, 150, 28), (120, -80, 30), (134, -20, 32),
-    (136, 44, 30), (126, 104, 30), (100, 150, 28), (-70, -130, 32), (0, -146, 32), (70, -130, 32)))
+    (136, 44, 30), (126, 104, 30), (100, 150, 28), (-70, -130, 32), (0, -146, 32), (70, -130, 32))]
 PUFF = ("M0,-176 C110,-176 150,-96 138,-10 C134,50 146,120 124,190 C104,214 70,206 50,186 L-50,186 "
         "C-70,206 -104,214 -124,190 C-146,120 -134,50 -138,-10 C-150,-96 -110,-176 0,-176 Z")
 
@@ -106,7 +110,7 @@ def hair(item):
     if item == 2:
         return _back(LONG_WAVES, "black") + _front(PARTED, "black")
     if item == 3:
-        return _back(CURLS + SHOULDER, "auburn") + _front(SIDE, "auburn")
+        return _back(CURLS + [SHOULDER], "auburn") + _front(SIDE, "auburn")
     if item == 4:  # side braid over the bride's right shoulder, with jasmine
         return (_back(BOB, "brown") + _front(SIDE, "brown") + _braid(-112, 60, -150, 300, 44, "brown") +
                 _jasmine(-112, 40, 5, 24, 120, 60))
@@ -118,7 +122,7 @@ def hair(item):
         clip = svg.rrect(64, -112, 26, 10, 4, "url(#mj-gold)", P.GOLD_OUTLINE, 1.5, 'transform="rotate(30 77 -107)"')
         return _back(STRAIGHT, "brown") + _front(FRINGE, "brown") + clip
     if item == 8:  # curls with red roses at the side
-        return (_back(CURLS + SHOULDER, "black") + _front(PARTED, "black") +
+        return (_back(CURLS + [SHOULDER], "black") + _front(PARTED, "black") +
                 _rose(108, -70, 14, "#e8243c") + _rose(120, -44, 11, P.ROSE) + _rose(96, -92, 10, "#e8243c"))
     if item == 9:
         return (_back(LONG_WAVES, "burgundy") + _front(SIDE, "burgundy") +

@@ -85,13 +85,15 @@ def earring(item, s):
         return _jhumka(x, y + 4, 12, enamel=P.TEAL)
     if item == 9:
         return _jhumka(x, y + 8, 16, silver=True)
-    # ear chain: a jhumka with a chain of pearls up into the hair
-    return (_jhumka(x, y + 4, 10) + chain(f"M{x},{y} C{x + 4 * s},{y - 20} {x - 6 * s},{y - 44} {x - 22 * s},{y - 60}") +
-            "".join(bead(x - 22 * s * t * t + 4 * s * t, y - 60 * t, 1.8) for t in (0.3, 0.55, 0.8)))
+    # peacock: a fan of turquoise and blue drops under a gold stud
+    return gem(x, y, 4, "emerald") + "".join(
+        drop(x + 12 * math.sin(math.radians(a)), y + 4 + 4 * math.cos(math.radians(a)), 4, 16, k)
+        for a, k in ((-50, "teal"), (-25, "sapphire"), (0, "teal"), (25, "sapphire"), (50, "teal")))
 
 
 def earrings(item):
-    return earring(item, -1) + earring(item, 1)
+    return "".join(f'<g transform="translate({112 * s},30) scale(1.35) translate({-112 * s},-30)">{earring(item, s)}</g>'
+                   for s in (-1, 1))
 
 
 # --- bindi: between the brows, centred at (0, -46) ---------------------------------------------------------
@@ -99,7 +101,7 @@ def earrings(item):
 def bindi(item):
     y = -46
     if item == 1:
-        return svg.circle(0, y, 4.5, P.MAGENTA, P.MAGENTA_DEEP, 1)
+        return svg.circle(0, y, 5.5, P.MAGENTA, P.MAGENTA_DEEP, 1)
     if item == 2:
         return svg.circle(0, y, 8, "#c8102e", "#6e0a1e", 1.2)
     if item == 3:
@@ -111,7 +113,7 @@ def bindi(item):
         return "".join(gem(dx, y + dy, r, k) for dx, dy, r, k in ((0, 4, 3.2, "ruby"), (-6, -3, 2.2, "diamond"),
                                                                    (6, -3, 2.2, "diamond"), (0, -8, 2.2, "emerald")))
     if item == 6:
-        return svg.path(f"M0,{y + 8} L0,{y - 26}", "none", "#c8102e", 4.5) + svg.circle(0, y + 8, 3, "#c8102e")
+        return svg.path(f"M0,{y + 8} L0,{y - 18}", "none", "#c8102e", 5) + svg.circle(0, y + 8, 3.4, "#c8102e")
     if item == 7:
         return svg.path(svg.star_points(0, y, 9, 4), "url(#mj-gold)", P.GOLD_OUTLINE, 1) + svg.circle(0, y, 2.4, P.MAGENTA)
     if item == 8:
@@ -120,15 +122,17 @@ def bindi(item):
         d = f"M0,{y + 8} C-10,{y + 6} -10,{y - 8} 0,{y - 8} C8,{y - 8} 8,{y - 16} 2,{y - 20} C14,{y - 16} 12,{y + 6} 0,{y + 8} Z"
         return svg.path(d, P.MAGENTA, P.MAGENTA_DEEP, 1) + svg.circle(0, y, 1.8, P.GOLD_LIGHT)
     # bridal dots: a red bindi with an arc of white dots over the brows
-    dots = "".join(svg.circle(40 * math.sin(a), -46 - 16 * math.cos(a) + 4, 2, "#ffffff", "#b0a090", 0.5)
-                   for a in [math.radians(d) for d in range(-75, 80, 15)] if abs(math.degrees(a)) > 10)
+    dots = "".join(svg.circle(12 * math.sin(a), y + 12 * math.cos(a), 1.9, "#ffffff", "#b0a090", 0.5)
+                   for a in [math.radians(d) for d in range(0, 360, 36)])
     return svg.circle(0, y, 6, "#c8102e", "#6e0a1e", 1) + dots
 
 
 # --- head jewellery: hung from the parting at (0, -132) ----------------------------------------------------
 
 def _tikka(pendant, top=-132, length=36):
-    return chain(f"M0,{top} L0,{top + length}") + pendant(top + length)
+    y = top + length
+    return (chain(f"M0,{top} L0,{y}", width=2.4) +
+            f'<g transform="translate(0,{y}) scale(1.3) translate(0,{-y})">{pendant(y)}</g>')
 
 
 def _matha_patti(kind, rows=1):
@@ -203,7 +207,7 @@ def _quad(t, a, b, c):
 
 def necklace(item):
     if item == 1:
-        return _strand(150, 24, 40) + gem(0, 176, 8, "magenta") + gem(-22, 166, 3, "teal") + gem(22, 166, 3, "teal")
+        return _strand(150, 24, 40, w=3) + gem(0, 176, 9, "magenta") + gem(-22, 166, 3, "teal") + gem(22, 166, 3, "teal")
     if item == 2:  # kundan choker: a broad band of set stones close round the neck
         band = svg.path("M-36,138 Q0,168 36,138 L38,150 Q0,182 -38,150 Z", "url(#mj-gold)", P.GOLD_OUTLINE, 1.6)
         return band + "".join(gem(*_quad(t, (-36, 146), (0, 174), (36, 146)), 3.2, "diamond") for t in (0.1, 0.3, 0.5, 0.7, 0.9)) + \
@@ -211,10 +215,10 @@ def necklace(item):
     if item == 3:
         return _strand(146, 16, 36, "pearl") + _strand(148, 30, 44, "pearl") + _strand(150, 44, 52, "pearl")
     if item == 4:  # rani haar: long gold with coins
-        out = _strand(150, 60, 54, None, w=3)
-        out += "".join(svg.circle(*_quad(t, (-54, 154), (0, 276), (54, 154)), 5, "url(#mj-gold)", P.GOLD_OUTLINE, 1)
+        out = _strand(150, 42, 54, None, w=3)
+        out += "".join(svg.circle(*_quad(t, (-54, 154), (0, 240), (54, 154)), 5, "url(#mj-gold)", P.GOLD_OUTLINE, 1)
                        for t in [i / 10 for i in range(1, 10)])
-        return out + gem(0, 214, 11, "ruby")
+        return out + gem(0, 200, 11, "ruby")
     if item == 5:
         return _strand(144, 14, 36) + "".join(drop(*_quad(t, (-36, 144), (0, 172), (36, 144)), 4, 14, "emerald")
                                               for t in (0.15, 0.32, 0.5, 0.68, 0.85))
@@ -250,8 +254,11 @@ def nose_ring(item):
     if item == 2:
         return (ring(20, 3) + "".join(bead(nx + 18 * math.cos(a), ny + 16 + 18 * math.sin(a), 2.2)
                                       for a in [math.radians(d) for d in range(20, 160, 28)]) + hair_chain())
-    if item == 3:
-        return gem(nx, ny, 3, "diamond")
+    if item == 3:  # a flower stud of diamonds with a pearl string to the hair
+        return ("".join(gem(nx + 6 * math.cos(a), ny + 6 * math.sin(a), 2.6, "diamond")
+                        for a in [math.radians(d) for d in range(0, 360, 60)]) + gem(nx, ny, 3, "ruby") +
+                hair_chain() + "".join(bead(*_bezier(t, (nx + 18, ny + 10), (nx + 60, ny + 20), (nx + 90, ny - 10),
+                                                     (98, -16)), 2.2) for t in (0.15, 0.35, 0.55, 0.75, 0.95)))
     if item == 4:
         return ring(16) + "".join(gem(nx + 16 * math.cos(a), ny + 14 + 16 * math.sin(a), 2.4, "ruby")
                                   for a in [math.radians(d) for d in (40, 90, 140)])
@@ -260,13 +267,13 @@ def nose_ring(item):
         return chain(d) + "".join(bead(*_bezier(t, (nx, ny), (nx + 20, ny - 6), (nx + 26, ny + 20), (nx + 6, ny + 26)), 2.6)
                                   for t in [i / 8 for i in range(9)]) + gem(nx + 18, ny + 8, 3, "ruby")
     if item == 6:
-        return ring(12, 2)
+        return ring(17, 3) + hair_chain()
     if item == 7:
         return ring(14) + drop(nx + 12, ny + 20, 3.5, 9, "emerald") + hair_chain()
     if item == 8:
         return ring(10, 2) + ring(15, 2)
-    if item == 9:
-        return ring(8, 2)
+    if item == 9:  # a small ring hung with three pearls
+        return ring(12, 2.6) + "".join(bead(nx + dx, ny + 26 + abs(dx) * -0.2, 3.2) for dx in (-4, 4, 12))
     return (ring(22, 3.4) + "".join(gem(nx + 22 * math.cos(a), ny + 18 + 22 * math.sin(a), 2.6, k)
                                     for a, k in zip([math.radians(d) for d in (10, 50, 90, 130, 170)],
                                                     ("emerald", "ruby", "diamond", "ruby", "emerald"))) +
