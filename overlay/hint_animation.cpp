@@ -45,25 +45,26 @@ void HintAnimation::setup() {
 
 void HintAnimation::buildButtons() {
   const eng::Size win = WinSize();
-  menuButton_ = createSprite(this, "Btn_Menu.png", eng::Vec2{}, kButtonZ);
-  menuButton_->setName("Btn_Menu");
-  const eng::Size menu = menuButton_->getContentSize();
-  menuButton_->setPosition(0.6f * menu.width, win.height - 0.6f * menu.height + iGapY);
+  menuButtonNode = createSprite(this, "Btn_Menu.png", eng::Vec2{}, kButtonZ);
+  menuButtonNode->setName("Btn_Menu");
+  const eng::Size menu = menuButtonNode->getContentSize();
+  menuButtonNode->setPosition(0.6f * menu.width, win.height - 0.6f * menu.height + iGapY);
 
-  nextButton_ = createSprite(this, "Btn_Next.png", eng::Vec2{}, kButtonZ);
-  nextButton_->setName("Btn_Next");
-  const eng::Size next = nextButton_->getContentSize();
-  nextButton_->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
-  nextButton_->setScale(0);  // until the activity is done
+  nextButtonNode = createSprite(this, "Btn_Next.png", eng::Vec2{}, kButtonZ);
+  nextButtonNode->setName("Btn_Next");
+  const eng::Size next = nextButtonNode->getContentSize();
+  nextButtonNode->setPosition(win.width - 0.6f * next.width,
+                              win.height - 0.6f * next.height + iGapY);
+  nextButtonNode->setScale(0);  // until the activity is done
 }
 
 void HintAnimation::buildHands() {
-  hintHand_ = createSprite(this, "HandIndication.png", kParked);
-  hintHand_->setName("HintHand");
-  arrowHand_ = createSprite(this, "HandIndication.png", kParked);
-  arrowHand_->setName("ArrowHand");
-  hintTimer_ = AddTimerNode(this, hintHand_);
-  particleTimer_ = AddTimerNode(this, hintHand_);
+  hintHandNode = createSprite(this, "HandIndication.png", kParked);
+  hintHandNode->setName("HintHand");
+  arrowHandNode = createSprite(this, "HandIndication.png", kParked);
+  arrowHandNode->setName("ArrowHand");
+  hintTimer = AddTimerNode(this, hintHandNode);
+  particleTimer = AddTimerNode(this, hintHandNode);
 }
 
 bool HintAnimation::hits(const eng::Sprite* button) const {
@@ -73,10 +74,10 @@ bool HintAnimation::hits(const eng::Sprite* button) const {
 }
 
 bool HintAnimation::TouchBegan(eng::Touch*) {
-  if (hits(menuButton_) && menuButton_->getNumberOfRunningActions() == 0) {
-    PressFeedback(menuButton_);
+  if (hits(menuButtonNode) && menuButtonNode->getNumberOfRunningActions() == 0) {
+    PressFeedback(menuButtonNode);
     AskToLeave();
-  } else if (hits(nextButton_)) {
+  } else if (hits(nextButtonNode)) {
     GoNext();
   }
   return true;
@@ -97,7 +98,7 @@ void HintAnimation::AskToLeave() {
 void HintAnimation::GoNext() {
   DisableTouch();
   StopAllEffects();
-  PressFeedback(nextButton_, "Other button.mp3");
+  PressFeedback(nextButtonNode, "Other button.mp3");
   // The next button always leads to the level screen; the level number it carries on stops at 15.
   SelectedLevel = std::min(SelectedLevel, 14) + 1;
   ReplaceNo = kLevelScreen;
@@ -106,18 +107,18 @@ void HintAnimation::GoNext() {
 
 void HintAnimation::ShowNextButton(float delay) {
   runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] {
-                       menuButton_->setScale(0);
-                       nextButton_->stopAllActions();
-                       nextButton_->setScale(1.0f);
-                       StartPulse(nextButton_, 0.1f, 0.5f);
+                       menuButtonNode->setScale(0);
+                       nextButtonNode->stopAllActions();
+                       nextButtonNode->setScale(1.0f);
+                       StartPulse(nextButtonNode, 0.1f, 0.5f);
                      })));
 }
 
 void HintAnimation::HideUI() {
-  menuButton_->setVisible(false);
+  menuButtonNode->setVisible(false);
 }
 void HintAnimation::ShowUI() {
-  menuButton_->setVisible(true);
+  menuButtonNode->setVisible(true);
 }
 
 void HintAnimation::ShowRewardAd() {
@@ -134,23 +135,23 @@ void HintAnimation::Appriciations(float delay) {
 
 void HintAnimation::PlayPraiseVoice() {
   // Several steps may finish together; one voice per quiet period is enough.
-  if (praiseLocked_) return;
-  praiseLocked_ = true;
+  if (praiseLocked) return;
+  praiseLocked = true;
   scheduleOnce([this](float) { ResetVocal(); }, kPraiseQuietSeconds, "ResetVocal");
   PlayEffect(kPraiseVoices[Random32() % 6]);
 }
 
 void HintAnimation::ResetVocal() {
-  praiseLocked_ = false;
+  praiseLocked = false;
 }
 
 // --- particle bursts ---------------------------------------------------------------------
 
 void HintAnimation::ResetParticle(bool full, eng::Vec2 position, float delay) {
-  particleTimer_->stopAllActions();  // a burst still waiting is replaced by this one
-  particleTimer_->runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this, full, position] {
-                                       ShowParticle(full, position);
-                                     })));
+  particleTimer->stopAllActions();  // a burst still waiting is replaced by this one
+  particleTimer->runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this, full, position] {
+                                      ShowParticle(full, position);
+                                    })));
 }
 
 void HintAnimation::ShowParticle(bool full, eng::Vec2 position) {

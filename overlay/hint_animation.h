@@ -55,11 +55,11 @@ class HintAnimation : public GameLayer {
   static eng::Vec2 ArrowOffset(int type);
 
   // Read-only views for the activities' own layout and for tests.
-  eng::Sprite* menuButton() const { return menuButton_; }
-  eng::Sprite* nextButton() const { return nextButton_; }
-  eng::Sprite* hintHand() const { return hintHand_; }
-  eng::Sprite* arrowHand() const { return arrowHand_; }
-  bool isPraiseLocked() const { return praiseLocked_; }
+  eng::Sprite* menuButton() const { return menuButtonNode; }
+  eng::Sprite* nextButton() const { return nextButtonNode; }
+  eng::Sprite* hintHand() const { return hintHandNode; }
+  eng::Sprite* arrowHand() const { return arrowHandNode; }
+  bool isPraiseLocked() const { return praiseLocked; }
 
  protected:
   void setup() override;
@@ -68,13 +68,13 @@ class HintAnimation : public GameLayer {
   void KeyBack() override;
 
  private:
-  eng::Sprite* menuButton_ = nullptr;
-  eng::Sprite* nextButton_ = nullptr;
-  eng::Sprite* hintHand_ = nullptr;
-  eng::Sprite* arrowHand_ = nullptr;
-  eng::Sprite* hintTimer_ = nullptr;      // carries the delayed start of a hand hint
-  eng::Sprite* particleTimer_ = nullptr;  // carries the delayed particle burst
-  bool praiseLocked_ = false;
+  eng::Sprite* menuButtonNode = nullptr;
+  eng::Sprite* nextButtonNode = nullptr;
+  eng::Sprite* hintHandNode = nullptr;
+  eng::Sprite* arrowHandNode = nullptr;
+  eng::Sprite* hintTimer = nullptr;      // carries the delayed start of a hand hint
+  eng::Sprite* particleTimer = nullptr;  // carries the delayed particle burst
+  bool praiseLocked = false;
 
   void buildButtons();
   void buildHands();

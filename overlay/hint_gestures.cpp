@@ -37,64 +37,64 @@ eng::Vec2 HintAnimation::ArrowOffset(int type) {
 void HintAnimation::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
                                   bool twoWay) {
   // The hand stays where it is until the start delay has passed.
-  hintTimer_->runAction(
+  hintTimer->runAction(
       eng::seq(eng::delayTime(startDelay), eng::callFunc([this, from, to, moveSeconds, twoWay] {
                  auto cycle = twoWay ? eng::seq(eng::place(from), eng::moveTo(moveSeconds, to),
                                                 eng::moveTo(moveSeconds, from))
                                      : eng::seq(eng::place(from), eng::moveTo(moveSeconds, to));
-                 hintHand_->runAction(eng::repeatForever(cycle));
+                 hintHandNode->runAction(eng::repeatForever(cycle));
                })));
 }
 
 void HintAnimation::TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                                float startDelay) {
-  hintHand_->stopAllActions();
-  hintTimer_->stopAllActions();
-  hintHand_->setRotation(rotation);
-  hintHand_->setOpacity(255);
+  hintHandNode->stopAllActions();
+  hintTimer->stopAllActions();
+  hintHandNode->setRotation(rotation);
+  hintHandNode->setOpacity(255);
   StartHandLoop(from, to, moveSeconds, startDelay, true);
 }
 
 void HintAnimation::OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                                float startDelay) {
-  hintHand_->stopAllActions();
-  hintTimer_->stopAllActions();
-  hintHand_->setRotation(rotation);
-  hintHand_->setOpacity(255);
+  hintHandNode->stopAllActions();
+  hintTimer->stopAllActions();
+  hintHandNode->setRotation(rotation);
+  hintHandNode->setOpacity(255);
   StartHandLoop(from, to, moveSeconds, startDelay, false);
 }
 
 void HintAnimation::HideHint() {
-  hintHand_->stopAllActions();
-  hintTimer_->stopAllActions();
-  hintHand_->setPosition(kParked);
+  hintHandNode->stopAllActions();
+  hintTimer->stopAllActions();
+  hintHandNode->setPosition(kParked);
 }
 
 void HintAnimation::BlinkHint(eng::Vec2 position, float /*unused*/) {
-  hintHand_->stopAllActions();
+  hintHandNode->stopAllActions();
   // A drag hint still waiting for its start would take the hand back; it is replaced too.
-  hintTimer_->stopAllActions();
-  hintHand_->setPosition(position);
-  hintHand_->runAction(eng::repeatForever(eng::seq(eng::fadeIn(0.15f), eng::delayTime(0.7f),
-                                                   eng::fadeOut(0.0f), eng::delayTime(0.2f))));
+  hintTimer->stopAllActions();
+  hintHandNode->setPosition(position);
+  hintHandNode->runAction(eng::repeatForever(eng::seq(eng::fadeIn(0.15f), eng::delayTime(0.7f),
+                                                      eng::fadeOut(0.0f), eng::delayTime(0.2f))));
 }
 
 void HintAnimation::ArrowHint(eng::Vec2 position, int rotation, Offset_Type type, float delay) {
-  hintTimer_->stopAllActions();
-  arrowHand_->stopAllActions();
-  arrowHand_->setRotation(static_cast<float>(rotation));
+  hintTimer->stopAllActions();
+  arrowHandNode->stopAllActions();
+  arrowHandNode->setRotation(static_cast<float>(rotation));
   const eng::Vec2 offset = ArrowOffset(type);
-  hintTimer_->runAction(eng::seq(
+  hintTimer->runAction(eng::seq(
       eng::delayTime(delay), eng::callFunc([this, position, offset] {
-        arrowHand_->runAction(eng::repeatForever(eng::seq(
+        arrowHandNode->runAction(eng::repeatForever(eng::seq(
             eng::place(position), eng::moveBy(kArrowNudgeSeconds, offset), eng::delayTime(0.0f))));
       })));
 }
 
 void HintAnimation::HideArrowHint() {
-  arrowHand_->stopAllActions();
-  hintTimer_->stopAllActions();
-  arrowHand_->setPosition(kParked);
+  arrowHandNode->stopAllActions();
+  hintTimer->stopAllActions();
+  arrowHandNode->setPosition(kParked);
 }
 
 }  // namespace wedding

@@ -122,8 +122,11 @@ void SpaView::TwizzerAction() {
 }
 
 void SpaView::completeHairs() {
-  indicators[1]->setPosition(eyeLemons[0]->getPosition());
-  indicators[2]->setPosition(eyeLemons[1]->getPosition());
+  // Two rings move onto the eyes for the lemon slices; red there makes the eyes look sore.
+  for (int n = 0; n < 2; ++n) {
+    indicators[n + 1]->setPosition(eyeLemons[n]->getPosition());
+    indicators[n + 1]->setColor(kEyeRingColour);
+  }
   praise();
   doneCount = 0;
   kit.retire(kTweezer, [this] {

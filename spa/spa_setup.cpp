@@ -90,7 +90,7 @@ void SpaView::createPimples() {
     indicators.push_back(createSprite(this, "RoundIndication.png", at, 100));
   }
   for (eng::Sprite* ring : indicators) {
-    ring->setColor({255, 0, 0});
+    ring->setColor(kRingColour);
     ring->setVisible(false);
     ring->runAction(
         eng::repeatForever(eng::seq(eng::scaleTo(0.7f, 0.3f), eng::scaleTo(0.7f, 0.4f))));

@@ -93,4 +93,32 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
   shot("13-end");
 }
 
+// The pointing hand resting at the start of each step's loop, where it shows the active tray.
+TEST_F(SpaShots, EveryStepsHintAtItsTray) {
+  openSpa(1080, 2340, 3, 3);
+  auto hintShot = [this](int step) {
+    const eng::Vec2 start = withGap(kHintStart[step - 1]);
+    ASSERT_TRUE(waitUntil([this, start] {
+      return spa()->hintHand()->isVisible() && spa()->hintHand()->getPosition() == start;
+    })) << "step "
+        << step;
+    shot("hint-step" + std::to_string(step));
+  };
+  hintShot(1);
+  playErasing(kFoam);
+  playErasing(kShower);
+  hintShot(2);
+  playErasing(kMaskBrush1);
+  playErasing(kShower);
+  hintShot(3);
+  playSteamer();
+  playPimples();
+  playHairs();
+  hintShot(4);
+  playErasing(kMaskBrush2);
+  playLemons();
+  playErasing(kShower);
+  hintShot(5);
+}
+
 }  // namespace

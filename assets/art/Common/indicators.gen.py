@@ -6,8 +6,9 @@ from shared import svg
 
 
 def hand_indication():
-    """A pointing hand whose fingertip sits exactly at the picture's centre (its anchor), the hand trailing to the
-    lower right, so a rotation about the anchor turns it around the tip."""
+    """A pointing hand with its fingertip 42 units left of and 52 above the picture's centre (its anchor), the
+    hand trailing to the lower right with the palm over the centre. The scenes place the hand by its centre at
+    positions that put the fingertip on a tray or on the body; a rotation about the centre swings the tip."""
     size = 180
     parts = [  # in a frame pointing straight up with the fingertip at (0, 0)
         "M-10,14 Q-10,0 0,0 Q10,0 10,14 L10,56 L-10,56 Z",                      # index finger
@@ -26,9 +27,9 @@ def hand_indication():
     lines = "".join(svg.path(d, "none", P.SKIN_SHADE, 2.5) for d in knuckles)
     nail = svg.path("M-5,10 Q-5,4 0,4 Q5,4 5,10 L5,16 L-5,16 Z", "#ffe9ef", extra='opacity="0.9"')
     cuff_fill = svg.path(cuff, f'url(#{ids["cuff"]})') + svg.path("M-14,100 L44,100", "none", P.GOLD, 3)
-    body = (f'<g filter="url(#{ids["sh"]})"><g transform="translate(90,90) rotate(-30) scale(0.78)">'
+    body = (f'<g filter="url(#{ids["sh"]})"><g transform="translate(48,38) rotate(-30) scale(0.78)">'
             f'{rim}{fills}{lines}{nail}{cuff_fill}</g></g>')
-    return size, size, "Pointing hand: fingertip at the centre (its anchor), hand to the lower right", body, defs
+    return size, size, "Pointing hand: fingertip 42 left of and 52 above the centre (its anchor), hand to the lower right", body, defs
 
 
 def round_indication():
