@@ -10,22 +10,22 @@ bool GameLayer::init() {
   setup();
 
   // The listener never swallows: the overlay's own listener hears the same touches.
-  touchListener_ = eng::TouchListener::create();
-  touchListener_->setSwallowTouches(false);
-  touchListener_->onTouchBegan = [this](eng::Touch* t) {
+  touchListener = eng::TouchListener::create();
+  touchListener->setSwallowTouches(false);
+  touchListener->onTouchBegan = [this](eng::Touch* t) {
     storeTouchPoint(t);
     return TouchBegan(t);
   };
-  touchListener_->onTouchMoved = [this](eng::Touch* t) {
+  touchListener->onTouchMoved = [this](eng::Touch* t) {
     storeTouchPoint(t);
     TouchMoved(t);
   };
-  touchListener_->onTouchEnded = [this](eng::Touch* t) {
+  touchListener->onTouchEnded = [this](eng::Touch* t) {
     storeTouchPoint(t);
     TouchEnded(t);
   };
-  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener_, this);
-  touchListener_->setEnabled(true);
+  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener, this);
+  touchListener->setEnabled(true);
 
   // The back key means nothing in the first two seconds of a scene.
   scheduleOnce([this](float) { EnableKeyback(); }, 2.0f, "EnableKeyback");
@@ -40,11 +40,11 @@ void GameLayer::storeTouchPoint(eng::Touch* t) {
 }
 
 void GameLayer::EnableTouch() {
-  if (touchListener_) touchListener_->setEnabled(true);
+  if (touchListener) touchListener->setEnabled(true);
 }
 
 void GameLayer::DisableTouch() {
-  if (touchListener_) touchListener_->setEnabled(false);
+  if (touchListener) touchListener->setEnabled(false);
 }
 
 void GameLayer::TouchMethod(float delay) {
@@ -53,20 +53,20 @@ void GameLayer::TouchMethod(float delay) {
 }
 
 void GameLayer::EnableKeyback() {
-  if (keyListener_) {
-    keyListener_->setEnabled(true);
+  if (keyListener) {
+    keyListener->setEnabled(true);
     return;
   }
-  keyListener_ = eng::KeyListener::create();
-  keyListener_->onKeyReleased = [this](eng::KeyCode key) {
+  keyListener = eng::KeyListener::create();
+  keyListener->onKeyReleased = [this](eng::KeyCode key) {
     if (key == eng::KeyCode::Back) KeyBack();
   };
-  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(keyListener_, this);
-  keyListener_->setEnabled(true);
+  eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(keyListener, this);
+  keyListener->setEnabled(true);
 }
 
 void GameLayer::DisableKeyback() {
-  if (keyListener_) keyListener_->setEnabled(false);
+  if (keyListener) keyListener->setEnabled(false);
 }
 
 void GameLayer::PressFeedback(eng::Node* button, const std::string& sound) {

@@ -32,8 +32,8 @@ class GameLayer : public eng::Layer {
   void EnableKeyback();
   void DisableKeyback();
 
-  eng::TouchListener* getTouchListener() const { return touchListener_.get(); }
-  eng::KeyListener* getKeyListener() const { return keyListener_.get(); }
+  eng::TouchListener* getTouchListener() const { return touchListener.get(); }
+  eng::KeyListener* getKeyListener() const { return keyListener.get(); }
 
  protected:
   // The screen's own content, built between the base initialisation and the listeners.
@@ -53,8 +53,8 @@ class GameLayer : public eng::Layer {
   eng::Vec2 touchPoint;
 
  private:
-  eng::TouchListenerPtr touchListener_;
-  eng::KeyListenerPtr keyListener_;
+  eng::TouchListenerPtr touchListener;
+  eng::KeyListenerPtr keyListener;
   void storeTouchPoint(eng::Touch* t);
 };
 

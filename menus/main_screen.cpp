@@ -17,6 +17,9 @@ constexpr float kSlideSeconds = 1.0f;
 constexpr float kElasticPeriod = 1.0f;
 constexpr float kMusicVolumeOn = 0.5f;
 constexpr float kEffectsVolumeOn = 1.0f;
+// Above the bride: the shared picture moves the title down by iGapY, onto her head and veil,
+// and it must stay readable there. Still below the buttons and the floating petals.
+constexpr int kTitleZ = 1;
 
 // A delay, then an elastic slide by `dx` into the window.
 eng::FiniteActionPtr SlideIn(float delay, float dx) {
@@ -38,7 +41,7 @@ void MainScreen::setup() {
   BuildSmallButtons();
   ApplySoundSetting();
   SlideInSmallButtons();
-  background_ = createTallBackground(this, "MainBG.jpg");
+  backgroundSprite = createTallBackground(this, "MainBG.jpg");
   BuildTitle();
   BuildBride();
   BuildPlayButton();
@@ -62,23 +65,23 @@ void MainScreen::StartMusic() {
 
 void MainScreen::BuildSmallButtons() {
   const float W = WinSize().width;
-  soundButton_ = createSprite(this, "Btn_SoundOn.png", eng::Vec2{}, kButtonZ);
-  const float soundX = 0.55f * soundButton_->getContentSize().width - W;  // off-screen left
-  soundButton_->setPosition(soundX, 920);
+  soundSprite = createSprite(this, "Btn_SoundOn.png", eng::Vec2{}, kButtonZ);
+  const float soundX = 0.55f * soundSprite->getContentSize().width - W;  // off-screen left
+  soundSprite->setPosition(soundX, 920);
 
-  privacyButton_ = createSprite(this, "Btn_PrivcyPolicy.png", eng::Vec2{}, kButtonZ);
-  privacyButton_->setPosition(2 * W - 0.55f * privacyButton_->getContentSize().width, 150);
+  privacySprite = createSprite(this, "Btn_PrivcyPolicy.png", eng::Vec2{}, kButtonZ);
+  privacySprite->setPosition(2 * W - 0.55f * privacySprite->getContentSize().width, 150);
 
-  rateButton_ = createSprite(this, "Btn_Rate.png", eng::Vec2{soundX, 920 - 95}, kButtonZ);
-  shareButton_ = createSprite(this, "Btn_Share.png", eng::Vec2{soundX, 920 - 190}, kButtonZ);
+  rateSprite = createSprite(this, "Btn_Rate.png", eng::Vec2{soundX, 920 - 95}, kButtonZ);
+  shareSprite = createSprite(this, "Btn_Share.png", eng::Vec2{soundX, 920 - 190}, kButtonZ);
 }
 
 void MainScreen::SlideInSmallButtons() {
   const float W = WinSize().width;
-  soundButton_->runAction(SlideIn(0.3f, W));
-  privacyButton_->runAction(SlideIn(0.3f, -W));
-  rateButton_->runAction(SlideIn(0.6f, W));
-  shareButton_->runAction(SlideIn(0.9f, W));
+  soundSprite->runAction(SlideIn(0.3f, W));
+  privacySprite->runAction(SlideIn(0.3f, -W));
+  rateSprite->runAction(SlideIn(0.6f, W));
+  shareSprite->runAction(SlideIn(0.9f, W));
 }
 
 void MainScreen::ApplySoundSetting() {
@@ -87,20 +90,20 @@ void MainScreen::ApplySoundSetting() {
   if (isSound) {
     audio.setBackgroundMusicVolume(kMusicVolumeOn);
     audio.setEffectsVolume(kEffectsVolumeOn);
-    soundButton_->setTexture("Btn_SoundOn.png");
+    soundSprite->setTexture("Btn_SoundOn.png");
   } else {
     audio.setBackgroundMusicVolume(0);
     audio.setEffectsVolume(0);
-    soundButton_->setTexture("Btn_SoundOff.png");
+    soundSprite->setTexture("Btn_SoundOff.png");
   }
 }
 
 void MainScreen::BuildTitle() {
-  title_ = createSprite(this, "MainTitle.png", eng::Vec2{438, 900});
-  const float halfHeight = title_->getContentSize().height / 2;
-  title_->setPositionY(title_->getPositionY() + halfHeight);
-  title_->setScale(0);
-  eng::Sprite* title = title_;
+  titleSprite = createSprite(this, "MainTitle.png", eng::Vec2{438, 900}, kTitleZ);
+  const float halfHeight = titleSprite->getContentSize().height / 2;
+  titleSprite->setPositionY(titleSprite->getPositionY() + halfHeight);
+  titleSprite->setScale(0);
+  eng::Sprite* title = titleSprite;
   auto breathe = eng::callFunc([title, halfHeight] {
     // Stand the title on its bottom edge (without moving it) so it bounces from there.
     title->setAnchorPoint(eng::Vec2{0.5f, 0});
@@ -110,8 +113,8 @@ void MainScreen::BuildTitle() {
         eng::easeCircleOut(eng::scaleTo(0.8f, sx - 0.05f, sy - 0.05f)),
         eng::jumpBy(0.3f, eng::Vec2{0, 0}, 10, 1), eng::easeCircleIn(eng::scaleTo(0.8f, sx, sy)))));
   });
-  title_->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([] {}), eng::delayTime(0.2f),
-                             eng::scaleTo(0.5f, 1.0f), eng::delayTime(0.3f), breathe));
+  titleSprite->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([] {}), eng::delayTime(0.2f),
+                                  eng::scaleTo(0.5f, 1.0f), eng::delayTime(0.3f), breathe));
 }
 
 void MainScreen::BuildBride() {
@@ -124,9 +127,9 @@ void MainScreen::BuildBride() {
 
 void MainScreen::BuildPlayButton() {
   const float W = WinSize().width;
-  playButton_ = createSprite(this, "MainPlay.png", eng::Vec2{W + 526, 660}, kButtonZ);
-  eng::Sprite* play = playButton_;
-  playButton_->runAction(
+  playSprite = createSprite(this, "MainPlay.png", eng::Vec2{W + 526, 660}, kButtonZ);
+  eng::Sprite* play = playSprite;
+  playSprite->runAction(
       eng::seq(SlideIn(0.3f, -W), eng::callFunc([play] { StartPulse(play, 0.1f, 0.5f); })));
 }
 
@@ -138,19 +141,19 @@ bool MainScreen::hitsIdle(const eng::Sprite* button) const {
 }
 
 bool MainScreen::TouchBegan(eng::Touch*) {
-  if (playButton_->getBoundingBox().containsPoint(touchPoint)) {
+  if (playSprite->getBoundingBox().containsPoint(touchPoint)) {
     Play();
-  } else if (hitsIdle(rateButton_)) {
-    PressFeedback(rateButton_);
+  } else if (hitsIdle(rateSprite)) {
+    PressFeedback(rateSprite);
     OpenRate();
-  } else if (hitsIdle(privacyButton_)) {
-    PressFeedback(privacyButton_);
+  } else if (hitsIdle(privacySprite)) {
+    PressFeedback(privacySprite);
     OpenPrivacyPolicy();
-  } else if (hitsIdle(shareButton_)) {
-    PressFeedback(shareButton_);
+  } else if (hitsIdle(shareSprite)) {
+    PressFeedback(shareSprite);
     Share();
-  } else if (hitsIdle(soundButton_)) {
-    PressFeedback(soundButton_);
+  } else if (hitsIdle(soundSprite)) {
+    PressFeedback(soundSprite);
     ToggleSound();
   }
   return true;
@@ -158,12 +161,12 @@ bool MainScreen::TouchBegan(eng::Touch*) {
 
 void MainScreen::Play() {
   DisableTouch();  // a second tap before the scene changes goes nowhere
-  playButton_->stopAllActions();
-  playButton_->setScale(1.0f);
-  PressFeedback(playButton_, "");
+  playSprite->stopAllActions();
+  playSprite->setScale(1.0f);
+  PressFeedback(playSprite, "");
   PlaySparcle();
   const eng::Vec2 top =
-      playButton_->getPosition() + eng::Vec2{0, playButton_->getContentSize().height / 2};
+      playSprite->getPosition() + eng::Vec2{0, playSprite->getContentSize().height / 2};
   AddBurst(this, "ToolDone.plist", top, 100000);
   runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] {
                        ReplaceNo = kLevelScreen;
@@ -173,13 +176,13 @@ void MainScreen::Play() {
 
 void MainScreen::Share() {
   CaptureRequest request;
-  request.busyButton = shareButton_;
+  request.busyButton = shareSprite;
   request.busySeconds = kShareBusySeconds;
   request.sceneLayer = this;
   request.drawList = {this};
-  request.hidden = {soundButton_, rateButton_, shareButton_, privacyButton_};
+  request.hidden = {soundSprite, rateSprite, shareSprite, privacySprite};
   // The picture is drawn without the fit scale; the title comes down to the gap's edge.
-  eng::Sprite* title = title_;
+  eng::Sprite* title = titleSprite;
   request.adjust = [title] { title->setPositionY(title->getPositionY() - iGapY); };
   request.undoAdjust = [title] { title->setPositionY(title->getPositionY() + iGapY); };
   CapturePicture(request);

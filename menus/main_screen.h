@@ -18,13 +18,13 @@ class MainScreen : public GameLayer {
   static constexpr float kShareBusySeconds = 3.0f;
 
   // Read-only views for tests and screenshots.
-  eng::Sprite* soundButton() const { return soundButton_; }
-  eng::Sprite* shareButton() const { return shareButton_; }
-  eng::Sprite* rateButton() const { return rateButton_; }
-  eng::Sprite* privacyButton() const { return privacyButton_; }
-  eng::Sprite* playButton() const { return playButton_; }
-  eng::Sprite* title() const { return title_; }
-  eng::Sprite* background() const { return background_; }
+  eng::Sprite* soundButton() const { return soundSprite; }
+  eng::Sprite* shareButton() const { return shareSprite; }
+  eng::Sprite* rateButton() const { return rateSprite; }
+  eng::Sprite* privacyButton() const { return privacySprite; }
+  eng::Sprite* playButton() const { return playSprite; }
+  eng::Sprite* title() const { return titleSprite; }
+  eng::Sprite* background() const { return backgroundSprite; }
 
  protected:
   void setup() override;
@@ -34,13 +34,13 @@ class MainScreen : public GameLayer {
   void KeyBack() override;
 
  private:
-  eng::Sprite* soundButton_ = nullptr;
-  eng::Sprite* shareButton_ = nullptr;
-  eng::Sprite* rateButton_ = nullptr;
-  eng::Sprite* privacyButton_ = nullptr;
-  eng::Sprite* playButton_ = nullptr;
-  eng::Sprite* title_ = nullptr;
-  eng::Sprite* background_ = nullptr;
+  eng::Sprite* soundSprite = nullptr;
+  eng::Sprite* shareSprite = nullptr;
+  eng::Sprite* rateSprite = nullptr;
+  eng::Sprite* privacySprite = nullptr;
+  eng::Sprite* playSprite = nullptr;
+  eng::Sprite* titleSprite = nullptr;
+  eng::Sprite* backgroundSprite = nullptr;
 
   void AskForUpdateOnce();
   void StartMusic();

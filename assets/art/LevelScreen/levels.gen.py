@@ -86,9 +86,15 @@ def hand(extra=""):
     return outline + fill + lines + extra
 
 
-FOOT = ("M-40,-150 C-20,-160 10,-160 20,-150 L30,-40 C40,-10 80,0 120,10 C150,18 160,40 150,58 C140,74 100,76 60,74 "
-        "L-40,74 C-70,74 -80,50 -76,20 C-72,-20 -60,-110 -40,-150 Z")
-TOES = [(140, 14, 11), (120, 6, 10), (100, 0, 9), (82, -4, 8), (66, -6, 7)]
+# The foot from its inner side, toes to the right: a slim ankle over a rounded heel, the sole lifted at the arch,
+# the instep sloping down to the big toe with its nail. Same units as the hand (y down).
+FOOT = ("M12,-170 C14,-120 16,-72 24,-44 C40,-16 80,4 118,22 C136,30 158,30 168,44 C176,58 168,72 150,74 "
+        "C124,77 104,76 90,72 C60,60 10,58 -20,70 C-40,78 -72,78 -80,54 C-86,30 -72,6 -58,-22 "
+        "C-52,-60 -52,-120 -54,-170 C-36,-180 -6,-180 12,-170 Z")
+FOOT_DETAILS = ("M-16,-46 C-6,-36 -6,-22 -16,-14",    # the ankle bone
+                "M128,34 C124,46 126,58 134,66")      # where the big toe joins the foot
+TOE_NAIL = (154, 46, 9, 12, -25)                      # centre, radii and turn of the big toe's nail
+OUTER_TOES = [(146, 31, 10, 8), (131, 25, 9, 7), (117, 19, 8, 6)]  # their tips peek over the big toe
 
 
 def finger_ring(index, t=0.42):
@@ -110,8 +116,12 @@ def bangles(back):
 
 
 def foot(extra=""):
-    toes = "".join(svg.circle(x, y, r, "url(#lv-skin)", P.SKIN_OUTLINE, 2.5) for x, y, r in TOES)
-    return svg.path(FOOT, "url(#lv-skin)", P.SKIN_OUTLINE, P.OUTLINE) + toes + extra
+    x, y, rx, ry, turn = TOE_NAIL
+    nail = svg.ellipse(x, y, rx, ry, "#ffe9ee", P.SKIN_OUTLINE, 2, f'transform="rotate({turn} {x} {y})"')
+    lines = "".join(svg.path(d, "none", P.SKIN_OUTLINE, 2.5, 'opacity="0.7"')
+                    for d in FOOT_DETAILS)
+    toes = "".join(svg.ellipse(x, y, rx, ry, "url(#lv-skin)", P.SKIN_OUTLINE, 2.5) for x, y, rx, ry in OUTER_TOES)
+    return toes + svg.path(FOOT, "url(#lv-skin)", P.SKIN_OUTLINE, P.OUTLINE) + lines + nail + extra
 
 
 def bubbles(points):
@@ -139,13 +149,14 @@ def illustration(kind):
     if kind == "hand_jewels":
         return g + bangles(back=True) + hand(finger_ring(1) + finger_ring(3)) + bangles(back=False) + "</g>"
     if kind == "foot_mehndi":
-        return g + foot(henna(-20, -20, 50) + henna(90, 40, 24)) + "</g>"
+        return g + foot(henna(44, 22, 36) + henna(-18, -96, 26)) + "</g>"
     if kind == "foot_jewels":
-        anklet = (svg.path("M-80,-70 C-40,-40 20,-40 36,-70", "none", P.GOLD_OUTLINE, 9) +
-                  svg.path("M-80,-70 C-40,-40 20,-40 36,-70", "none", P.GOLD, 5) +
-                  "".join(svg.circle(x, -52 + abs(x + 22) * 0.12, 6, "url(#lv-gold)", P.GOLD_OUTLINE, 1.5)
-                          for x in range(-70, 30, 16)))
-        toe_ring = svg.ellipse(120, 6, 11, 5, "none", P.GOLD, 4)
+        band = "M-52,-76 C-32,-54 -2,-54 18,-74"
+        anklet = (svg.path(band, "none", P.GOLD_OUTLINE, 9) + svg.path(band, "none", P.GOLD, 5) +
+                  "".join(svg.circle(x, -56 + abs(x + 17) * 0.1, 6, "url(#lv-gold)", P.GOLD_OUTLINE, 1.5)
+                          for x in range(-43, 14, 13)))
+        toe_ring = (svg.ellipse(138, 52, 6, 17, "none", P.GOLD_OUTLINE, 7, 'transform="rotate(-12 138 52)"') +
+                    svg.ellipse(138, 52, 6, 17, "none", P.GOLD, 4, 'transform="rotate(-12 138 52)"'))
         return g + foot(anklet + toe_ring) + "</g>"
     if kind == "makeup":
         lipstick = (svg.rrect(-120, -40, 70, 130, 10, "url(#lv-gold)", P.GOLD_OUTLINE, 3) +

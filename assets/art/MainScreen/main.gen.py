@@ -141,8 +141,9 @@ def background():
         parts.append(svg.rrect(x, 300, 44, floor_y - 300, 6, f'url(#{ids["pillar"]})', P.GOLD_MID, 3))
         parts.append(svg.rrect(x - 8, 284, 60, 24, 8, P.GOLD, P.GOLD_OUTLINE, 3))
         parts.append(svg.rrect(x - 8, floor_y - 22, 60, 24, 8, P.GOLD, P.GOLD_OUTLINE, 3))
-    # hanging lanterns at the right
-    for x, y in ((520, 420), (600, 520)):
+    # hanging lanterns at the right, under the play button (526, 476 here, radius 95): the title above it comes
+    # down by up to 125 in the shared picture of a tall screen
+    for x, y in ((490, 690), (606, 630)):
         parts.append(svg.path(f"M{x},60 L{x},{y - 30}", "none", P.GOLD_DEEP, 2))
         parts.append(svg.path(f"M{x - 22},{y - 30} L{x + 22},{y - 30} L{x + 16},{y + 26} L{x - 16},{y + 26} Z",
                               P.GOLD, P.GOLD_OUTLINE, 3))
