@@ -1,6 +1,12 @@
 // Launch: fit values, start-up log lines, search folders and first-run defaults.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/globals.h"
 #include "engine/director.h"
 #include "host/native_callbacks.h"
@@ -19,6 +25,16 @@ void PrintTo(const FitCase& c, std::ostream* os) {
   *os << c.w << "x" << c.h;
 }
 
+// The value of the start-up line "Veilora::NAME : %f", or NaN when there is none.
+float LoggedValue(const std::vector<std::string>& logs, const std::string& name) {
+  const std::string key = "Veilora::" + name + " : ";
+  for (const std::string& line : logs) {
+    const size_t at = line.find(key);
+    if (at != std::string::npos) return std::strtof(line.c_str() + at + key.size(), nullptr);
+  }
+  return std::nanf("");
+}
+
 class LaunchTest : public GameFixture, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(LaunchTest, FitValuesFollowTheSurface) {
@@ -30,12 +46,14 @@ TEST_P(LaunchTest, FitValuesFollowTheSurface) {
   EXPECT_NEAR(iGapY, c.gapY, 0.02);
   EXPECT_EQ(screenSize, eng::Size(c.w, c.h));
   EXPECT_EQ(eng::director().getWinSize(), eng::Size(640, 1136));
-  char line[64];
-  std::snprintf(line, sizeof line, "Veilora::width : %f", float(c.w));
-  EXPECT_TRUE(logged(line)) << line;
-  for (const char* key : {"Veilora::height : ", "Veilora::iScaleX : ", "Veilora::iScaleY : ",
-                          "Veilora::iGapX : ", "Veilora::iGapY : "})
-    EXPECT_TRUE(logged(key)) << key;
+  // Each of the six lines carries its own value: a line printing a neighbour's value fails.
+  const std::pair<const char*, float> lines[] = {{"width", float(c.w)}, {"height", float(c.h)},
+                                                 {"iScaleX", c.scaleX}, {"iScaleY", c.scaleY},
+                                                 {"iGapX", c.gapX},     {"iGapY", c.gapY}};
+  for (const auto& [name, expected] : lines) {
+    const float value = LoggedValue(logLines(), name);
+    EXPECT_NEAR(value, expected, 0.02) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, LaunchTest,
@@ -85,6 +103,28 @@ TEST_F(StartUpTest, BackgroundWithSoundOffStaysSilentAfterForeground) {
   EXPECT_FALSE(eng::director().isPaused());
   EXPECT_EQ(audio.getBackgroundMusicVolume(), 0);
   EXPECT_EQ(audio.getEffectsVolume(), 0);
+}
+
+// Which kinds of audio event were recorded since the last clear.
+std::vector<eng::headless::AudioEvent::Kind> Kinds(const eng::headless::RecordingAudio& audio) {
+  std::vector<eng::headless::AudioEvent::Kind> kinds;
+  for (const auto& event : audio.events()) kinds.push_back(event.kind);
+  return kinds;
+}
+
+TEST_F(StartUpTest, BackgroundPausesMusicAndEffectsAndForegroundResumesThem) {
+  using Kind = eng::headless::AudioEvent::Kind;
+  launch();
+  ASSERT_TRUE(audio().isBackgroundMusicPlaying());
+  audio().clear();
+  driver().enterBackground();
+  EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+  EXPECT_EQ(Kinds(audio()), (std::vector<Kind>{Kind::MusicPause, Kind::EffectPauseAll}));
+
+  audio().clear();
+  driver().enterForeground();
+  EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+  EXPECT_EQ(Kinds(audio()), (std::vector<Kind>{Kind::MusicResume, Kind::EffectResumeAll}));
 }
 
 TEST_F(StartUpTest, ForegroundDoesNotResumeAGameTheHostHoldsPaused) {

@@ -12,7 +12,7 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "support/game_fixture.h"
-#include "support/picture_file.h"
+#include "tests/menus/picture_probe.h"
 #include "tests/menus/screen_probe.h"
 
 using namespace wedding;
@@ -21,32 +21,10 @@ namespace {
 
 constexpr double kSlideInsDone = 2.5;  // the last small button lands 1.9 s after the screen
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;
-  const unsigned char* at(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
-};
-
-Picture FromImage(const eng::Image& image) {
-  return Picture{image.width, image.height, image.pixels};
-}
-
-Picture ReadPng(const std::string& path) {
-  return FromImage(ReadPictureFile(path));
-}
-
-// Mean colour difference of two same-sized pictures over a design-space box (y up).
-double MeanDifference(const Picture& a, const Picture& b, const eng::Rect& box) {
-  double sum = 0;
-  int n = 0;
-  const int x0 = std::max(0, int(box.getMinX())), x1 = std::min(a.width, int(box.getMaxX()));
-  const int y0 = std::max(0, int(a.height - box.getMaxY()));
-  const int y1 = std::min(a.height, int(a.height - box.getMinY()));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++n)
-      for (int c = 0; c < 3; ++c) sum += std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
-  return n ? sum / (3.0 * n) : 0;
-}
+using probe::FromImage;
+using probe::MeanDifference;
+using probe::Picture;
+using probe::ReadPng;
 
 class MainScreenTest : public GameFixture {
  protected:
