@@ -144,28 +144,52 @@ bool clearException(JNIEnv* env, const std::string& where, bool report) {
   return true;
 }
 
-// Host classes are cached as global references: on Android a thread the game attached
-// itself finds only system classes through FindClass.
+// A class reference local to the current native frame, let go when it goes out of scope.
+struct LocalClass {
+  JNIEnv* env = nullptr;
+  jclass cls = nullptr;
+  LocalClass(JNIEnv* e, jclass c) : env(e), cls(c) {}
+  LocalClass(const LocalClass&) = delete;
+  LocalClass& operator=(const LocalClass&) = delete;
+  ~LocalClass() {
+    if (cls) env->DeleteLocalRef(cls);
+  }
+  explicit operator bool() const { return cls != nullptr; }
+};
+
+// Host classes are cached: on Android a thread the game attached itself finds only system
+// classes through FindClass. The cache holds weak references, so that it never keeps the
+// host's class loader (and with it this library) from being collected.
 class ClassCache {
  public:
-  jclass find(JNIEnv* env, const std::string& path) {
+  LocalClass find(JNIEnv* env, const std::string& path) {
     {
       std::lock_guard lock(guard);
-      if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+      if (auto it = loaded.find(path); it != loaded.end()) {
+        auto strong = static_cast<jclass>(env->NewLocalRef(it->second));
+        if (strong) return {env, strong};
+        env->DeleteWeakGlobalRef(it->second);  // the class went with its loader
+        loaded.erase(it);
+      }
     }
     jclass local = env->FindClass(path.c_str());
-    if (clearException(env, path, false) || !local) return nullptr;
-    auto global = static_cast<jclass>(env->NewGlobalRef(local));
-    env->DeleteLocalRef(local);
+    if (clearException(env, path, false) || !local) return {env, nullptr};
+    auto weak = static_cast<jclass>(env->NewWeakGlobalRef(local));
     std::lock_guard lock(guard);
-    auto [it, inserted] = loaded.emplace(path, global);
-    if (!inserted) env->DeleteGlobalRef(global);
-    return it->second;
+    auto [it, inserted] = loaded.emplace(path, weak);
+    if (!inserted) env->DeleteWeakGlobalRef(weak);
+    return {env, local};
+  }
+
+  void clear(JNIEnv* env) {
+    std::lock_guard lock(guard);
+    for (auto& [path, cls] : loaded) env->DeleteWeakGlobalRef(cls);
+    loaded.clear();
   }
 
  private:
   std::mutex guard;
-  std::unordered_map<std::string, jclass> loaded;
+  std::unordered_map<std::string, jweak> loaded;
 };
 
 ClassCache& classes() {
@@ -196,7 +220,7 @@ class JniChannel : public HostChannel {
   std::optional<std::string> call(const HostCall& call) override {
     JNIEnv* env = currentEnv();
     if (!env) return std::nullopt;
-    jclass cls = classes().find(env, call.classPath);
+    LocalClass cls = classes().find(env, call.classPath);
     jmethodID id = lookup(env, call.classPath, call.method, call.signature);
     if (!cls || !id) return std::nullopt;
     if (stringParameterCount(call.signature) != static_cast<int>(call.args.size())) {
@@ -204,15 +228,15 @@ class JniChannel : public HostChannel {
                call.signature.c_str(), call.args.size());
       return std::nullopt;
     }
-    return invoke(env, cls, id, call);
+    return invoke(env, cls.cls, id, call);
   }
 
  private:
   static jmethodID lookup(JNIEnv* env, const std::string& classPath, const std::string& method,
                           const std::string& signature) {
-    jclass cls = classes().find(env, classPath);
+    LocalClass cls = classes().find(env, classPath);
     if (!cls) return nullptr;
-    jmethodID id = env->GetStaticMethodID(cls, method.c_str(), signature.c_str());
+    jmethodID id = env->GetStaticMethodID(cls.cls, method.c_str(), signature.c_str());
     if (clearException(env, method, false)) return nullptr;  // NoSuchMethodError: skipped
     return id;
   }
@@ -253,6 +277,14 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
   SetHostChannel(std::make_shared<JniChannel>());
   RunNativeStartEntry();
   return JNI_VERSION_1_6;
+}
+
+// The host's class loader was collected: nothing may call into Java any more.
+extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+  SetHostChannel(nullptr);
+  if (JNIEnv* env = currentEnv()) classes().clear(env);
+  g_vm.store(nullptr);
+  eng::log("library unloaded");
 }
 
 // --- native callbacks: com.tavelune.wedding.AdActivity and AppActivity ----------------------

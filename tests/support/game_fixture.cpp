@@ -65,6 +65,7 @@ void GameFixture::start(bool keepData) {
   options.writablePath = dataDir_;
   driver_ = std::make_unique<eng::headless::Driver>(options);
   GameStartEntry();
+  CurrentApp()->setLaunchOptions(launchOptions);
   driver_->launch(*CurrentApp());
   driver_->step(1);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +42,8 @@ class GameFixture : public ::testing::Test {
   void dragDesign(eng::Vec2 from, eng::Vec2 to, double seconds);
 
   std::string writablePath() const { return dataDir_; }
+  // Handed to the application at every launch, as a host or the command line does ("seed").
+  std::map<std::string, std::string> launchOptions;
   std::string screenshotPath(const std::string& name) const;  // under <build>/screenshots/
 
  private:

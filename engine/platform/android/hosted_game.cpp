@@ -3,7 +3,9 @@
 #include <EGL/egl.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 #include "android/hosted_platform.h"
 #include "engine/director.h"
@@ -20,6 +22,23 @@ struct HostedGame::State {
   bool launched = false;
   bool surface = false;
   std::atomic<uint64_t> frames{0};
+
+  // Input from the host's UI thread, handed to the game between frames in arrival order, as
+  // a platform with its own window dispatches its events before it steps the frame.
+  std::mutex inputGuard;
+  std::vector<std::function<void()>> input;
+  void post(std::function<void()> event) {
+    std::lock_guard lock(inputGuard);
+    input.push_back(std::move(event));
+  }
+  void dispatchInput() {
+    std::vector<std::function<void()>> due;
+    {
+      std::lock_guard lock(inputGuard);
+      due.swap(input);
+    }
+    for (auto& event : due) event();
+  }
 };
 
 namespace {
@@ -74,13 +93,13 @@ void HostedGame::touch(int phase, int pointerId, float x, float y) {
     eng::log("hosted game: touch phase %d ignored", phase);
     return;
   }
-  director().runOnMainThread([p, pointerId, x, y] {
+  state->post([p, pointerId, x, y] {
     director().getEventDispatcher().dispatchTouch(p, pointerId, {x, y});
   });
 }
 
 void HostedGame::back() {
-  director().runOnMainThread([] {
+  state->post([] {
     EventDispatcher& events = director().getEventDispatcher();
     events.dispatchKey(KeyCode::Back, true);
     events.dispatchKey(KeyCode::Back, false);
@@ -88,13 +107,13 @@ void HostedGame::back() {
 }
 
 void HostedGame::pause() {
-  director().runOnMainThread([] {
+  state->post([] {
     if (Application* app = application()) app->applicationDidEnterBackground();
   });
 }
 
 void HostedGame::resume() {
-  director().runOnMainThread([] {
+  state->post([] {
     if (Application* app = application()) app->applicationWillEnterForeground();
   });
 }
@@ -138,6 +157,7 @@ void HostedGame::surfaceLost() {
 
 bool HostedGame::frame() {
   if (!state->launched) return false;
+  state->dispatchInput();
   Director& d = director();
   d.mainLoopStep(d.getAnimationInterval(), state->surface);
   state->frames.fetch_add(1);
@@ -162,6 +182,10 @@ void HostedGame::destroy() {
     director().attachPlatform(nullptr);
   }
   state->platform.reset();
+  {
+    std::lock_guard inputLock(state->inputGuard);
+    state->input.clear();
+  }
   state->launched = state->surface = state->created = false;
   state->frames = 0;
 }

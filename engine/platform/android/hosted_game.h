@@ -3,8 +3,8 @@
 // (android_jni.cpp), which forward here.
 //
 // Threads: create(), the input calls (touch, back, pause, resume) may come from any thread,
-// the host's UI thread as a rule; they are queued on the engine's main-thread queue and reach
-// the game at the start of the next frame, in the order they were made. The surface calls,
+// the host's UI thread as a rule; they are queued and reach the game just before the next
+// frame, in the order they were made. The surface calls,
 // frame(), screenshot() and destroy() run on the host's render thread, which is the engine's
 // main thread.
 #pragma once

@@ -15,6 +15,14 @@ struct Driver::Impl {
   std::unique_ptr<HeadlessPlatform> platform;
   std::string ownTempFolder;  // removed again when the driver ends
   Application* app = nullptr;
+  uint64_t steps = 0;
+  std::function<void(const InputRecord&)> inputObserver;
+  std::function<void()> stepObserver;
+
+  void touch(TouchPhase phase, float x, float y) {
+    if (inputObserver) inputObserver({steps, false, phase, {x, y}});
+    director().getEventDispatcher().dispatchTouch(phase, 0, {x, y});
+  }
 };
 
 namespace {
@@ -81,8 +89,23 @@ void Driver::launch(Application& app) {
 
 void Driver::step(int frames) {
   Director& d = director();
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames; ++i) {
     d.mainLoopStep(d.getAnimationInterval(), impl_->options.drawEveryFrame);
+    ++impl_->steps;
+    if (impl_->stepObserver) impl_->stepObserver();
+  }
+}
+
+void Driver::setInputObserver(std::function<void(const InputRecord&)> observer) {
+  impl_->inputObserver = std::move(observer);
+}
+
+void Driver::setStepObserver(std::function<void()> observer) {
+  impl_->stepObserver = std::move(observer);
+}
+
+uint64_t Driver::stepsTaken() const {
+  return impl_->steps;
 }
 
 void Driver::wait(double seconds) {
@@ -90,17 +113,17 @@ void Driver::wait(double seconds) {
 }
 
 void Driver::down(float x, float y) {
-  director().getEventDispatcher().dispatchTouch(TouchPhase::Began, 0, {x, y});
+  impl_->touch(TouchPhase::Began, x, y);
   step();
 }
 
 void Driver::move(float x, float y) {
-  director().getEventDispatcher().dispatchTouch(TouchPhase::Moved, 0, {x, y});
+  impl_->touch(TouchPhase::Moved, x, y);
   step();
 }
 
 void Driver::up(float x, float y) {
-  director().getEventDispatcher().dispatchTouch(TouchPhase::Ended, 0, {x, y});
+  impl_->touch(TouchPhase::Ended, x, y);
   step();
 }
 
@@ -120,6 +143,7 @@ void Driver::drag(float x1, float y1, float x2, float y2, double seconds) {
 }
 
 void Driver::back() {
+  if (impl_->inputObserver) impl_->inputObserver({impl_->steps, true, TouchPhase::Began, {}});
   EventDispatcher& events = director().getEventDispatcher();
   events.dispatchKey(KeyCode::Back, true);
   events.dispatchKey(KeyCode::Back, false);

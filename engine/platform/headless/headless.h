@@ -2,6 +2,7 @@
 // a virtual clock of one 1/60 s frame per step, scripted input at window pixels, recording
 // audio and PNG screenshots. Tests, bots, benchmarks and screenshots run here.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/application.h"
 #include "engine/audio.h"
+#include "engine/input.h"
 #include "engine/platform.h"
 #include "engine/texture.h"
 
@@ -139,6 +141,19 @@ class Driver {
   void enterBackground();  // application pause, as minimising does
   void enterForeground();
   bool shot(const std::string& pngPath);  // draws the current frame and writes it
+
+  // What the driver fed the game, so that a test can record a session and play it again on
+  // another backend: `frame` is the number of frames stepped before the input arrived.
+  struct InputRecord {
+    uint64_t frame = 0;
+    bool backKey = false;  // else a touch
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 pixels;
+  };
+  void setInputObserver(std::function<void(const InputRecord&)> observer);
+  // Called after every frame step, between frames (a test host answers the host's calls here).
+  void setStepObserver(std::function<void()> observer);
+  uint64_t stepsTaken() const;
   int width() const;
   int height() const;
 
