@@ -114,6 +114,17 @@ void HintAnimation::ShowNextButton(float delay) {
                      })));
 }
 
+void HintAnimation::FinishActivity(eng::Vec2 burstAt) {
+  ShowNextButton(0);
+  ResetParticle(true, burstAt, 0);
+  ApplyCompletionRule(SelectedLevel);
+}
+
+void HintAnimation::Praise(eng::Vec2 at) {
+  ResetParticle(false, at, 0);
+  Appriciations(0);
+}
+
 void HintAnimation::HideUI() {
   menuButtonNode->setVisible(false);
 }

@@ -41,6 +41,11 @@ class HintAnimation : public GameLayer {
   void TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                   float startDelay);
   void HideHint();
+  // A finished step: the small burst at `at` and a praise voice.
+  void Praise(eng::Vec2 at);
+  // The end of an activity: the full burst at `burstAt`, the next button, and the level
+  // progress raised by the completion rule.
+  void FinishActivity(eng::Vec2 burstAt);
 
   // --- the rest of the hint set ----------------------------------------------------------
   void OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,

@@ -64,16 +64,14 @@ void SpaView::nextTools() {
 void SpaView::endActivity() {
   stepNo = 6;
   if (overlay) {
-    overlay->ShowNextButton(0);
-    overlay->ResetParticle(true, kParked, 0);
+    overlay->FinishActivity(kParked);
+  } else {
+    ApplyCompletionRule(SelectedLevel);  // the level is done even without its overlay
   }
-  ApplyCompletionRule(SelectedLevel);
 }
 
 void SpaView::praise() {
-  if (!overlay) return;
-  overlay->ResetParticle(false, foamLayer->getPosition(), 0);
-  overlay->Appriciations(0);
+  if (overlay) overlay->Praise(foamLayer->getPosition());
 }
 
 }  // namespace wedding

@@ -136,6 +136,14 @@ bool HandTools::strike(const Coverage& c) {
   return coverage.remaining() < static_cast<size_t>(c.finishBelow);
 }
 
+bool HandTools::rubAt(eng::Vec2 point, eng::Vec2 hitOffset, const Stroke& stroke,
+                      const Coverage& c) {
+  movePoint = point;
+  if (hitArea) hitArea->setPosition(point + hitOffset);
+  eraseStroke(stroke);
+  return c.finishBelow > 0 && strike(c);
+}
+
 void HandTools::rubSound(const MoveSound& sound, eng::Node* lockRunner) {
   if (sound.file.empty() || isRubbing) return;
   isRubbing = true;

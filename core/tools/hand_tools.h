@@ -65,6 +65,10 @@ class HandTools {
   // Strikes the first point under the coverage box; true when that leaves fewer than
   // `finishBelow` points.
   bool strike(const Coverage& coverage);
+  // A rub with no tool in the hand (the cleaning scene's rub phase): the hit area at `point` +
+  // `hitOffset`, the stamps of `stroke` from the previous point, one strike. True when that
+  // strike completes the coverage.
+  bool rubAt(eng::Vec2 point, eng::Vec2 hitOffset, const Stroke& stroke, const Coverage& coverage);
   void placeHitArea(eng::Vec2 at) { hitArea->setPosition(at); }
   void rubSound(const MoveSound& sound, eng::Node* lockRunner = nullptr);
   void stopEffect();

@@ -161,6 +161,19 @@ TEST_F(HandToolsTest, WithNoToolInTheHandTheMoveIsTheScenesOwn) {
   EXPECT_EQ(count("down 0"), 0);
 }
 
+TEST_F(HandToolsTest, ARubWithoutAToolErasesAndCoversFromTheFinger) {
+  kit().hint().showSweep({100, 500}, {300, 500});
+  const Coverage rub{.finishBelow = 4};
+  kit().prevPoint = {100, 690};
+  EXPECT_FALSE(kit().rubAt({100, 700}, {}, Stroke{{}, 1.5f}, rub));  // strikes 100: 4 left
+  EXPECT_EQ(kit().hitAreaNode()->getPosition(), eng::Vec2(100, 700));
+  EXPECT_EQ(kit().points().remaining(), 4u);
+  EXPECT_FALSE(kit().hint().sprite()->isVisible());
+  EXPECT_EQ(kit().prevPoint, eng::Vec2(100, 700));                  // the next stroke starts here
+  EXPECT_TRUE(kit().rubAt({200, 700}, {}, Stroke{{}, 1.5f}, rub));  // 3 left: done
+  EXPECT_EQ(kit().inHand(), -1);
+}
+
 TEST_F(HandToolsTest, StampsHideTheHintAndTheMarkRestsOnTheLastStamp) {
   kit().hint().showRub({300, 150}, {{247, 776}, {392, 776}});
   ASSERT_TRUE(kit().hint().sprite()->isVisible());

@@ -94,15 +94,19 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
 }
 
 // The pointing hand resting at the start of each step's loop, where it shows the active tray.
-TEST_F(SpaShots, EveryStepsHintAtItsTray) {
-  openSpa(1080, 2340, 3, 3);
-  auto hintShot = [this](int step) {
+class SpaHintShots : public SpaShots, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SpaHintShots, EveryStepsHintAtItsTray) {
+  const auto [width, height] = GetParam();
+  openSpa(width, height, 3, 3);
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  auto hintShot = [this, size](int step) {
     const eng::Vec2 start = withGap(kHintStart[step - 1]);
     ASSERT_TRUE(waitUntil([this, start] {
       return spa()->hintHand()->isVisible() && spa()->hintHand()->getPosition() == start;
     })) << "step "
         << step;
-    shot("hint-step" + std::to_string(step));
+    shot("hint-" + size + "-step" + std::to_string(step));
   };
   hintShot(1);
   playErasing(kFoam);
@@ -120,5 +124,8 @@ TEST_F(SpaShots, EveryStepsHintAtItsTray) {
   playErasing(kShower);
   hintShot(5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SpaHintShots,
+                         ::testing::Values(std::pair{640, 1136}, std::pair{1080, 2340}));
 
 }  // namespace
