@@ -84,6 +84,7 @@ void ItemStrip::Build(const ItemStripLayout& layout, const std::string& pattern,
                                        });
     if (layout.itemSize.width > 0 && layout.itemSize.height > 0)
       button->setContentSize(layout.itemSize);
+    button->setAnchorPoint({0.5f, 0.5f});  // positions name the items' centres
     button->setPosition(layout.firstItem + layout.itemStep * static_cast<float>(number - 1));
     eng::ui::Button* raw = addItem(std::move(button));
     items.push_back(raw);
@@ -133,21 +134,21 @@ void ItemStrip::SetItemScale(float scale) {
 }
 
 void ItemStrip::ScrollToEnd(StripEnd end, float seconds) {
-  constexpr bool kNoEasing = false;
-  const bool now = seconds <= 0;
-  switch (end) {
-    case StripEnd::Left:
-      now ? jumpToLeft() : scrollToLeft(seconds, kNoEasing);
-      break;
-    case StripEnd::Right:
-      now ? jumpToRight() : scrollToRight(seconds, kNoEasing);
-      break;
-    case StripEnd::Top:
-      now ? jumpToTop() : scrollToTop(seconds, kNoEasing);
-      break;
-    case StripEnd::Bottom:
-      now ? jumpToBottom() : scrollToBottom(seconds, kNoEasing);
-      break;
+  using View = eng::ui::ScrollView;
+  struct Moves {
+    void (View::*jump)();
+    void (View::*glide)(float seconds, bool attenuated);
+  };
+  // In the order of StripEnd.
+  static constexpr Moves kMoves[] = {{&View::jumpToLeft, &View::scrollToLeft},
+                                     {&View::jumpToRight, &View::scrollToRight},
+                                     {&View::jumpToTop, &View::scrollToTop},
+                                     {&View::jumpToBottom, &View::scrollToBottom}};
+  const Moves& moves = kMoves[static_cast<size_t>(end)];
+  if (seconds <= 0) {
+    (this->*moves.jump)();
+  } else {
+    (this->*moves.glide)(seconds, false);  // no easing: the row passes at an even speed
   }
 }
 

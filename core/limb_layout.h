@@ -46,6 +46,11 @@ struct PairPlacement {
   eng::Vec2 second;
   bool mirrorPrimary = false;
   bool mirrorSecond = true;
+
+  // Both places moved up by `dy` (a variant's iGapY correction; negative moves down).
+  constexpr PairPlacement raised(float dy) const {
+    return {{primary.x, primary.y + dy}, {second.x, second.y + dy}, mirrorPrimary, mirrorSecond};
+  }
 };
 
 LimbPair createLimbPair(eng::Node* parent, const std::string& file, const PairPlacement& place,

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "core/game_layer.h"
+#include "core/globals.h"
 #include "core/item_strip.h"
 #include "core/lock_table.h"
 #include "core/reward_unlock.h"
+#include "core/scene_flow.h"
 #include "engine/action.h"
+#include "support/game_fixture.h"
+#include "tests/menus/screen_probe.h"
 
 namespace wedding::testing {
 
@@ -58,6 +62,21 @@ class StripScene : public GameLayer {
     };
   }
   void update(float) override { reward.Poll(); }
+};
+
+// Runs a StripScene in place of the photo shoot, on a design-sized window.
+class StripSceneTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch(640, 1136);
+    RegisterScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
+    showScene(kPhotoShoot);
+    scene = probe::RunningLayer<StripScene>();
+    ASSERT_NE(scene, nullptr);
+  }
+  void tapItem(int item) { tapDesign(probe::WorldCentre(scene->strip->item(item))); }
+
+  StripScene* scene = nullptr;
 };
 
 }  // namespace wedding::testing

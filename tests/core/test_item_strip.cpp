@@ -10,6 +10,7 @@
 
 using namespace wedding;
 using wedding::testing::StripScene;
+using wedding::testing::StripSceneTest;
 
 namespace {
 
@@ -73,21 +74,12 @@ TEST(LockTableTest, FreeingACategoryLeavesTheOthers) {
   }
 }
 
-class ItemStripTest : public GameFixture {
+class ItemStripTest : public StripSceneTest {
  protected:
-  void SetUp() override {
-    launch(640, 1136);
-    RegisterScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
-    showScene(kPhotoShoot);
-    scene = probe::RunningLayer<StripScene>();
-    ASSERT_NE(scene, nullptr);
-  }
   ItemStrip* strip() const { return scene->strip; }
   eng::Vec2 itemCentre(int item) const { return probe::WorldCentre(strip()->item(item)); }
   float innerX() const { return strip()->getInnerPosition().x; }
   float rightEnd() const { return strip()->getMinOffset().x; }
-
-  StripScene* scene = nullptr;
 };
 
 TEST_F(ItemStripTest, ItemsAreNumberedButtonsInARowWithBadgesOnTheLockedOnes) {
@@ -99,6 +91,8 @@ TEST_F(ItemStripTest, ItemsAreNumberedButtonsInARowWithBadgesOnTheLockedOnes) {
     EXPECT_EQ(button->getTag(), item);
     EXPECT_EQ(button->getContentSize(), eng::Size(100, 100));
     EXPECT_EQ(button->getPosition(), eng::Vec2(100.0f + 180 * (item - 1), 110));
+    const eng::Rect box = button->getBoundingBox();  // the position is the item's centre
+    EXPECT_EQ(eng::Vec2(box.getMidX(), box.getMidY()), button->getPosition());
     EXPECT_EQ(button->getZoomScale(), 0);
     EXPECT_EQ(strip()->IsBadgeShown(item), item % 2 == 0) << item;
     EXPECT_EQ(strip()->badge(item)->getScaleX(), item % 2 == 0 ? 0.8f : 0.0f);

@@ -36,6 +36,16 @@ TEST(MirrorTest, MirroringKeepsTheSizeAndHappensOnce) {
   EXPECT_FLOAT_EQ(node->getScaleY(), 1.0f);
 }
 
+TEST(PairPlacementTest, RaisingMovesBothPlacesAndKeepsTheMirroring) {
+  constexpr PairPlacement place{{470, 588}, {167, 589}, true, false};
+  constexpr PairPlacement up = place.raised(125.5f);
+  EXPECT_EQ(up.primary, eng::Vec2(470, 713.5f));
+  EXPECT_EQ(up.second, eng::Vec2(167, 714.5f));
+  EXPECT_TRUE(up.mirrorPrimary);
+  EXPECT_FALSE(up.mirrorSecond);
+  EXPECT_EQ(place.raised(-10).primary, eng::Vec2(470, 578));
+}
+
 class LimbPairTest : public GameFixture {
  protected:
   void SetUp() override { launch(); }

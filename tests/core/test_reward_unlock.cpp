@@ -11,26 +11,17 @@
 
 using namespace wedding;
 using wedding::testing::StripScene;
+using wedding::testing::StripSceneTest;
 
 namespace {
 
-class RewardUnlockTest : public GameFixture {
+class RewardUnlockTest : public StripSceneTest {
  protected:
-  void SetUp() override {
-    launch(640, 1136);
-    RegisterScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
-    showScene(kPhotoShoot);
-    scene = probe::RunningLayer<StripScene>();
-    ASSERT_NE(scene, nullptr);
-  }
-  void tapItem(int item) { tapDesign(probe::WorldCentre(scene->strip->item(item))); }
   bool allFree(int category) const {
     for (int item = 1; item <= 10; ++item)
       if (scene->locks.IsLocked(category, item)) return false;
     return true;
   }
-
-  StripScene* scene = nullptr;
 };
 
 TEST_F(RewardUnlockTest, YesAsksForTheVideoAndTheGrantOpensTheCategoryOnce) {
