@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,11 @@ std::filesystem::path tapeFolder() {
 
 // The host calls as the Java host writes them: Class.method(arg, arg).
 std::string describe(const HostCall& call) {
-  std::string text = call.classPath.substr(call.classPath.rfind('/') + 1) + "." + call.method + "(";
-  for (size_t i = 0; i < call.args.size(); ++i) text += (i ? ", " : "") + call.args[i];
-  return text + ")";
+  std::ostringstream text;
+  text << call.classPath.substr(call.classPath.rfind('/') + 1) << "." << call.method << "(";
+  for (size_t i = 0; i < call.args.size(); ++i) text << (i ? ", " : "") << call.args[i];
+  text << ")";
+  return text.str();
 }
 
 class SessionRecorder : public SpaTest {
