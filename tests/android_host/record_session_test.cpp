@@ -41,15 +41,16 @@ std::string describe(const HostCall& call) {
 class SessionRecorder : public SpaTest {
  protected:
   void SetUp() override {
-    launchOptions["seed"] = kSeed;
+    launchOptions = {{"seed", kSeed}};
     launch(kWidth, kHeight);
     driver().setInputObserver([this](const eng::headless::Driver::InputRecord& r) {
+      std::ostringstream line;
       if (r.backKey)
-        tape.push_back("back " + std::to_string(r.frame));
+        line << "back " << r.frame;
       else
-        tape.push_back("touch " + std::to_string(r.frame) + " " +
-                       std::to_string(static_cast<int>(r.phase)) + " " + number(r.pixels.x) + " " +
-                       number(r.pixels.y));
+        line << "touch " << r.frame << " " << static_cast<int>(r.phase) << " " << number(r.pixels.x)
+             << " " << number(r.pixels.y);
+      tape.push_back(line.str());
     });
     // The Java host answers between frames, as this does: every alert "Yes" (its answer reaches
     // the game at the start of the next frame), every rewarded video granted.
