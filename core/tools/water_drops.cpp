@@ -17,6 +17,18 @@ void startLoop(eng::Sprite* drop, const DropLoop& loop) {
                eng::scaleTo(0.0f, 0.0f), eng::moveBy(0.0f, {0, loop.runDistance}))));
 }
 
+// The first drop in `area` at opacity `from` turns to `to`.
+int turnFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area, uint8_t from,
+                    uint8_t to) {
+  for (size_t i = 0; i < drops.size(); ++i) {
+    if (area.containsPoint(drops[i]->getPosition()) && drops[i]->getOpacity() == from) {
+      drops[i]->setOpacity(to);
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points,
@@ -36,13 +48,11 @@ std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng
 }
 
 int RevealFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area) {
-  for (size_t i = 0; i < drops.size(); ++i) {
-    if (area.containsPoint(drops[i]->getPosition()) && drops[i]->getOpacity() == 0) {
-      drops[i]->setOpacity(255);
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  return turnFirstDropIn(drops, area, 0, 255);
+}
+
+int WipeFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area) {
+  return turnFirstDropIn(drops, area, 255, 0);
 }
 
 void ShowAllDrops(const std::vector<eng::Sprite*>& drops) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers.h"
+#include "core/tools/water_drops.h"
 #include "tests/core/test_hand_tools_bench.h"
 
 using namespace wedding;
@@ -151,6 +152,23 @@ TEST_F(HandToolsTest, TheHintJumpsOntoTheBodyThenStrokesAndStartsOver) {
   EXPECT_NEAR(hand->getPositionX(), 200, 2);
   kit().hint().hide();
   EXPECT_FALSE(hand->isVisible());
+}
+
+TEST_F(HandToolsTest, TheShowerRevealsAndTheTowelWipesOneDropAtATimeInListOrder) {
+  const std::vector<eng::Vec2> points{{300, 600}, {310, 600}, {900, 600}};
+  std::vector<eng::Sprite*> drops =
+      AddWaterDrops(bench(), points, DropLoop{}, "spa_waterdrops.png");
+  const eng::Rect area{250, 550, 100, 100};  // holds the first two (their anchor is on the point)
+  for (eng::Sprite* drop : drops) ASSERT_EQ(drop->getOpacity(), 0);
+  EXPECT_EQ(RevealFirstDropIn(drops, area), 0);
+  EXPECT_EQ(RevealFirstDropIn(drops, area), 1);
+  EXPECT_EQ(RevealFirstDropIn(drops, area), -1);  // the third lies outside
+  EXPECT_EQ(drops[2]->getOpacity(), 0);
+  EXPECT_EQ(WipeFirstDropIn(drops, area), 0);
+  EXPECT_EQ(drops[0]->getOpacity(), 0);
+  EXPECT_EQ(drops[1]->getOpacity(), 255);
+  EXPECT_EQ(WipeFirstDropIn(drops, area), 1);
+  EXPECT_EQ(WipeFirstDropIn(drops, area), -1);
 }
 
 }  // namespace
