@@ -122,7 +122,7 @@ void LevelScreen::StartLevel(int level) {
   scheduleOnce([this](float) { ReplaceScene(); }, 0.5f, "ReplaceScene");
 }
 
-void LevelScreen::OpenPendingLevel() {
+void LevelScreen::OpenOfferedLevel() {
   if (eng::Sprite* badge = lockBadge(offeredLevel)) {
     badge->setScale(0);
     Is_Level_Unlocked[offeredLevel] = true;

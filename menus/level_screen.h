@@ -42,7 +42,7 @@ class LevelScreen : public GameLayer {
   std::array<eng::ui::Button*, kLevelCount + 1> levelButtons{};  // index = level number
   std::array<eng::Sprite*, kLevelCount + 1> lockBadges{};
   int offeredLevel = 0;  // the closed level a reward was last offered for
-  RewardUnlock reward{this, [this] { OpenPendingLevel(); }};
+  RewardUnlock reward{this, [this] { OpenOfferedLevel(); }};
 
   void BuildHomeButton();
   void BuildPageView();
@@ -50,7 +50,7 @@ class LevelScreen : public GameLayer {
   void BuildLevel(int level);
   void SelectLevel(int level);
   void StartLevel(int level);
-  void OpenPendingLevel();
+  void OpenOfferedLevel();
 };
 
 }  // namespace wedding
