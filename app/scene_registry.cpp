@@ -5,6 +5,7 @@
 #include "core/scene_flow.h"
 #include "host/demo_class.h"
 #include "host/loading.h"
+#include "look/makeup.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "spa/spa_view.h"
@@ -17,6 +18,7 @@ void RegisterGameScenes() {
   RegisterScene(kMainScreen, [] { return MainScreen::createScene(); });
   RegisterScene(kLevelScreen, [] { return LevelScreen::createScene(); });
   RegisterScene(kSpa, [] { return SpaView::createScene(); });
+  RegisterScene(kMakeup, [] { return Makeup::createScene(); });
   RegisterLoadingScene([] { return Loading::createScene(); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
   SetRewardHost({[](const std::string& message, std::function<void()> onYes) {

@@ -6,17 +6,9 @@ import sys
 from shared import face_stack as F
 from shared import makeup_face as M
 from shared import svg
+from shared.makeup_items import CATEGORIES
 
-CATEGORIES = {
-    2: ("Eye colour", M.iris, [f"{n} eyes" for n in ("brown", "hazel", "green", "blue", "grey", "amber", "violet",
-                                                     "near-black", "turquoise", "rose")]),
-    3: ("Eyeliner", M.eyeliner, ["natural plum lash line", "bold black kajal", "black wing", "double wing",
-                                 "blue wing", "green liner with kohl", "gold liner", "full lashes", "smoky kohl",
-                                 "wing with bridal dots above the eyes"]),
-    4: ("Eyeshadow", M.eyeshadow, [t for _, _, t in M.EYESHADOWS]),
-    5: ("Blush", M.blush, [t for _, _, t in M.BLUSHES]),
-    6: ("Lips", M.lips, [t for _, _, t in M.LIPS]),
-}
+DRAW = {2: M.iris, 3: M.eyeliner, 4: M.eyeshadow, 5: M.blush, 6: M.lips}
 
 
 def pictures():
@@ -27,7 +19,8 @@ def pictures():
                  F.in_head(M.neck_fading() + M.face_skin()), defs)
     yield F.crop("eyewhite", "MV_EyeWhite.png", "The whites of the bride's eyes",
                  F.in_head(M.eye_whites()), svg.radial("mv-white", [(0, "#ffffff"), (0.8, "#fbf6f4"), (1, "#ecdcd8")]))
-    for category, (what, draw, titles) in CATEGORIES.items():
+    for category, draw in DRAW.items():
+        what, titles = CATEGORIES[category]
         for item in range(1, 11):
             item_defs, body = draw(item)
             yield F.crop(category, f"MV_Use{category}{item}.png", f"{what} {item}: {titles[item - 1]}",

@@ -1,0 +1,128 @@
+"""The makeup scene's choosers and room: a thumbnail card for every item of the eleven categories
+("MV_Thumb%d%d.png", the item on the part of the bride it is worn on), a round button for every category
+("MV_MainTool%d.png", its first item with its name) and the dressing-room background "MVBG.jpg"."""
+import math
+import sys
+
+from shared import bride
+from shared import jewellery as jw
+from shared import makeup_face as M
+from shared import makeup_hair as H
+from shared import makeup_jewels as J
+from shared import palette as P
+from shared import svg
+from shared.makeup_items import CATEGORIES, LABELS
+
+THUMB = 140
+BUTTON = 150
+
+
+def skin_face():
+    return svg.path(bride.FACE, "url(#bride-skin)", P.SKIN_OUTLINE, P.OUTLINE) + bride.brows() + bride.nose()
+
+
+def eye_context(iris=1, liner=1, shadow=None):
+    parts = skin_face() + M.eye_whites()
+    defs = svg.radial("mv-white", [(0, "#ffffff"), (1, "#ecdcd8")])
+    for draw, item in ((M.iris, iris), (M.eyeshadow, shadow), (M.eyeliner, liner)):
+        if item:
+            d, body = draw(item)
+            defs += d
+            parts += body
+    return defs, parts
+
+
+def item_view(category, item):
+    """(defs, head-frame drawing, window centre, window width) of one thumbnail."""
+    if category == 1:
+        d, eyes = eye_context()
+        return d, H.hair(item) + bride.ears() + skin_face() + eyes[len(skin_face()):], (0, 0), 330
+    if category in (2, 3, 4):
+        kw = {2: {"iris": item}, 3: {"liner": item}, 4: {"shadow": item}}[category]
+        d, body = eye_context(**kw)
+        # each category looks at its own part of the eye: the iris, the lash line, the lid
+        centre, width = {2: ((41, 4), 90), 3: ((50, 0), 96), 4: ((41, -8), 110)}[category]
+        return d, body, centre, width
+    if category == 5:
+        d, body = M.blush(item)
+        d2, eyes = eye_context()
+        return d + d2, eyes + body + M.lips(1)[1], (0, 26), 230
+    if category == 6:
+        d, body = M.lips(item)
+        return d, skin_face() + body, (0, 72), 64
+    if category == 7:
+        return "", H.hair(1) + bride.ears() + skin_face() + J.earring(item, 1), (104, 46), 96
+    if category == 8:
+        return "", skin_face() + J.bindi(item), (0, -44), 56
+    if category == 9:
+        return "", H.hair(1) + skin_face() + J.head_jewel(item), (0, -92), 170
+    if category == 10:
+        neck = "M-30,60 L-33,146 C-60,160 -120,170 -170,196 L-170,300 L170,300 L170,196 C120,170 60,160 33,146 L30,60 Z"
+        return "", svg.path(neck, "url(#bride-skin-body)", P.SKIN_OUTLINE, P.OUTLINE) + J.necklace(item), (0, 180), 140
+    d, lipsbody = M.lips(1)
+    return d, skin_face() + lipsbody + J.nose_ring(item), (36, 30), 110
+
+
+def thumbnail(category, item, title):
+    d, body, centre, width = item_view(category, item)
+    content = jw.zoom(svg.rrect(-600, -600, 1200, 1200, 0, "#ffe9df") + body, centre, width, THUMB)
+    return f"MV_Thumb{category}{item}.png", jw.thumbnail_card(
+        THUMB, content, f"Thumbnail of makeup {category}-{item}: {title}", bride.defs() + H.defs() + J.defs() + d)
+
+
+def category_button(category):
+    d, body, centre, width = item_view(category, 1)
+    c = BUTTON / 2
+    clip = f"mv-tool{category}"
+    inner = jw.zoom(svg.rrect(-600, -600, 1200, 1200, 0, "#fff1f5") + body, centre, width * 1.15, BUTTON - 30)
+    defs = (bride.defs() + H.defs() + J.defs() + d + jw.defs() +
+            svg.linear("mv-tool-rim", [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DEEP)]) +
+            svg.linear("mv-tool-label", [(0, "#ff8fb8"), (1, P.MAGENTA)]) +
+            svg.soft_shadow("mv-tool-sh", blur=3, dy=4, opacity=0.35) +
+            f'<clipPath id="{clip}"><circle cx="{c}" cy="{c - 8}" r="{c - 19}"/></clipPath>')
+    body = (f'<g filter="url(#mv-tool-sh)">' + svg.circle(c, c - 8, c - 10, "url(#mv-tool-rim)", P.GOLD_OUTLINE, P.OUTLINE) +
+            "</g>" + f'<g clip-path="url(#{clip})"><g transform="translate(15,7)">{inner}</g></g>' +
+            svg.circle(c, c - 8, c - 19, "none", P.GOLD_DEEP, 1.5) +
+            svg.rrect(14, BUTTON - 40, BUTTON - 28, 34, 17, "url(#mv-tool-label)", P.ROSE_OUTLINE, 3) +
+            svg.outlined_text(c, BUTTON - 16, LABELS[category], 19, "#ffffff", P.ROSE_OUTLINE, 4))
+    return f"MV_MainTool{category}.png", svg.document(BUTTON, BUTTON, f"Makeup category {category}: {LABELS[category]}",
+                                                     body, defs)
+
+
+def background():
+    """A rose dressing room: a draped curtain on top, a mirror glow behind the bride, a wooden floor below."""
+    w, h = 640, 1136
+    defs = (svg.linear("mvbg-wall", [(0, "#fbd9e4"), (0.5, "#fde9ee"), (1, "#f6c6d6")]) +
+            svg.radial("mvbg-glow", [(0, "#fffaf4", 0.95), (0.7, "#fff1e0", 0.5), (1, "#fff1e0", 0)]) +
+            svg.linear("mvbg-drape", [(0, P.MAGENTA), (1, P.MAGENTA_DEEP)]) +
+            svg.linear("mvbg-floor", [(0, "#e7b48a"), (1, "#c98a5e")]))
+    drape = "".join(svg.path(f"M{x},0 Q{x + 40},{70 + (x % 3) * 6} {x + 80},0 Z", "url(#mvbg-drape)", P.ROSE_OUTLINE, 2)
+                    for x in range(-40, 680, 80))
+    mirror = (svg.ellipse(320, 560, 300, 430, "url(#mvbg-glow)") +
+              svg.ellipse(320, 560, 286, 420, "none", P.GOLD, 6, 'opacity="0.7"') +
+              "".join(svg.circle(320 + 286 * math.cos(a / 10), 560 + 420 * math.sin(a / 10), 5,
+                                 P.GOLD_LIGHT, P.GOLD_OUTLINE, 1) for a in range(0, 63, 3)))
+    lamps = "".join(svg.circle(x, 200, 10, P.GOLD_LIGHT, P.GOLD_OUTLINE, 1.5) + svg.circle(x, 200, 24, P.GOLD_LIGHT,
+                                                                                          extra='opacity="0.3"')
+                    for x in (40, 600))
+    body = (svg.rrect(0, 0, w, h, 0, "url(#mvbg-wall)") +
+            "".join(svg.path(f"M{x},90 L{x},900", "none", "#f7cbd9", 12, 'opacity="0.5"') for x in range(40, 640, 80)) +
+            mirror + lamps + svg.rrect(0, 900, w, h - 900, 0, "url(#mvbg-floor)") +
+            "".join(svg.path(f"M0,{y} H640", "none", "#b97a50", 2, 'opacity="0.6"') for y in range(940, 1120, 44)) +
+            svg.rrect(0, 0, w, 16, 0, P.MAGENTA_DEEP) + drape + svg.rrect(0, h - 16, w, 16, 0, "#c98a5e"))
+    return "MVBG.jpg", svg.document(w, h, "Dressing room: rose wall with a glowing gold-framed mirror, wooden floor",
+                                    body, defs)
+
+
+def pictures():
+    for category in range(1, 12):
+        yield category_button(category)
+        for item in range(1, 11):
+            yield thumbnail(category, item, CATEGORIES[category][1][item - 1])
+    yield background()
+
+
+if __name__ == "__main__":
+    for picture_name, text in pictures():
+        with open(f"{sys.argv[1]}/{picture_name}.svg", "w", encoding="utf-8") as f:
+            f.write(text)

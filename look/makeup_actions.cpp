@@ -1,0 +1,136 @@
+// The makeup scene's handlers: category and item choice, close, the completion check, Done,
+// share and the reward.
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/scene_flow.h"
+#include "engine/action.h"
+#include "host/capture.h"
+#include "look/makeup.h"
+#include "overlay/hint_animation.h"
+
+namespace wedding {
+
+namespace {
+
+constexpr const char* kThumbnails = "MV_Thumb%d%d.png";
+constexpr float kSlide = 500;    // how far the strip and the panel move out of sight
+constexpr int kCelebrated = 10;  // the background's tag once the celebration has run
+constexpr int kEffectZ = 100000;
+
+bool isBusy(const eng::Node* node) {
+  return node->getNumberOfRunningActions() > 0;
+}
+
+}  // namespace
+
+void Makeup::MainItemSelect(eng::ui::Button* sender, int category) {
+  if (category == current) return;
+  PlayEffect("Tap Button New.mp3");
+  current = category;
+  RunPressPulse(sender);
+  const float width = WinSize().width;
+  close->runAction(eng::moveBy(0.5f, {-width, 0}));
+  panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
+  strip->runAction(eng::seq(eng::callFunc([this] { RefreshStrip(); }), eng::delayTime(0.1f),
+                            eng::moveBy(0.3f, {0, kSlide})));
+}
+
+void Makeup::RefreshStrip() {
+  strip->ScrollToEnd(StripEnd::Left, 0.1f);
+  strip->SetPictures(kThumbnails, current);
+  strip->ShowLocks(locks, current);
+}
+
+void Makeup::CloseItem() {
+  if (isBusy(close) && !isBusy(strip)) return;
+  PlayEffect("Tap Button New.mp3");
+  RunPressPulse(close);
+  current = 0;
+  close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
+  strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
+  panel->runAction(eng::moveBy(0.5f, {0, kSlide}));
+}
+
+void Makeup::SelectItem(eng::ui::Button* sender, int item) {
+  if (isAdView || isBusy(sender)) return;
+  const int category = current;
+  if (locks.IsLocked(category, item)) {
+    PlayEffect("Other button.mp3");
+    if (overlay) overlay->ShowRewardAd();
+    reward.Watch();
+    return;
+  }
+  RunPressPulse(sender);
+  stack.show(category, item);
+  doneFlags[category] = 1;
+  ChooseItem(category, item);
+  playParticle();
+  runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { ViewComplete(); })));
+}
+
+void Makeup::playParticle() {
+  PlaySparcle();
+  if (current < 1 || current > kMakeupCategories) return;
+  AddBurst(this, "ToolDone.plist", stack.category[current]->getPosition(), kEffectZ);
+}
+
+void Makeup::ViewComplete() {
+  for (int c = 1; c <= kMakeupCategories; ++c) {
+    if (!doneFlags[c]) return;
+  }
+  if (background->getTag() == kCelebrated) return;
+  background->setTag(kCelebrated);
+  // Once Done has been accepted its button stays away: it would only pulse without answering.
+  if (done->getOpacity() == 255) {
+    done->setScale(1);
+    StartPulse(done, 0.1f, 0.5f);
+  }
+  PlayEffect("Particle2.mp3");
+  const eng::Size win = WinSize();
+  AddBurst(this, "FullDone.plist", {win.width / 2, win.height / 2}, kEffectZ);
+}
+
+bool Makeup::TouchBegan(eng::Touch*) {
+  if (isAdView) return true;
+  if (isTouching(done, touchPoint, this) && done->getOpacity() == 255) {
+    PlayEffect("Other button.mp3");
+    done->setOpacity(254);  // answers once
+    runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] { DoneAction(); })));
+  } else if (isTouching(share, touchPoint, this) && !isBusy(share)) {
+    Share();
+  }
+  return true;
+}
+
+void Makeup::Share() {
+  PlayEffect("Other button.mp3");
+  RunPressPulse(share);
+  CaptureRequest request;
+  request.busyButton = share;
+  request.busySeconds = 2.5f;
+  request.sceneLayer = this;
+  request.drawList = {background, faceLayer};
+  CapturePicture(request);
+}
+
+void Makeup::DoneAction() {
+  done->stopAllActions();
+  done->setScale(0);
+  share->setScale(1);
+  if (overlay) overlay->ShowNextButton(0);
+  ApplyCompletionRule(SelectedLevel, 9);
+  strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
+  panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
+  close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
+}
+
+void Makeup::update(float) {
+  reward.Poll();
+}
+
+void Makeup::GrantReward() {
+  strip->HideLocks();
+  locks.FreeCategory(current);
+}
+
+}  // namespace wedding

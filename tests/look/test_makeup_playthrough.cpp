@@ -1,0 +1,163 @@
+// The makeup scene played through touches: the panel and the strip, items on the face and in
+// the look record, locked items and the reward, the celebration, Done and share.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "look/look_record.h"
+#include "overlay/hint_animation.h"
+#include "tests/look/makeup_player.h"
+#include "tests/support/picture_file.h"
+
+using namespace wedding;
+
+namespace {
+
+constexpr int kFreeItems[] = {1, 3, 5, 7, 9};
+
+std::vector<int> shownBadges(const Makeup* scene) {
+  std::vector<int> shown;
+  for (int n = 1; n <= 10; ++n)
+    if (scene->itemStrip()->IsBadgeShown(n)) shown.push_back(n);
+  return shown;
+}
+
+TEST_F(MakeupTest, EveryCategoryOpensWithItsThumbnailsAndEvenItemsLocked) {
+  openMakeup();
+  for (int c = 1; c <= kMakeupCategories; ++c) {
+    openCategory(c);
+    ASSERT_EQ(makeup()->currentCategory(), c);
+    EXPECT_EQ(shownBadges(makeup()), (std::vector<int>{2, 4, 6, 8, 10})) << c;
+    EXPECT_NEAR(makeup()->itemStrip()->getPosition().y, 105, 0.01) << c;
+    EXPECT_NEAR(makeup()->closeButton()->getPosition().x, 585, 0.01) << c;
+    closeCategory();
+    EXPECT_EQ(makeup()->currentCategory(), 0);
+    EXPECT_NEAR(makeup()->categoryPanel()->getPosition().y, 80, 0.01);
+  }
+}
+
+TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories) {
+  openMakeup();
+  openCategory(6);
+  tapItem(3);
+  EXPECT_EQ(makeup()->face().picture(6), "MV_Use63.png");
+  EXPECT_EQ(MaintainedItem[6], 3);
+  EXPECT_TRUE(makeup()->isCategoryDone(6));
+  EXPECT_EQ(played("CommonSparcle1.mp3") + played("CommonSparcle2.mp3") +
+                played("CommonSparcle3.mp3") + played("CommonSparcle4.mp3") +
+                played("CommonSparcle5.mp3") + played("CommonSparcle6.mp3") +
+                played("CommonSparcle7.mp3") + played("CommonSparcle8.mp3"),
+            1);
+  tapItem(9);
+  EXPECT_EQ(makeup()->face().picture(6), "MV_Use69.png");
+  EXPECT_EQ(MaintainedItem[6], 9);
+  for (int c = 1; c <= kMakeupCategories; ++c) {
+    if (c == 6) continue;
+    EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;
+    EXPECT_EQ(MaintainedItem[c], 0) << c;
+  }
+}
+
+TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOnly) {
+  openMakeup();
+  openCategory(4);
+  tapItem(2);
+  EXPECT_EQ(played("Other button.mp3"), 1);
+  EXPECT_EQ(makeup()->face().picture(4), "MV_Use41.png");
+  EXPECT_EQ(MaintainedItem[4], 0);
+  ASSERT_EQ(host().count("showNativeAlert"), 1);
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[0], "Get for free");
+
+  // No reward yet: nothing changes however long the scene waits.
+  driver().wait(1.0);
+  EXPECT_TRUE(makeup()->lockTable().IsLocked(4, 2));
+  ASSERT_TRUE(host().dismissLastAlert(-1));
+  driver().step(1);
+  ASSERT_EQ(host().count("ShowRewardAd"), 1);
+  ASSERT_TRUE(host().grantLastReward());
+  driver().step(2);
+  EXPECT_TRUE(shownBadges(makeup()).empty());
+  EXPECT_FALSE(isCheckUnlock);
+  EXPECT_FALSE(makeup()->isUpdateScheduled());
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(makeup()->lockTable().IsFree(4, n)) << n;
+  tapItem(2);
+  EXPECT_EQ(makeup()->face().picture(4), "MV_Use42.png");
+  EXPECT_EQ(MaintainedItem[4], 2);
+
+  closeCategory();
+  openCategory(5);
+  EXPECT_EQ(shownBadges(makeup()), (std::vector<int>{2, 4, 6, 8, 10}));
+  tapItem(4);
+  EXPECT_EQ(MaintainedItem[5], 0);
+  closeCategory();
+  openCategory(4);  // stays free for the life of the scene
+  EXPECT_TRUE(shownBadges(makeup()).empty());
+}
+
+TEST_F(MakeupTest, UsingAllElevenCategoriesCelebratesOnce) {
+  openMakeup();
+  for (int c = 1; c <= kMakeupCategories; ++c) choose(c, kFreeItems[c % 5]);
+  driver().wait(1.0);
+  EXPECT_EQ(played("Particle2.mp3"), 1);
+  EXPECT_EQ(makeup()->backgroundNode()->getTag(), 10);
+  EXPECT_GT(makeup()->doneButton()->getNumberOfRunningActions(), 0);  // pulsing
+  choose(3, 7);
+  driver().wait(1.2);
+  EXPECT_EQ(played("Particle2.mp3"), 1);
+  for (int c = 1; c <= kMakeupCategories; ++c)
+    EXPECT_EQ(MaintainedItem[c], c == 3 ? 7 : kFreeItems[c % 5]) << c;
+}
+
+TEST_F(MakeupTest, DoneBeforeAnyChoiceFinishesAndAnswersOnce) {
+  openMakeup();
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 8);
+  const eng::Vec2 donePlace = probe::WorldCentre(makeup()->doneButton());
+  tapDesign(donePlace);
+  driver().wait(0.1);
+  tapDesign(donePlace);  // already accepted
+  driver().wait(1.0);
+  EXPECT_EQ(played("Other button.mp3"), 1);
+  EXPECT_FLOAT_EQ(makeup()->doneButton()->getScaleX(), 0);
+  EXPECT_FLOAT_EQ(makeup()->shareButton()->getScaleX(), 1);
+  EXPECT_TRUE(makeup()->hints()->nextButton()->isVisible());
+  EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 9);
+  EXPECT_LT(makeup()->categoryPanel()->getPosition().y, -300);
+  for (int c = 1; c <= kDressSlot; ++c) EXPECT_EQ(MaintainedItem[c], 0) << c;
+}
+
+TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext) {
+  openMakeup();
+  tapNode(makeup()->doneButton());
+  driver().wait(1.0);
+  tapNode(makeup()->shareButton());
+  driver().wait(0.5);
+  ASSERT_EQ(host().count("SaveImageAndroidJNI"), 1);
+  const eng::Image picture = ReadPictureFile(writablePath() + "/Wedding.png");
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 1136);
+  // Where the share button and the overlay's buttons sit, the picture shows the background.
+  const eng::Image room = ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/Makeup/MVBG.jpg");
+  for (const eng::Node* button : {static_cast<const eng::Node*>(makeup()->shareButton()),
+                                  static_cast<const eng::Node*>(makeup()->hints()->menuButton()),
+                                  static_cast<const eng::Node*>(makeup()->hints()->nextButton())}) {
+    const eng::Vec2 at = probe::WorldCentre(button);
+    const eng::Color4B got = picture.at(int(at.x), int(1136 - at.y));
+    const eng::Color4B want = room.at(int(at.x * 2), int((1136 - at.y) * 2));
+    EXPECT_NEAR(got.r, want.r, 24);
+    EXPECT_NEAR(got.g, want.g, 24);
+    EXPECT_NEAR(got.b, want.b, 24);
+  }
+  // The face is in it: the white of the left eye, beside the iris.
+  const eng::Color4B eye = picture.at(188, 1136 - 744);
+  EXPECT_GT(eye.r + eye.g + eye.b, 3 * 225);
+
+  tapNode(makeup()->shareButton());  // still busy
+  driver().wait(0.5);
+  EXPECT_EQ(host().count("SaveImageAndroidJNI"), 1);
+  driver().wait(2.0);
+  tapNode(makeup()->shareButton());
+  driver().wait(0.5);
+  EXPECT_EQ(host().count("SaveImageAndroidJNI"), 2);
+}
+
+}  // namespace
