@@ -147,9 +147,10 @@ TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext
     EXPECT_NEAR(got.g, want.g, 24);
     EXPECT_NEAR(got.b, want.b, 24);
   }
-  // The face is in it: the white of the left eye, beside the iris.
-  const eng::Color4B eye = picture.at(188, 1136 - 744);
-  EXPECT_GT(eye.r + eye.g + eye.b, 3 * 225);
+  // The face is in it: skin on the chin, where the room behind is a pale cream.
+  const eng::Color4B chin = picture.at(321, 1136 - 537);
+  EXPECT_GT(chin.r, 200);
+  EXPECT_GT(chin.r - chin.b, 40);
 
   tapNode(makeup()->shareButton());  // still busy
   driver().wait(0.5);
