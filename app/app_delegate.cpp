@@ -8,6 +8,7 @@
 #include "app/scene_registry.h"
 #include "core/globals.h"
 #include "core/loop_holds.h"
+#include "core/progress.h"
 #include "core/scene_flow.h"
 #include "core/tools/random.h"
 #include "engine/director.h"
@@ -56,15 +57,6 @@ void seedFromLaunchOptions(const eng::Application& app) {
   SeedRandom(value);
 }
 
-void writeFirstRunDefaults() {
-  auto& store = eng::director().getStore();
-  if (store.getBoolForKey("isFirstTime", false)) return;
-  store.setBoolForKey("isFirstTime", true);
-  store.flush();
-  store.setIntegerForKey("UnlockLevel", 1);
-  store.flush();
-}
-
 }  // namespace
 
 void GameStartEntry() {
@@ -107,7 +99,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   for (int i = 1; i <= 12; ++i) MaintainedItem[i] = 0;
   for (int i = 21; i <= 23; ++i) MaintainedItem[i] = 0;
-  writeFirstRunDefaults();
+  SecureProgress();  // first-run defaults in one save, an odd progress repaired
   isHand = true;
   isGirl = true;
 

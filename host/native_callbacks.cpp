@@ -8,6 +8,7 @@
 
 #include "core/globals.h"
 #include "core/loop_holds.h"
+#include "core/progress.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "host/demo_class.h"
@@ -41,6 +42,11 @@ void writeBool(const std::string& key, bool value) {
 void writeRewardKey(const char* callback, const std::string& rewardName) {
   if (rewardName.empty()) {
     eng::log("%s: the host passed an empty reward name; no key written", callback);
+    return;
+  }
+  if (IsGameKey(rewardName)) {
+    eng::log("%s: the reward name %s is one of the game's own keys; not written", callback,
+             rewardName.c_str());
     return;
   }
   writeBool(rewardName, true);

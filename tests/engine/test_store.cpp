@@ -1,5 +1,9 @@
 // The key-value store on disk: values survive a restart, writes are atomic, unreadable files
 // fall back to defaults without losing the file, and failed writes keep what was saved.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,10 +112,18 @@ TEST_F(Store, FailedWriteReportsFalseAndLeavesThePreviousFile) {
   store.setIntegerForKey("UnlockLevel", 3);
   ASSERT_TRUE(store.flush());
   const std::string before = readFile(path);
-  // The temporary file cannot be created (works for root too, unlike file permissions).
-  fs::create_directory(path + ".tmp");
+  // A disk that takes no more bytes (a file size limit works for root too, unlike file
+  // permissions).
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny{8, saved.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &tiny);
   store.setIntegerForKey("UnlockLevel", 7);
-  EXPECT_FALSE(store.flush());
+  const bool flushed = store.flush();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(flushed);
   EXPECT_TRUE(logged("could not write store " + path));
   EXPECT_EQ(readFile(path), before);
   // A folder that does not exist at all.
@@ -134,14 +146,18 @@ TEST_F(Store, ObserverSeesEachWriteAsText) {
                                             "name=Wedding.png"}));
 }
 
-TEST_F(Store, OddValuesAreSkippedAndKindsConvertSensibly) {
+TEST_F(Store, OddValuesAreSkippedOrRoundedAndKindsConvertSensibly) {
   writeFile(path, R"({"ok": 5, "flag": true, "whole": 2.0, "half": 2.5, "list": [1], "none": null,
                       "huge": 99999999999, "text": "hi"})");
   eng::KeyValueStore store(path);
   EXPECT_EQ(store.getIntegerForKey("ok"), 5);
   EXPECT_EQ(store.getIntegerForKey("whole"), 2);
-  EXPECT_EQ(store.getIntegerForKey("half", -1), -1);
-  EXPECT_EQ(store.getIntegerForKey("huge", -1), -1);
+  // Numbers that are not 32-bit integers read as the nearest one, with a line.
+  EXPECT_EQ(store.getIntegerForKey("half", -1), 3);
+  EXPECT_EQ(store.getIntegerForKey("huge", -1), INT_MAX);
+  EXPECT_TRUE(logged("store value of huge is not a 32-bit integer; read as 2147483647"));
+  EXPECT_EQ(store.kindOfKey("none"), eng::KeyValueStore::Kind::Missing);
+  EXPECT_EQ(store.kindOfKey("text"), eng::KeyValueStore::Kind::String);
   EXPECT_EQ(store.getIntegerForKey("flag"), 1);
   EXPECT_TRUE(store.getBoolForKey("ok"));
   EXPECT_EQ(store.getIntegerForKey("text", -1), -1);

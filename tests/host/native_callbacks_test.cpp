@@ -70,6 +70,21 @@ TEST_F(NativeCallbacks, EmptyRewardNameStillGrantsButWritesNoKey) {
   EXPECT_TRUE(logged("empty reward name"));
 }
 
+TEST_F(NativeCallbacks, RewardNamedAfterAGameKeyIsRefused) {
+  store().setIntegerForKey("UnlockLevel", 6);
+  store().flush();
+  for (const char* name : {"UnlockLevel", "isFirstTime", "isInterstitialAvailable"}) {
+    const bool before = store().getBoolForKey(name);
+    host_callbacks::RewardPurchased(name);
+    host_callbacks::RewardInterstitialPurchased(name);
+    EXPECT_TRUE(logged(std::string("the reward name ") + name + " is one of the game's own keys"));
+    EXPECT_EQ(store().getBoolForKey(name), before) << name;
+  }
+  EXPECT_EQ(store().getIntegerForKey("UnlockLevel"), 6);
+  EXPECT_NE(storeFile().find("\"UnlockLevel\": 6"), std::string::npos);
+  EXPECT_TRUE(isCheckUnlock.load());  // the reward itself was earned
+}
+
 TEST_F(NativeCallbacks, ImagePickerLogsAndStoresThePath) {
   host_callbacks::ImagePicker("/sdcard/DCIM/bride.jpg");
   EXPECT_TRUE(logged("onActivityResult2==/sdcard/DCIM/bride.jpg"));

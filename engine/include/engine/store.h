@@ -1,22 +1,35 @@
 // Persistent key-value store: bool, int and string values under string keys, flushed to one
-// JSON file in the writable folder. Writes are atomic (temporary file, sync, rename); a
-// missing or corrupt file reads as defaults with a log line; a failed write loses nothing
-// already saved. All members are safe to call from any thread.
+// JSON file in the writable folder. Writes are atomic (a temporary file of their own, sync,
+// rename); a missing, corrupt, oversized or unreadable file reads as defaults with a log line;
+// a failed write loses nothing already saved. The store holds an advisory lock on its folder
+// and says so in the log when another game holds it. All members are safe to call from any
+// thread.
 #pragma once
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <variant>
 
 namespace eng {
+namespace storefile {
+class FolderLock;
+}
 
 class KeyValueStore {
  public:
   // Hears each value set, as text ("true", "12", "Wedding.png").
   using Observer = std::function<void(const std::string& key, const std::string& value)>;
 
+  enum class Kind { Missing, Bool, Integer, String };
+
   explicit KeyValueStore(std::string filePath);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+  // What the value under `key` is, so that a reader can tell a missing key from an odd one.
+  Kind kindOfKey(const std::string& key) const;
   bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
   int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
   std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
@@ -34,6 +47,7 @@ class KeyValueStore {
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Value> values_;
   Observer observer_;
+  std::unique_ptr<storefile::FolderLock> lock_;
   void load();
   void notify(const std::string& key, const std::string& value);
 };

@@ -1,157 +1,110 @@
-// The key-value store: one JSON object in one file. Writes go to a temporary file that is
-// synced and renamed over the old one, so a crash or a full disk never leaves half a file;
-// an unreadable file is moved aside (never deleted) and the game starts from defaults.
+// The key-value store: one JSON object in one file. Writes go to a temporary file of their own
+// that is synced and renamed over the old one, so a crash, a full disk or a second game on the
+// same folder never leaves half a file; an unreadable file is moved aside (never deleted) and
+// the game starts from defaults; a file that cannot be read at all (a folder, a FIFO, a device)
+// is left alone and also reads as defaults.
 #include "engine/store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <system_error>
+#include <optional>
 
+#include "core/store_file.h"
 #include "engine/log.h"
 
 namespace eng {
-namespace fs = std::filesystem;
 namespace {
 
 void storeLog(const std::string& line) {
   logLine(LogLevel::Warn, "engine", "%s", line.c_str());
 }
 
-// Moves an unreadable store file aside under the first free "PATH.corrupt[.N]" name.
-void keepAside(const std::string& path) {
-  std::error_code ec;
-  std::string target = path + ".corrupt";
-  for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
-    target = path + ".corrupt." + std::to_string(n);
-  fs::rename(path, target, ec);
-  if (ec) {
-    storeLog("could not move the unreadable store " + path + " aside: " + ec.message());
+// Whole numbers that fit an int as they are; any other number becomes the nearest int, with
+// a line, so that a hand-edited or foreign file keeps the closest value it meant.
+bool asInt(const std::string& key, const nlohmann::json& v, int& out) {
+  if (!v.is_number()) return false;
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  double d = 0;
+  if (v.is_number_unsigned()) {
+    d = static_cast<double>(v.get<uint64_t>());
+  } else if (v.is_number_integer()) {
+    d = static_cast<double>(v.get<int64_t>());
   } else {
-    storeLog("unreadable store kept as " + target);
+    d = v.get<double>();
   }
-}
-
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
+  const double nearest = std::clamp(std::round(d), lo, hi);
+  out = static_cast<int>(nearest);
+  if (v.is_number_float() ? nearest != d : (d < lo || d > hi))
+    storeLog("store value of " + key + " is not a 32-bit integer; read as " + std::to_string(out));
   return true;
 }
 
-void syncFolderOf(const std::string& path) {
-  const std::string dir = fs::path(path).parent_path().string();
-  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // best effort: makes the rename itself durable
-  ::close(fd);
-}
+using StoredValue = std::variant<bool, int, std::string>;
 
-// Temporary file, sync, rename. On any failure the previous file is left as it was.
-bool writeAtomically(const std::string& path, const std::string& text) {
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    storeLog("could not write store " + path + ": " + std::strerror(errno));
-    return false;
-  }
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-  int err = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    storeLog("could not write store " + path + ": " + std::strerror(err));
-    return false;
-  }
-  syncFolderOf(path);
-  return true;
-}
-
-// Integers that fit an int (whole floats such as 3.0 included).
-bool asInt(const nlohmann::json& v, int& out) {
-  if (v.is_number_integer() || v.is_number_unsigned()) {
-    if (v.is_number_unsigned() &&
-        v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
-      return false;
-    const int64_t n =
-        v.is_number_unsigned() ? static_cast<int64_t>(v.get<uint64_t>()) : v.get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(n);
-    return true;
-  }
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (std::floor(d) != d || d < std::numeric_limits<int>::min() ||
-        d > std::numeric_limits<int>::max())
-      return false;
-    out = static_cast<int>(d);
-    return true;
-  }
-  return false;
+std::optional<StoredValue> valueOf(const std::string& key, const nlohmann::json& value) {
+  int n = 0;
+  if (value.is_boolean()) return value.get<bool>();
+  if (asInt(key, value, n)) return n;
+  if (value.is_string()) return value.get<std::string>();
+  storeLog("store value of an unknown kind skipped: " + key);
+  return std::nullopt;
 }
 
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) {
+  if (!path_.empty()) {
+    lock_ = std::make_unique<storefile::FolderLock>(path_);
+    // Only the one game that holds the folder clears what killed writes left behind.
+    if (lock_->held()) storefile::removeStaleTemporaries(path_);
+  }
   load();
 }
+
+KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::load() {
   std::lock_guard<std::mutex> lock(mutex_);
   values_.clear();
   if (path_.empty()) return;
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) {
-    storeLog("store not found, starting from defaults: " + path_);
-    return;
+  std::string text, why;
+  switch (storefile::readCapped(path_, text, why)) {
+    case storefile::ReadResult::Missing:
+      storeLog("store not found, starting from defaults: " + path_);
+      return;
+    case storefile::ReadResult::Unreadable:
+      // Left in place: it is not ours to move (a folder, a device) or only out of reach now.
+      storeLog("store unreadable (" + why + "), starting from defaults: " + path_);
+      return;
+    case storefile::ReadResult::TooLarge:
+      storeLog("store larger than " + std::to_string(storefile::kMaxBytes) +
+               " bytes, starting from defaults: " + path_);
+      storefile::keepAside(path_);
+      return;
+    case storefile::ReadResult::Read:
+      break;
   }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    storeLog("store unreadable, starting from defaults: " + path_);
-    return;  // left in place: the file may be fine, only out of reach just now
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     storeLog("store unreadable, starting from defaults: " + path_);
-    in.close();
-    keepAside(path_);
+    storefile::keepAside(path_);
     return;
   }
-  for (const auto& [key, value] : json.items()) {
-    int n = 0;
-    if (value.is_boolean()) {
-      values_[key] = value.get<bool>();
-    } else if (asInt(value, n)) {
-      values_[key] = n;
-    } else if (value.is_string()) {
-      values_[key] = value.get<std::string>();
-    } else {
-      storeLog("store value of an unknown kind skipped: " + key);
-    }
+  for (const auto& item : json.items()) {
+    if (auto value = valueOf(item.key(), item.value())) values_[item.key()] = std::move(*value);
   }
+}
+
+KeyValueStore::Kind KeyValueStore::kindOfKey(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = values_.find(key);
+  if (it == values_.end()) return Kind::Missing;
+  if (std::holds_alternative<bool>(it->second)) return Kind::Bool;
+  if (std::holds_alternative<int>(it->second)) return Kind::Integer;
+  return Kind::String;
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
@@ -213,12 +166,13 @@ bool KeyValueStore::flush() {
   }
   nlohmann::json json = nlohmann::json::object();
   const std::map<std::string, Value> sorted(values_.begin(), values_.end());  // stable file
-  for (const auto& [key, value] : sorted) {
-    std::visit([&](const auto& v) { json[key] = v; }, value);
+  for (const auto& entry : sorted) {
+    nlohmann::json& slot = json[entry.first];
+    std::visit([&slot](const auto& v) { slot = v; }, entry.second);
   }
   // Text from outside (host callbacks) may not be valid UTF-8: replace, never throw.
-  return writeAtomically(path_,
-                         json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  return storefile::writeAtomically(
+      path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 void KeyValueStore::setObserver(std::function<void(const std::string&, const std::string&)> fn) {

@@ -1,0 +1,173 @@
+// The store under hostile conditions: a store path that is a folder, a FIFO, an endless device
+// or an oversized file reads as defaults at once, and two games writing one folder never
+// leave a file that does not parse.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "core_fixture.h"
+#include "engine/store.h"
+
+namespace {
+namespace fs = std::filesystem;
+using coretest::CoreTest;
+
+// Runs `body` in a child process with a memory cap; true when it exits 0 within `seconds`. A
+// hang or a crash in the child fails the test instead of taking the test runner down with it.
+bool passesInChild(const std::function<bool()>& body, int seconds) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit cap{size_t{1} << 31, size_t{1} << 31};
+    ::setrlimit(RLIMIT_AS, &cap);
+    ::_exit(body() ? 0 : 1);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class StoreFaults : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    dir = fs::temp_directory_path() /
+          ("store-faults-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "store.json").string();
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    CoreTest::TearDown();
+  }
+  fs::path dir;
+  std::string path;
+};
+
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* line;
+};
+
+class UnreadableStore : public StoreFaults, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStore, ReadsAsDefaultsAtOnceWithALine) {
+  GetParam().make(path);
+  const std::string line = GetParam().line;
+  const std::string p = path;
+  auto& logs = this->logs;
+  EXPECT_TRUE(passesInChild(
+      [&] {
+        eng::KeyValueStore store(p);
+        store.setIntegerForKey("UnlockLevel", 4);
+        store.flush();  // may fail (a folder is in the way), but never throws or hangs
+        bool said = false;
+        for (const auto& l : logs) said = said || l.find(line) != std::string::npos;
+        return said && store.getIntegerForKey("UnlockLevel") == 4 &&
+               eng::KeyValueStore(p).getIntegerForKey("isFirstTime", 7) == 7;
+      },
+      20));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableStore,
+    ::testing::Values(
+        UnreadableCase{"Folder", [](const std::string& p) { fs::create_directories(p + "/x"); },
+                       "store unreadable (not a regular file)"},
+        UnreadableCase{"Fifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+                       "store unreadable (not a regular file)"},
+        UnreadableCase{"EndlessDevice",
+                       [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+                       "store unreadable (not a regular file)"},
+        UnreadableCase{"Oversized",
+                       [](const std::string& p) {
+                         std::ofstream out(p, std::ios::binary);
+                         out << "{\"UnlockLevel\": 3, \"pad\": \"" << std::string(3 << 20, 'x')
+                             << "\"}";
+                       },
+                       "store larger than 1048576 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFaults, OversizedFileIsKeptAsideNotDeleted) {
+  { std::ofstream(path, std::ios::binary) << std::string(2 << 20, ' ') << "{}"; }
+  eng::KeyValueStore store(path);
+  EXPECT_EQ(fs::file_size(path + ".corrupt"), (2u << 20) + 2);
+}
+
+TEST_F(StoreFaults, SecondGameOnTheFolderIsTold) {
+  eng::KeyValueStore first(path);
+  EXPECT_FALSE(logged("another game is using the data folder"));
+  eng::KeyValueStore second(path);
+  EXPECT_TRUE(logged("another game is using the data folder " + dir.string()));
+}
+
+// Each process writes its own keys as fast as it can; the file must parse after every rename.
+TEST_F(StoreFaults, TwoGamesWritingOneFolderNeverLeaveAnUnparsableFile) {
+  std::vector<pid_t> games;
+  for (int g = 0; g < 2; ++g) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
+      eng::KeyValueStore store(path);
+      for (int i = 0; i < 400; ++i) {
+        store.setIntegerForKey(std::string("game").append(std::to_string(g)), i);
+        store.setStringForKey(std::string("pad").append(std::to_string(g)),
+                              std::string(static_cast<size_t>(i % 97), 'p'));
+        store.flush();
+      }
+      ::_exit(0);
+    }
+    games.push_back(pid);
+  }
+  int broken = 0, reads = 0;
+  for (int alive = 2; alive > 0;) {
+    const std::string text = readFile(path);
+    if (!text.empty()) {
+      ++reads;
+      if (nlohmann::json::parse(text, nullptr, false).is_discarded()) ++broken;
+    }
+    alive = 0;
+    for (pid_t pid : games) alive += ::waitpid(pid, nullptr, WNOHANG) == 0 ? 1 : 0;
+  }
+  for (pid_t pid : games) ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(broken, 0) << "of " << reads << " reads";
+  eng::KeyValueStore after(path);
+  EXPECT_FALSE(logged("store unreadable"));
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
+TEST_F(StoreFaults, TemporariesOfKilledWritesAreCleared) {
+  { std::ofstream(path + ".tmp.999999.3") << "{\"UnlockLevel\": 9"; }
+  { std::ofstream(dir / "other.json.tmp.1.1") << "not ours"; }
+  eng::KeyValueStore store(path);
+  EXPECT_FALSE(fs::exists(path + ".tmp.999999.3"));
+  EXPECT_TRUE(fs::exists(dir / "other.json.tmp.1.1"));
+}
+
+}  // namespace
