@@ -131,3 +131,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadPlists,
                          });
 
 }  // namespace
+
+namespace {
+
+// One key of the burst replaced by a hostile value.
+std::string burstWith(const std::string& key, const std::string& value) {
+  std::string plist = burstPlist(30, 0.25, 0.5);
+  const std::string tag = "<key>" + key + "</key>";
+  const size_t at = plist.find(tag);
+  if (at == std::string::npos) {
+    plist.insert(plist.find("</dict>"), tag + "<real>" + value + "</real>\n");
+  } else {
+    const size_t open = plist.find('>', at + tag.size()) + 1;
+    plist.replace(open, plist.find('<', open) - open, value);
+  }
+  return plist;
+}
+
+struct HostileKey {
+  const char* name;
+  const char* key;
+  const char* value;
+  const char* line;  // the clamp line ("" when the file is refused as a whole)
+};
+
+class HostileParticleKeys : public ParticleTest,
+                            public ::testing::WithParamInterface<HostileKey> {};
+
+// Whatever the numbers, the pool stays bounded, nothing overflows a cast and a line names the
+// file and the key.
+TEST_P(HostileParticleKeys, AreClampedWithALineAndThePoolStaysBounded) {
+  const HostileKey& c = GetParam();
+  writeFile("hostile.plist", burstWith(c.key, c.value));
+  auto keep = eng::ParticleSystem::create("hostile.plist");
+  scene_->addChild(keep);
+  driver_->step(30);
+  EXPECT_LE(keep->getParticleCount(), 5000);
+  if (*c.line) {
+    EXPECT_TRUE(logged(std::string("particle file hostile.plist: ") + c.line)) << c.line;
+  } else {
+    EXPECT_TRUE(logged("particle file unreadable: hostile.plist"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileParticleKeys,
+    ::testing::Values(
+        HostileKey{"HugePool", "maxParticles", "2000000000",
+                   "maxParticles 2e+09 is outside 1..5000; using 5000"},
+        HostileKey{"PoolPastAnyInt", "maxParticles", "1e20", "maxParticles 1e+20 is outside"},
+        HostileKey{"HugeRate", "emissionRate", "1e30", "emissionRate 1e+30 is outside 0..10000"},
+        HostileKey{"NanLife", "particleLifespan", "nan", ""},
+        HostileKey{"NanVariance", "particleLifespanVariance", "nan",
+                   "particleLifespanVariance nan is outside"},
+        HostileKey{"EndlessSize", "startParticleSize", "1e38", "startParticleSize 1e+38"},
+        HostileKey{"FarPositionType", "positionType", "-1e30", "positionType -1e+30"},
+        HostileKey{"LongDuration", "duration", "1e12", "duration 1e+12 is outside -1..3600"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ParticleTest, HugePoolAndRateStayWithinTheCap) {
+  std::string plist = burstWith("maxParticles", "2000000000");
+  const size_t rate = plist.find("</dict>");
+  plist.insert(rate, "<key>emissionRate</key><real>1e9</real>\n");
+  writeFile("flood.plist", plist);
+  auto flood = eng::ParticleSystem::create("flood.plist");
+  scene_->addChild(flood);
+  driver_->step(60);
+  EXPECT_LE(flood->getParticleCount(), 5000);
+}
+
+}  // namespace

@@ -89,6 +89,11 @@ class GraphicsTest : public ::testing::Test {
   static eng::Color4B at(const eng::Image& image, int x, int yUp) {
     return image.at(x, image.height - 1 - yUp);
   }
+  bool logged(const std::string& part) const {
+    for (const auto& l : logs_)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
   int countLogged(const std::string& line) const {
     int n = 0;
     for (const auto& l : logs_) n += l == line;

@@ -30,7 +30,12 @@ bool passesInChild(const std::function<bool()>& body, int seconds) {
   if (pid == 0) {
     rlimit cap{size_t{1} << 31, size_t{1} << 31};
     ::setrlimit(RLIMIT_AS, &cap);
-    ::_exit(body() ? 0 : 1);
+    bool passed = false;
+    try {
+      passed = body();
+    } catch (...) {  // the child must never return into the test runner
+    }
+    ::_exit(passed ? 0 : 1);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   int status = 0;
@@ -129,13 +134,18 @@ TEST_F(StoreFaults, SecondGameOnTheFolderIsTold) {
 
 // Each process writes its own keys as fast as it can; the file must parse after every rename.
 TEST_F(StoreFaults, TwoGamesWritingOneFolderNeverLeaveAnUnparsableFile) {
+  {
+    eng::KeyValueStore first(path);
+    first.setIntegerForKey("UnlockLevel", 3);
+    ASSERT_TRUE(first.flush());
+  }
   std::vector<pid_t> games;
   for (int g = 0; g < 2; ++g) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
       eng::KeyValueStore store(path);
-      for (int i = 0; i < 400; ++i) {
+      for (int i = 0; i < 1000; ++i) {
         store.setIntegerForKey(std::string("game").append(std::to_string(g)), i);
         store.setStringForKey(std::string("pad").append(std::to_string(g)),
                               std::string(static_cast<size_t>(i % 97), 'p'));
@@ -147,11 +157,8 @@ TEST_F(StoreFaults, TwoGamesWritingOneFolderNeverLeaveAnUnparsableFile) {
   }
   int broken = 0, reads = 0;
   for (int alive = 2; alive > 0;) {
-    const std::string text = readFile(path);
-    if (!text.empty()) {
-      ++reads;
-      if (nlohmann::json::parse(text, nullptr, false).is_discarded()) ++broken;
-    }
+    ++reads;  // an empty file is as broken as a torn one: both reset the progress
+    if (nlohmann::json::parse(readFile(path), nullptr, false).is_discarded()) ++broken;
     alive = 0;
     for (pid_t pid : games) alive += ::waitpid(pid, nullptr, WNOHANG) == 0 ? 1 : 0;
   }
@@ -159,7 +166,7 @@ TEST_F(StoreFaults, TwoGamesWritingOneFolderNeverLeaveAnUnparsableFile) {
   EXPECT_EQ(broken, 0) << "of " << reads << " reads";
   eng::KeyValueStore after(path);
   EXPECT_FALSE(logged("store unreadable"));
-  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+  EXPECT_EQ(after.getIntegerForKey("UnlockLevel"), 3);
 }
 
 TEST_F(StoreFaults, TemporariesOfKilledWritesAreCleared) {

@@ -22,15 +22,26 @@
 //   positionType               0 free (particles stay where they were emitted in the world),
 //                              1 relative (they follow the emitter's parent), 2 grouped
 //                              (they move with the emitter)
-// Unknown keys are ignored; numeric keys that are absent read as 0.
+// Unknown keys are ignored; numeric keys that are absent read as 0. Every number is held to a
+// sane range (at most 5000 particles, 10000 per second, an hour of duration or life).
 #include "graphics/particle_config.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/log.h"
+
 namespace eng::particles {
 namespace {
+
+// Bounds for the keys without a tighter one: far past any effect, far inside a float.
+constexpr double kLarge = 1e5;
+constexpr double kMaxParticles = 5000;
+constexpr double kMaxEmissionRate = 10000;
+constexpr double kMaxSeconds = 3600;
 
 using Values = std::map<std::string, std::string>;
 
@@ -49,65 +60,87 @@ std::optional<Values> readDict(const std::string& xml) {
   return values;
 }
 
+// Every number is read as a double and held to a range a particle effect can use: a value
+// outside it is clamped (NaN takes the key's default) with one line naming the file and key,
+// so no cast overflows and no pool grows without bound.
 struct Reader {
   const Values& v;
-  float num(const char* key, float fallback = 0) const {
+  const std::string& file;
+  double raw(const char* key, double fallback) const {
     auto it = v.find(key);
     if (it == v.end()) return fallback;
     char* end = nullptr;
-    float x = std::strtof(it->second.c_str(), &end);
+    const double x = std::strtod(it->second.c_str(), &end);
     return end == it->second.c_str() ? fallback : x;
   }
-  Range range(const char* key, const char* variance) const { return {num(key), num(variance)}; }
-  Color4F color(const std::string& prefix) const {
-    return {num((prefix + "Red").c_str()), num((prefix + "Green").c_str()),
-            num((prefix + "Blue").c_str()), num((prefix + "Alpha").c_str())};
+  double held(const char* key, double fallback, double lo, double hi) const {
+    const double x = raw(key, fallback);
+    const double kept = std::isnan(x) ? fallback : std::clamp(x, lo, hi);
+    if (kept != x)
+      log("particle file %s: %s %g is outside %g..%g; using %g", file.c_str(), key, x, lo, hi,
+          kept);
+    return kept;
+  }
+  float num(const char* key, double fallback = 0, double lo = -kLarge, double hi = kLarge) const {
+    return static_cast<float>(held(key, fallback, lo, hi));
+  }
+  Range range(const char* key, const char* variance, double lo = -kLarge,
+              double hi = kLarge) const {
+    return {num(key, 0, lo, hi), num(variance, 0, -kLarge, kLarge)};
+  }
+  Color4F color(const std::string& prefix, double lo) const {
+    return {num((prefix + "Red").c_str(), 0, lo, 1), num((prefix + "Green").c_str(), 0, lo, 1),
+            num((prefix + "Blue").c_str(), 0, lo, 1), num((prefix + "Alpha").c_str(), 0, lo, 1)};
   }
   bool has(const char* key) const { return v.count(key) != 0; }
 };
 
-BlendFactor factor(float glEnum, BlendFactor fallback) {
-  int e = static_cast<int>(glEnum);
-  if (e == 0 || e == 1 || (e >= 0x0300 && e <= 0x0307)) return static_cast<BlendFactor>(e);
+BlendFactor factor(double glEnum, BlendFactor fallback) {
+  if (glEnum == 0 || glEnum == 1 ||
+      (glEnum >= 0x0300 && glEnum <= 0x0307 && glEnum == std::floor(glEnum)))
+    return static_cast<BlendFactor>(static_cast<int>(glEnum));
   return fallback;
 }
 
 // The plist speaks of straight-alpha colours; our pictures and vertex colours are
 // premultiplied, so a source factor of SRC_ALPHA would apply the alpha twice.
 BlendFunc premultipliedBlend(const Reader& r) {
-  BlendFunc b{factor(r.num("blendFuncSource", 1), BlendFactor::One),
-              factor(r.num("blendFuncDestination", 0x0303), BlendFactor::OneMinusSrcAlpha)};
+  BlendFunc b{factor(r.raw("blendFuncSource", 1), BlendFactor::One),
+              factor(r.raw("blendFuncDestination", 0x0303), BlendFactor::OneMinusSrcAlpha)};
   if (b.src == BlendFactor::SrcAlpha) b.src = BlendFactor::One;
   return b;
 }
 
 }  // namespace
 
-std::optional<Config> parsePlist(const std::string& xml) {
+std::optional<Config> parsePlist(const std::string& xml, const std::string& file) {
   std::optional<Values> values = readDict(xml);
   if (!values) return std::nullopt;
-  const Reader r{*values};
+  const Reader r{*values, file};
   Config c;
   c.textureFileName = values->count("textureFileName") ? (*values)["textureFileName"] : "";
-  c.maxParticles = static_cast<int>(r.num("maxParticles"));
-  c.life = r.range("particleLifespan", "particleLifespanVariance");
-  if (c.maxParticles <= 0 || c.life.base <= 0) return std::nullopt;
-  c.duration = r.num("duration", -1);
-  c.emissionRate = r.has("emissionRate") ? r.num("emissionRate") : c.maxParticles / c.life.base;
+  const double max = r.raw("maxParticles", 0), life = r.raw("particleLifespan", 0);
+  if (!(max >= 1) || !(life > 0)) return std::nullopt;  // NaN fails here too
+  c.maxParticles = static_cast<int>(r.held("maxParticles", 0, 1, kMaxParticles));
+  c.life = r.range("particleLifespan", "particleLifespanVariance", 1e-3, kMaxSeconds);
+  c.duration = r.num("duration", -1, -1, kMaxSeconds);
+  c.emissionRate = r.has("emissionRate") ? r.num("emissionRate", 0, 0, kMaxEmissionRate)
+                                         : std::min(static_cast<float>(kMaxEmissionRate),
+                                                    c.maxParticles / c.life.base);
   c.angle = r.range("angle", "angleVariance");
   c.speed = r.range("speed", "speedVariance");
   c.gravity = {r.num("gravityx"), r.num("gravityy")};
   c.radialAccel = r.range("radialAcceleration", "radialAccelVariance");
   c.tangentialAccel = r.range("tangentialAcceleration", "tangentialAccelVariance");
   c.sourceVariance = {r.num("sourcePositionVariancex"), r.num("sourcePositionVariancey")};
-  c.startSize = r.range("startParticleSize", "startParticleSizeVariance");
-  c.finishSize = {r.num("finishParticleSize", -1), r.num("finishParticleSizeVariance")};
+  c.startSize = r.range("startParticleSize", "startParticleSizeVariance", 0, 4096);
+  c.finishSize = {r.num("finishParticleSize", -1, -1, 4096), r.num("finishParticleSizeVariance")};
   c.startSpin = r.range("rotationStart", "rotationStartVariance");
   c.endSpin = r.range("rotationEnd", "rotationEndVariance");
-  c.startColor = {r.color("startColor"), r.color("startColorVariance")};
-  c.finishColor = {r.color("finishColor"), r.color("finishColorVariance")};
+  c.startColor = {r.color("startColor", 0), r.color("startColorVariance", -1)};
+  c.finishColor = {r.color("finishColor", 0), r.color("finishColorVariance", -1)};
   c.blend = premultipliedBlend(r);
-  int type = static_cast<int>(r.num("positionType"));
+  const double type = r.held("positionType", 0, 0, 2);
   c.positionType = type == 1   ? PositionType::Relative
                    : type == 2 ? PositionType::Grouped
                                : PositionType::Free;

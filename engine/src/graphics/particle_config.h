@@ -35,7 +35,9 @@ struct Config {
 };
 
 // Reads an Apple XML plist (a <dict> of <key>/<real|integer|string|true|false> pairs).
-// Nothing when the bytes are not such a plist or lack the emitter's essentials.
-std::optional<Config> parsePlist(const std::string& xml);
+// Nothing when the bytes are not such a plist or lack the emitter's essentials (a particle
+// count of at least 1 and a life span above 0). Numbers outside their range are clamped with
+// a log line naming `file`.
+std::optional<Config> parsePlist(const std::string& xml, const std::string& file = "");
 
 }  // namespace eng::particles

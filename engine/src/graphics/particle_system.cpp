@@ -115,7 +115,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
   auto system = std::make_shared<ParticleSystem>();
   std::optional<std::string> text =
       plistFile.empty() ? std::nullopt : director().getFileSystem().readText(plistFile);
-  std::optional<particles::Config> config = text ? particles::parsePlist(*text) : std::nullopt;
+  std::optional<particles::Config> config =
+      text ? particles::parsePlist(*text, plistFile) : std::nullopt;
   if (!config) {
     log("particle file unreadable: %s", plistFile.c_str());
     return system;  // inactive with no particles: finished from the start
@@ -162,11 +163,14 @@ void ParticleSystem::update(float dt) {
                             ? getNodeToWorldTransform().apply(Vec2{})
                         : c.positionType == particles::PositionType::Relative ? getPosition()
                                                                               : Vec2{};
-    m.emitCounter += dt * c.emissionRate;
-    const int due = static_cast<int>(m.emitCounter);
+    // Whole particles due this frame, never more than the pool has room for (a long frame
+    // must not turn into a count past any integer).
+    m.emitCounter += static_cast<double>(dt) * c.emissionRate;
+    const double due = std::floor(m.emitCounter);
     m.emitCounter -= due;
-    for (int i = 0; i < due && static_cast<int>(m.live.size()) < c.maxParticles; ++i)
-      m.live.push_back(m.spawn(origin));
+    const double room = static_cast<double>(c.maxParticles) - static_cast<double>(m.live.size());
+    const int spawns = static_cast<int>(std::clamp(due, 0.0, std::max(room, 0.0)));
+    for (int i = 0; i < spawns; ++i) m.live.push_back(m.spawn(origin));
     m.elapsed += dt;
     if (c.duration >= 0 && m.elapsed >= c.duration) m.active = false;
   }
