@@ -38,7 +38,7 @@ std::string describe(const eng::KeyValueStore& store, const std::string& key) {
     case Kind::Integer:
       return std::to_string(store.getIntegerForKey(key));
     case Kind::String:
-      return "\"" + store.getStringForKey(key) + "\"";
+      return std::string("\"").append(store.getStringForKey(key)).append("\"");
     case Kind::Bool:
       return store.getBoolForKey(key) ? "true" : "false";
     case Kind::Missing:
