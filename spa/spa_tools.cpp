@@ -40,8 +40,14 @@ ToolRow erasingRow(int k) {
 std::vector<ToolRow> SpaView::toolRows() {
   std::vector<ToolRow> rows;
   for (int k = 0; k < kToolCount; ++k) rows.push_back(baseRow(k));
-  auto erasingDone = [this](int k) { completeErasingStep(k); };
+  addErasingRows(rows);
+  addCountingRows(rows);
+  rows[kBlush].trayInHand = TrayInHand::kExtrasOnly;  // the powder stays on the panel
+  rows[kBlush].onMove = [this](int) { BlushAction(); };
+  return rows;
+}
 
+void SpaView::addErasingRows(std::vector<ToolRow>& rows) {
   rows[kFoam] = erasingRow(kFoam);
   rows[kFoam].snapshotOnPickUp = false;  // the dirty face was drawn at set-up
   rows[kFoam].onMove = [this](int) {
@@ -60,21 +66,24 @@ std::vector<ToolRow> SpaView::toolRows() {
     rows[k] = erasingRow(k);
     rows[k].moveSound = kRub;
   }
-  for (int k : {kFoam, kShower, kMaskBrush1, kMaskBrush2}) rows[k].onDone = erasingDone;
+  for (int k : {kFoam, kShower, kMaskBrush1, kMaskBrush2})
+    rows[k].onDone = [this](int tool) { completeErasingStep(tool); };
+}
 
+// The steamer, the pimple remover, the tweezer and the lemon slices: tools that count or fill
+// rather than erase.
+void SpaView::addCountingRows(std::vector<ToolRow>& rows) {
   rows[kSteamer].heldSound = "Spa_steamer.mp3";
   rows[kSteamer].onPickUp = [this](int) {
     progressBack->setVisible(true);
     steamTicker->start();
   };
   rows[kSteamer].onPutDown = [this](int) { steamTicker->stop(); };
-
   rows[kPimpleRemover].onPickUp = [this](int) { showRings(pimples); };
   rows[kPimpleRemover].onMove = [this](int) { PimpleAction(); };
   rows[kTweezer].onPickUp = [this](int) { showRings(eyebrowHairs); };
   rows[kTweezer].onMove = [this](int) { TwizzerAction(); };
   for (int k : {kPimpleRemover, kTweezer}) rows[k].onPutDown = [this](int) { hideRings(); };
-
   // The plate stays on the panel, handing out one slice at a time.
   rows[kLemon].trayInHand = TrayInHand::kUnchanged;
   rows[kLemon].onPickUp = [this](int) { pickLemon(); };
@@ -84,10 +93,6 @@ std::vector<ToolRow> SpaView::toolRows() {
     indicators[1]->setVisible(false);
     indicators[2]->setVisible(false);
   };
-
-  rows[kBlush].trayInHand = TrayInHand::kExtrasOnly;  // the powder stays on the panel
-  rows[kBlush].onMove = [this](int) { BlushAction(); };
-  return rows;
 }
 
 bool SpaView::TouchBegan(eng::Touch*) {

@@ -82,6 +82,8 @@ class SpaView : public GameLayer {
 
   // the tool table and what the tools do beyond carrying, erasing and covering
   std::vector<ToolRow> toolRows();
+  void addErasingRows(std::vector<ToolRow>& rows);
+  void addCountingRows(std::vector<ToolRow>& rows);
   void showRings(const std::vector<eng::Sprite*>& targets);
   void hideRings();
   void pickLemon();
