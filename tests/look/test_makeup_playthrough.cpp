@@ -108,6 +108,18 @@ TEST_F(MakeupTest, UsingAllElevenCategoriesCelebratesOnce) {
     EXPECT_EQ(MaintainedItem[c], c == 3 ? 7 : kFreeItems[c % 5]) << c;
 }
 
+TEST_F(MakeupTest, DoneAcceptedJustBeforeTheCelebrationStaysAway) {
+  openMakeup();
+  for (int c = 1; c < kMakeupCategories; ++c) choose(c, 1);
+  openCategory(kMakeupCategories);
+  tapItem(1);  // the check runs 1 s after this choice
+  tapNode(makeup()->doneButton());
+  driver().wait(1.5);
+  EXPECT_EQ(played("Particle2.mp3"), 1);
+  EXPECT_FLOAT_EQ(makeup()->doneButton()->getScaleX(), 0);
+  EXPECT_EQ(makeup()->doneButton()->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(MakeupTest, DoneBeforeAnyChoiceFinishesAndAnswersOnce) {
   openMakeup();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 8);
