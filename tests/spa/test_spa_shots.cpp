@@ -109,6 +109,11 @@ TEST_P(SpaHintShots, EveryStepsHintAtItsTray) {
     shot("hint-" + size + "-step" + std::to_string(step));
   };
   hintShot(1);
+  // Then on the forehead, where the rub across the face begins.
+  ASSERT_TRUE(waitUntil([this] {
+    return spa()->hintHand()->getPosition().distance({247, 776}) < 1;
+  }));
+  shot("hint-" + size + "-step1-face");
   playErasing(kFoam);
   playErasing(kShower);
   hintShot(2);
