@@ -8,7 +8,8 @@ import math
 import sys
 
 from shared import bride
-from shared.curves import cubic, cubic_tail, fillet, finger_axis, finger_path, pt, side_curve, web_path
+from shared.curves import finger_axis
+from shared.limbs import FINGERS, fingertip, hand
 from shared.ornaments import henna
 from shared import palette as P
 from shared import svg
@@ -30,64 +31,6 @@ LEVELS = [
     (10, "Photo Shoot", ("#e0f2fb", "#9fd0ea"), "photo"),
 ]
 
-# The hand, palm towards us, thumb at the right, in the illustration's own units (y down). The palm runs down into a
-# wrist that ends under the title ribbon. Each digit: base centre, length, base and tip width, lean (degrees,
-# positive to the right) and bend (sideways offset of the tip); the bases sit inside the palm.
-FINGERS = [
-    (-45, -30, 108, 29, 23, -10, -7),   # little
-    (-16, -40, 136, 31, 25, -3.5, -4),  # ring
-    (15, -42, 146, 31, 25, 2.5, 3),     # middle
-    (44, -36, 126, 30, 24, 9, 6),       # index
-]
-THUMB = (40, 36, 104, 40, 28, 54, -18)
-WEBS = [(0, 1, 6), (1, 2, 6), (2, 3, 6), (3, 4, 16)]   # digit pairs (4 = thumb) and the radius of the skin between
-THENAR = ((66, 34), (96, 60), (66, 100), (46, 126))    # the ball of the thumb, from inside the thumb to the wrist
-THENAR_FILLET = 22
-PALM_LINES = ("M-46,-14 C-18,-2 14,-8 36,-26", "M34,0 C12,20 2,52 6,88")
-
-
-def palm_path():
-    """Palm and wrist. The outer edge runs into the little finger's outer side along its direction, and the thumb's
-    lower side turns into the ball of the thumb through a round fillet, so no corner shows; the top lies under the
-    fingers, the webs and the thumb."""
-    (jx, jy), (jdx, jdy) = side_curve(FINGERS[0], -1)(0.14)
-    ta, tb, ua, _, sweep = fillet(cubic(*THENAR), side_curve(THUMB, 1), THENAR_FILLET)
-    _, t1, t2, t3 = cubic_tail(*THENAR, ua)
-    return (f"M-46,210 C-46,160 -50,116 -58,78 C-64,50 -66,24 -64,4 C-63,-8 {jx - jdx * 14:.1f},{jy - jdy * 14:.1f} "
-            f"{jx:.1f},{jy:.1f} L-20,-52 C10,-56 40,-52 52,-44 L{pt(finger_axis(*THUMB, 0)[:2])} L{pt(tb)} "
-            f"A{THENAR_FILLET},{THENAR_FILLET} 0 0 {1 - sweep} {pt(ta)} C{pt(t1)} {pt(t2)} {pt(t3)} "
-            "C34,142 40,176 42,210 Z")
-
-
-def finger_creases(spec, marks=(0.52, 0.77)):
-    out = []
-    for t in marks:
-        x, y, dx, dy, w = finger_axis(*spec, t)
-        h = w * 0.24
-        out.append(f"M{x + dy * h:.1f},{y - dx * h:.1f} L{x - dy * h:.1f},{y + dx * h:.1f}")
-    return out
-
-
-def fingertip(index, t=0.84):
-    x, y, *_ = finger_axis(*FINGERS[index], t)
-    return x, y
-
-
-def hand(extra=""):
-    """One contour for palm, fingers and thumb: every part stroked thick in the outline colour first, then every
-    fill on top in one shared gradient, so no seam shows where a finger meets the palm."""
-    digits = FINGERS + [THUMB]
-    parts = ([finger_path(spec) for spec in digits] + [web_path(digits[a], digits[b], r) for a, b, r in WEBS] +
-             [palm_path()])
-    outline = "".join(svg.path(d, P.SKIN_OUTLINE, P.SKIN_OUTLINE, 2 * P.OUTLINE) for d in parts)
-    fill = "".join(svg.path(d, "url(#lv-hand)") for d in parts)
-    creases = [c for spec in FINGERS for c in finger_creases(spec)] + finger_creases(THUMB, (0.6,))
-    lines = "".join(svg.path(d, "none", P.SKIN_SHADE, 2.5, 'opacity="0.7"') for d in creases + list(PALM_LINES))
-    return outline + fill + lines + extra
-
-
-# The foot from its inner side, toes to the right: a slim ankle over a rounded heel, the sole lifted at the arch,
-# the instep sloping down to the big toe with its nail. Same units as the hand (y down).
 FOOT = ("M12,-170 C14,-120 16,-72 24,-44 C40,-16 80,4 118,22 C136,30 158,30 168,44 C176,58 168,72 150,74 "
         "C124,77 104,76 90,72 C60,60 10,58 -20,70 C-40,78 -72,78 -80,54 C-86,30 -72,6 -58,-22 "
         "C-52,-60 -52,-120 -54,-170 C-36,-180 -6,-180 12,-170 Z")
@@ -132,7 +75,7 @@ def bubbles(points):
 def illustration(kind):
     g = f'<g transform="translate({CX},{CY}) scale(1.15)">'
     if kind == "hand_clean":
-        return g + hand() + bubbles([(-90, -120, 22), (80, -150, 28), (110, 40, 18), (-100, 60, 16), (10, -210, 14)]) + "</g>"
+        return g + hand("url(#lv-hand)") + bubbles([(-90, -120, 22), (80, -150, 28), (110, 40, 18), (-100, 60, 16), (10, -210, 14)]) + "</g>"
     if kind == "foot_clean":
         return g + foot() + bubbles([(-100, -60, 22), (100, -90, 26), (170, -20, 14), (-80, 110, 16), (40, -180, 16)]) + "</g>"
     if kind == "face_spa":
@@ -145,9 +88,9 @@ def illustration(kind):
         cone = (svg.path("M150,-190 L186,-160 L70,-20 L58,-32 Z", P.HENNA, P.HENNA_DEEP, 3) +
                 svg.path("M150,-190 L186,-160", "none", P.GOLD, 8))
         tips = "".join(henna(*fingertip(i), 12) for i in range(len(FINGERS)))
-        return g + hand(henna(0, 16, 46) + tips) + cone + "</g>"
+        return g + hand("url(#lv-hand)", henna(0, 16, 46) + tips) + cone + "</g>"
     if kind == "hand_jewels":
-        return g + bangles(back=True) + hand(finger_ring(1) + finger_ring(3)) + bangles(back=False) + "</g>"
+        return g + bangles(back=True) + hand("url(#lv-hand)", finger_ring(1) + finger_ring(3)) + bangles(back=False) + "</g>"
     if kind == "foot_mehndi":
         return g + foot(henna(44, 22, 36) + henna(-18, -96, 26)) + "</g>"
     if kind == "foot_jewels":
