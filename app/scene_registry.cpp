@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/reward_unlock.h"
 #include "core/scene_flow.h"
+#include "handcare/mehndi_view.h"
 #include "host/demo_class.h"
 #include "host/loading.h"
 #include "look/makeup.h"
@@ -18,6 +19,8 @@ void RegisterGameScenes() {
   RegisterScene(kMainScreen, [] { return MainScreen::createScene(); });
   RegisterScene(kLevelScreen, [] { return LevelScreen::createScene(); });
   RegisterScene(kSpa, [] { return SpaView::createScene(); });
+  RegisterScene(kHandMehndi, [] { return MehndiView::createScene(); });
+  RegisterScene(kLegMehndi, [] { return MehndiView::createScene(); });
   RegisterScene(kMakeup, [] { return Makeup::createScene(); });
   RegisterLoadingScene([] { return Loading::createScene(); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });

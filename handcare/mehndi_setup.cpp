@@ -1,0 +1,221 @@
+// Building the mehndi scene: the layer stack in its creation order (equal z-orders draw in the
+// order they were added, so the snapshot covers the limb layers made before it), the design
+// panel and the choice of a design, the reward that frees every design, and the start of the
+// painting with its snapshot of the faint guide.
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/tools/water_drops.h"
+#include "engine/action.h"
+#include "engine/layer.h"
+#include "handcare/mehndi_layout.h"
+#include "handcare/mehndi_view.h"
+#include "overlay/hint_animation.h"
+
+namespace wedding {
+
+using namespace mehndi;
+
+namespace {
+
+eng::Vec2 raised(eng::Vec2 p, float by) {
+  return {p.x, p.y + by};
+}
+
+// On the legs the pictures carry the gap correction.
+PairPlacement placed(const ByLimb<PairPlacement>& rows) {
+  PairPlacement p = rows.get();
+  if (!isHand) {
+    p.primary = raised(p.primary, iGapY);
+    p.second = raised(p.second, iGapY);
+  }
+  return p;
+}
+
+std::string designPicture(const char* pattern, int kind, int design) {
+  return FormatNumbered(pattern, {kind, design});
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> MehndiView::createScene() {
+  return createSceneOf<MehndiView>("MehndiView");
+}
+
+int MehndiView::limbKind() const {
+  return isHand ? 1 : 2;
+}
+
+void MehndiView::setup() {
+  SeletedDesign = 0;
+  HandToolsSetup tools;
+  tools.pickUpSound = "Tap Button New.mp3";
+  tools.coolDown = kPutDownCoolDown;
+  tools.glideSeconds = kGlideSeconds;
+  tools.noTool = kNone;
+  tools.hideHint = [this] {
+    if (overlay) overlay->HideHint();
+  };
+  kit.create(this, toolRows(), std::move(tools));
+  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  createLimbs();
+  createDesignPanel();
+  createTools();
+  DummyPushBack();
+  createClock();
+  createWaterDrops();
+  limbArea = kLimbArea.get();
+  if (!isHand) limbArea.origin.y += iGapY;
+  finishMargin = kFinishMargin;
+  createCover();
+}
+
+void MehndiView::createLimbs() {
+  eng::Size win = WinSize();
+  nextButton = createSprite(this, "Btn_Next.png", {0, 0}, 100);
+  eng::Size next = nextButton->getContentSize();
+  nextButton->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
+  nextButton->setScale(0);
+  background = createTallBackground(this, "Mehndi_BG.jpg");
+  limb = createLimbPair(this, kLimbPicture.get(), placed(kLimbs));
+  const std::string firstStain = designPicture("Mehndi_Red%d%d.png", limbKind(), 1);
+  stain = createLimbPair(this, firstStain, placed(kDesignsOnLimbs));
+  paste = createLimbPair(this, firstStain, placed(kDesignsOnLimbs));
+  nail = createLimbPair(this, "Mehandi_Nail.png", placed(kNails));
+  for (LimbPair* pair : {&stain, &paste, &nail}) pair->setOpacity(0);
+  panel = createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4);
+  panel->setAnchorPoint({0.5f, 1.0f});
+}
+
+void MehndiView::createDesignPanel() {
+  eng::Size win = WinSize();
+  ItemStripLayout layout;
+  layout.position = {0, kPanelY - iGapY};
+  layout.viewSize = {win.width, kPanelHeight};
+  layout.innerSize = {kPanelInnerWidths * win.width, kPanelHeight};
+  layout.itemCount = kDesigns;
+  layout.firstItem = kFirstDesign;
+  layout.itemStep = kDesignStep;
+  LockBadgeStyle badges;
+  badges.place = kBadgePlace;
+  auto strip = ItemStrip::create(layout, "Mehndi_Selection%d%d.png", limbKind(), badges);
+  strip->onItemTapped = [this](eng::ui::Button* button, int) { SelectItem(button); };
+  designPanel = addChild(std::move(strip), 5);
+  // The whole row slides past once: at its right end now, back to the left over 2 s.
+  designPanel->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  designPanel->ShowLocks(designLocks, 1);
+}
+
+void MehndiView::createTools() {
+  kit.createHitArea("Spa_dummy.png", -100);
+  kit.createSnapshot("Spa_dummy.png", 0);
+  kit.createStampMark("Spa_dummy.png", -100);
+  kit.addTrays(5);
+  kit.addTools(10);
+  const float offRight = WinSize().width + kTrayX;
+  for (int k = kCone; k <= kTowel; ++k)
+    kit.tray(k)->setPosition(offRight, kTools[static_cast<size_t>(k)].trayY - iGapY);
+  decorateTools();
+}
+
+void MehndiView::decorateTools() {
+  eng::Sprite* lemon = kit.tool(kLemon);
+  eng::Size size = lemon->getContentSize();
+  auto juice = eng::ParticleSystem::create("Lemon.plist");
+  juice->setPosition(size.width / 2, size.height / 2);
+  lemonJuice = lemon->addChild(std::move(juice), -1);
+  eng::Sprite* shower = kit.tool(kShower);
+  size = shower->getContentSize();
+  auto spray = eng::ParticleSystem::create("showerParticle.plist");
+  spray->setPosition(0.87f * size.width, 0.95f * size.height);
+  showerSpray = shower->addChild(std::move(spray), 1);
+}
+
+void MehndiView::createClock() {
+  clock = createSprite(this, "CommonClock.png", kClockPos, kClockScale);
+  clockHand = createSprite(clock, "CommonClockKato.png", kClockPivot);
+  clockHand->setAnchorPoint({0.5f, 0});
+  createSprite(clock, "CommonClockCenter.png", kClockPivot);
+}
+
+void MehndiView::createWaterDrops() {
+  DropLoop loop;  // rest 1.5..3.5 s, swell to 0.85..1.15, run down 15 units in 1..2 s
+  loop.scaleBase = 0.85f;
+  loop.scaleRange = 0.3f;
+  if (isHand) {
+    waterDrops =
+        AddWaterDrops(this, {kHandDrops.begin(), kHandDrops.end()}, loop, "spa_waterdrops.png");
+  } else {
+    waterDrops =
+        AddWaterDrops(this, {kLegDrops.begin(), kLegDrops.end()}, loop, "spa_waterdrops.png");
+  }
+  for (eng::Sprite* drop : waterDrops)
+    drop->setPositionY(drop->getPositionY() + iGapY + drop->getContentSize().height / 2);
+}
+
+void MehndiView::createCover() {
+  // Anything that reaches above the design frame (the arms, the legs) ends under a black band.
+  auto cover = eng::LayerColor::create({0, 0, 0, 255});
+  cover->setPosition(0, designSize.height + iGapY);
+  addChild(std::move(cover), 10);
+}
+
+void MehndiView::DummyPushBack() {
+  if (isHand) {
+    kit.points().fill({kHandPoints.begin(), kHandPoints.end()});
+  } else {
+    kit.points().fill({kLegPoints.begin(), kLegPoints.end()});
+  }
+}
+
+// --- the choice of a design ----------------------------------------------------------------
+
+void MehndiView::SelectItem(eng::ui::Button* button) {
+  if (!button || button->getNumberOfRunningActions() > 0) return;
+  const int d = button->getTag();
+  PressFeedback(button, "Tap Button New.mp3");
+  if (!isDesignFree(d)) {
+    if (overlay) overlay->ShowRewardAd();
+    reward.Watch();
+    return;
+  }
+  SeletedDesign = d;
+  PlayEffect("ToolDone.mp3");
+  PlayEffect("ToolDone.mp3");
+  AddBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
+  PlayEffect("ToolDone.mp3");
+  AddBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
+  stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), d));
+  stain.setOpacity(255);
+  // Every choice starts a further pulse beside the one already running.
+  nextButton->setScale(1);
+  StartPulse(nextButton, 0.2f, 0.3f);
+}
+
+void MehndiView::update(float) {
+  reward.Poll();
+}
+
+void MehndiView::freeAllDesigns() {
+  designLocks.FreeAll();
+  designPanel->HideLocks();
+}
+
+// --- the start of the painting -------------------------------------------------------------
+
+void MehndiView::visitMehndi() {
+  const float w = WinSize().width;
+  designPanel->runAction(eng::moveBy(kSlideSeconds, kPanelLeaves));
+  kit.tray(kCone)->runAction(eng::seq(eng::delayTime(0), eng::moveBy(kSlideSeconds, {-w, 0})));
+  stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), SeletedDesign));
+  stain.setOpacity(0);
+  limb.setTexture(kBareLimbPicture.get());
+  paste.setTexture(designPicture("Mehndi_Green%d%d.png", limbKind(), SeletedDesign));
+  paste.setOpacity(100);  // a faint guide in the snapshot
+  kit.snapshot().capture(
+      {limb.primary, limb.second, paste.primary, paste.second, nail.primary, nail.second});
+  // Beneath the snapshot: the limbs with the full paste, which the cone reveals.
+  limb.setTexture(kLimbPicture.get());
+  paste.setOpacity(255);
+}
+
+}  // namespace wedding

@@ -1,0 +1,217 @@
+// The mehndi tools once a design is chosen: the cone paints the paste (it erases the snapshot of
+// the faint guide along its tip's path), the lemon is dabbed over it, the clock lets it dry, the
+// shower washes the paste into the stain and the towel dries the drops. HandTools carries,
+// erases, covers and puts down; this file holds the rows and what is the scene's own.
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/scene_flow.h"
+#include "core/tools/water_drops.h"
+#include "engine/action.h"
+#include "handcare/mehndi_layout.h"
+#include "handcare/mehndi_view.h"
+#include "overlay/hint_animation.h"
+
+namespace wedding {
+
+using namespace mehndi;
+
+std::vector<ToolRow> MehndiView::toolRows() {
+  std::vector<ToolRow> rows(kToolSlots);
+  for (int k = kCone; k <= kTowel; ++k) {
+    const ToolPictures& t = kTools[static_cast<size_t>(k)];
+    rows[k].tray = t.tray;
+    rows[k].tool = t.tool;
+    rows[k].rest = {t.rest.x, t.rest.y - iGapY};
+  }
+  rows[kCone].pickUp = kConePickUp;
+  rows[kCone].erase = Stroke{kConeStamp, 1.0f};
+  rows[kCone].coverage = {kFinishMargin, CoverBy::kLastStamp};
+  rows[kCone].onDone = [this](int) { completeCone(); };
+
+  // The lemon's tray stays on the panel, unseen, while the lemon is in the hand.
+  rows[kLemon].trayInHand = TrayInHand::kExtrasOnly;
+  rows[kLemon].moving = kLemonMoving;
+  rows[kLemon].coverage = {kFinishMargin + kLemonExtraMargin, CoverBy::kToolBox};
+  rows[kLemon].onPickUp = [this](int) {
+    const auto& hint = kLemonHint.get();
+    if (overlay) overlay->TwoWayHint(hint[0], hint[1], 0, 1.0f, 0);
+  };
+  rows[kLemon].onDone = [this](int) { completeLemon(); };
+
+  rows[kShower].pickUp = kShowerPickUp;
+  rows[kShower].moving = kShowerMoving;
+  rows[kShower].hitArea = kShowerHitArea;
+  rows[kShower].heldSound = "Spa_shower.mp3";
+  rows[kShower].onPickUp = [this](int) { showerSpray->resetSystem(); };
+  rows[kShower].onMove = [this](int) { ShowerAction(); };
+
+  rows[kTowel].pickUp = std::nullopt;
+  rows[kTowel].moving = kTowelMoving;
+  rows[kTowel].hitArea = kTowelMoving;
+  rows[kTowel].moveSound = {"towel.mp3", 0.7f};
+  rows[kTowel].onMove = [this](int) { TowelAction(); };
+  for (ToolRow& row : rows) row.onPutDown = [this](int) { showerSpray->stopSystem(); };
+  return rows;
+}
+
+// --- touches -------------------------------------------------------------------------------
+
+bool MehndiView::TouchBegan(eng::Touch*) {
+  // The next button answers only while it shows, between the first choice and the painting.
+  if (nextButton->getScale() > 0 && SeletedDesign != 0 &&
+      nextButton->getBoundingBox().containsPoint(touchPoint)) {
+    nextButton->stopAllActions();
+    StopAllEffects();
+    PlayEffect("Other button.mp3");
+    nextButton->setScale(0);
+    visitMehndi();
+  }
+  kit.touchBegan(touchPoint);
+  return true;
+}
+
+void MehndiView::TouchMoved(eng::Touch*) {
+  if (SeletedDesign == 0) return;
+  kit.touchMoved(touchPoint);
+}
+
+void MehndiView::TouchEnded(eng::Touch*) {
+  if (overlay) overlay->HideHint();
+  if (SeletedDesign == 0) return;
+  // Whatever the tool achieved (paste, struck points, stain, drops) stays for the next pick-up.
+  kit.touchEnded();
+}
+
+void MehndiView::KeyBack() {
+  // Leaving is the overlay's business (it asks first); the scene only stops listening.
+  DisableKeyback();
+}
+
+// --- the scene's own moves -----------------------------------------------------------------
+
+void MehndiView::ShowerAction() {
+  RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
+  const uint8_t opacity = stain.primary->getOpacity();
+  if (!limbArea.containsPoint(touchPoint) || opacity == 255) return;
+  if (opacity > kStainDone) {
+    completeShower();
+    return;
+  }
+  // The paste fades into the stain one step per move; both limbs stay equal.
+  stain.setOpacity(static_cast<uint8_t>(opacity + 1));
+  paste.setOpacity(static_cast<uint8_t>(paste.primary->getOpacity() - 1));
+}
+
+void MehndiView::TowelAction() {
+  const eng::Rect area = kit.hitAreaNode()->getBoundingBox();
+  for (eng::Sprite* drop : waterDrops) {
+    if (drop->getOpacity() == 255 && area.containsPoint(drop->getPosition())) {
+      drop->setOpacity(0);
+      ++doneCount;
+      if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftForTowel) completeTowel();
+      return;
+    }
+  }
+}
+
+// --- completions ---------------------------------------------------------------------------
+
+void MehndiView::completionBurst() {
+  PlayEffect("ToolDone.mp3");
+  AddBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
+  PlayEffect("ToolDone.mp3");
+  AddBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
+}
+
+// After the pause, trays `trays` slide one window width to the left together.
+void MehndiView::slideIn(std::vector<int> trays, float wait) {
+  runAction(eng::seq(eng::delayTime(wait), eng::callFunc([this, trays] {
+                       kit.slide(trays, {-WinSize().width, 0}, kSlideSeconds);
+                     })));
+}
+
+void MehndiView::completeCone() {
+  kit.points().clear();
+  kit.setState(kCone, TrayState::kIdle);
+  kit.snapshot().clear();  // the whole paste shows on both limbs
+  completionBurst();
+  DummyPushBack();
+  kit.release();
+  kit.returnTool(
+      kCone,
+      [this] {
+        slideIn({kCone, kLemon}, kSlidePause);
+      },
+      Glide::kByRest);
+}
+
+void MehndiView::completeLemon() {
+  DummyPushBack();
+  completionBurst();
+  kit.release();
+  kit.returnTool(
+      kLemon, [this] { slideIn({kLemon}, kSlidePause); }, Glide::kByRest);
+  // The paste dries for one turn of the clock hand.
+  clock->runAction(eng::seq(eng::moveBy(kSlideSeconds, kClockTravel),
+                            eng::callFunc([this] { turnClock(); }), eng::delayTime(kClockStay),
+                            eng::moveBy(kSlideSeconds, {-kClockTravel.x, -kClockTravel.y})));
+}
+
+void MehndiView::turnClock() {
+  kit.effectId = PlayEffect("ClockTick.mp3", true);
+  clockHand->runAction(eng::seq(eng::rotateBy(kClockTurnSeconds, 360), eng::callFunc([this] {
+                                  kit.stopEffect();
+                                  kit.slide({kShower}, {-WinSize().width, 0}, kSlideSeconds);
+                                })));
+}
+
+void MehndiView::completeShower() {
+  kit.setState(kShower, TrayState::kIdle);
+  showerSpray->stopSystem();
+  kit.stopEffect();
+  stain.setOpacity(255);
+  paste.setOpacity(0);
+  if (overlay) overlay->Appriciations(0.2f);
+  completionBurst();
+  ShowAllDrops(waterDrops);
+  doneCount = 0;
+  ToolDone(kShower);
+  kit.release();
+}
+
+void MehndiView::ToolDone(int k) {
+  kit.returnTool(
+      k,
+      [this, k] {
+        slideIn({k, k + 1}, kSlidePause);
+      },
+      Glide::kByRest);
+}
+
+void MehndiView::completeTowel() {
+  completionBurst();
+  doneCount = 0;
+  for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
+  kit.stopEffect();
+  kit.release();
+  // The towel's tray comes back shown but done, so it is not taken up again on its way out.
+  kit.setState(kTowel, TrayState::kIdle);
+  kit.returnTool(
+      kTowel,
+      [this] {
+        runAction(eng::seq(eng::delayTime(kSlidePause), eng::callFunc([this] { endActivity(); })));
+      },
+      Glide::kByRest);
+}
+
+void MehndiView::endActivity() {
+  eng::Size win = WinSize();
+  kit.slide({kTowel}, {-win.width, 0}, kSlideSeconds);
+  if (overlay) {
+    overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
+    overlay->ShowNextButton(0);
+  }
+  ApplyCompletionRule(SelectedLevel);
+}
+
+}  // namespace wedding

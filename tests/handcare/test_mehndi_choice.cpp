@@ -1,0 +1,124 @@
+// The mehndi scene before the painting: the layer stack on both limbs, the design panel's
+// sweep, free and locked designs, the preview on both limbs and the reward that frees all ten.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/limb_layout.h"
+#include "core/tools/tool_set.h"
+#include "engine/director.h"
+#include "overlay/hint_animation.h"
+#include "tests/handcare/mehndi_player.h"
+
+using namespace wedding;
+using namespace wedding::mehndi;
+
+namespace {
+
+class MehndiChoice : public MehndiTest {};
+
+TEST_F(MehndiChoice, TheLeftLimbIsTheRightOnesMirrorAndNothingIsPaintedYet) {
+  for (bool hands : {true, false}) {
+    SCOPED_TRACE(hands ? "hands" : "legs");
+    openMehndi(hands);
+    MehndiView* v = view();
+    EXPECT_EQ(SeletedDesign, 0);
+    EXPECT_FALSE(IsMirrored(v->limbs().primary));
+    EXPECT_TRUE(IsMirrored(v->limbs().second));
+    EXPECT_TRUE(IsMirrored(v->stains().second));
+    EXPECT_TRUE(IsMirrored(v->pastes().second));
+    EXPECT_EQ(v->stains().primary->getOpacity(), 0);
+    EXPECT_EQ(v->pastes().second->getOpacity(), 0);
+    EXPECT_EQ(v->next()->getScale(), 0);
+    EXPECT_EQ(v->drops().size(), hands ? 54u : 32u);
+    EXPECT_EQ(v->dummyPointsLeft(), hands ? 66u : 43u);
+    // No tray is on screen while a design is being chosen.
+    for (int k = kCone; k <= kTowel; ++k) EXPECT_GT(v->tools().tray(k)->getPositionX(), 640);
+  }
+}
+
+TEST_F(MehndiChoice, OddDesignsAreFreeAndEvenOnesCarryTheBadge) {
+  openMehndi(true);
+  for (int d = 1; d <= kDesigns; ++d) {
+    SCOPED_TRACE(d);
+    const bool free = d % 2 == 1;
+    EXPECT_EQ(view()->isDesignFree(d), free);
+    EXPECT_EQ(view()->designs()->IsBadgeShown(d), !free);
+  }
+}
+
+TEST_F(MehndiChoice, ThePanelShowsItsRightEndThenSlidesBackToTheLeft) {
+  openMehndi(true);
+  const eng::Vec2 start = layerPointOf(view()->designs()->item(10));
+  EXPECT_LT(start.x, 640);  // the last design is in view at once
+  driver().wait(2.5);
+  EXPECT_GT(layerPointOf(view()->designs()->item(10)).x, 640);
+  EXPECT_NEAR(layerPointOf(view()->designs()->item(1)).x, 100, 1.0);
+}
+
+TEST_F(MehndiChoice, MovesReleasesAndTheHiddenNextButtonDoNothingBeforeADesign) {
+  openMehndi(true);
+  driver().wait(2.5);
+  tap(view()->next()->getPosition());
+  down({320, 600});
+  move({360, 650});
+  move({400, 700});
+  up();
+  driver().wait(0.6);
+  EXPECT_EQ(SeletedDesign, 0);
+  EXPECT_EQ(view()->toolInHand(), kNone);
+  EXPECT_EQ(view()->tools().tray(kCone)->getPositionX(), 640 + kTrayX);
+  EXPECT_NE(view()->tools().snapshot().texture(), nullptr);
+  EXPECT_EQ(view()->designs()->getPositionY(), kPanelY);
+}
+
+TEST_F(MehndiChoice, AFreeDesignIsPreviewedOnBothLimbsAndTheNextButtonPulses) {
+  openMehndi(true);
+  driver().wait(2.5);
+  chooseDesign(3);
+  EXPECT_EQ(SeletedDesign, 3);
+  for (eng::Sprite* s : {view()->stains().primary, view()->stains().second}) {
+    EXPECT_TRUE(shows(s, "Mehndi_Red13.png"));
+    EXPECT_EQ(s->getOpacity(), 255);
+  }
+  EXPECT_GT(view()->next()->getScale(), 0);
+  EXPECT_GT(view()->next()->getNumberOfRunningActions(), 0);
+  EXPECT_EQ(effects().back(), "ToolDone.mp3");
+}
+
+TEST_F(MehndiChoice, ALockedDesignAsksAndOneRewardFreesAllTen) {
+  openMehndi(false);
+  driver().wait(2.5);
+  chooseDesign(2);
+  EXPECT_EQ(SeletedDesign, 0);
+  EXPECT_EQ(host().count("showNativeAlert"), 1);
+  EXPECT_TRUE(view()->isUpdateScheduled());
+  grantReward();
+  EXPECT_FALSE(isCheckUnlock);
+  EXPECT_FALSE(view()->isUpdateScheduled());
+  for (int d = 1; d <= kDesigns; ++d) {
+    EXPECT_TRUE(view()->isDesignFree(d)) << d;
+    EXPECT_FALSE(view()->designs()->IsBadgeShown(d)) << d;
+  }
+  chooseDesign(10);
+  EXPECT_EQ(SeletedDesign, 10);
+  EXPECT_TRUE(shows(view()->stains().primary, "Mehndi_Red210.png"));
+  EXPECT_TRUE(shows(view()->stains().second, "Mehndi_Red210.png"));
+}
+
+TEST_F(MehndiChoice, StartingThePaintingShowsTheFaintGuideAndBringsTheCone) {
+  openMehndi(true);
+  driver().wait(2.5);
+  chooseDesign(5);
+  startPainting();
+  MehndiView* v = view();
+  EXPECT_EQ(v->next()->getScale(), 0);
+  EXPECT_EQ(v->designs()->getPositionY(), kPanelY - 500);
+  EXPECT_EQ(v->tools().tray(kCone)->getPosition(), eng::Vec2(kTrayX, 180));
+  EXPECT_TRUE(shows(v->pastes().primary, "Mehndi_Green15.png"));
+  EXPECT_EQ(v->pastes().second->getOpacity(), 255);
+  EXPECT_EQ(v->stains().primary->getOpacity(), 0);
+  EXPECT_TRUE(shows(v->limbs().primary, "Mehandi_hand.png"));
+  EXPECT_EQ(effects().back(), "Other button.mp3");
+}
+
+}  // namespace
