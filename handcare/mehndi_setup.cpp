@@ -17,18 +17,9 @@ using namespace mehndi;
 
 namespace {
 
-eng::Vec2 raised(eng::Vec2 p, float by) {
-  return {p.x, p.y + by};
-}
-
 // On the legs the pictures carry the gap correction.
 PairPlacement placed(const ByLimb<PairPlacement>& rows) {
-  PairPlacement p = rows.get();
-  if (!isHand) {
-    p.primary = raised(p.primary, iGapY);
-    p.second = raised(p.second, iGapY);
-  }
-  return p;
+  return rows.get().raised(isHand ? 0 : iGapY);
 }
 
 std::string designPicture(const char* pattern, int kind, int design) {
