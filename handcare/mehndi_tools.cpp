@@ -103,15 +103,9 @@ void MehndiView::ShowerAction() {
 }
 
 void MehndiView::TowelAction() {
-  const eng::Rect area = kit.hitAreaNode()->getBoundingBox();
-  for (eng::Sprite* drop : waterDrops) {
-    if (drop->getOpacity() == 255 && area.containsPoint(drop->getPosition())) {
-      drop->setOpacity(0);
-      ++doneCount;
-      if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftForTowel) completeTowel();
-      return;
-    }
-  }
+  if (WipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
+  ++doneCount;
+  if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftForTowel) completeTowel();
 }
 
 // --- completions ---------------------------------------------------------------------------
