@@ -160,14 +160,14 @@ EYESHADOWS = [  # (inner, outer, title)
 def eyeshadow(item):
     inner, outer, _ = EYESHADOWS[item - 1]
     gid = f"mv-shadow{item}"
-    stops = [(0, inner, 0.95), (0.6, outer, 0.85), (1, outer, 0.15)]
+    stops = [(0, inner, 1), (0.55, outer, 0.95), (1, outer, 0.4)]
     defs = (svg.linear(gid + "l", stops, 1, 0.3, 0, 0) + svg.linear(gid + "r", stops, 0, 0.3, 1, 0) +
-            svg.blur("mv-shadow-soft", 2.2) + eye_openings_mask("mv-lids"))
+            svg.blur("mv-shadow-soft", 1.6) + eye_openings_mask("mv-lids"))
     out = []
     for s in (-1, 1):
         x, y = bride.EYE_X * s, bride.EYE_Y
-        lid = (f"M{x - 28 * s},{y + 2} C{x - 20 * s},{y - 30} {x + 18 * s},{y - 36} {x + 40 * s},{y - 14} "
-               f"C{x + 32 * s},{y - 4} {x + 20 * s},{y - 8} {x},{y - 12} Z")
+        lid = (f"M{x - 29 * s},{y + 3} C{x - 24 * s},{y - 38} {x + 22 * s},{y - 44} {x + 46 * s},{y - 16} "
+               f"C{x + 36 * s},{y - 2} {x + 20 * s},{y - 6} {x},{y - 10} Z")
         body = svg.path(lid, f"url(#{gid}{'l' if s < 0 else 'r'})")
         if item in (2, 10):
             body += "".join(svg.circle(x + dx * s, y + dy, 1.3, "#ffffff", extra='opacity="0.9"')

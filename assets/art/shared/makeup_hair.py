@@ -35,6 +35,18 @@ def _fill(colour):
     return f"url(#mh-{colour})", COLOURS[colour][3]
 
 
+def _waves(colour, reach=250):
+    """Light S-shaped strands down the hair on both sides, for wavy styles."""
+    light = COLOURS[colour][0]
+    out = ""
+    for s in (-1, 1):
+        for k, x in enumerate((108, 124, 138)):
+            out += svg.path(f"M{s * x},{-20 + 10 * k} C{s * (x + 16)},{40 + 10 * k} {s * (x - 16)},{100 + 10 * k} "
+                            f"{s * x},{160 + 10 * k} S{s * (x + 10)},{reach - 30} {s * (x - 4)},{reach}",
+                            "none", light, 3, 'opacity="0.55"')
+    return f'<g mask="url(#mh-behind)">{out}</g>'
+
+
 def _back(d, colour):
     """Hair behind the head: one outline round all its parts, cut away where the face, ears, neck and shoulders
     are in front of it."""
@@ -99,7 +111,7 @@ STRAIGHT = ("M0,-150 C92,-150 136,-90 134,-10 L140,250 C120,262 90,262 70,250 L-
             "L-134,-10 C-136,-90 -92,-150 0,-150 Z")
 CURLS = [f"M{x - r},{y} a{r},{r} 0 1,0 {2 * r},0 a{r},{r} 0 1,0 {-2 * r},0 Z" for x, y, r in (
     (-120, -80, 30), (-134, -20, 32), (-136, 44, 30), (-126, 104, 30), (-100, 150, 28), (120, -80, 30), (134, -20, 32),
-    (136, 44, 30), (126, 104, 30), (100, 150, 28), (-70, -130, 32), (0, -146, 32), (70, -130, 32))]
+    (136, 44, 30), (126, 104, 30), (100, 150, 28), (-70, -128, 30), (0, -140, 26), (70, -128, 30))]
 PUFF = ("M0,-176 C110,-176 150,-96 138,-10 C134,50 146,120 124,190 C104,214 70,206 50,186 L-50,186 "
         "C-70,206 -104,214 -124,190 C-146,120 -134,50 -138,-10 C-150,-96 -110,-176 0,-176 Z")
 
@@ -108,14 +120,15 @@ def hair(item):
     if item == 1:
         return _back(SHOULDER, "brown") + _front(PARTED, "brown")
     if item == 2:
-        return _back(LONG_WAVES, "black") + _front(PARTED, "black")
+        return _back(LONG_WAVES, "black") + _waves("black", 290) + _front(PARTED, "black")
     if item == 3:
         return _back(CURLS + [SHOULDER], "auburn") + _front(SIDE, "auburn")
     if item == 4:  # side braid over the bride's right shoulder, with jasmine
         return (_back(BOB, "brown") + _front(SIDE, "brown") + _braid(-112, 60, -150, 300, 44, "brown") +
                 _jasmine(-112, 40, 5, 24, 120, 60))
-    if item == 5:
-        return _back(PUFF, "chestnut") + _front(PARTED, "chestnut") + _jasmine(0, -120, 9, 124, 120, 210)
+    if item == 5:  # a puff over the crown, a jasmine string along it
+        return (_back(PUFF, "chestnut") + _front(PARTED, "chestnut") +
+                _jasmine(0, -40, 11, 122, 150, 195))
     if item == 6:
         return _back(BOB, "black") + _front(FRINGE, "black")
     if item == 7:
@@ -125,10 +138,10 @@ def hair(item):
         return (_back(CURLS + [SHOULDER], "black") + _front(PARTED, "black") +
                 _rose(108, -70, 14, "#e8243c") + _rose(120, -44, 11, P.ROSE) + _rose(96, -92, 10, "#e8243c"))
     if item == 9:
-        return (_back(LONG_WAVES, "burgundy") + _front(SIDE, "burgundy") +
+        return (_back(LONG_WAVES, "burgundy") + _waves("burgundy", 290) + _front(SIDE, "burgundy") +
                 "".join(_rose(x, y, 9, c) for x, y, c in ((-96, -96, P.ROSE_LIGHT), (-108, -72, P.ROSE), (-80, -114, P.ROSE_LIGHT))))
-    # low side bun on the bride's left, wrapped in jasmine, honey highlights
-    fill, rim = _fill("honey")
-    bun = svg.circle(128, 120, 46, fill, rim, P.OUTLINE) + _jasmine(128, 120, 12, 50, 330, 0)
-    return _back(SHOULDER.replace("C-60,196 -100,200 -120,170 C-150,110", "C-70,150 -110,130 -124,110 C-146,80"), "honey") + \
-        _front(PARTED, "honey") + bun + _rose(150, 86, 12, P.ROSE)
+    # a low bun at the nape, showing on both sides of the neck, wrapped in jasmine; honey waves
+    buns = [f"M{s * 118 - 44},116 a44,44 0 1,0 88,0 a44,44 0 1,0 -88,0 Z" for s in (-1, 1)]
+    gajra = "".join(_jasmine(118 * s, 116, 7, 48, 150, 200 if s < 0 else -170) for s in (-1, 1))
+    return (_back(buns + [SHOULDER], "honey") + _waves("honey", 170) + _front(PARTED, "honey") + gajra +
+            _rose(-96, -92, 11, P.ROSE))

@@ -250,7 +250,7 @@ def nose_ring(item):
                              svg.path(f"M{nx},{ny} A{r},{r} 0 1,0 {nx + r * 0.3},{ny - 0.2}", "none", fill, w))
     hair_chain = lambda: chain(f"M{nx + 18},{ny + 10} C{nx + 60},{ny + 20} {nx + 90},{ny - 10} 98,-16")
     if item == 1:
-        return ring(14) + gem(nx + 10, ny + 20, 2.4, "ruby") + hair_chain()
+        return ring(11) + gem(nx + 8, ny + 16, 2.4, "ruby") + hair_chain()
     if item == 2:
         return (ring(20, 3) + "".join(bead(nx + 18 * math.cos(a), ny + 16 + 18 * math.sin(a), 2.2)
                                       for a in [math.radians(d) for d in range(20, 160, 28)]) + hair_chain())
