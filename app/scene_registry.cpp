@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/reward_unlock.h"
 #include "core/scene_flow.h"
+#include "handcare/hand_clean_view.h"
 #include "handcare/mehndi_view.h"
 #include "host/demo_class.h"
 #include "host/loading.h"
@@ -18,6 +19,8 @@ void RegisterGameScenes() {
   ClearSceneRegistry();
   RegisterScene(kMainScreen, [] { return MainScreen::createScene(); });
   RegisterScene(kLevelScreen, [] { return LevelScreen::createScene(); });
+  RegisterScene(kHandClean, [] { return HandCleanView::createScene(); });
+  RegisterScene(kLegClean, [] { return HandCleanView::createScene(); });
   RegisterScene(kSpa, [] { return SpaView::createScene(); });
   RegisterScene(kHandMehndi, [] { return MehndiView::createScene(); });
   RegisterScene(kLegMehndi, [] { return MehndiView::createScene(); });

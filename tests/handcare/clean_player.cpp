@@ -1,0 +1,182 @@
+#include "tests/handcare/clean_player.h"
+
+#include "core/globals.h"
+#include "core/tools/tool_set.h"
+#include "engine/director.h"
+#include "tests/menus/screen_probe.h"
+
+namespace wedding {
+
+using namespace clean;
+
+void CleanTest::openClean(bool hand, int width, int height, int unlockLevel) {
+  launch(width, height);
+  eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
+  eng::director().getStore().flush();
+  SelectedLevel = hand ? 1 : 2;
+  showScene(hand ? kHandClean : kLegClean);
+  ASSERT_EQ(sceneName(), "HandCleanView");
+  ASSERT_NE(view(), nullptr);
+}
+
+HandCleanView* CleanTest::view() const {
+  return probe::RunningLayer<HandCleanView>();
+}
+
+void CleanTest::down(eng::Vec2 p) {
+  lastFinger = p;
+  const eng::Vec2 w = toWindow(view()->convertToWorldSpace(p));
+  driver().down(w.x, w.y);
+}
+
+void CleanTest::move(eng::Vec2 p) {
+  lastFinger = p;
+  const eng::Vec2 w = toWindow(view()->convertToWorldSpace(p));
+  driver().move(w.x, w.y);
+}
+
+void CleanTest::up() {
+  const eng::Vec2 w = toWindow(view()->convertToWorldSpace(lastFinger));
+  driver().up(w.x, w.y);
+}
+
+void CleanTest::pickTray(int k) {
+  const eng::Rect box = view()->tools().tray(k)->getBoundingBox();
+  down({box.getMidX(), box.getMidY()});
+}
+
+void CleanTest::liftAndSettle() {
+  up();
+  driver().wait(0.45);
+}
+
+bool CleanTest::waitUntil(const std::function<bool()>& done, double seconds) {
+  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    if (done()) return true;
+    driver().step();
+  }
+  return done();
+}
+
+bool CleanTest::waitForActive(int k, double seconds) {
+  return waitUntil([this, k] { return IsPickable(view()->tools().tray(k)); }, seconds);
+}
+
+eng::Vec2 CleanTest::fingerFor(int k, eng::Vec2 target) {
+  switch (k) {
+    case kShower:
+      return target - kShowerOffsets.hitArea;
+    case kTowel:
+      return target - kTowelOffsets.hitArea;
+    case kMaskBrush:
+      return target - kBrushOffsets.hitArea;
+    case kNailFile:
+      return target - kFileOffsets.hitArea;
+    default:
+      return target;  // the rub works under the finger
+  }
+}
+
+const std::vector<eng::Vec2>& CleanTest::laterPoints() const {
+  return kLaterPoints.get();
+}
+
+int CleanTest::pourFoam() {
+  // The bottle rides 70 above the finger; its box has to reach the cream spot.
+  move(kCreamSpotPos - kBottleOffsets.moving + eng::Vec2{0, 10});
+  return 1;
+}
+
+int CleanTest::rubLimb(int maxMoves) {
+  int moves = 0;
+  while (view()->isRubPhase() && moves < maxMoves) {
+    for (eng::Vec2 p : laterPoints()) {
+      if (!view()->isRubPhase() || moves >= maxMoves) break;
+      move(p);
+      ++moves;
+    }
+  }
+  return moves;
+}
+
+int CleanTest::eraseWith(int k, int maxMoves) {
+  int moves = 0;
+  while (view()->toolInHand() == k && moves < maxMoves) {
+    for (eng::Vec2 p : laterPoints()) {
+      if (view()->toolInHand() != k || moves >= maxMoves) break;
+      move(fingerFor(k, p));
+      ++moves;
+    }
+  }
+  return moves;
+}
+
+int CleanTest::wipeDrops(int maxMoves) {
+  int moves = 0;
+  while (view()->toolInHand() == kTowel && moves < maxMoves) {
+    for (const eng::Sprite* drop : view()->dropNodes()) {
+      if (view()->toolInHand() != kTowel || moves >= maxMoves) break;
+      move(fingerFor(kTowel, drop->getPosition()));
+      ++moves;
+    }
+  }
+  return moves;
+}
+
+int CleanTest::fileNail(int i, int moves) {
+  const eng::Vec2 at = fingerFor(kNailFile, view()->nailDirtNodes()[i]->getPosition());
+  for (int m = 0; m < moves; ++m) move(at + eng::Vec2{static_cast<float>(m % 2) * 4, 0});
+  return moves;
+}
+
+void CleanTest::playFoamAndRub() {
+  ASSERT_TRUE(waitForActive(kFoamBottle));
+  pickTray(kFoamBottle);
+  pourFoam();
+  ASSERT_EQ(view()->toolInHand(), kNoTool) << "the bottle did not reach the cream";
+  up();
+  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  driver().wait(0.3);  // the touch cool-down of the pour
+  down(laterPoints()[0]);
+  rubLimb();
+  ASSERT_FALSE(view()->isRubPhase()) << "the rub did not complete";
+  liftAndSettle();
+}
+
+void CleanTest::playErasing(int k) {
+  ASSERT_TRUE(waitForActive(k)) << "tray " << k << " never became active";
+  pickTray(k);
+  ASSERT_EQ(view()->toolInHand(), k);
+  eraseWith(k);
+  ASSERT_EQ(view()->toolInHand(), kNoTool) << "tool " << k << " did not complete";
+  liftAndSettle();
+}
+
+void CleanTest::playTowel() {
+  ASSERT_TRUE(waitForActive(kTowel));
+  pickTray(kTowel);
+  wipeDrops();
+  ASSERT_EQ(view()->toolInHand(), kNoTool) << "the towel did not complete";
+  liftAndSettle();
+}
+
+void CleanTest::playNailFile() {
+  ASSERT_TRUE(waitForActive(kNailFile));
+  pickTray(kNailFile);
+  for (int i = 0; i < kNailCount; ++i) fileNail(i, 63);
+  ASSERT_EQ(view()->toolInHand(), kNoTool) << "the file did not complete";
+  liftAndSettle();
+}
+
+void CleanTest::playToEnd() {
+  playFoamAndRub();
+  playErasing(kShower);
+  playTowel();
+  playErasing(kMaskBrush);
+  playErasing(kShower);
+  playTowel();
+  if (!isHand) playNailFile();
+  driver().wait(1.0);
+}
+
+}  // namespace wedding
