@@ -59,7 +59,13 @@ bool CleanTest::waitUntil(const std::function<bool()>& done, double seconds) {
 }
 
 bool CleanTest::waitForActive(int k, double seconds) {
-  return waitUntil([this, k] { return IsPickable(view()->tools().tray(k)); }, seconds);
+  // Pickable and at rest on the panel: a towel tray stays active while it waits off screen.
+  return waitUntil(
+      [this, k] {
+        const eng::Sprite* tray = view()->tools().tray(k);
+        return IsPickable(tray) && tray->getPosition().distance(view()->tools().rest(k)) < 0.5f;
+      },
+      seconds);
 }
 
 eng::Vec2 CleanTest::fingerFor(int k, eng::Vec2 target) {

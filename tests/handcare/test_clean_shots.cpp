@@ -30,6 +30,7 @@ class CleanShots : public CleanTest, public ::testing::WithParamInterface<ShotCa
     eraseWith(k, 14);
     shot(name + "-half");
     eraseWith(k);
+    ASSERT_EQ(view()->toolInHand(), kNoTool) << view()->dummyPointsLeft();
     liftAndSettle();
     shot(name + "-done");
   }
@@ -41,6 +42,7 @@ class CleanShots : public CleanTest, public ::testing::WithParamInterface<ShotCa
     wipeDrops(static_cast<int>(view()->dropNodes().size()) / 2);
     shot(name + "-half");
     wipeDrops();
+    ASSERT_EQ(view()->toolInHand(), kNoTool) << view()->wipedOrFiled();
     liftAndSettle();
     shot(name + "-done");
   }
@@ -73,7 +75,9 @@ TEST_P(CleanShots, EveryStepHalfAndDone) {
   erasing(kShower, "07-shower");
   towel("08-towel");
   if (!c.hand) {
-    ASSERT_TRUE(waitForActive(kNailFile));
+    ASSERT_TRUE(waitForActive(kNailFile))
+        << view()->stepNumber() << " in hand " << view()->toolInHand() << " done "
+        << view()->wipedOrFiled();
     driver().wait(0.6);
     shot("09-file-ready");
     pickTray(kNailFile);

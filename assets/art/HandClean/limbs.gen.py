@@ -225,12 +225,12 @@ def dirt(name, title, centre, size, parts, area, seed):
     rnd = random.Random(seed)
     x0, y0, x1, y1 = area
     blotches, specks = [], []
-    for _ in range(46):
+    for _ in range(60):
         x, y = cv(rnd.uniform(x0, x1), rnd.uniform(y0, y1))
         blotches.append(svg.ellipse(x, y, rnd.uniform(22, 50), rnd.uniform(16, 34), "#6b4a33",
                                     extra=f'opacity="{rnd.uniform(0.25, 0.45):.2f}" '
                                           f'transform="rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})"'))
-    for _ in range(170):
+    for _ in range(220):
         x, y = cv(rnd.uniform(x0, x1), rnd.uniform(y0, y1))
         specks.append(svg.circle(x, y, rnd.uniform(1.6, 4.4), "#4e3322", extra=f'opacity="{rnd.uniform(0.35, 0.75):.2f}"'))
     defs = cover_mask("dirt-cover", parts) + svg.blur("dirt-blur", 7)
@@ -243,7 +243,7 @@ def foam(name, title, centre, size, parts, area, seed, below=None):
     rnd = random.Random(seed)
     x0, y0, x1, y1 = area
     bubbles = []
-    for _ in range(420):
+    for _ in range(540):
         x, y = cv(rnd.uniform(x0, x1), rnd.uniform(y0, y1))
         r = rnd.choice((rnd.uniform(4, 9), rnd.uniform(9, 16), rnd.uniform(16, 26)))
         bubbles.append(svg.circle(x, y, r, "url(#foam-bubble)", "#bcd0e6", 1.2, 'opacity="0.95"'))
@@ -321,8 +321,8 @@ def cream_drop():
 
 # --- the pictures -------------------------------------------------------------------------------------------------
 
-HAND_AREA = (120, 320, 440, 980)
-LEG_AREA = (120, 250, 520, 900)
+HAND_AREA = (120, -20, 440, 980)
+LEG_AREA = (110, -20, 520, 900)
 HAND_SCRATCHES = [((262, 612), 70, 28, 3), ((360, 560), 60, -20, 2), ((300, 470), 64, 10, 2), ((215, 800), 40, 70, 2),
                   ((352, 800), 38, 95, 2), ((395, 470), 44, 60, 2), ((250, 690), 36, -40, 2)]
 LEG_SCRATCHES = [((250, 620), 80, 30, 3), ((410, 560), 64, -25, 2), ((300, 430), 70, 12, 2), ((230, 330), 50, -15, 2),
@@ -335,10 +335,10 @@ def hand_pictures():
                "the forearm running down", limb(parts, hand_details()), skin_defs())
     yield scratches("HS_ scratches.png", "Scratch marks on the back of the hand", (269.07, 664.11), (360, 560),
                     HAND_SCRATCHES)
-    yield dirt("HS_Darts.png", "Dirt on the hand: grey-brown grime and specks", (270.71, 664.1), (480, 760), parts,
+    yield dirt("HS_Darts.png", "Dirt on the hand: grey-brown grime and specks", (270.71, 664.1), (480, 1340), parts,
                HAND_AREA, 5)
-    yield foam("HS_Bubble.png", "Soap foam over the whole hand", (278.93, 565.54), (560, 900), parts, HAND_AREA, 12)
-    yield turmeric_mask("HS_Mask", "Turmeric mask painted over the hand", (269.07, 665.75), (480, 850), parts,
+    yield foam("HS_Bubble.png", "Soap foam over the whole hand", (278.93, 565.54), (560, 1140), parts, HAND_AREA, 12)
+    yield turmeric_mask("HS_Mask", "Turmeric mask painted over the hand", (269.07, 665.75), (480, 1340), parts,
                         HAND_AREA, 31)
 
 
@@ -350,12 +350,12 @@ def leg_pictures():
                limb(parts, leg_details(), sheen=False), skin_defs(dull=True))
     yield scratches("LegSpa_scratches.png", "Scratch marks on the foot and shin", (296.31, 579.07), (400, 600),
                     LEG_SCRATCHES)
-    yield dirt("LegSpa_Darts.png", "Dirt on the foot: grey-brown grime and specks", (313.15, 592.81), (520, 800),
+    yield dirt("LegSpa_Darts.png", "Dirt on the foot: grey-brown grime and specks", (313.15, 592.81), (520, 1200),
                parts, LEG_AREA, 6)
-    yield foam("LegSpa_Bubble.png", "Soap foam over the foot and shin, the toe nails free", (313, 582), (540, 860),
+    yield foam("LegSpa_Bubble.png", "Soap foam over the foot and shin, the toe nails free", (313, 582), (540, 1180),
                parts, LEG_AREA, 13, below=880)
     yield turmeric_mask("LegSpa_Mask", "Turmeric mask painted over the foot and shin, the toe nails free", (313, 599),
-                        (540, 860), parts, LEG_AREA, 32, below=880)
+                        (540, 1210), parts, LEG_AREA, 32, below=880)
     for i in range(5):
         yield toe_nail(i)
         yield nail_dirt(i)
