@@ -171,14 +171,9 @@ void HandCleanView::pourCream() {
 }
 
 void HandCleanView::TowelAction() {
-  const eng::Rect hit = hitArea()->getBoundingBox();
-  for (eng::Sprite* drop : waterDrops) {
-    if (!hit.containsPoint(drop->getPosition()) || drop->getOpacity() != 255) continue;
-    kit.hideHint();
-    drop->setOpacity(0);
-    ++doneCount;
-    break;  // one drop per move
-  }
+  if (WipeFirstDropIn(waterDrops, hitArea()->getBoundingBox()) < 0) return;
+  kit.hideHint();
+  ++doneCount;
   if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftDry) completeTowel();
 }
 
