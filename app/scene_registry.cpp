@@ -7,6 +7,7 @@
 #include "handcare/mehndi_view.h"
 #include "host/demo_class.h"
 #include "host/loading.h"
+#include "look/hand_decoration.h"
 #include "look/makeup.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -24,6 +25,8 @@ void RegisterGameScenes() {
   RegisterScene(kSpa, [] { return SpaView::createScene(); });
   RegisterScene(kHandMehndi, [] { return MehndiView::createScene(); });
   RegisterScene(kLegMehndi, [] { return MehndiView::createScene(); });
+  RegisterScene(kHandDecoration, [] { return HandDecoration::createScene(); });
+  RegisterScene(kLegDecoration, [] { return HandDecoration::createScene(); });
   RegisterScene(kMakeup, [] { return Makeup::createScene(); });
   RegisterLoadingScene([] { return Loading::createScene(); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });

@@ -1,0 +1,222 @@
+#include "look/hand_decoration.h"
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/scene_flow.h"
+#include "engine/action.h"
+#include "host/capture.h"
+#include "overlay/hint_animation.h"
+
+namespace wedding {
+
+using namespace decoration;
+
+namespace {
+
+constexpr const char* kCheckKey = "CheckComplete";
+constexpr const char* kTapSound = "Tap Button New.mp3";
+
+bool IsBusy(const eng::Node* node) {
+  return node && node->getNumberOfRunningActions() > 0;
+}
+
+void SlideBy(eng::Node* node, eng::Vec2 delta) {
+  node->runAction(eng::moveBy(kSlideSeconds, delta));
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> HandDecoration::createScene() {
+  return createSceneOf<HandDecoration>("HandDecoration");
+}
+
+const LimbPair* HandDecoration::piece(int category) const {
+  const bool inRange = category >= 1 && category <= kCategoryCount;
+  return inRange ? &jewellery[static_cast<size_t>(category - 1)] : nullptr;
+}
+
+eng::Sprite* HandDecoration::icon(int category) const {
+  const bool inRange = category >= 1 && category <= kCategoryCount;
+  return inRange ? icons[static_cast<size_t>(category - 1)] : nullptr;
+}
+
+float HandDecoration::Shift(float y) const {
+  return isHand ? y - iGapY : y + iGapY;
+}
+
+void HandDecoration::setup() {
+  ApplyCompletionRule(SelectedLevel);
+  decoratedCount = 0;
+  currentCategory = 1;
+  BuildOverlayAndShare();
+  background = createTallBackground(this, "Mehndi_BG.jpg");
+  BuildLimbs();
+  panel = createSprite(this, "spa_panel.png", {WinSize().width / 2, kPanelTop - iGapY}, kPanelZ);
+  panel->setAnchorPoint({0.5f, 1.0f});
+  BuildStrip();
+  BuildCloseAndIcons();
+}
+
+void HandDecoration::BuildOverlayAndShare() {
+  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  // The scene can be left at any time: the next button shows from the start.
+  if (overlay) overlay->nextButton()->setScale(1);
+  // Under the corner button of its side: the next button's on the feet, the menu button's on
+  // the hands, where the share button neither hides under an overlay button nor shares its taps.
+  eng::Vec2 place{WinSize().width / 2, WinSize().height / 2};
+  if (overlay) {
+    const eng::Sprite* corner = isHand ? overlay->menuButton() : overlay->nextButton();
+    place = corner->getPosition() - eng::Vec2{0, kShareBelowButton};
+  }
+  shareButton = createSprite(this, "Btn_Share.png", place, kShareZ);
+  shareButton->setScale(0);
+}
+
+void HandDecoration::BuildLimbs() {
+  const Pictures& pictures = kPictures.get();
+  auto shifted = [this](PairPlacement place) {
+    place.primary.y = Shift(place.primary.y);
+    place.second.y = Shift(place.second.y);
+    return place;
+  };
+  base = createLimbPair(this, pictures.base, shifted(kBase.get()));
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    const PairPlacement& place = kPieces.get()[static_cast<size_t>(c - 1)];
+    LimbPair& pair = jewellery[static_cast<size_t>(c - 1)];
+    pair = createLimbPair(this, FormatNumbered(pictures.piece, {c, 1}), shifted(place));
+    pair.primary->setTag(0);
+  }
+  if (!isHand) {
+    // The feet's first category is drawn narrower and widened here (mirroring stays).
+    LimbPair& widened = jewellery[0];
+    widened.primary->setScaleX(widened.primary->getScaleX() * kFeetWidening);
+    widened.second->setScaleX(widened.second->getScaleX() * kFeetWidening);
+  }
+}
+
+void HandDecoration::BuildStrip() {
+  const float width = WinSize().width;
+  ItemStripLayout layout;
+  layout.position = {0, kStripY - iGapY};
+  layout.viewSize = {width, kStripHeight};
+  layout.innerSize = {kStripInnerWidths * width, kStripHeight};
+  layout.itemCount = kItemCount;
+  layout.firstItem = kFirstItem;
+  layout.itemStep = kItemStep;
+  auto strip = ItemStrip::create(layout, kFirstStripPattern);
+  strip->onItemTapped = [this](eng::ui::Button* button, int item) { SelectItem(button, item); };
+  itemStrip = addChild(std::move(strip), kStripZ);
+  itemStrip->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  itemStrip->ShowLocks(locks, currentCategory);
+}
+
+void HandDecoration::BuildCloseAndIcons() {
+  const eng::Size win = WinSize();
+  auto button = eng::ui::Button::create("Btn_Close.png");
+  button->setTouchEnabled(true);
+  button->setZoomScale(0);
+  button->setAnchorPoint({0.5f, 0.5f});
+  button->addTouchEventListener(
+      [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { CloseItem(sender, type); });
+  button->setPosition({win.width + kCloseOutOfSight.x, kCloseOutOfSight.y - iGapY});
+  closeButton = addChild(std::move(button), 0);
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    const eng::Vec2 at{kIconX[static_cast<size_t>(c - 1)] * win.width, kIconY - iGapY};
+    icons[static_cast<size_t>(c - 1)] =
+        createSprite(this, FormatNumbered(kPictures.get().thumb, {c, kItemCount}), at, kIconZ);
+  }
+}
+
+bool HandDecoration::TouchBegan(eng::Touch*) {
+  // The icons always move together, so the first one tells whether they are still sliding.
+  if (!IsBusy(icons[0])) {
+    for (int c = 1; c <= kCategoryCount; ++c) {
+      if (icon(c)->getBoundingBox().containsPoint(touchPoint)) {
+        OpenCategory(c);
+        break;
+      }
+    }
+  }
+  if (shareButton->getBoundingBox().containsPoint(touchPoint) && !IsBusy(shareButton)) Share();
+  return true;
+}
+
+void HandDecoration::OpenCategory(int category) {
+  currentCategory = category;
+  PressFeedback(icon(category), kTapSound);
+  SlideBy(closeButton, {-WinSize().width, 0});
+  for (eng::Sprite* each : icons) SlideBy(each, kIconSlide);
+  itemStrip->SetPictures(kPictures.get().thumb, category);
+  itemStrip->ShowLocks(locks, category);
+  itemStrip->ScrollToEnd(StripEnd::Left, 0);
+  SlideBy(itemStrip, kStripSlide);
+}
+
+void HandDecoration::Share() {
+  PressFeedback(shareButton);
+  CaptureRequest request;
+  request.busyButton = shareButton;
+  request.busySeconds = kShareBusySeconds;
+  request.sceneLayer = this;
+  request.drawList = {background, this};
+  CapturePicture(request);
+}
+
+void HandDecoration::CloseItem(eng::ui::Widget*, eng::ui::TouchEventType type) {
+  if (type != eng::ui::TouchEventType::Ended) return;
+  // Not while anything still slides or pulses: a second close would carry the icons and the
+  // strip a second slide away, out of reach.
+  if (IsBusy(closeButton) || IsBusy(itemStrip)) return;
+  PressFeedback(closeButton, kTapSound);
+  SlideBy(closeButton, {WinSize().width, 0});
+  for (eng::Sprite* each : icons) SlideBy(each, -kIconSlide);
+  SlideBy(itemStrip, -kStripSlide);
+}
+
+void HandDecoration::SelectItem(eng::ui::Button* sender, int item) {
+  if (IsBusy(sender) || isAdView) return;
+  const int category = currentCategory;
+  PressFeedback(sender, kTapSound);
+  if (locks.IsLocked(category, item)) {
+    if (overlay) overlay->ShowRewardAd();
+    reward.Watch();
+    return;
+  }
+  PlayEffect("ToolDone.mp3");
+  LimbPair& pair = jewellery[static_cast<size_t>(category - 1)];
+  pair.setTexture(FormatNumbered(kPictures.get().piece, {category, item}));
+  AddBurst(this, "ToolDone.plist", pair.primary->getPosition(), kBurstZ);
+  AddBurst(this, "ToolDone.plist", pair.second->getPosition(), kBurstZ);
+  if (pair.primary->getTag() != kAppliedTag) {
+    pair.primary->setTag(kAppliedTag);
+    ++decoratedCount;
+  }
+  unschedule(kCheckKey);
+  scheduleOnce([this](float) { CheckComplete(); }, kCheckDelay, kCheckKey);
+}
+
+void HandDecoration::CheckComplete() {
+  if (decoratedCount != kCategoryCount) return;
+  decoratedCount = kCompletedCount;
+  const eng::Size win = WinSize();
+  if (overlay) {
+    overlay->ShowNextButton(0);
+    overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
+  }
+  shareButton->setScale(1);
+}
+
+void HandDecoration::update(float) {
+  reward.Poll();
+}
+
+void HandDecoration::FreeOpenCategory() {
+  itemStrip->HideLocks();
+  locks.FreeCategory(currentCategory);
+}
+
+void HandDecoration::KeyBack() {
+  DisableKeyback();
+}
+
+}  // namespace wedding

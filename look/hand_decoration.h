@@ -1,0 +1,75 @@
+// Jewellery on the bride's two hands (scene 6) or two feet (scene 8), the second limb the mirror
+// image of the first. Three category icons on the panel; tapping one slides in a strip of ten
+// thumbnails, and tapping a thumbnail puts that piece on both limbs at once. Half of the pieces
+// wait for a rewarded video. Once every category has been used the share button appears; the
+// overlay's next button is there from the start.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "core/game_layer.h"
+#include "core/item_strip.h"
+#include "core/limb_layout.h"
+#include "core/lock_table.h"
+#include "core/reward_unlock.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+#include "look/hand_decoration_layout.h"
+
+namespace wedding {
+
+class HintAnimation;
+
+class HandDecoration : public GameLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene();
+
+  // Read-only views for tests and screenshots; categories are 1 to 3 (nullptr outside).
+  HintAnimation* overlayLayer() const { return overlay; }
+  eng::Sprite* share() const { return shareButton; }
+  eng::Sprite* backgroundSprite() const { return background; }
+  const LimbPair& limbs() const { return base; }
+  const LimbPair* piece(int category) const;
+  eng::Sprite* icon(int category) const;
+  ItemStrip* strip() const { return itemStrip; }
+  eng::ui::Button* close() const { return closeButton; }
+  int openCategory() const { return currentCategory; }
+  int decorated() const { return decoratedCount; }
+  const LockTable& lockTable() const { return locks; }
+
+  void CheckComplete();
+
+ protected:
+  void setup() override;
+  bool TouchBegan(eng::Touch* touch) override;
+  void KeyBack() override;
+  void update(float dt) override;
+
+ private:
+  HintAnimation* overlay = nullptr;
+  eng::Sprite* shareButton = nullptr;
+  eng::Sprite* background = nullptr;
+  LimbPair base;
+  std::array<LimbPair, decoration::kCategoryCount> jewellery{};
+  eng::Sprite* panel = nullptr;
+  std::array<eng::Sprite*, decoration::kCategoryCount> icons{};
+  ItemStrip* itemStrip = nullptr;
+  eng::ui::Button* closeButton = nullptr;
+  int currentCategory = 1;
+  int decoratedCount = 0;
+  LockTable locks{decoration::kCategoryCount, decoration::kItemCount, LockTable::Free::OddItems};
+  RewardUnlock reward{this, [this] { FreeOpenCategory(); }};
+
+  void BuildOverlayAndShare();
+  void BuildLimbs();
+  void BuildStrip();
+  void BuildCloseAndIcons();
+  void OpenCategory(int category);
+  void Share();
+  void SelectItem(eng::ui::Button* sender, int item);
+  void CloseItem(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+  void FreeOpenCategory();
+  float Shift(float y) const;  // the variant's vertical shift by iGapY
+};
+
+}  // namespace wedding

@@ -1,0 +1,90 @@
+#include "tests/look/test_hand_decoration_player.h"
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/item_strip.h"
+#include "engine/director.h"
+#include "overlay/hint_animation.h"
+#include "tests/menus/screen_probe.h"
+
+namespace wedding {
+
+void DecorationTest::open(bool onHand, int width, int height, int unlockLevel, int selectedLevel) {
+  launch(width, height);
+  eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
+  eng::director().getStore().flush();
+  SelectedLevel = selectedLevel;
+  showScene(onHand ? kHandDecoration : kLegDecoration);
+  ASSERT_EQ(sceneName(), "HandDecoration");
+  ASSERT_NE(deco(), nullptr);
+}
+
+HandDecoration* DecorationTest::deco() const {
+  return probe::RunningLayer<HandDecoration>();
+}
+
+void DecorationTest::tapNode(const eng::Node* node) {
+  tapDesign(probe::WorldCentre(node));
+}
+
+void DecorationTest::openCategory(int category) {
+  tapNode(deco()->icon(category));
+  driver().wait(kSlidesDone);
+}
+
+void DecorationTest::closeStrip() {
+  tapNode(deco()->close());
+  driver().wait(kSlidesDone);
+}
+
+bool DecorationTest::reveal(int item) {
+  const float width = eng::director().getWinSize().width;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const eng::Vec2 at = probe::WorldCentre(deco()->strip()->item(item));
+    if (at.x > 80 && at.x < width - 80) return true;
+    const float towards = std::clamp(width / 2 - at.x, -300.0f, 300.0f);
+    const eng::Vec2 from{width / 2 - towards / 2, at.y};
+    dragDesign(from, from + eng::Vec2{towards, 0}, 0.5);
+    driver().wait(1.0);  // the strip coasts and settles
+  }
+  return false;
+}
+
+void DecorationTest::choose(int item) {
+  ASSERT_TRUE(reveal(item)) << "item " << item;
+  tapNode(deco()->strip()->item(item));
+}
+
+void DecorationTest::chooseInEvery(int item1, int item2, int item3) {
+  const int items[] = {item1, item2, item3};
+  for (int c = 1; c <= 3; ++c) {
+    openCategory(c);
+    choose(items[c - 1]);
+    driver().wait(0.45);  // the thumbnail's pulse
+    closeStrip();
+  }
+}
+
+bool DecorationTest::wears(int category, int item) const {
+  const LimbPair* pair = deco()->piece(category);
+  const auto expected = eng::Sprite::create(
+      FormatNumbered(isHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
+  auto same = [&](const eng::Sprite* sprite) {
+    return sprite->getTexture() == expected->getTexture() &&
+           sprite->getTextureRect().origin.x == expected->getTextureRect().origin.x &&
+           sprite->getTextureRect().origin.y == expected->getTextureRect().origin.y;
+  };
+  return expected->getTexture() && same(pair->primary) && same(pair->second);
+}
+
+bool DecorationTest::completionShown() const {
+  return deco()->share()->getScaleX() == 1 &&
+         deco()->overlayLayer()->menuButton()->getScaleX() == 0;
+}
+
+int DecorationTest::voiced(const std::string& effect) const {
+  return probe::Count(effects(), effect);
+}
+
+}  // namespace wedding

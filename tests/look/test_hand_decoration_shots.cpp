@@ -1,0 +1,54 @@
+// The jewellery screen on both variants at a tall phone's size and at the design size, pictured
+// at set-up, with a category open, and with every category applied (build/screenshots/deco-*).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/look/test_hand_decoration_player.h"
+
+using namespace wedding;
+
+namespace {
+
+struct ShotCase {
+  bool onHand;
+  int width, height;
+};
+
+class DecorationShots : public DecorationTest, public ::testing::WithParamInterface<ShotCase> {
+ protected:
+  void shot(const std::string& step) {
+    const ShotCase& c = GetParam();
+    const std::string name = std::string("deco-") + (c.onHand ? "hands-" : "feet-") +
+                             std::to_string(c.width) + "x" + std::to_string(c.height) + "-" + step +
+                             ".png";
+    EXPECT_TRUE(driver().shot(screenshotPath(name)));
+  }
+};
+
+TEST_P(DecorationShots, SetUpOpenAndEveryCategoryApplied) {
+  const ShotCase& c = GetParam();
+  open(c.onHand, c.width, c.height);
+  driver().wait(2.5);
+  shot("1-setup");
+  openCategory(2);
+  shot("2-strip");
+  closeStrip();
+  chooseInEvery(9, 7, 5);
+  driver().wait(1.2);
+  ASSERT_TRUE(completionShown());
+  shot("3-applied");
+  chooseInEvery(3, 1, 9);
+  driver().wait(1.2);
+  shot("4-others");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationShots,
+                         ::testing::Values(ShotCase{true, 1080, 2340}, ShotCase{false, 1080, 2340},
+                                           ShotCase{true, 640, 1136}, ShotCase{false, 640, 1136}),
+                         [](const auto& info) {
+                           return std::string(info.param.onHand ? "Hands" : "Feet") +
+                                  std::to_string(info.param.width);
+                         });
+
+}  // namespace
