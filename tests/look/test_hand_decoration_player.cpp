@@ -56,6 +56,16 @@ void DecorationTest::choose(int item) {
   tapNode(deco()->strip()->item(item));
 }
 
+bool DecorationTest::stripOpen() const {
+  return deco()->close()->getPositionX() < eng::director().getWinSize().width;
+}
+
+void DecorationTest::chooseIn(int category, int item) {
+  if (stripOpen() && deco()->openCategory() != category) closeStrip();
+  if (!stripOpen()) openCategory(category);
+  choose(item);
+}
+
 void DecorationTest::chooseInEvery(int item1, int item2, int item3) {
   const int items[] = {item1, item2, item3};
   for (int c = 1; c <= 3; ++c) {

@@ -24,6 +24,9 @@ class DecorationTest : public GameFixture {
   bool reveal(int item);
   // Reveals item `item` of the open strip and taps it (the choice runs on the finger's lift).
   void choose(int item);
+  bool stripOpen() const;  // the strip and close button in view (their slides done)
+  // Shows category `category`'s strip (closing another one first) and chooses `item` in it.
+  void chooseIn(int category, int item);
   // Opens each category in turn, chooses its item and closes the strip again.
   void chooseInEvery(int item1, int item2, int item3);
 

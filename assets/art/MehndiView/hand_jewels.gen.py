@@ -203,7 +203,7 @@ def main(out_dir):
         for n in range(1, 11):
             piece = DRAW[c](n)
             svg.write(out_dir, f"HA_use{c}{n}.png", jw.piece_document(
-                (hh.W, hh.H), centre, WINDOWS[c], scale, piece, f"Hand jewellery {c}-{n}: {NAMES[c]}, cut to sit on the hand"))
+                centre, WINDOWS[c], scale, piece, f"Hand jewellery {c}-{n}: {NAMES[c]}, cut to sit on the hand"))
             (tx, ty), width = THUMBS[c]
             content = jw.zoom(svg.rrect(-400, -400, 1200, 1600, 0, "#ffe9df") + hand + piece, at(tx, ty), width, THUMB_SIZE)
             svg.write(out_dir, f"HA_thumb{c}{n}.png", jw.thumbnail_card(

@@ -146,7 +146,7 @@ def band_point(cx, cy, width, curve, t):
     return x, cy + 4 * curve * t * (1 - t)
 
 
-def piece_document(limb_size, window_centre, size, scale_x, body, title, extra_defs=""):
+def piece_document(window_centre, size, scale_x, body, title, extra_defs=""):
     """A piece picture: the `size` window of the limb frame centred on `window_centre` (limb SVG units), drawn so
     that a sprite with scale x `scale_x` (negative = mirrored, 1.192 = widened) shows `body` where it was drawn."""
     w, h = size
@@ -179,12 +179,12 @@ def zoom(content, window_centre, window_width, size):
 
 
 def placement(base1, base2, piece1, piece2):
-    """Where a pair of piece sprites shows its picture over a pair of limbs (the second limb mirrored).
+    """Where a pair of piece sprites shows its picture over a pair of limbs (the second limb mirrored): returns
+    (window centre x, y as a limb offset (x right, y up), picture scale x, axis).
 
     base1, base2: (x, y) of the limb sprites; piece1, piece2: (x, y, scale x) of the piece sprites, in scene
-    units. Returns (window centre as a limb offset (x right, y up), picture scale x, axis). When the two piece
-    sprites are mirror images of each other, one window fits both limbs (its centre is the mean of the two the
-    positions ask for). When they face the same way, the piece must be symmetric about `axis` (a limb offset x):
+    units. When the two piece sprites are mirror images of each other, one window fits both limbs (its centre is
+    the mean of the two the positions ask for). When they face the same way, the piece must be symmetric about `axis` (a limb offset x):
     that is where it sits on the primary limb and, unmirrored, on the mirrored one."""
     (b1x, b1y), (b2x, b2y) = base1, base2
     (p1x, p1y, s1), (p2x, p2y, s2) = piece1, piece2
