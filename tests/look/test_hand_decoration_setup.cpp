@@ -1,0 +1,82 @@
+// Setting up the jewellery screen and moving between its states: the completion rule, the
+// pieces worn from the start, the strip that slides in and out, and a close button that cannot
+// carry the panel away twice.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "tests/look/test_hand_decoration_player.h"
+
+using namespace wedding;
+
+namespace {
+
+struct UnlockCase {
+  int stored, selected, expected;
+};
+
+class DecorationUnlock : public DecorationTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(DecorationUnlock, SetUpRaisesTheStoredLevelOnlyWhenItIsTheSelectedOne) {
+  const UnlockCase& c = GetParam();
+  open(true, 640, 1136, c.stored, c.selected);
+  EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), c.expected);
+}
+
+// Scene 6 is entered with the scene flow's own rule first (5 becomes 6 on entry).
+INSTANTIATE_TEST_SUITE_P(Levels, DecorationUnlock,
+                         ::testing::Values(UnlockCase{7, 7, 8}, UnlockCase{9, 7, 9},
+                                           UnlockCase{5, 5, 6}, UnlockCase{6, 5, 6}));
+
+class DecorationStates : public DecorationTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    open(GetParam(), 1080, 2340);
+    driver().wait(2.5);
+    width = eng::director().getWinSize().width;
+  }
+  void expectIconsShown() {
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(deco()->icon(c)->getPositionY(), 230 - iGapY, 1e-3);
+    EXPECT_NEAR(deco()->strip()->getPositionY(), -380 - iGapY, 1e-3);
+    EXPECT_NEAR(deco()->close()->getPositionX(), width + 585, 1e-3);
+  }
+  float width = 0;
+};
+
+TEST_P(DecorationStates, StartsWearingTheFirstPiecesWithNothingCounted) {
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_TRUE(wears(c, 1)) << c;
+    EXPECT_EQ(deco()->piece(c)->primary->getTag(), 0);
+  }
+  EXPECT_EQ(deco()->decorated(), 0);
+  EXPECT_EQ(deco()->openCategory(), 1);
+  expectIconsShown();
+}
+
+TEST_P(DecorationStates, AnIconOpensItsStripAndCloseBringsTheIconsBack) {
+  openCategory(3);
+  EXPECT_EQ(deco()->openCategory(), 3);
+  EXPECT_NEAR(deco()->strip()->getPositionY(), 120 - iGapY, 1e-3);
+  EXPECT_NEAR(deco()->close()->getPositionX(), 585, 1e-3);
+  EXPECT_NEAR(deco()->strip()->getInnerPosition().x, 0, 1e-3) << "opens at its left end";
+  for (int c = 1; c <= 3; ++c) EXPECT_LT(deco()->icon(c)->getPositionY(), -200);
+  closeStrip();
+  expectIconsShown();
+  EXPECT_EQ(deco()->openCategory(), 3) << "closing keeps the category";
+}
+
+TEST_P(DecorationStates, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
+  openCategory(2);
+  tapNode(deco()->close());
+  driver().wait(0.1);
+  tapNode(deco()->close());
+  driver().wait(1.0);
+  expectIconsShown();
+  openCategory(1);  // and the icons still work
+  EXPECT_EQ(deco()->openCategory(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationStates, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Hands" : "Feet"; });
+
+}  // namespace

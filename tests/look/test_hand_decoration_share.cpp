@@ -1,0 +1,94 @@
+// The share button on both variants: hidden until completion, then in view clear of the
+// overlay's buttons; a tap captures the scene into "Wedding.png" and hands it to the host, and
+// the button rests for 2.5 s.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "overlay/hint_animation.h"
+#include "support/picture_file.h"
+#include "tests/look/test_hand_decoration_player.h"
+#include "tests/menus/screen_probe.h"
+
+using namespace wedding;
+
+namespace {
+
+struct ShareCase {
+  bool onHand;
+  int width, height;
+};
+
+class DecorationShare : public DecorationTest, public ::testing::WithParamInterface<ShareCase> {
+ protected:
+  void SetUp() override {
+    open(GetParam().onHand, GetParam().width, GetParam().height);
+    driver().wait(2.5);
+  }
+  int shares() { return host().count("SaveImageAndroidJNI"); }
+  std::string saved() const { return writablePath() + "/Wedding.png"; }
+  void complete() {
+    chooseInEvery(1, 3, 5);
+    driver().wait(1.1);
+    ASSERT_TRUE(completionShown());
+  }
+};
+
+TEST_P(DecorationShare, HiddenUntilCompletionThenClearOfTheOverlayButtons) {
+  const eng::Vec2 place = probe::WorldCentre(deco()->share());
+  tapDesign(place);
+  driver().wait(0.5);
+  EXPECT_EQ(shares(), 0);
+  complete();
+  const eng::Rect share = deco()->share()->getBoundingBox();
+  // What the window shows of the layer (more than the design frame on a tall screen).
+  const eng::Size win = eng::director().getWinSize();
+  const eng::Vec2 low = deco()->convertToNodeSpace({0, 0});
+  const eng::Vec2 high = deco()->convertToNodeSpace({win.width, win.height});
+  const eng::Rect window{low, {high.x - low.x, high.y - low.y}};
+  EXPECT_TRUE(window.containsPoint(share.origin));
+  EXPECT_TRUE(window.containsPoint({share.getMaxX(), share.getMaxY()}));
+  const HintAnimation* overlay = deco()->overlayLayer();
+  for (const eng::Sprite* button : {overlay->menuButton(), overlay->nextButton()}) {
+    // The button's full size, also for the menu button that completion has shrunk to nothing.
+    const eng::Size size = button->getContentSize();
+    const eng::Rect box{button->getPosition() - eng::Vec2{size.width / 2, size.height / 2}, size};
+    EXPECT_FALSE(share.intersectsRect(box)) << "covered by an overlay button";
+  }
+}
+
+TEST_P(DecorationShare, ATapCapturesAndTheButtonRestsFor2Point5Seconds) {
+  complete();
+  ASSERT_FALSE(std::filesystem::exists(saved()));
+  tapNode(deco()->share());
+  EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
+  driver().wait(0.4);
+  ASSERT_EQ(shares(), 1);
+  EXPECT_EQ(probe::LastCall(host(), "SaveImageAndroidJNI").args,
+            std::vector<std::string>{"Wedding.png"});
+  const eng::Image picture = ReadPictureFile(saved());
+  EXPECT_EQ(picture.width, 640);
+  EXPECT_EQ(picture.height, 1136);
+  EXPECT_EQ(host().count("showNativeAlert"), 0) << "the tap reached an overlay button";
+
+  tapNode(deco()->share());  // 0.4 s in: still resting
+  driver().wait(1.5);
+  EXPECT_EQ(shares(), 1);
+  driver().wait(0.7);  // past 2.5 s
+  tapNode(deco()->share());
+  driver().wait(0.4);
+  EXPECT_EQ(shares(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationShare,
+                         ::testing::Values(ShareCase{true, 640, 1136}, ShareCase{false, 640, 1136},
+                                           ShareCase{true, 1080, 2340},
+                                           ShareCase{false, 1080, 2340}),
+                         [](const auto& info) {
+                           return std::string(info.param.onHand ? "Hands" : "Feet") +
+                                  std::to_string(info.param.width);
+                         });
+
+}  // namespace
