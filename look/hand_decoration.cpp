@@ -40,8 +40,8 @@ eng::Sprite* HandDecoration::icon(int category) const {
   return inRange ? icons[static_cast<size_t>(category - 1)] : nullptr;
 }
 
-float HandDecoration::Shift(float y) const {
-  return isHand ? y - iGapY : y + iGapY;
+float HandDecoration::LimbRaise() const {
+  return isHand ? -iGapY : iGapY;
 }
 
 void HandDecoration::setup() {
@@ -74,16 +74,12 @@ void HandDecoration::BuildOverlayAndShare() {
 
 void HandDecoration::BuildLimbs() {
   const Pictures& pictures = kPictures.get();
-  auto shifted = [this](PairPlacement place) {
-    place.primary.y = Shift(place.primary.y);
-    place.second.y = Shift(place.second.y);
-    return place;
-  };
-  base = createLimbPair(this, pictures.base, shifted(kBase.get()));
+  const float raise = LimbRaise();
+  base = createLimbPair(this, pictures.base, kBase.get().raised(raise));
   for (int c = 1; c <= kCategoryCount; ++c) {
     const PairPlacement& place = kPieces.get()[static_cast<size_t>(c - 1)];
     LimbPair& pair = jewellery[static_cast<size_t>(c - 1)];
-    pair = createLimbPair(this, FormatNumbered(pictures.piece, {c, 1}), shifted(place));
+    pair = createLimbPair(this, FormatNumbered(pictures.piece, {c, 1}), place.raised(raise));
     pair.primary->setTag(0);
   }
   if (!isHand) {

@@ -69,7 +69,7 @@ class HandDecoration : public GameLayer {
   void SelectItem(eng::ui::Button* sender, int item);
   void CloseItem(eng::ui::Widget* sender, eng::ui::TouchEventType type);
   void FreeOpenCategory();
-  float Shift(float y) const;  // the variant's vertical shift by iGapY
+  float LimbRaise() const;  // the limbs and pieces: the hands move down by iGapY, the feet up
 };
 
 }  // namespace wedding

@@ -96,7 +96,7 @@ TEST_P(DecorationPlay, EveryChoicePlaysItsSoundsAndTwoBursts) {
             (std::vector<eng::Vec2>{pair->primary->getPosition(), pair->second->getPosition()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationPlay, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationPlay, ::testing::ValuesIn(DecorationVariants()),
                          [](const auto& info) { return info.param ? "Hands" : "Feet"; });
 
 }  // namespace

@@ -10,6 +10,10 @@
 
 namespace wedding {
 
+std::vector<bool> DecorationVariants() {
+  return {true};  // the feet join when their jewellery pictures are built
+}
+
 void DecorationTest::open(bool onHand, int width, int height, int unlockLevel, int selectedLevel) {
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);

@@ -2,11 +2,16 @@
 // and the clock, with the scene only read to find where to put the finger.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "look/hand_decoration.h"
 #include "support/game_fixture.h"
 
 namespace wedding {
+
+// The variants every parametrised suite plays: true for the hands (scene 6), false for the feet
+// (scene 8).
+std::vector<bool> DecorationVariants();
 
 class DecorationTest : public GameFixture {
  protected:

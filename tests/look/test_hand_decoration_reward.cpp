@@ -89,7 +89,7 @@ TEST_P(DecorationReward, AGrantFreesTheOpenCategoryOnly) {
   for (int item = 1; item <= 10; ++item) EXPECT_FALSE(deco()->strip()->IsBadgeShown(item));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationReward, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationReward, ::testing::ValuesIn(DecorationVariants()),
                          [](const auto& info) { return info.param ? "Hands" : "Feet"; });
 
 }  // namespace

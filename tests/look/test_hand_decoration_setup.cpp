@@ -76,7 +76,7 @@ TEST_P(DecorationStates, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
   EXPECT_EQ(deco()->openCategory(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationStates, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationStates, ::testing::ValuesIn(DecorationVariants()),
                          [](const auto& info) { return info.param ? "Hands" : "Feet"; });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "overlay/hint_animation.h"
@@ -20,6 +21,14 @@ struct ShareCase {
   bool onHand;
   int width, height;
 };
+
+std::vector<ShareCase> Cases() {
+  std::vector<ShareCase> cases;
+  for (bool onHand : DecorationVariants())
+    for (auto [width, height] : {std::pair{640, 1136}, std::pair{1080, 2340}})
+      cases.push_back({onHand, width, height});
+  return cases;
+}
 
 class DecorationShare : public DecorationTest, public ::testing::WithParamInterface<ShareCase> {
  protected:
@@ -82,10 +91,7 @@ TEST_P(DecorationShare, ATapCapturesAndTheButtonRestsFor2Point5Seconds) {
   EXPECT_EQ(shares(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationShare,
-                         ::testing::Values(ShareCase{true, 640, 1136}, ShareCase{false, 640, 1136},
-                                           ShareCase{true, 1080, 2340},
-                                           ShareCase{false, 1080, 2340}),
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationShare, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
                            return std::string(info.param.onHand ? "Hands" : "Feet") +
                                   std::to_string(info.param.width);

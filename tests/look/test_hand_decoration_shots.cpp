@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/look/test_hand_decoration_player.h"
 
@@ -14,6 +16,14 @@ struct ShotCase {
   bool onHand;
   int width, height;
 };
+
+std::vector<ShotCase> Cases() {
+  std::vector<ShotCase> cases;
+  for (bool onHand : DecorationVariants())
+    for (auto [width, height] : {std::pair{1080, 2340}, std::pair{640, 1136}})
+      cases.push_back({onHand, width, height});
+  return cases;
+}
 
 class DecorationShots : public DecorationTest, public ::testing::WithParamInterface<ShotCase> {
  protected:
@@ -43,9 +53,7 @@ TEST_P(DecorationShots, SetUpOpenAndEveryCategoryApplied) {
   shot("4-others");
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationShots,
-                         ::testing::Values(ShotCase{true, 1080, 2340}, ShotCase{false, 1080, 2340},
-                                           ShotCase{true, 640, 1136}, ShotCase{false, 640, 1136}),
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationShots, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
                            return std::string(info.param.onHand ? "Hands" : "Feet") +
                                   std::to_string(info.param.width);
