@@ -56,6 +56,11 @@ class MakeupTest : public GameFixture {
     closeCategory();
   }
   int played(const std::string& effect) const { return probe::Count(effects(), effect); }
+  int sparkles() const {  // PlaySparcle picks one of eight
+    int n = 0;
+    for (int k = 1; k <= 8; ++k) n += played("CommonSparcle" + std::to_string(k) + ".mp3");
+    return n;
+  }
 };
 
 }  // namespace wedding

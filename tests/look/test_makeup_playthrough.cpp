@@ -43,11 +43,7 @@ TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories)
   EXPECT_EQ(makeup()->face().picture(6), "MV_Use63.png");
   EXPECT_EQ(MaintainedItem[6], 3);
   EXPECT_TRUE(makeup()->isCategoryDone(6));
-  EXPECT_EQ(played("CommonSparcle1.mp3") + played("CommonSparcle2.mp3") +
-                played("CommonSparcle3.mp3") + played("CommonSparcle4.mp3") +
-                played("CommonSparcle5.mp3") + played("CommonSparcle6.mp3") +
-                played("CommonSparcle7.mp3") + played("CommonSparcle8.mp3"),
-            1);
+  EXPECT_EQ(sparkles(), 1);
   tapItem(9);
   EXPECT_EQ(makeup()->face().picture(6), "MV_Use69.png");
   EXPECT_EQ(MaintainedItem[6], 9);
@@ -56,6 +52,25 @@ TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories)
     EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;
     EXPECT_EQ(MaintainedItem[c], 0) << c;
   }
+}
+
+TEST_F(MakeupTest, TapsOnTheOpenCategoryAndOnAPulsingItemAreIgnored) {
+  openMakeup();
+  eng::ui::Button* lips = makeup()->categoryPanel()->item(6);
+  tapInStrip(makeup()->categoryPanel(), lips);
+  driver().wait(0.1);
+  tapNode(lips);  // the panel is still sliding away
+  driver().wait(0.6);
+  EXPECT_EQ(played("Tap Button New.mp3"), 1);
+  EXPECT_NEAR(makeup()->itemStrip()->getPosition().y, 105, 0.01);
+  EXPECT_NEAR(makeup()->closeButton()->getPosition().x, 585, 0.01);
+
+  eng::ui::Button* item = makeup()->itemStrip()->item(3);
+  tapNode(item);
+  driver().wait(0.1);
+  tapNode(item);  // still pulsing
+  driver().wait(0.5);
+  EXPECT_EQ(sparkles(), 1);
 }
 
 TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOnly) {

@@ -2,40 +2,24 @@
 // without it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "core/globals.h"
 #include "engine/director.h"
 #include "tests/spa/spa_player.h"
+#include "tests/support/content_without.h"
 
 using namespace wedding;
 
 using namespace spa;
-namespace fs = std::filesystem;
 
 namespace {
-
-// A copy of the built content made of links, without the files named.
-std::string contentWithout(const std::set<std::string>& missing, const std::string& where) {
-  fs::path root = fs::path(where) / "content";
-  for (const auto& entry : fs::recursive_directory_iterator(WEDDING_ASSET_DIR)) {
-    fs::path relative = fs::relative(entry.path(), WEDDING_ASSET_DIR);
-    if (entry.is_directory()) {
-      fs::create_directories(root / relative);
-    } else if (!missing.count(entry.path().filename().string())) {
-      fs::create_directories((root / relative).parent_path());
-      fs::create_symlink(entry.path(), root / relative);
-    }
-  }
-  return root.string();
-}
 
 TEST_F(SpaTest, AMissingPictureAndEffectAreNamedInTheLogAndTheSpaPlaysOn) {
   launch();
   std::string root =
-      contentWithout({"spa_eyedark.png", "Steamer.plist", "Spa_shower.mp3"}, writablePath());
+      ContentWithout({"spa_eyedark.png", "Steamer.plist", "Spa_shower.mp3"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);
   eng::director().getTextureCache().removeAllTextures();
   showScene(kSpa);

@@ -1,0 +1,37 @@
+// The makeup scene with some of its content missing: it says which file it lacks, the face keeps
+// the picture it had, and the choice still goes into the look record.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "tests/look/makeup_player.h"
+#include "tests/support/content_without.h"
+
+using namespace wedding;
+
+namespace {
+
+TEST_F(MakeupTest, AMissingItemPictureIsNamedAndTheChoiceStillCounts) {
+  launch();
+  const std::string root =
+      ContentWithout({"MV_Use63.png", "MV_Thumb65.png", "ToolDone.plist"}, writablePath());
+  eng::director().getFileSystem().setAssetRoot(root);
+  eng::director().getTextureCache().removeAllTextures();
+  showScene(kMakeup);
+  driver().wait(1.5);
+  ASSERT_EQ(sceneName(), "Makeup");
+  openCategory(6);
+  EXPECT_TRUE(logged("MV_Thumb65.png"));
+  eng::Sprite* lips = makeup()->face().category[6];
+  const auto before = lips->getTexture();
+  tapItem(3);
+  EXPECT_TRUE(logged("MV_Use63.png"));
+  EXPECT_TRUE(logged("ToolDone.plist"));
+  EXPECT_EQ(lips->getTexture(), before);
+  EXPECT_EQ(MaintainedItem[6], 3);
+  tapItem(5);  // the next choice shows
+  EXPECT_NE(lips->getTexture(), before);
+  EXPECT_EQ(MaintainedItem[6], 5);
+}
+
+}  // namespace
