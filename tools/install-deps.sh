@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the content pipeline and the tests need.
+# --web adds the browser build's (Emscripten) and the browser tests' (Chromium, ChromeDriver).
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git
@@ -10,6 +11,9 @@ pkgs=(
   fonts-liberation2 fonts-dancingscript fonts-comfortaa
   clang-format
 )
+if [ "${1:-}" = "--web" ]; then
+  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -24,6 +24,12 @@ std::string logOnly(const HostCall& call) {
 
 void sharePicture(const std::string& fileName) {
   const std::string& writable = eng::director().getFileSystem().getWritablePath();
+  // In a browser the picture is a download; elsewhere it goes to the pictures folder.
+  if (eng::director().offerFile(writable + fileName, fileName)) {
+    eng::log("desktop host: picture offered as the download %s", fileName.c_str());
+    desktop_host::ShowToast("Picture downloaded as " + fileName);
+    return;
+  }
   std::string folder = desktop_host::PicturesFolder(CurrentHostSettings().picturesDir);
   auto result = desktop_host::ExportPicture(writable, fileName, folder, std::time(nullptr));
   if (!result.ok) {

@@ -84,6 +84,8 @@ class Director {
   Renderer& getRenderer();
   Platform& getPlatform();
   void openURL(const std::string& url);
+  // Offers a file to the player to keep, where the platform can (a download in the browser).
+  bool offerFile(const std::string& path, const std::string& downloadName);
 
   // Set up by the platform before launch.
   void attachPlatform(Platform* platform);

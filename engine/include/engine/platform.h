@@ -23,6 +23,11 @@ class Platform {
   virtual AudioEngine& audio() = 0;
   virtual void openURL(const std::string& url) = 0;
   virtual void log(const std::string& line) = 0;
+  // Hands a file to the player to keep (a browser download named `downloadName`). False when
+  // the platform has no such thing; the caller then keeps the file its own way.
+  virtual bool offerFile(const std::string& /*path*/, const std::string& /*downloadName*/) {
+    return false;
+  }
 };
 
 }  // namespace eng

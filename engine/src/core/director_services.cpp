@@ -98,4 +98,8 @@ void Director::openURL(const std::string& url) {
   getPlatform().openURL(url);
 }
 
+bool Director::offerFile(const std::string& path, const std::string& downloadName) {
+  return getPlatform().offerFile(path, downloadName);
+}
+
 }  // namespace eng
