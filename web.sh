@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 export NODE_PATH=/usr/share/nodejs
 ./tools/web-deps.sh build/web-deps
 emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DWEDDING_BUILD_TESTS=OFF -DWEDDING_BUILD_BENCH=OFF -DWEDDING_WEB_DEPS="$PWD/build/web-deps" >/dev/null
+  -DWEDDING_BUILD_TESTS=OFF -DWEDDING_BUILD_BENCH=OFF -DWEDDING_WEB_DEPS="$PWD/build/web-deps" \
+  -DWEDDING_CONTENT_DIR="$PWD/build/release/assets" >/dev/null
 cmake --build build/web-obj -j"$(nproc)"
 mkdir -p build/web
 cp build/web-obj/wedding.js build/web-obj/wedding.wasm build/web-obj/wedding.data build/web/

@@ -109,8 +109,8 @@ void Renderer::Impl::setUpProgram(const gl::Program& p, const Target& t) const {
 
 // Vertices sit in the buffer bound at the flush; flat colour reads no texture coordinates.
 void Renderer::Impl::setUpAttributes(bool withTexCoord) const {
-  const GLsizei stride = sizeof(Vertex);
-  auto attribute = [stride](GLuint slot, GLint size, GLenum type, bool normalise, size_t offset) {
+  constexpr GLsizei stride = sizeof(Vertex);
+  auto attribute = [](GLuint slot, GLint size, GLenum type, bool normalise, size_t offset) {
     glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, size, type, normalise ? GL_TRUE : GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset));

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""The web build in real Chromium: load the page, tap play, open level 1, play a few strokes,
+reload and find the progress kept. Chromium is driven headless through ChromeDriver's W3C
+WebDriver protocol (Debian's chromium and chromium-driver), spoken with the standard library.
+Screenshots go to OUT; the figures (download size, time to the first frame) are printed.
+
+usage: browser_test.py WEB_DIR OUT_DIR
+"""
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+PHONE = (390, 693)  # CSS pixels: a phone held upright, 640:1136 like the game's design frame
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def serve(folder):
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+    handler.log_message = lambda *args: None
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", free_port()), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class WebDriver:
+    def __init__(self, chromedriver, chromium, profile):
+        self.port = free_port()
+        self.process = subprocess.Popen([chromedriver, f"--port={self.port}"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.base = f"http://127.0.0.1:{self.port}"
+        for _ in range(100):
+            try:
+                self.request("GET", "/status")
+                break
+            except OSError:
+                time.sleep(0.1)
+        args = ["--headless=new", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--disable-quic",
+                "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
+                "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={profile}"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium refuses to start as root with its sandbox
+        caps = {"capabilities": {"alwaysMatch": {"browserName": "chrome", "goog:chromeOptions": {
+            "binary": chromium, "args": args,
+            # A phone: its screen size, a sharp display and touch input.
+            "mobileEmulation": {"deviceMetrics": {"width": PHONE[0], "height": PHONE[1],
+                                                  "pixelRatio": 2.0, "touch": True}}}}}}
+        self.session = self.request("POST", "/session", caps)["sessionId"]
+
+    def request(self, method, path, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        req = urllib.request.Request(self.base + path, data=data, method=method,
+                                     headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(req, timeout=120) as answer:
+            return json.loads(answer.read() or b"{}").get("value", {})
+
+    def call(self, method, path, body=None):
+        return self.request(method, f"/session/{self.session}{path}", body)
+
+    def script(self, source, *args):
+        return self.call("POST", "/execute/sync", {"script": source, "args": list(args)})
+
+    def go(self, url):
+        self.call("POST", "/url", {"url": url})
+
+    def screenshot(self, path):
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self.call("GET", "/screenshot")))
+
+    def pointer(self, actions):
+        self.call("POST", "/actions", {"actions": [{
+            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+            "actions": actions}]})
+        self.call("DELETE", "/actions")
+
+    def quit(self):
+        try:
+            self.call("DELETE", "")
+        finally:
+            self.process.terminate()
+            self.process.wait(10)
+
+
+class Page:
+    """The game's page: design coordinates (640x1136, y up) to the canvas on screen."""
+
+    def __init__(self, driver):
+        self.d = driver
+
+    def wait_started(self, seconds=60):
+        end = time.time() + seconds
+        while time.time() < end:
+            if self.d.script("return window.weddingStarted !== undefined;"):
+                return True
+            time.sleep(0.2)
+        return False
+
+    def canvas_box(self):
+        return self.d.script("const r = document.getElementById('canvas').getBoundingClientRect();"
+                             "return [r.left, r.top, r.width, r.height];")
+
+    def at(self, x, y):
+        left, top, width, height = self.canvas_box()
+        return round(left + x / 640 * width), round(top + (1136 - y) / 1136 * height)
+
+    def tap(self, x, y):
+        px, py = self.at(x, y)
+        self.d.pointer([{"type": "pointerMove", "x": px, "y": py, "duration": 0},
+                        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 60},
+                        {"type": "pointerUp", "button": 0}])
+
+    def stroke(self, points, seconds=0.6):
+        steps = [{"type": "pointerMove", "x": self.at(*points[0])[0], "y": self.at(*points[0])[1],
+                  "duration": 0}, {"type": "pointerDown", "button": 0}]
+        step_ms = int(seconds * 1000 / max(1, len(points) - 1))
+        for x, y in points[1:]:
+            px, py = self.at(x, y)
+            steps.append({"type": "pointerMove", "x": px, "y": py, "duration": step_ms})
+        steps.append({"type": "pointerUp", "button": 0})
+        self.d.pointer(steps)
+
+    def canvas_stats(self):
+        """Mean colour and spread of the canvas's pixels: a blank or black canvas has none."""
+        return self.d.script("""
+            const c = document.getElementById('canvas');
+            const t = document.createElement('canvas'); t.width = 64; t.height = 114;
+            const g = t.getContext('2d'); g.drawImage(c, 0, 0, 64, 114);
+            const p = g.getImageData(0, 0, 64, 114).data; let s = 0, s2 = 0, n = 0;
+            for (let i = 0; i < p.length; i += 4) { const v = (p[i] + p[i+1] + p[i+2]) / 3;
+              s += v; s2 += v * v; ++n; }
+            const m = s / n; return [m, Math.sqrt(Math.max(0, s2 / n - m * m))];""")
+
+    def stored(self, key):
+        return self.d.script("""
+            try { const text = FS.readFile('/data/store.json', {encoding: 'utf8'});
+                  return JSON.parse(text)[arguments[0]]; } catch (e) { return null; }""", key)
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    return condition
+
+
+def run(web_dir, out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    chromedriver = shutil.which("chromedriver")
+    if not chromium or not chromedriver:
+        print("FAIL chromium and chromedriver are needed (tools/install-deps.sh --web)")
+        return False
+    if not os.path.isfile(os.path.join(web_dir, "index.html")):
+        print(f"FAIL no web build in {web_dir}: run ./web.sh --build-only")
+        return False
+    server = serve(web_dir)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    profile = tempfile.mkdtemp(prefix="wedding-chromium-")
+    driver = WebDriver(chromedriver, chromium, profile)
+    page = Page(driver)
+    ok = True
+    try:
+        driver.go(url)
+        ok &= check(page.wait_started(), "the page loads and the game starts")
+        first = driver.script("return window.weddingStarted;")
+        size = sum(os.path.getsize(os.path.join(web_dir, f)) for f in os.listdir(web_dir))
+        print(f"figures: download {size / 1e6:.1f} MB, first frame {first:.0f} ms after navigation")
+        time.sleep(3.0)  # the title's buttons slide in
+        driver.screenshot(os.path.join(out_dir, "web-main.png"))
+        mean, spread = page.canvas_stats()
+        ok &= check(spread > 10, f"the main screen is drawn (mean {mean:.0f}, spread {spread:.0f})")
+        ok &= check(page.stored("UnlockLevel") == 1, "a fresh install has level 1 open")
+        page.tap(526, 660)  # play
+        time.sleep(4.0)     # the level screen's first sweep ends on level 1
+        driver.screenshot(os.path.join(out_dir, "web-levels.png"))
+        page.tap(320, 535)  # level 1
+        time.sleep(2.5)
+        ok &= check(page.stored("UnlockLevel") == 2, "choosing level 1 opens level 2")
+        for y in (700, 620, 540):
+            page.stroke([(120, y), (320, y + 40), (520, y)])
+        time.sleep(1.0)
+        driver.screenshot(os.path.join(out_dir, "web-level1.png"))
+        mean, spread = page.canvas_stats()
+        ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
+        time.sleep(1.0)  # the writable folder reaches the browser's storage
+        driver.go(url)
+        ok &= check(page.wait_started(), "the page starts again after a reload")
+        ok &= check(page.stored("UnlockLevel") == 2, "the progress survives the reload")
+        time.sleep(3.0)
+        driver.screenshot(os.path.join(out_dir, "web-reloaded.png"))
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    print("browser test " + ("passed" if ok else "failed"))
+    return ok
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(0 if run(sys.argv[1], sys.argv[2]) else 1)
