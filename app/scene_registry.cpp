@@ -9,6 +9,8 @@
 #include "host/loading.h"
 #include "look/hand_decoration.h"
 #include "look/makeup.h"
+#include "look/girl_dressup.h"
+#include "look/photo_shoot_view.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "spa/spa_view.h"
@@ -28,6 +30,8 @@ void RegisterGameScenes() {
   RegisterScene(kHandDecoration, [] { return HandDecoration::createScene(); });
   RegisterScene(kLegDecoration, [] { return HandDecoration::createScene(); });
   RegisterScene(kMakeup, [] { return Makeup::createScene(); });
+  RegisterScene(kDressup, [] { return GirlDressup::createScene(); });
+  RegisterScene(kPhotoShoot, [] { return PhotoShootView::createScene(); });
   RegisterLoadingScene([] { return Loading::createScene(); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
   SetRewardHost({[](const std::string& message, std::function<void()> onYes) {

@@ -1,0 +1,94 @@
+#include "look/photo_shoot_view.h"
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/item_strip.h"
+#include "engine/action.h"
+#include "host/capture.h"
+#include "overlay/hint_animation.h"
+
+namespace wedding {
+
+namespace {
+
+constexpr int kButtonZ = 100;
+constexpr int kFlashZ = 100000;  // over everything, the overlay too
+constexpr float kFlashScale = 1.5f;
+constexpr eng::Vec2 kFlashPosition{384, 650};
+constexpr eng::Vec2 kCameraPosition{320, 200};
+constexpr float kCaptureBusySeconds = 2.5f;
+constexpr const char* kBackdrops = "PSBG%d.jpg";
+
+// A tall screen sees iGapY more of the backdrop above and below (its edge rows stretch there).
+void ReachPastEdges(eng::Sprite* background) {
+  const eng::Size picture = background->getContentSize();
+  background->setTextureRect(eng::Rect(0, -iGapY, picture.width, picture.height + 2 * iGapY));
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
+  return createSceneOf<PhotoShootView>("PhotoShootView");
+}
+
+void PhotoShootView::setup() {
+  const eng::Size win = WinSize();
+  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  flash = createSprite(this, "PS_White.jpg", kFlashPosition, kFlashZ);
+  flash->setScale(kFlashScale);
+  flash->setOpacity(0);
+  cameraButton = createSprite(this, "PS_BtnCamera.png", kCameraPosition, kButtonZ);
+  backdropButton = createSprite(this, "PS_BtnBg.png", eng::Vec2{}, kButtonZ);
+  const eng::Size button = backdropButton->getContentSize();
+  // Top left, below the overlay's menu button.
+  backdropButton->setPosition(0.6f * button.width, win.height - 120 - 0.6f * button.height + iGapY);
+  background = createTallBackground(this, FormatNumbered(kBackdrops, {1}));
+  background->setTag(1);
+  CreateCharacter();
+}
+
+void PhotoShootView::CreateCharacter() {
+  bride = BuildDressedFigure(this);
+}
+
+bool PhotoShootView::TouchBegan(eng::Touch*) {
+  if (isAdView) return true;
+  if (backdropButton->getBoundingBox().containsPoint(touchPoint) &&
+      backdropButton->getNumberOfRunningActions() == 0) {
+    NextBackdrop();
+  } else if (cameraButton->getBoundingBox().containsPoint(touchPoint) &&
+             cameraButton->getNumberOfRunningActions() == 0) {
+    TakePhoto();
+  }
+  return true;
+}
+
+void PhotoShootView::NextBackdrop() {
+  PressFeedback(backdropButton, "Tap Button New.mp3");
+  int next = background->getTag() + 1;
+  if (next > kBackdropCount) next = 1;
+  background->setTag(next);
+  background->setTexture(FormatNumbered(kBackdrops, {next}));
+  ReachPastEdges(background);
+}
+
+void PhotoShootView::TakePhoto() {
+  flash->runAction(eng::seq(eng::fadeIn(0), eng::delayTime(0.3f), eng::fadeOut(0.1f)));
+  PressFeedback(cameraButton, "camera.mp3");
+  CaptureRequest capture;
+  capture.busyButton = cameraButton;
+  capture.busySeconds = kCaptureBusySeconds;
+  capture.sceneLayer = this;
+  capture.drawList = {this};
+  // The photo shows backdrop and bride only.
+  capture.hidden = {backdropButton, cameraButton, flash};
+  if (overlay) capture.hidden.push_back(overlay);
+  CapturePicture(capture);
+}
+
+void PhotoShootView::KeyBack() {
+  // Leaving is the overlay's business (it asks first); the scene only stops listening.
+  DisableKeyback();
+}
+
+}  // namespace wedding

@@ -1,0 +1,50 @@
+// The photo shoot, the last activity: the finished bride (the dressed figure with the makeup and
+// dress chosen earlier) before one of five backdrops. The backdrop button steps through them;
+// the camera button flashes, plays the shutter and captures backdrop and bride as
+// "Wedding.png" for sharing. There is no completion step; the overlay's menu button leaves.
+#pragma once
+#include <memory>
+
+#include "core/game_layer.h"
+#include "engine/sprite.h"
+#include "look/dressed_figure.h"
+
+namespace wedding {
+
+class HintAnimation;
+
+class PhotoShootView : public GameLayer {
+ public:
+  static std::shared_ptr<eng::Scene> createScene();
+
+  static constexpr int kBackdropCount = 5;
+
+  void CreateCharacter();
+
+  // Read-only views for tests and screenshots.
+  HintAnimation* hints() const { return overlay; }
+  eng::Sprite* backgroundNode() const { return background; }
+  eng::Sprite* cameraNode() const { return cameraButton; }
+  eng::Sprite* backdropNode() const { return backdropButton; }
+  eng::Sprite* flashNode() const { return flash; }
+  const DressedFigure& figure() const { return bride; }
+  int backdropShown() const { return background ? background->getTag() : 0; }
+
+ protected:
+  void setup() override;
+  bool TouchBegan(eng::Touch* touch) override;
+  void KeyBack() override;
+
+ private:
+  void NextBackdrop();
+  void TakePhoto();
+
+  HintAnimation* overlay = nullptr;
+  eng::Sprite* flash = nullptr;
+  eng::Sprite* cameraButton = nullptr;
+  eng::Sprite* backdropButton = nullptr;
+  eng::Sprite* background = nullptr;
+  DressedFigure bride;
+};
+
+}  // namespace wedding

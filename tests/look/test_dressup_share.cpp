@@ -1,0 +1,61 @@
+// Dress-up's share button: the picture shows the room and the dressed bride (dress and face),
+// neither panel nor any button; the button is busy for 2.5 s; the host gets the file 0.3 s later.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/globals.h"
+#include "overlay/hint_animation.h"
+#include "support/picture_file.h"
+#include "tests/look/dress_photo_player.h"
+#include "tests/menus/screen_probe.h"
+
+using namespace wedding;
+
+namespace {
+
+class DressupShare : public DressPhotoTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void SetUp() override {
+    earlierChoices = {{kDressSlot, 4}, {10, 3}};
+    openDressup(GetParam().width, GetParam().height);
+    openCategory(1);  // both panels in view
+  }
+  eng::Vec2 inLayer(const eng::Node* node) const {
+    return dressup()->convertToNodeSpace(probe::WorldCentre(node));
+  }
+};
+
+TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
+  GirlDressup* view = dressup();
+  const eng::Image expected = DrawNodes({view->backgroundNode(), view->figure().dress});
+  tapNode(view->shareNode());
+  EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
+  const eng::Image picture = ReadPictureFile(writtenPhoto());
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 1136);
+  const std::vector<const eng::Node*> covered = {
+      view->leftPanelNode(),    view->rightPanelNode(),          view->icon(1),
+      view->shareNode(),        view->hints()->nextButton(),     view->hints()->menuButton(),
+      view->figure().face.base, view->figure().face.category[10]};
+  for (const eng::Node* node : covered) {
+    const eng::Vec2 at = inLayer(node);
+    EXPECT_LT(ColourGap(PixelAt(picture, at), PixelAt(expected, at)), 3) << at.x << "," << at.y;
+  }
+  // Where a panel lies the picture really differs from the screen.
+  const eng::Image withPanel = DrawNodes({view->backgroundNode(), view->leftPanelNode()});
+  const eng::Vec2 panel = inLayer(view->leftPanelNode());
+  EXPECT_GT(ColourGap(PixelAt(withPanel, panel), PixelAt(picture, panel)), 20);
+  EXPECT_FLOAT_EQ(view->getScaleY(), iScaleY);
+  driver().wait(0.35);
+  EXPECT_EQ(shares(), 1);
+}
+
+TEST_P(DressupShare, ASecondShareWaitsForTheBusyTime) {
+  expectBusyTimeBetweenCaptures(dressup()->shareNode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DressupShare, BothWindows(), WindowName);
+
+}  // namespace

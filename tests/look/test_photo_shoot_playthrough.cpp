@@ -1,0 +1,141 @@
+// The photo shoot played through touches: the bride with the look chosen earlier, the backdrop
+// cycle, the camera's flash and capture (backdrop and bride only), its busy time, and taps while
+// an ad is up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "look/look_record.h"
+#include "overlay/hint_animation.h"
+#include "support/picture_file.h"
+#include "tests/look/dress_photo_player.h"
+#include "tests/menus/screen_probe.h"
+
+using namespace wedding;
+
+namespace {
+
+class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void SetUp() override { openPhotoShoot(GetParam().width, GetParam().height); }
+  int count(const std::string& effect) const { return probe::Count(effects(), effect); }
+  eng::Sprite* background() const { return photo()->backgroundNode(); }
+  // The backdrop reaches iGapY past the top and bottom of its picture.
+  void expectTallBackdrop(int n) {
+    SCOPED_TRACE("backdrop " + std::to_string(n));
+    EXPECT_EQ(photo()->backdropShown(), n);
+    const std::string name = "PSBG" + std::to_string(n) + ".jpg";
+    EXPECT_EQ(background()->getTexture(), eng::director().getTextureCache().getFrame(name).texture);
+    const eng::Rect rect = background()->getTextureRect();
+    EXPECT_FLOAT_EQ(rect.origin.y, -iGapY);
+    EXPECT_FLOAT_EQ(rect.size.height, 1136 + 2 * iGapY);
+    EXPECT_FLOAT_EQ(rect.size.width, 640);
+  }
+};
+
+TEST_P(PhotoShootTest, TheFirstBackdropCoversTheWindowAndTheNextButtonWaits) {
+  expectTallBackdrop(1);
+  EXPECT_EQ(photo()->flashNode()->getOpacity(), 0);
+  EXPECT_FLOAT_EQ(photo()->hints()->nextButton()->getScaleX(), 0);
+  // The window's top and bottom rows show the backdrop's own edge rows.
+  const eng::Image screen = eng::director().screenshot();
+  const eng::Image picture =
+      ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/PhotoShoot/PSBG1.jpg");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_LT(ColourGap(screen.at(screen.width / 2, 1), picture.at(picture.width / 2, 0)), 12);
+  EXPECT_LT(ColourGap(screen.at(screen.width - 3, screen.height - 2),
+                      picture.at(picture.width - 3, picture.height - 1)),
+            12);
+}
+
+TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain) {
+  for (int tap = 1; tap <= 6; ++tap) {
+    tapNode(photo()->backdropNode());
+    driver().wait(0.45);  // the pulse is over
+    expectTallBackdrop(tap % 5 + 1);
+  }
+  EXPECT_EQ(count("Tap Button New.mp3"), 6);
+  // A tap while the button still pulses is ignored.
+  tapNode(photo()->backdropNode());
+  tapNode(photo()->backdropNode());
+  driver().wait(0.45);
+  expectTallBackdrop(3);
+}
+
+TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
+  PhotoShootView* view = photo();
+  const eng::Image scene = DrawNodes({view->backgroundNode(), view->figure().dress});
+  tapNode(view->cameraNode());
+  EXPECT_EQ(view->flashNode()->getOpacity(), 255);
+  EXPECT_EQ(count("camera.mp3"), 1);
+  const eng::Image photo = ReadPictureFile(writtenPhoto());
+  ASSERT_EQ(photo.width, 640);
+  ASSERT_EQ(photo.height, 1136);
+  // Where the camera, the backdrop button and the overlay's menu button are on screen, the photo
+  // shows what lies beneath them; under the flash (white when the photo was taken) likewise.
+  for (const eng::Node* button : {static_cast<const eng::Node*>(view->cameraNode()),
+                                  static_cast<const eng::Node*>(view->backdropNode())}) {
+    const eng::Vec2 at = button->getPosition();
+    EXPECT_LT(ColourGap(PixelAt(photo, at), PixelAt(scene, at)), 3) << at.x << "," << at.y;
+  }
+  const eng::Vec2 menu = view->hints()->menuButton()->getPosition();
+  EXPECT_LT(ColourGap(PixelAt(photo, menu), PixelAt(scene, menu)), 3);
+  const eng::Vec2 face = view->convertToNodeSpace(probe::WorldCentre(view->figure().face.base));
+  EXPECT_LT(ColourGap(PixelAt(photo, face), PixelAt(scene, face)), 3);
+  // Afterwards the screen is as before, and the flash fades.
+  EXPECT_TRUE(view->cameraNode()->isVisible());
+  EXPECT_TRUE(view->hints()->isVisible());
+  EXPECT_FLOAT_EQ(view->getScaleY(), iScaleY);
+  driver().wait(0.45);
+  EXPECT_EQ(view->flashNode()->getOpacity(), 0);
+  EXPECT_EQ(shares(), 1);
+  EXPECT_EQ(probe::LastCall(host(), "SaveImageAndroidJNI").args,
+            std::vector<std::string>{"Wedding.png"});
+}
+
+TEST_P(PhotoShootTest, ASecondPhotoWaitsForTheBusyTimeThenOverwrites) {
+  expectBusyTimeBetweenCaptures(photo()->cameraNode());
+  EXPECT_EQ(count("camera.mp3"), 2);
+}
+
+TEST_P(PhotoShootTest, TapsWhileAnAdIsUpAreIgnored) {
+  isAdView = true;
+  tapNode(photo()->cameraNode());
+  tapNode(photo()->backdropNode());
+  driver().wait(0.5);
+  EXPECT_EQ(photo()->backdropShown(), 1);
+  EXPECT_FALSE(std::filesystem::exists(writtenPhoto()));
+  EXPECT_EQ(count("camera.mp3"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PhotoShootTest, BothWindows(), WindowName);
+
+class PhotoShootLook : public DressPhotoTest {};
+
+TEST_F(PhotoShootLook, TheBrideWearsTheDressAndMakeupChosenEarlier) {
+  earlierChoices = {{kDressSlot, 7}, {1, 3}, {6, 10}, {7, 2}, {9, 4}, {10, 6}};
+  openPhotoShoot();
+  const DressedFigure& bride = photo()->figure();
+  EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use7.png"));
+  EXPECT_TRUE(ShowsPicture(bride.face.base, "MV_Face.png"));
+  for (int c = 1; c <= kMakeupCategories; ++c) {
+    const int item = MaintainedItem[static_cast<size_t>(c)] == 0 ? 1 : MaintainedItem[c];
+    EXPECT_TRUE(ShowsPicture(bride.face.category[static_cast<size_t>(c)], CategoryPicture(c, item)))
+        << c;
+  }
+}
+
+TEST_F(PhotoShootLook, TheBackKeyAsksBeforeLeaving) {
+  openPhotoShoot();
+  driver().wait(2.1);
+  host().clear();
+  driver().back();
+  driver().step(1);
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args.front(), "Back");
+  EXPECT_EQ(sceneName(), "PhotoShootView");
+}
+
+}  // namespace
