@@ -45,17 +45,12 @@ PhotoShootView* DressPhotoTest::photo() const {
   return probe::RunningLayer<PhotoShootView>();
 }
 
-void DressPhotoTest::tapNode(const eng::Node* node) {
-  ASSERT_NE(node, nullptr);
-  tapDesign(probe::WorldCentre(node));
-}
-
-void DressPhotoTest::openCategory(int category) {
+void DressPhotoTest::openList(int category) {
   tapNode(dressup()->icon(category));
   driver().wait(2.0);  // slide out, refresh, slide in, scroll to the top, scrolling on
 }
 
-void DressPhotoTest::tapItem(int item) {
+void DressPhotoTest::tapListItem(int item) {
   ItemStrip* list = dressup()->itemList();
   ASSERT_NE(list, nullptr);
   eng::ui::Button* button = list->item(item);

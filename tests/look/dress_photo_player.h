@@ -13,7 +13,7 @@
 #include "engine/texture.h"
 #include "look/girl_dressup.h"
 #include "look/photo_shoot_view.h"
-#include "support/game_fixture.h"
+#include "tests/look/makeup_player.h"
 
 namespace wedding {
 
@@ -26,7 +26,8 @@ inline auto BothWindows() {
 }
 std::string WindowName(const ::testing::TestParamInfo<WindowSize>& info);
 
-class DressPhotoTest : public GameFixture {
+// Built on the makeup player, so a test can play makeup and then dress-up in one run.
+class DressPhotoTest : public MakeupTest {
  protected:
   // Launches at the window size, stores "UnlockLevel" and `SelectedLevel`, shows the scene.
   void openDressup(int width = 640, int height = 1136, int unlockLevel = 9, int selectedLevel = 9);
@@ -34,12 +35,10 @@ class DressPhotoTest : public GameFixture {
   GirlDressup* dressup() const;
   PhotoShootView* photo() const;
 
-  // A tap on the centre of a node's bounding box, wherever it sits in the scene graph.
-  void tapNode(const eng::Node* node);
   // Chooses category `category` on the left panel and waits until its list has settled.
-  void openCategory(int category);
+  void openList(int category);
   // Brings item `item` of the open list into view, taps it and lets its pulse end.
-  void tapItem(int item);
+  void tapListItem(int item);
   // Answers the reward prompt with "Yes" and grants the video.
   void watchRewardVideo();
   // A capture by `button`, a second tap 1 s later that must do nothing, and a third once the

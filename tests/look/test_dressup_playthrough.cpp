@@ -2,6 +2,7 @@
 // reward that frees the open category only, the celebration, leaving early and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/globals.h"
@@ -17,14 +18,13 @@ namespace {
 
 class DressupTest : public DressPhotoTest {
  protected:
-  int count(const std::string& effect) const { return probe::Count(effects(), effect); }
   float rightPanelX() const { return dressup()->rightPanelNode()->getPosition().x; }
   bool badgeShown(int item) const { return dressup()->itemList()->IsBadgeShown(item); }
   const DressedFigure& bride() const { return dressup()->figure(); }
   // Chooses a free item of `category` (opening it first).
   void use(int category, int item = 2) {
-    openCategory(category);
-    tapItem(item);
+    openList(category);
+    tapListItem(item);
   }
   // Whether the part of the bride that `category` changes shows item `item`.
   bool shows(int category, int item) const {
@@ -70,16 +70,19 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   openDressup();
   const float outside = rightPanelX();
   ASSERT_GT(outside, 700);
-  openCategory(1);
+  openList(1);
   EXPECT_FLOAT_EQ(rightPanelX(), outside - 300);
   EXPECT_TRUE(ShowsPicture(dressup()->itemList()->item(3)->getRendererNormal(), "GD_Thumb3.png"));
   EXPECT_FLOAT_EQ(dressup()->itemList()->item(3)->getScaleX(), 0.85f);
   for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeShown(item), item % 2 == 1) << item;
 
   tapNode(dressup()->icon(3));
-  driver().wait(0.3);
-  EXPECT_FLOAT_EQ(rightPanelX(), outside);  // out of view for the refresh
-  driver().wait(1.7);
+  float furthest = rightPanelX();
+  for (int frame = 0; frame < 120; ++frame) {
+    driver().step(1);
+    furthest = std::max(furthest, rightPanelX());
+  }
+  EXPECT_FLOAT_EQ(furthest, outside);  // out of view for the refresh
   EXPECT_FLOAT_EQ(rightPanelX(), outside - 300);
   EXPECT_TRUE(ShowsPicture(dressup()->itemList()->item(3)->getRendererNormal(), "MV_Thumb93.png"));
   EXPECT_FLOAT_EQ(dressup()->itemList()->item(3)->getScaleX(), 1.0f);
@@ -90,11 +93,11 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
 TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
   openDressup();
   const float inView = rightPanelX() - 300;
-  openCategory(2);
-  const int taps = count("Tap Button New.mp3");
+  openList(2);
+  const int taps = played("Tap Button New.mp3");
   tapNode(dressup()->icon(2));  // already shown
   driver().step(2);
-  EXPECT_EQ(count("Tap Button New.mp3"), taps);
+  EXPECT_EQ(played("Tap Button New.mp3"), taps);
   EXPECT_EQ(dressup()->rightPanelNode()->getNumberOfRunningActions(), 0);
 
   tapNode(dressup()->icon(4));
@@ -102,7 +105,7 @@ TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
   tapNode(dressup()->icon(1));  // while the panel slides: ignored
   driver().wait(2.5);
   EXPECT_EQ(dressup()->categoryShown(), 4);
-  EXPECT_EQ(count("Tap Button New.mp3"), taps + 1);
+  EXPECT_EQ(played("Tap Button New.mp3"), taps + 1);
   EXPECT_FLOAT_EQ(rightPanelX(), inView);  // back in its place, not further
 }
 
@@ -126,11 +129,11 @@ TEST_P(DressupPart, AFreeItemChangesOnlyItsPartAndItsSlot) {
   }
   EXPECT_TRUE(ShowsPicture(bride().face.category[3], "MV_Use36.png"));
   EXPECT_EQ(MaintainedItem[3], 6);
-  EXPECT_EQ(count("ToolDone.mp3"), 1);
+  EXPECT_EQ(played("ToolDone.mp3"), 1);
   driver().wait(0.2);
   EXPECT_TRUE(dressup()->hints()->isPraiseLocked());  // a praise voice has played
   // A second item of the same category replaces the first.
-  tapItem(8);
+  tapListItem(8);
   EXPECT_TRUE(shows(p.category, 8));
   EXPECT_EQ(MaintainedItem[static_cast<size_t>(p.slot)], 8);
 }
@@ -141,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Categories, DressupPart,
 
 TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnly) {
   openDressup();
-  openCategory(3);
+  openList(3);
   host().clear();
-  tapItem(5);
-  EXPECT_EQ(count("Other button.mp3"), 1);
+  tapListItem(5);
+  EXPECT_EQ(played("Other button.mp3"), 1);
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args,
             (std::vector<std::string>{"Get for free", "Watch a video ad to get all these for free",
                                       "", "Yes", "No"}));
@@ -154,26 +157,26 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   watchRewardVideo();
   EXPECT_FALSE(isCheckUnlock);
   for (int item = 1; item <= 10; ++item) EXPECT_FALSE(badgeShown(item)) << item;
-  tapItem(5);
+  tapListItem(5);
   EXPECT_TRUE(shows(3, 5));
   EXPECT_EQ(MaintainedItem[9], 5);
 
   // Another category is still locked, and becomes so again on screen.
-  openCategory(2);
+  openList(2);
   EXPECT_TRUE(badgeShown(5));
   host().clear();
-  tapItem(5);
+  tapListItem(5);
   EXPECT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_EQ(MaintainedItem[7], 0);
-  openCategory(3);
+  openList(3);
   EXPECT_FALSE(badgeShown(5));
 }
 
 TEST_F(DressupTest, AnsweringNoKeepsTheItemLocked) {
   openDressup();
-  openCategory(1);
+  openList(1);
   host().clear();
-  tapItem(1);
+  tapListItem(1);
   ASSERT_TRUE(host().dismissLastAlert(-2));
   driver().wait(0.5);
   EXPECT_EQ(host().count("ShowRewardAd"), 0);
@@ -187,22 +190,22 @@ TEST_F(DressupTest, UsingAllFourCategoriesCelebratesOnce) {
   eng::director().getStore().setIntegerForKey("UnlockLevel", 9);  // reached meanwhile
   for (int c = 1; c <= 3; ++c) use(c);
   driver().wait(1.2);
-  EXPECT_EQ(count("Particle2.mp3"), 0);
+  EXPECT_EQ(played("Particle2.mp3"), 0);
   EXPECT_NE(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
   EXPECT_GT(dressup()->hints()->menuButton()->getScaleX(), 0);
 
   use(4);
   driver().wait(1.2);
-  EXPECT_EQ(count("Particle2.mp3"), 1);
+  EXPECT_EQ(played("Particle2.mp3"), 1);
   EXPECT_EQ(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
   EXPECT_FLOAT_EQ(dressup()->hints()->menuButton()->getScaleX(), 0);  // the next step's look
   EXPECT_GT(dressup()->hints()->nextButton()->getNumberOfRunningActions(), 0);
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 10);
 
-  tapItem(6);  // choices keep working, without a second celebration
+  tapListItem(6);  // choices keep working, without a second celebration
   driver().wait(1.2);
   EXPECT_TRUE(shows(4, 6));
-  EXPECT_EQ(count("Particle2.mp3"), 1);
+  EXPECT_EQ(played("Particle2.mp3"), 1);
 }
 
 TEST_F(DressupTest, TheNextButtonLeavesBeforeAnythingIsChosen) {

@@ -20,7 +20,7 @@ class DressupShare : public DressPhotoTest, public ::testing::WithParamInterface
   void SetUp() override {
     earlierChoices = {{kDressSlot, 4}, {10, 3}};
     openDressup(GetParam().width, GetParam().height);
-    openCategory(1);  // both panels in view
+    openList(1);  // both panels in view
   }
   eng::Vec2 inLayer(const eng::Node* node) const {
     return dressup()->convertToNodeSpace(probe::WorldCentre(node));

@@ -28,21 +28,21 @@ class DressPhotoShots : public DressPhotoTest, public ::testing::WithParamInterf
 TEST_P(DressPhotoShots, EveryDressAndTheLists) {
   openDressup(GetParam().width, GetParam().height);
   shot("dressup_setup");
-  openCategory(1);
+  openList(1);
   shot("dressup_dress_list");
-  for (int n = 2; n <= 10; n += 2) tapItem(n);  // the free ones
+  for (int n = 2; n <= 10; n += 2) tapListItem(n);  // the free ones
   for (int n = 1; n <= 9; n += 2) {
-    tapItem(n);  // locked: the prompt
+    tapListItem(n);  // locked: the prompt
     if (n == 1) watchRewardVideo();
   }
   for (int n = 1; n <= 10; ++n) {
-    tapItem(n);
+    tapListItem(n);
     driver().wait(1.0);
     shot("dressup_dress" + std::to_string(n));
   }
   for (int c = 2; c <= 4; ++c) {
-    openCategory(c);
-    tapItem(4);
+    openList(c);
+    tapListItem(4);
     driver().wait(1.2);
     shot("dressup_category" + std::to_string(c));
   }

@@ -21,7 +21,6 @@ namespace {
 class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterface<WindowSize> {
  protected:
   void SetUp() override { openPhotoShoot(GetParam().width, GetParam().height); }
-  int count(const std::string& effect) const { return probe::Count(effects(), effect); }
   eng::Sprite* background() const { return photo()->backgroundNode(); }
   // The backdrop reaches iGapY past the top and bottom of its picture.
   void expectTallBackdrop(int n) {
@@ -57,7 +56,7 @@ TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain)
     driver().wait(0.45);  // the pulse is over
     expectTallBackdrop(tap % 5 + 1);
   }
-  EXPECT_EQ(count("Tap Button New.mp3"), 6);
+  EXPECT_EQ(played("Tap Button New.mp3"), 6);
   // A tap while the button still pulses is ignored.
   tapNode(photo()->backdropNode());
   tapNode(photo()->backdropNode());
@@ -70,7 +69,7 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   const eng::Image scene = DrawNodes({view->backgroundNode(), view->figure().dress});
   tapNode(view->cameraNode());
   EXPECT_EQ(view->flashNode()->getOpacity(), 255);
-  EXPECT_EQ(count("camera.mp3"), 1);
+  EXPECT_EQ(played("camera.mp3"), 1);
   const eng::Image photo = ReadPictureFile(writtenPhoto());
   ASSERT_EQ(photo.width, 640);
   ASSERT_EQ(photo.height, 1136);
@@ -98,7 +97,7 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
 
 TEST_P(PhotoShootTest, ASecondPhotoWaitsForTheBusyTimeThenOverwrites) {
   expectBusyTimeBetweenCaptures(photo()->cameraNode());
-  EXPECT_EQ(count("camera.mp3"), 2);
+  EXPECT_EQ(played("camera.mp3"), 2);
 }
 
 TEST_P(PhotoShootTest, TapsWhileAnAdIsUpAreIgnored) {
@@ -108,7 +107,7 @@ TEST_P(PhotoShootTest, TapsWhileAnAdIsUpAreIgnored) {
   driver().wait(0.5);
   EXPECT_EQ(photo()->backdropShown(), 1);
   EXPECT_FALSE(std::filesystem::exists(writtenPhoto()));
-  EXPECT_EQ(count("camera.mp3"), 0);
+  EXPECT_EQ(played("camera.mp3"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PhotoShootTest, BothWindows(), WindowName);
