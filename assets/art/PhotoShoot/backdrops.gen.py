@@ -226,4 +226,8 @@ if __name__ == "__main__":
     for n, make in enumerate(BACKDROPS, start=1):
         body, defs, title = make()
         svg.write(out, f"PSBG{n}.jpg", svg.document(W, H, title, body, defs))
-    svg.write(out, "PS_White.jpg", svg.document(W, H, "Camera flash: plain white", svg.rrect(0, 0, W, H, 0, "#ffffff")))
+    glow = svg.uid("flash")
+    svg.write(out, "PS_White.jpg", svg.document(
+        W, H, "Camera flash: white, with the faintest warm glow towards the edges",
+        svg.rrect(0, 0, W, H, 0, f"url(#{glow})"),
+        svg.radial(glow, [(0, "#ffffff"), (0.6, "#fffefb"), (1, "#fff6ec")], r=0.75)))
