@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
+
+#include "graphics/framebuffer_pixels.h"
 
 namespace eng::android {
 
@@ -27,20 +27,7 @@ void HostedPlatform::bindWindowFramebuffer() {
 
 Image HostedPlatform::readWindowPixels() {
   if (offscreen) return offscreen->readWindowPixels();
-  // The host's surface is opaque: its alpha carries nothing to undo.
-  Image image;
-  image.width = width;
-  image.height = height;
-  const size_t row = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> bottomFirst(row * height);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-  image.pixels.resize(bottomFirst.size());
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&image.pixels[y * row], &bottomFirst[(height - 1 - y) * row], row);
-  for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
-  return image;
+  return ReadFramebufferPixels(0, width, height, WindowAlpha::Opaque);
 }
 
 void HostedPlatform::openURL(const std::string& url) {

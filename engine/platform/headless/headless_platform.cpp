@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "graphics/framebuffer_pixels.h"
 #include "headless/headless.h"
 
 namespace eng::headless {
@@ -23,18 +24,6 @@ unsigned makeRenderbuffer(GLenum format, int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
   glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
   return buffer;
-}
-
-// The window holds premultiplied colour; pictures and PNGs use straight alpha.
-void unpremultiply(std::vector<uint8_t>& pixels) {
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    unsigned a = pixels[i + 3];
-    if (a == 255 || a == 0) continue;
-    for (size_t c = 0; c < 3; ++c) {
-      unsigned v = (pixels[i + c] * 255u + a / 2) / a;
-      pixels[i + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-    }
-  }
 }
 
 }  // namespace
@@ -93,22 +82,7 @@ void HeadlessPlatform::bindWindowFramebuffer() {
 }
 
 Image HeadlessPlatform::readWindowPixels() {
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  const size_t row = static_cast<size_t>(width_) * 4;
-  std::vector<uint8_t> bottomFirst(row * height_);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  Image image;
-  image.width = width_;
-  image.height = height_;
-  image.pixels.resize(bottomFirst.size());
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(&image.pixels[y * row], &bottomFirst[(height_ - 1 - y) * row], row);
-  unpremultiply(image.pixels);
-  return image;
+  return ReadFramebufferPixels(framebuffer_, width_, height_, WindowAlpha::Premultiplied);
 }
 
 void HeadlessPlatform::openURL(const std::string& url) {

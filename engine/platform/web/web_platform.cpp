@@ -4,10 +4,11 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "graphics/framebuffer_pixels.h"
 
 // clang-format off
 EM_JS(void, wedding_open_url, (const char* url), {
@@ -47,19 +48,7 @@ void WebPlatform::bindWindowFramebuffer() {
 }
 
 Image WebPlatform::readWindowPixels() {
-  Image image;
-  image.width = width;
-  image.height = height;
-  const size_t row = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> bottomFirst(row * height);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-  image.pixels.resize(bottomFirst.size());
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&image.pixels[y * row], &bottomFirst[(height - 1 - y) * row], row);
-  for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // opaque canvas
-  return image;
+  return ReadFramebufferPixels(0, width, height, WindowAlpha::Opaque);
 }
 
 void WebPlatform::openURL(const std::string& url) {
