@@ -1,0 +1,151 @@
+// The cleaning scene's tools at their edges: when the snapshot is taken, the rub with every tray
+// idle, the towel's last drop, the nail file's 63 moves and the dirt that blocks the others.
+#include <gtest/gtest.h>
+
+#include "core/tools/tool_set.h"
+#include "tests/handcare/clean_player.h"
+
+using namespace wedding;
+using namespace clean;
+
+namespace {
+
+TEST_F(CleanTest, FirstSnapshotWaitsForTheBottleAndASecondPickUpTakesNone) {
+  openClean(true);
+  driver().wait(1.0);
+  EXPECT_EQ(view()->dummyPointsLeft(), 0u);  // nothing measured, nothing drawn at set-up
+  EXPECT_TRUE(view()->dirtNode()->isVisible());
+
+  pickTray(kFoamBottle);
+  ASSERT_EQ(view()->toolInHand(), kFoamBottle);
+  EXPECT_EQ(view()->dummyPointsLeft(), kFirstPoints.hand.size());
+  move({500, 900});  // nowhere near the cream
+  liftAndSettle();
+  ASSERT_EQ(view()->toolInHand(), kNoTool);
+  ASSERT_TRUE(waitForActive(kFoamBottle));
+
+  pickTray(kFoamBottle);
+  EXPECT_EQ(view()->dummyPointsLeft(), kFirstPoints.hand.size());  // the same first list
+  pourFoam();
+  up();
+  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  // The cream has landed: the second snapshot measures with the later list.
+  EXPECT_EQ(view()->dummyPointsLeft(), kLaterPoints.hand.size());
+  EXPECT_TRUE(view()->foamNode()->isVisible());
+  EXPECT_FALSE(view()->dirtNode()->isVisible());
+}
+
+TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
+  openClean(false);
+  pickTray(kFoamBottle);
+  pourFoam();
+  up();
+  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  driver().wait(0.3);
+  for (int k = 0; k < kToolCount; ++k) EXPECT_FALSE(IsPickable(view()->tools().tray(k))) << k;
+
+  pickTray(kShower);  // idle: the finger only rubs
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
+  const size_t before = view()->dummyPointsLeft();
+  move(laterPoints()[0]);
+  EXPECT_EQ(view()->dummyPointsLeft(), before - 1);  // one point per move
+  rubLimb();
+  EXPECT_FALSE(view()->isRubPhase());
+  EXPECT_LT(view()->dummyPointsLeft(), static_cast<size_t>(kFinishBelow));
+  liftAndSettle();
+  EXPECT_TRUE(waitForActive(kShower));
+}
+
+struct TowelCase {
+  bool hand;
+  int lastDrop;  // the wipe that completes the towel
+};
+
+class CleanTowel : public CleanTest, public ::testing::WithParamInterface<TowelCase> {};
+
+TEST_P(CleanTowel, CompletesOnItsLastDropAndDriesTheRest) {
+  const TowelCase& c = GetParam();
+  openClean(c.hand);
+  playFoamAndRub();
+  playErasing(kShower);
+  ASSERT_TRUE(waitForActive(kTowel));
+  pickTray(kTowel);
+  const auto& drops = view()->dropNodes();
+  for (int i = 0; i < c.lastDrop - 1; ++i) {
+    move(fingerFor(kTowel, drops[static_cast<size_t>(i)]->getPosition()));
+    ASSERT_EQ(view()->wipedOrFiled(), i + 1) << "drop " << i;
+  }
+  EXPECT_EQ(view()->toolInHand(), kTowel);
+  move(fingerFor(kTowel, drops[static_cast<size_t>(c.lastDrop - 1)]->getPosition()));
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
+  EXPECT_EQ(view()->wipedOrFiled(), 0);
+  for (const eng::Sprite* drop : drops) EXPECT_EQ(drop->getOpacity(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limbs, CleanTowel,
+                         ::testing::Values(TowelCase{true, 19}, TowelCase{false, 25}));
+
+class CleanNailFile : public CleanTest {
+ protected:
+  void SetUp() override {
+    openClean(false);
+    playFoamAndRub();
+    playErasing(kShower);
+    playTowel();
+    playErasing(kMaskBrush);
+    playErasing(kShower);
+    playTowel();
+    ASSERT_TRUE(waitForActive(kNailFile));
+    pickTray(kNailFile);
+    ASSERT_EQ(view()->toolInHand(), kNailFile);
+  }
+  const eng::Sprite* dirt(int i) const { return view()->nailDirtNodes()[static_cast<size_t>(i)]; }
+};
+
+TEST_F(CleanNailFile, ADirtIsFiledAwayOnItsSixtyThirdMove) {
+  fileNail(0, 61);
+  EXPECT_EQ(dirt(0)->getOpacity(), 11);
+  EXPECT_TRUE(view()->progressNode()->isVisible());
+  EXPECT_NEAR(view()->filePercent(), 100.0f - 11 / 2.55f, 0.01f);
+  fileNail(0, 1);
+  EXPECT_EQ(dirt(0)->getOpacity(), 7);
+  EXPECT_EQ(view()->wipedOrFiled(), 0);
+  fileNail(0, 1);
+  EXPECT_EQ(dirt(0)->getOpacity(), 0);
+  EXPECT_EQ(view()->wipedOrFiled(), 1);
+  EXPECT_FALSE(view()->progressNode()->isVisible());
+  fileNail(0, 5);  // a clean nail stays clean
+  EXPECT_EQ(view()->wipedOrFiled(), 1);
+  EXPECT_EQ(view()->toolInHand(), kNailFile);
+}
+
+TEST_F(CleanNailFile, ACleanDirtFirstInListOrderBlocksTheOthers) {
+  fileNail(0, 63);
+  ASSERT_EQ(dirt(0)->getOpacity(), 0);
+  // Between the big toe and the second toe the file covers both dirts.
+  const eng::Vec2 between = (dirt(0)->getPosition() + dirt(1)->getPosition()) * 0.5f;
+  move(fingerFor(kNailFile, between));
+  const eng::Rect hit = view()->hitArea()->getBoundingBox();
+  ASSERT_TRUE(hit.containsPoint(dirt(0)->getPosition()));
+  ASSERT_TRUE(hit.containsPoint(dirt(1)->getPosition()));
+  EXPECT_EQ(dirt(1)->getOpacity(), 255);
+  move(fingerFor(kNailFile, between) + eng::Vec2{-1, 0});
+  EXPECT_EQ(dirt(1)->getOpacity(), 255);
+  fileNail(1, 1);  // over the second dirt alone
+  EXPECT_EQ(dirt(1)->getOpacity(), 251);
+}
+
+TEST_F(CleanNailFile, PuttingTheFileDownKeepsTheFiledNails) {
+  fileNail(0, 63);
+  fileNail(1, 20);
+  liftAndSettle();
+  EXPECT_FALSE(view()->progressNode()->isVisible());
+  ASSERT_TRUE(waitForActive(kNailFile));
+  pickTray(kNailFile);
+  EXPECT_EQ(view()->wipedOrFiled(), 1);
+  EXPECT_EQ(dirt(1)->getOpacity(), 255 - 20 * 4);
+  fileNail(1, 43);
+  EXPECT_EQ(view()->wipedOrFiled(), 2);
+}
+
+}  // namespace
