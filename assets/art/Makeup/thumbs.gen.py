@@ -70,8 +70,14 @@ def thumbnail(category, item, title):
         THUMB, content, f"Thumbnail of makeup {category}-{item}: {title}", bride.defs() + H.defs() + J.defs() + d)
 
 
+# The scene raises these category buttons (look/makeup.cpp); their medallions are drawn as much lower in a
+# taller picture, so the row still lines up.
+RAISED = {3: 25, 4: 25, 5: 10, 6: 20, 10: 15}
+
+
 def category_button(category):
     d, body, centre, width = item_view(category, 1)
+    drop = RAISED.get(category, 0)
     c = BUTTON / 2
     clip = f"mv-tool{category}"
     inner = jw.zoom(svg.rrect(-600, -600, 1200, 1200, 0, "#fff1f5") + body, centre, width * 1.15, BUTTON - 30)
@@ -85,8 +91,9 @@ def category_button(category):
             svg.circle(c, c - 8, c - 19, "none", P.GOLD_DEEP, 1.5) +
             svg.rrect(14, BUTTON - 40, BUTTON - 28, 34, 17, "url(#mv-tool-label)", P.ROSE_OUTLINE, 3) +
             svg.outlined_text(c, BUTTON - 16, LABELS[category], 19, "#ffffff", P.ROSE_OUTLINE, 4))
-    return f"MV_MainTool{category}.png", svg.document(BUTTON, BUTTON, f"Makeup category {category}: {LABELS[category]}",
-                                                     body, defs)
+    return f"MV_MainTool{category}.png", svg.document(
+        BUTTON, BUTTON + 2 * drop, f"Makeup category {category}: {LABELS[category]}",
+        f'<g transform="translate(0,{2 * drop})">{body}</g>', defs)
 
 
 def background():
