@@ -88,11 +88,14 @@ void GirlDressup::createLeftPanel() {
   const eng::Size panel = leftPanel->getContentSize();
   leftPanel->setPositionX(0.5f * panel.width - 335);
   leftPanel->runAction(eng::seq(eng::delayTime(0.3f), eng::moveBy(1.0f, {kPanelSlide, 0})));
-  // Children of the mirrored panel, so they are drawn mirrored with it.
+  // Children of the mirrored panel, so they ride with it; each picture is flipped back so that
+  // the category buttons' labels read the right way round.
   for (int c = 1; c <= kCategories; ++c) {
     const IconRow& row = kIcons[static_cast<size_t>(c)];
-    icons[static_cast<size_t>(c)] =
+    eng::Sprite* icon =
         createSprite(leftPanel, row.picture, eng::Vec2{0.5f * panel.width, row.y}, row.scale);
+    icon->setFlippedX(true);
+    icons[static_cast<size_t>(c)] = icon;
   }
 }
 

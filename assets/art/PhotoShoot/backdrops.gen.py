@@ -67,7 +67,6 @@ def palace():
             svg.linear(ids["floor"], [(0, "#fff4ea"), (1, "#e6cdb8")]) +
             svg.radial(ids["sun"], [(0, "#fffbe0", 1), (0.5, "#ffe08a", 0.8), (1, "#ffb36b", 0)]))
     p = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["sky"]})'), svg.circle(320, 520, 220, f'url(#{ids["sun"]})')]
-    p.append(svg.path("M0,640 Q80,600 120,620 Q200,560 260,600 L260,700 L0,700 Z", "#d98a7a", extra='opacity="0.6"'))
     # the colonnade: a wall with three scalloped arch openings
     arches = ""
     for cx in (90, 320, 550):

@@ -5,7 +5,7 @@ shoulders from there.
 
 A dress is a `Dress` record (cut, colours, trims) drawn by `draw(dress, hem, with_body)`: with the body it is the
 dress-up picture (skin, arms, hands), without it the dress alone on a hanger for the thumbnails. Layer order, back
-to front: a shawl or cape behind, skirt or trousers, torso skin, bodice, the drape over the front, arms and sleeves.
+to front: a shawl or cape behind, torso skin, skirt or trousers, bodice, the drape over the front, arms and sleeves.
 """
 import random
 from dataclasses import dataclass, field
@@ -422,9 +422,9 @@ def draw(dress, hem, with_body=True):
         out.append(cape(i, dress, hem))
     if dress.drape == "pallu":
         out.append(pallu_back(i, dress))
-    out.append(skirt(i, dress, hem))
     if with_body:
-        out.append(torso_skin(i))
+        out.append(torso_skin(i))  # under the skirt, which starts above its lower edge in some cuts
+    out.append(skirt(i, dress, hem))
     if dress.cut == "anarkali":
         out.append(bodice(i, dress, bottom=WAIST_Y - 64, bottom_half=88))
     else:
