@@ -3,6 +3,7 @@
 // at the design size.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,9 @@ struct ShotSize {
 
 class MakeupShots : public MakeupTest, public ::testing::WithParamInterface<ShotSize> {
  protected:
+  void SetUp() override {
+    if (!std::getenv("WEDDING_SHOTS")) GTEST_SKIP() << "set WEDDING_SHOTS to write screenshots";
+  }
   std::string tag() const {
     return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
   }
