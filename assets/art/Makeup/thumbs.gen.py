@@ -60,7 +60,7 @@ def item_view(category, item):
         neck = "M-30,60 L-33,146 C-60,160 -120,170 -170,196 L-170,300 L170,300 L170,196 C120,170 60,160 33,146 L30,60 Z"
         return "", svg.path(neck, "url(#bride-skin-body)", P.SKIN_OUTLINE, P.OUTLINE) + J.necklace(item), (0, 180), 140
     d, lipsbody = M.lips(1)
-    return d, skin_face() + lipsbody + J.nose_ring(item), (36, 30), 110
+    return d, skin_face() + lipsbody + J.nose_ring(item), (24, 50), 86
 
 
 def thumbnail(category, item, title):
