@@ -93,11 +93,12 @@ int CleanTest::pourFoam() {
   return 1;
 }
 
-int CleanTest::rubLimb(int maxMoves) {
+int CleanTest::moveOver(const std::function<bool()>& going,
+                        const std::function<std::vector<eng::Vec2>()>& targets, int maxMoves) {
   int moves = 0;
-  while (view()->isRubPhase() && moves < maxMoves) {
-    for (eng::Vec2 p : laterPoints()) {
-      if (!view()->isRubPhase() || moves >= maxMoves) break;
+  while (going() && moves < maxMoves) {
+    for (eng::Vec2 p : targets()) {
+      if (!going() || moves >= maxMoves) break;
       move(p);
       ++moves;
     }
@@ -105,28 +106,30 @@ int CleanTest::rubLimb(int maxMoves) {
   return moves;
 }
 
+int CleanTest::rubLimb(int maxMoves) {
+  return moveOver([this] { return view()->isRubPhase(); }, [this] { return laterPoints(); },
+                  maxMoves);
+}
+
 int CleanTest::eraseWith(int k, int maxMoves) {
-  int moves = 0;
-  while (view()->toolInHand() == k && moves < maxMoves) {
-    for (eng::Vec2 p : laterPoints()) {
-      if (view()->toolInHand() != k || moves >= maxMoves) break;
-      move(fingerFor(k, p));
-      ++moves;
-    }
-  }
-  return moves;
+  return moveOver([this, k] { return view()->toolInHand() == k; },
+                  [this, k] {
+                    std::vector<eng::Vec2> fingers;
+                    for (eng::Vec2 p : laterPoints()) fingers.push_back(fingerFor(k, p));
+                    return fingers;
+                  },
+                  maxMoves);
 }
 
 int CleanTest::wipeDrops(int maxMoves) {
-  int moves = 0;
-  while (view()->toolInHand() == kTowel && moves < maxMoves) {
-    for (const eng::Sprite* drop : view()->dropNodes()) {
-      if (view()->toolInHand() != kTowel || moves >= maxMoves) break;
-      move(fingerFor(kTowel, drop->getPosition()));
-      ++moves;
-    }
-  }
-  return moves;
+  return moveOver([this] { return view()->toolInHand() == kTowel; },
+                  [this] {
+                    std::vector<eng::Vec2> fingers;
+                    for (const eng::Sprite* drop : view()->dropNodes())
+                      fingers.push_back(fingerFor(kTowel, drop->getPosition()));
+                    return fingers;
+                  },
+                  maxMoves);
 }
 
 int CleanTest::fileNail(int i, int moves) {
@@ -174,13 +177,17 @@ void CleanTest::playNailFile() {
   liftAndSettle();
 }
 
-void CleanTest::playToEnd() {
+void CleanTest::playToSecondTowel() {
   playFoamAndRub();
   playErasing(kShower);
   playTowel();
   playErasing(kMaskBrush);
   playErasing(kShower);
   playTowel();
+}
+
+void CleanTest::playToEnd() {
+  playToSecondTowel();
   if (!isHand) playNailFile();
   driver().wait(1.0);
 }

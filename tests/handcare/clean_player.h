@@ -34,12 +34,16 @@ class CleanTest : public GameFixture {
   int eraseWith(int k, int maxMoves = 400);  // the shower or the mask brush, in the hand
   int wipeDrops(int maxMoves = 400);         // the towel, in the hand
   int fileNail(int i, int moves);            // the nail file, in the hand, over nail dirt i
+  // Moves over `targets` in turn, again and again, while `going` holds.
+  int moveOver(const std::function<bool()>& going,
+               const std::function<std::vector<eng::Vec2>()>& targets, int maxMoves);
 
   // Whole tools, from waiting for their tray to the lift after their completion.
   void playFoamAndRub();
   void playErasing(int k);
   void playTowel();
   void playNailFile();
+  void playToSecondTowel();  // the last tool on the hand, the one before the file on the leg
   void playToEnd();
 
   // The finger position that puts tool k's hit area on `target`.

@@ -38,13 +38,8 @@ TEST_P(CleanFrontier, PlaysToTheEndAndRaisesTheProgressOnlyAtTheFrontier) {
   // finds is set again here, so the end's own rule is what the test sees.
   eng::director().getStore().setIntegerForKey("UnlockLevel", c.unlockLevel);
   EXPECT_EQ(view()->dropNodes().size(), c.hand ? 24u : 30u);
-  playFoamAndRub();
-  playErasing(kShower);
-  playTowel();
-  playErasing(kMaskBrush);
+  playToSecondTowel();
   EXPECT_FALSE(view()->scratchNode()->isVisible());
-  playErasing(kShower);
-  playTowel();
   if (!c.hand) {
     // The leg is not done before its nail file.
     driver().wait(1.0);

@@ -26,11 +26,15 @@ class CleanShots : public CleanTest, public ::testing::WithParamInterface<ShotCa
   }
   void erasing(int k, const std::string& name) {
     ASSERT_TRUE(waitForActive(k));
+    if (k == kMaskBrush) {
+      driver().wait(0.6);  // the pointing hand on its way from the tray
+      shot(name + "-ready");
+    }
     pickTray(k);
     eraseWith(k, 14);
     shot(name + "-half");
     eraseWith(k);
-    ASSERT_EQ(view()->toolInHand(), kNoTool) << view()->dummyPointsLeft();
+    ASSERT_EQ(view()->toolInHand(), kNoTool);
     liftAndSettle();
     shot(name + "-done");
   }
@@ -42,7 +46,7 @@ class CleanShots : public CleanTest, public ::testing::WithParamInterface<ShotCa
     wipeDrops(static_cast<int>(view()->dropNodes().size()) / 2);
     shot(name + "-half");
     wipeDrops();
-    ASSERT_EQ(view()->toolInHand(), kNoTool) << view()->wipedOrFiled();
+    ASSERT_EQ(view()->toolInHand(), kNoTool);
     liftAndSettle();
     shot(name + "-done");
   }
@@ -75,9 +79,7 @@ TEST_P(CleanShots, EveryStepHalfAndDone) {
   erasing(kShower, "07-shower");
   towel("08-towel");
   if (!c.hand) {
-    ASSERT_TRUE(waitForActive(kNailFile))
-        << view()->stepNumber() << " in hand " << view()->toolInHand() << " done "
-        << view()->wipedOrFiled();
+    ASSERT_TRUE(waitForActive(kNailFile));
     driver().wait(0.6);
     shot("09-file-ready");
     pickTray(kNailFile);

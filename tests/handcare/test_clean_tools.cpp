@@ -89,12 +89,7 @@ class CleanNailFile : public CleanTest {
  protected:
   void SetUp() override {
     openClean(false);
-    playFoamAndRub();
-    playErasing(kShower);
-    playTowel();
-    playErasing(kMaskBrush);
-    playErasing(kShower);
-    playTowel();
+    playToSecondTowel();
     ASSERT_TRUE(waitForActive(kNailFile));
     pickTray(kNailFile);
     ASSERT_EQ(view()->toolInHand(), kNailFile);

@@ -1,6 +1,6 @@
 """The cleaning scene's limbs and everything that lies on them: the bride's hand (back of her right hand, fingers up,
 thumb to the left, the forearm running down under the tool panel) and her right foot seen from above (toes at the
-top, big toe on the left, the shin running down), with scratches, dirt, foam, the turmeric mask, toe nails and the
+top, big toe on the left, the shin running down), with scratches, dirt, foam, the rose fruit mask, toe nails and the
 dirt on them, the cream spot and the cream drop.
 
 Every layer is drawn on one canvas in scene units (the 640x1136 frame, y down from the top) and each picture is the
@@ -257,8 +257,9 @@ def foam(name, title, centre, size, parts, area, seed, below=None):
     return crop(name, centre[0], centre[1], size[0], size[1], title, body, defs)
 
 
-def turmeric_mask(name, title, centre, size, parts, area, seed, below=None):
-    """A turmeric and sandalwood paste painted on with a brush: golden yellow with brush streaks and specks."""
+def fruit_mask(name, title, centre, size, parts, area, seed, below=None):
+    """The face spa's rose fruit mask, as its bowl and brush carry it, painted on with a brush: rose-pink paste with
+    brush streaks and strawberry seeds."""
     rnd = random.Random(seed)
     x0, y0, x1, y1 = area
     streaks, bits = [], []
@@ -266,13 +267,13 @@ def turmeric_mask(name, title, centre, size, parts, area, seed, below=None):
         x, y = cv(rnd.uniform(x0, x1), rnd.uniform(y0, y1))
         length, angle = rnd.uniform(40, 110), rnd.uniform(-30, 30)
         streaks.append(svg.path(f"M{x - length / 2:.1f},{y:.1f} q{length / 2:.1f},{rnd.uniform(-8, 8):.1f} {length:.1f},0",
-                                "none", rnd.choice(("#fff2a8", "#d98e16")), rnd.uniform(4, 8),
+                                "none", rnd.choice(("#ffe1ea", "#e27d9f")), rnd.uniform(4, 8),
                                 f'opacity="0.35" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"'))
     for _ in range(90):
         x, y = cv(rnd.uniform(x0, x1), rnd.uniform(y0, y1))
-        bits.append(svg.circle(x, y, rnd.uniform(1.4, 3.2), "#b0621a", extra='opacity="0.6"'))
+        bits.append(svg.circle(x, y, rnd.uniform(1.4, 3.2), "#b8345f", extra='opacity="0.7"'))
     defs = (cover_mask(name + "-cover", parts, below) +
-            svg.radial("tm-paste", [(0, "#ffe89a"), (0.6, "#f7c948"), (1, "#e3a128")], cx=300, cy=560, r=460,
+            svg.radial("tm-paste", [(0, "#ffe1ea"), (0.6, "#f7b3c8"), (1, "#e27d9f")], cx=300, cy=560, r=460,
                        units="userSpaceOnUse"))
     base = "".join(f'<path d="{d}" fill="url(#tm-paste)"/>' for d in parts)
     body = f'<g mask="url(#{name}-cover)">{base}{"".join(streaks)}{"".join(bits)}</g>'
@@ -338,7 +339,7 @@ def hand_pictures():
     yield dirt("HS_Darts.png", "Dirt on the hand: grey-brown grime and specks", (270.71, 664.1), (480, 1340), parts,
                HAND_AREA, 5)
     yield foam("HS_Bubble.png", "Soap foam over the whole hand", (278.93, 565.54), (560, 1140), parts, HAND_AREA, 12)
-    yield turmeric_mask("HS_Mask", "Turmeric mask painted over the hand", (269.07, 665.75), (480, 1340), parts,
+    yield fruit_mask("HS_Mask", "Rose fruit mask painted over the hand", (269.07, 665.75), (480, 1340), parts,
                         HAND_AREA, 31)
 
 
@@ -354,7 +355,7 @@ def leg_pictures():
                parts, LEG_AREA, 6)
     yield foam("LegSpa_Bubble.png", "Soap foam over the foot and shin, the toe nails free", (313, 582), (540, 1180),
                parts, LEG_AREA, 13, below=880)
-    yield turmeric_mask("LegSpa_Mask", "Turmeric mask painted over the foot and shin, the toe nails free", (313, 599),
+    yield fruit_mask("LegSpa_Mask", "Rose fruit mask painted over the foot and shin, the toe nails free", (313, 599),
                         (540, 1210), parts, LEG_AREA, 32, below=880)
     for i in range(5):
         yield toe_nail(i)
@@ -370,5 +371,4 @@ def pictures():
 
 if __name__ == "__main__":
     for picture_name, text in pictures():
-        with open(f"{sys.argv[1]}/{picture_name}.svg", "w", encoding="utf-8") as f:
-            f.write(text)
+        svg.write(sys.argv[1], picture_name, text)

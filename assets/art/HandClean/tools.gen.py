@@ -156,5 +156,4 @@ def pictures():
 
 if __name__ == "__main__":
     for picture_name, text in pictures():
-        with open(f"{sys.argv[1]}/{picture_name}.svg", "w", encoding="utf-8") as f:
-            f.write(text)
+        svg.write(sys.argv[1], picture_name, text)
