@@ -11,7 +11,7 @@
 namespace wedding {
 
 std::vector<bool> DecorationVariants() {
-  return {true};  // the feet join when their jewellery pictures are built
+  return {true, false};
 }
 
 void DecorationTest::open(bool onHand, int width, int height, int unlockLevel, int selectedLevel) {

@@ -160,7 +160,7 @@ def stain_paint(gid):
 
 def stain_defs(gid):
     # deepest on the fingertips and the middle, lighter towards the arm, as henna takes
-    return svg.linear(gid, [(0, "#5e1d10"), (0.45, "#7d2c17"), (1, "#a8492a")], 0, -200, 0, 420, units="userSpaceOnUse")
+    return M.stain_gradient(gid, -200, 420)
 
 
 def pictures(limb, anatomy):

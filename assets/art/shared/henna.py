@@ -6,6 +6,7 @@ stain replaces the paste in place.
 """
 import math
 
+from . import svg
 from .curves import finger_axis, finger_side
 
 
@@ -352,6 +353,13 @@ def paste(marks):
     """Wet henna paste: raised, dark olive-green lines with a darker rim and a glossy light ridge."""
     return (paint(marks, "#2f3d14", 1.3) + paint(marks, "#56702a", 0.0) +
             paint(marks, "#a5c266", -0.9, 'opacity="0.75" transform="translate(-0.5,-0.6)"', ("line", "dot")))
+
+
+def stain_gradient(gid, tip_y, arm_y):
+    """The stain's colour from the tips (deepest, at picture height tip_y) to the arm (lighter, at arm_y), as henna
+    takes: the paint `stain` is given."""
+    return svg.linear(gid, [(0, "#5e1d10"), (0.45, "#7d2c17"), (1, "#a8492a")], 0, tip_y, 0, arm_y,
+                      units="userSpaceOnUse")
 
 
 def stain(marks, colour):

@@ -1,4 +1,5 @@
-"""The bride's right hand for the jewellery screen, palm towards us and fingers up, its henna stain painted on.
+"""The bride's right hand for the jewellery screen, palm towards us and fingers up, its henna stain painted on
+with the mehndi screen's motifs (shared/henna.py) and in its stain colour.
 
 Drawn in its own picture frame (320 x 720 units, y down) with helpers in limb offsets: `at(ex, ey)` turns an
 offset from the picture's centre (x right, y up, as the scene places sprites) into picture units. The scene
@@ -7,9 +8,9 @@ that the scene does not mirror fits the mirrored hand as well (see FINGERS).
 """
 import math
 
+from . import henna as M
 from . import palette as P
 from . import svg
-from .ornaments import henna
 
 W, H = 320, 720
 
@@ -87,81 +88,37 @@ def defs():
     return (svg.radial("hh-skin", [(0, P.SKIN_LIGHT), (0.65, P.SKIN), (1, P.SKIN_SHADE)],
                        cx=W / 2 + 10, cy=H / 2 - 60, r=260, units="userSpaceOnUse") +
             svg.linear("hh-arm", [(0, P.SKIN, 0), (0.75, P.SKIN, 0), (1, P.SKIN_SHADE, 0.8)], 0, 0, 0, 1) +
+            M.stain_gradient("hh-stain", 40, H - 260) +
             "<clipPath id=\"hh-clip\">" + "".join(f'<path d="{d}"/>' for d in outline_paths()) + "</clipPath>")
 
 
-def _fingertip_caps():
-    """The stained fingertips, each clipped to its own digit so neighbours do not overlap."""
-    out = []
-    for i, spec in enumerate(list(FINGERS.values()) + [THUMB]):
-        length, width = spec[2], spec[3]
-        (bx, by), u = axis_point(spec, 1 - (width * 1.05) / length)
-        n = (u[1], -u[0])
-        corners = [at(bx - n[0] * width, by - n[1] * width), at(bx + n[0] * width, by + n[1] * width),
-                   at(bx + n[0] * width + u[0] * 80, by + n[1] * width + u[1] * 80),
-                   at(bx - n[0] * width + u[0] * 80, by - n[1] * width + u[1] * 80)]
-        dip = at(bx - u[0] * width * 0.3, by - u[1] * width * 0.3)
-        d = f"M{_fmt(corners[0])} Q{_fmt(dip)} {_fmt(corners[1])} L{_fmt(corners[2])} L{_fmt(corners[3])} Z"
-        clip = f"hh-tip{i}"
-        out.append(f'<clipPath id="{clip}"><path d="{finger_path(spec)}"/></clipPath>'
-                   f'<g clip-path="url(#{clip})">{svg.path(d, P.HENNA)}</g>')
-    return "".join(out)
+def digit_specs():
+    """The fingers and the thumb in the shared digit form (picture units: base, length, widths, lean, bend), so
+    the henna motifs drawn for the mehndi screen fit them."""
+    return [(*at(bx, by), length, width, width * 0.88, lean, 0)
+            for bx, by, length, width, lean in list(FINGERS.values()) + [THUMB]]
 
 
-def _finger_vines():
-    out = []
-    for spec in list(FINGERS.values()) + [THUMB]:
-        length, width = spec[2], spec[3]
-        for t in (0.3, 0.55):
-            (x, y), u = axis_point(spec, t)
-            n = (u[1], -u[0])
-            a = at(x - n[0] * width * 0.42, y - n[1] * width * 0.42)
-            b = at(x + n[0] * width * 0.42, y + n[1] * width * 0.42)
-            c = at(x + u[0] * 7, y + u[1] * 7)
-            out.append(svg.path(f"M{_fmt(a)} Q{_fmt(c)} {_fmt(b)}", "none", P.HENNA, 2.6))
-        (x, y), u = axis_point(spec, 0.43)
-        cx, cy = at(x, y)
-        out.append(svg.circle(cx, cy, 3.2, P.HENNA))
-        for s in (-1, 1):
-            (x2, y2), _ = axis_point(spec, 0.43 + s * 10 / length)
-            out.append(svg.circle(*at(x2, y2), 1.8, P.HENNA))
-        (x, y), u = axis_point(spec, 0.7)
-        cx, cy = at(x, y)
-        out.append(svg.ellipse(cx, cy, width * 0.18, width * 0.1, "none", P.HENNA, 2.2))
-    return "".join(out)
-
-
-def _palm_design():
+def stain_marks():
+    """The same motifs as the mehndi screen's classic bridal design: a palm mandala in a petal ring, capped
+    fingertips, banded fingers, a paisley on the ball of the thumb and a bracelet round the wrist."""
+    digits = digit_specs()
     cx, cy = at(PALM_AXIS, 8)
-    out = [svg.circle(cx, cy, 62, "none", P.HENNA, 2.4), svg.circle(cx, cy, 68, "none", P.HENNA, 1.4,
-                                                                       'stroke-dasharray="2 5"')]
-    for k in range(12):
-        a = 2 * math.pi * k / 12
-        x, y = cx + 74 * math.cos(a), cy + 74 * math.sin(a)
-        out.append(svg.ellipse(x, y, 9, 4.5, P.HENNA, extra=f'transform="rotate({math.degrees(a):.1f} {x:.1f} {y:.1f})"'))
-    out.append(henna(cx, cy, 52))
-    out.append(svg.circle(cx, cy, 10, P.HENNA))
-    # scallops and dots along the top of the palm, under the fingers
-    x0, y0 = at(-50, 100)
-    out.append(svg.path("".join(f"M{x0 + 16 * i:.1f},{y0 - 2 - i * 0.9:.1f} q8,9 16,0" for i in range(9)), "none", P.HENNA, 2))
-    # wrist bands with a row of small petals between them
-    for ey, w in ((-80, 2.6), (-92, 1.6)):
-        a = at(-70, ey)
-        b = at(104, ey)
-        out.append(svg.path(f"M{_fmt(a)} Q{_fmt(at(17, ey - 12))} {_fmt(b)}", "none", P.HENNA, w))
-    for i in range(9):
-        x, y = at(-44 + i * 15.5, -67 - 5 * math.sin(math.pi * i / 8))
-        out.append(svg.ellipse(x, y, 3.5, 6, P.HENNA))
-    # a vine from the mandala down the pinky side of the palm
-    vine = [at(-34, -50), at(-44, -20), at(-46, 30), at(-30, 70)]
-    out.append(svg.path(f"M{_fmt(vine[0])} C{_fmt(vine[1])} {_fmt(vine[2])} {_fmt(vine[3])}", "none", P.HENNA, 2))
-    return "".join(out)
+    marks = M.mandala(cx, cy, 48, 0) + M.petal_ring(cx, cy, 48, 64, 14, 0.6)
+    for spec in digits:
+        marks += M.cap(spec, 0.8)
+    for spec in digits[:-1]:
+        marks += M.finger_bands(spec, 0.42, 0) + M.finger_bands(spec, 0.16, 1)
+    marks += M.finger_vine(digits[-1], 0.2, 0.7)
+    marks += M.paisley(*at(92, -40), 14, 120, False, 2)
+    (left, wrist), (right, _) = at(-58, -78), at(92, -78)
+    marks += M.band(wrist, left, right, 0)
+    return marks
 
 
 def stain():
-    """The red-brown henna stain, clipped to the hand."""
-    return ('<g clip-path="url(#hh-clip)" opacity="0.9">' + _palm_design() + _finger_vines() + _fingertip_caps() +
-            "</g>")
+    """The red-brown henna stain, clipped to the hand, painted as the mehndi screen paints it."""
+    return f'<g clip-path="url(#hh-clip)">{M.stain(stain_marks(), "url(#hh-stain)")}</g>'
 
 
 def creases():
