@@ -23,62 +23,10 @@ void MehndiTest::openMehndi(bool hands, int width, int height, int unlockLevel, 
   ASSERT_NE(view(), nullptr);
 }
 
-MehndiView* MehndiTest::view() const {
-  eng::Scene* scene = eng::director().getRunningScene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* v = dynamic_cast<MehndiView*>(child.get())) return v;
-  }
-  return nullptr;
-}
-
-eng::Vec2 MehndiTest::toWindowPixels(eng::Vec2 layerPoint) const {
-  return toWindow(view()->convertToWorldSpace(layerPoint));
-}
-
-eng::Vec2 MehndiTest::layerPointOf(const eng::Node* node) const {
-  return view()->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
-}
-
 bool MehndiTest::shows(const eng::Sprite* sprite, const std::string& file) {
   eng::SpriteFrame frame = eng::director().getTextureCache().getFrame(file);
   return frame.valid() && sprite->getTexture() == frame.texture &&
          sprite->getTextureRect() == frame.rect;
-}
-
-void MehndiTest::down(eng::Vec2 p) {
-  lastFinger = p;
-  eng::Vec2 w = toWindowPixels(p);
-  driver().down(w.x, w.y);
-}
-
-void MehndiTest::move(eng::Vec2 p) {
-  lastFinger = p;
-  eng::Vec2 w = toWindowPixels(p);
-  driver().move(w.x, w.y);
-}
-
-void MehndiTest::up() {
-  eng::Vec2 w = toWindowPixels(lastFinger);
-  driver().up(w.x, w.y);
-}
-
-void MehndiTest::tap(eng::Vec2 p) {
-  // The window point is kept: the tap may end the scene it started on.
-  lastFinger = p;
-  eng::Vec2 w = toWindowPixels(p);
-  driver().down(w.x, w.y);
-  driver().step();
-  driver().up(w.x, w.y);
-  driver().step();
-}
-
-bool MehndiTest::waitUntil(const std::function<bool()>& done, double seconds) {
-  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-    if (done()) return true;
-    driver().step();
-  }
-  return done();
 }
 
 bool MehndiTest::waitForTray(int k, double seconds) {
@@ -136,32 +84,6 @@ void MehndiTest::startPainting() {
   ASSERT_TRUE(waitForTray(kCone));
 }
 
-int MehndiTest::paintCone(int maxMoves) {
-  int moves = 0;
-  const std::vector<eng::Vec2> points = view()->tools().points().points();
-  while (view()->toolInHand() == kCone && moves < maxMoves) {
-    for (eng::Vec2 p : points) {
-      if (view()->toolInHand() != kCone || moves >= maxMoves) break;
-      move(p - kConeStamp);  // the stamps, not the finger, cover the design
-      ++moves;
-    }
-  }
-  return moves;
-}
-
-int MehndiTest::dabLemon(int maxMoves) {
-  int moves = 0;
-  const std::vector<eng::Vec2> points = view()->tools().points().points();
-  while (view()->toolInHand() == kLemon && moves < maxMoves) {
-    for (eng::Vec2 p : points) {
-      if (view()->toolInHand() != kLemon || moves >= maxMoves) break;
-      move(p - kLemonMoving);
-      ++moves;
-    }
-  }
-  return moves;
-}
-
 int MehndiTest::shower(int maxMoves, bool insideArea) {
   const eng::Rect area = view()->showerArea();
   const float x = insideArea ? area.getMidX() : area.getMinX() - 30;
@@ -189,39 +111,25 @@ int MehndiTest::dryDrops(int maxMoves) {
   return moves;
 }
 
-void MehndiTest::playCone() {
-  ASSERT_TRUE(waitForTray(kCone));
-  pickTray(kCone);
-  ASSERT_EQ(view()->toolInHand(), kCone);
-  paintCone();
-  ASSERT_EQ(view()->toolInHand(), kNone) << "the cone did not complete";
-  liftAndSettle();
+int MehndiTest::coverPoints(int k, eng::Vec2 offset, int maxMoves) {
+  int moves = 0;
+  const std::vector<eng::Vec2> points = view()->tools().points().points();
+  while (view()->toolInHand() == k && moves < maxMoves) {
+    for (eng::Vec2 p : points) {
+      if (view()->toolInHand() != k || moves >= maxMoves) break;
+      move(p - offset);
+      ++moves;
+    }
+  }
+  return moves;
 }
 
-void MehndiTest::playLemon() {
-  ASSERT_TRUE(waitForTray(kLemon));
-  pickTray(kLemon);
-  ASSERT_EQ(view()->toolInHand(), kLemon);
-  dabLemon();
-  ASSERT_EQ(view()->toolInHand(), kNone) << "the lemon did not complete";
-  liftAndSettle();
-}
-
-void MehndiTest::playShower() {
-  ASSERT_TRUE(waitForTray(kShower));
-  pickTray(kShower);
-  ASSERT_EQ(view()->toolInHand(), kShower);
-  shower();
-  ASSERT_EQ(view()->toolInHand(), kNone) << "the shower did not complete";
-  liftAndSettle();
-}
-
-void MehndiTest::playTowel() {
-  ASSERT_TRUE(waitForTray(kTowel));
-  pickTray(kTowel);
-  ASSERT_EQ(view()->toolInHand(), kTowel);
-  dryDrops();
-  ASSERT_EQ(view()->toolInHand(), kNone) << "the towel did not complete";
+void MehndiTest::playTool(int k, const std::function<void()>& use) {
+  ASSERT_TRUE(waitForTray(k)) << "tray " << k << " never came";
+  pickTray(k);
+  ASSERT_EQ(view()->toolInHand(), k);
+  use();
+  ASSERT_EQ(view()->toolInHand(), kNone) << "tool " << k << " did not complete";
   liftAndSettle();
 }
 

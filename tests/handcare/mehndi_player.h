@@ -5,27 +5,16 @@
 
 #include "handcare/mehndi_layout.h"
 #include "handcare/mehndi_view.h"
-#include "tests/support/game_fixture.h"
+#include "support/scene_finger.h"
 
 namespace wedding {
 
-class MehndiTest : public GameFixture {
+class MehndiTest : public SceneFinger<MehndiView> {
  protected:
   // Launches at the window size, stores "UnlockLevel" and `SelectedLevel`, shows the hands'
   // (scene 5) or the legs' (scene 7) mehndi.
   void openMehndi(bool hands, int width = 640, int height = 1136, int unlockLevel = 4,
                   int selectedLevel = 4);
-  MehndiView* view() const;
-
-  // Touches at a point of the scene layer (its own design coordinates).
-  void down(eng::Vec2 layerPoint);
-  void move(eng::Vec2 layerPoint);
-  void up();
-  void tap(eng::Vec2 layerPoint);
-  eng::Vec2 toWindowPixels(eng::Vec2 layerPoint) const;
-  eng::Vec2 layerPointOf(const eng::Node* node) const;
-
-  bool waitUntil(const std::function<bool()>& done, double seconds = 10.0);
   // Tray k can be taken and has come to rest on screen.
   bool waitForTray(int k, double seconds = 12.0);
   void pickTray(int k);
@@ -41,21 +30,34 @@ class MehndiTest : public GameFixture {
 
   // Each tool in the hand, moved over the coverage points, drops or shower area until it
   // completes or `maxMoves` moves were made; returns the moves made.
-  int paintCone(int maxMoves = 1000);
-  int dabLemon(int maxMoves = 1000);
+  int paintCone(int maxMoves = 1000) {
+    return coverPoints(mehndi::kCone, mehndi::kConeStamp, maxMoves);
+  }
+  int dabLemon(int maxMoves = 1000) {
+    return coverPoints(mehndi::kLemon, mehndi::kLemonMoving, maxMoves);
+  }
   int shower(int maxMoves = 1000, bool insideArea = true);
   int dryDrops(int maxMoves = 1000);
   // Whole tools, from their tray slid in to their hand-over.
-  void playCone();
-  void playLemon();
-  void playShower();
-  void playTowel();
+  void playCone() {
+    playTool(mehndi::kCone, [this] { paintCone(); });
+  }
+  void playLemon() {
+    playTool(mehndi::kLemon, [this] { dabLemon(); });
+  }
+  void playShower() {
+    playTool(mehndi::kShower, [this] { shower(); });
+  }
+  void playTowel() {
+    playTool(mehndi::kTowel, [this] { dryDrops(); });
+  }
   void playPainting();
 
+  // Moves the finger so that `offset` from it lies on each coverage point in turn.
+  int coverPoints(int k, eng::Vec2 offset, int maxMoves);
+  void playTool(int k, const std::function<void()>& use);
   // Whether the sprite shows the picture `file`.
   static bool shows(const eng::Sprite* sprite, const std::string& file);
-
-  eng::Vec2 lastFinger;
 };
 
 }  // namespace wedding

@@ -18,40 +18,6 @@ void SpaTest::openSpa(int width, int height, int unlockLevel, int selectedLevel)
   ASSERT_NE(spa(), nullptr);
 }
 
-SpaView* SpaTest::spa() const {
-  eng::Scene* scene = eng::director().getRunningScene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* view = dynamic_cast<SpaView*>(child.get())) return view;
-  }
-  return nullptr;
-}
-
-eng::Vec2 SpaTest::toWindowPixels(eng::Vec2 layerPoint) const {
-  return toWindow(spa()->convertToWorldSpace(layerPoint));
-}
-
-eng::Vec2 SpaTest::layerPointOf(const eng::Node* node) const {
-  return spa()->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
-}
-
-void SpaTest::down(eng::Vec2 p) {
-  lastFinger = p;
-  eng::Vec2 w = toWindowPixels(p);
-  driver().down(w.x, w.y);
-}
-
-void SpaTest::move(eng::Vec2 p) {
-  lastFinger = p;
-  eng::Vec2 w = toWindowPixels(p);
-  driver().move(w.x, w.y);
-}
-
-void SpaTest::up() {
-  eng::Vec2 w = toWindowPixels(lastFinger);
-  driver().up(w.x, w.y);
-}
-
 eng::Vec2 SpaTest::trayCentre(int k) const {
   eng::Rect box = spa()->toolSet().trays[k]->getBoundingBox();
   return {box.getMidX(), box.getMidY()};
@@ -64,14 +30,6 @@ void SpaTest::pickTray(int k) {
 void SpaTest::liftAndSettle() {
   up();
   driver().wait(0.45);
-}
-
-bool SpaTest::waitUntil(const std::function<bool()>& done, double seconds) {
-  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-    if (done()) return true;
-    driver().step();
-  }
-  return done();
 }
 
 bool SpaTest::waitForActive(int k, double seconds) {

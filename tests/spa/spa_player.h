@@ -6,31 +6,21 @@
 #include "engine/math.h"
 #include "spa/spa_layout.h"
 #include "spa/spa_view.h"
-#include "support/game_fixture.h"
+#include "support/scene_finger.h"
 
 namespace wedding {
 
-class SpaTest : public GameFixture {
+class SpaTest : public SceneFinger<SpaView> {
  protected:
   // Launches at the window size, stores "UnlockLevel" and `SelectedLevel`, shows the spa.
   void openSpa(int width = 640, int height = 1136, int unlockLevel = 3, int selectedLevel = 3);
-  SpaView* spa() const;
-
-  // Touches at a point of the spa layer (its own design coordinates).
-  void down(eng::Vec2 layerPoint);
-  void move(eng::Vec2 layerPoint);
-  void up();
-  eng::Vec2 toWindowPixels(eng::Vec2 layerPoint) const;
-  // Where a node of the spa (at any depth) sits in the spa layer's coordinates.
-  eng::Vec2 layerPointOf(const eng::Node* node) const;
+  SpaView* spa() const { return view(); }
 
   // Puts a finger on tray k where it rests now.
   void pickTray(int k);
   eng::Vec2 trayCentre(int k) const;
   // Lifts, then waits out the touch cool-down and the tool's glide back.
   void liftAndSettle();
-  // Steps the clock until `done` holds; false after `seconds` without it.
-  bool waitUntil(const std::function<bool()>& done, double seconds = 10.0);
   bool waitForActive(int k, double seconds = 10.0);
 
   // Rubs erasing tool k (already in the hand) over the coverage points until its step
@@ -49,8 +39,6 @@ class SpaTest : public GameFixture {
 
   // The finger position that puts tool k's hit area on `target`.
   static eng::Vec2 fingerFor(int k, eng::Vec2 target) { return target - spa::kOffsets[k].hitArea; }
-
-  eng::Vec2 lastFinger;
 };
 
 }  // namespace wedding
