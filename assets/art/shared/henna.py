@@ -329,6 +329,99 @@ def band(y, x0, x1, kind=0, tilt=0.0):
     return out
 
 
+def arc(cx, cy, r, a0, a1, w=1.6):
+    """A circular arc from angle a0 to a1 (degrees, y down: 90 points down)."""
+    big = 1 if abs(a1 - a0) > 180 else 0
+    return line(f"M{_p(*_polar(cx, cy, r, a0))} A{r:.1f},{r:.1f} 0 {big} 1 {_p(*_polar(cx, cy, r, a1))}", w)
+
+
+def half_mandala(cx, cy, r, n=9, facing=90):
+    """A half mandala standing on a straight edge (the base of the fingers or toes), its rings
+    opening towards `facing`: a filled core, petals, a dotted band, arches and a fringe of spikes."""
+    a0, a1 = facing - 90, facing + 90
+    out = [("fill", f"M{_p(*_polar(cx, cy, r * 0.2, a0))} A{r * 0.2:.1f},{r * 0.2:.1f} 0 0 1 "
+                    f"{_p(*_polar(cx, cy, r * 0.2, a1))} Z")]
+    out += arc(cx, cy, r * 0.3, a0, a1, 1.4)
+    for k in range(n):
+        a = a0 + (k + 0.5) * 180 / n
+        half = 90 / n * 0.6
+        b0, b1 = _polar(cx, cy, r * 0.32, a - half), _polar(cx, cy, r * 0.32, a + half)
+        c0, c1 = _polar(cx, cy, r * 0.55, a - half * 1.4), _polar(cx, cy, r * 0.55, a + half * 1.4)
+        out += line(f"M{_p(*b0)} Q{_p(*c0)} {_p(*_polar(cx, cy, r * 0.66, a))} Q{_p(*c1)} {_p(*b1)}", 1.4)
+        out += dot(*_polar(cx, cy, r * 0.47, a), 1.2)
+    out += arc(cx, cy, r * 0.7, a0, a1, 1.5) + arc(cx, cy, r * 0.8, a0, a1, 1.5)
+    for k in range(2 * n):
+        out += dot(*_polar(cx, cy, r * 0.75, a0 + (k + 0.5) * 90 / n), 1.0)
+    pts = [_polar(cx, cy, r * 0.8, a0 + k * 180 / (n + 2)) for k in range(n + 3)]
+    d = f"M{_p(*pts[0])}"
+    for k in range(n + 2):
+        d += f" Q{_p(*_polar(cx, cy, r * 0.98, a0 + (k + 0.5) * 180 / (n + 2)))} {_p(*pts[k + 1])}"
+    out += line(d, 1.5)
+    for k in range(n + 2):
+        a = a0 + (k + 0.5) * 180 / (n + 2)
+        out += line(f"M{_p(*_polar(cx, cy, r * 0.98, a))} L{_p(*_polar(cx, cy, r * 1.1, a))}", 1.1)
+        out += dot(*_polar(cx, cy, r * 1.16, a), 1.4)
+    out += line(f"M{_p(*_polar(cx, cy, r * 1.1, a0))} L{_p(*_polar(cx, cy, r * 1.1, a1))}", 1.6)
+    return out
+
+
+def finger_checks(spec, t0, t1, n=4):
+    """Cross-hatching between t0 and t1 along a digit: a small diamond lattice."""
+    out = []
+    dt = (t1 - t0) / n
+    for i in range(n):
+        a, b = finger_side(spec, t0 + i * dt, -1), finger_side(spec, t0 + (i + 1) * dt, 1)
+        c, e = finger_side(spec, t0 + i * dt, 1), finger_side(spec, t0 + (i + 1) * dt, -1)
+        out += line(f"M{_p(*a)} L{_p(*b)}", 1.0) + line(f"M{_p(*c)} L{_p(*e)}", 1.0)
+    return out + line(across(spec, t0, 0), 1.5) + line(across(spec, t1, 0), 1.5)
+
+
+def finger_dress(spec, style=0):
+    """A whole digit dressed from the base to the tip, in one of three styles."""
+    if style == 0:
+        out = cap(spec, 0.8) + finger_bands(spec, 0.6, 0) + finger_bands(spec, 0.3, 0)
+        x, y, *_ = finger_axis(*spec, 0.5)
+        out += flower(x, y, 4.5, 5) + finger_vine(spec, 0.02, 0.22)
+    elif style == 1:
+        out = cap(spec, 0.84) + finger_checks(spec, 0.52, 0.76) + finger_bands(spec, 0.36, 1)
+        out += finger_checks(spec, 0.08, 0.3, 3)
+    else:
+        out = cap(spec, 0.86, False) + finger_vine(spec, 0.05, 0.78) + line(across(spec, 0.82, 0), 1.4)
+    return out
+
+
+def hatch_band(y0, y1, x0, x1, step=6, w=1.0):
+    """Two lines with diagonal hatching between them, as wide as asked (the limb's outline clips it)."""
+    out = line(f"M{_p(x0, y0)} L{_p(x1, y0)}", 1.7) + line(f"M{_p(x0, y1)} L{_p(x1, y1)}", 1.7)
+    x = x0
+    while x < x1:
+        out += line(f"M{_p(x, y1)} L{_p(x + (y1 - y0), y0)}", w)
+        x += step
+    return out
+
+
+def lattice_panel(x0, y0, x1, y1, step=10):
+    """A diamond jaal over a rectangle with a dot in every cell, framed top and bottom."""
+    out = line(f"M{_p(x0, y0)} L{_p(x1, y0)}", 1.7) + line(f"M{_p(x0, y1)} L{_p(x1, y1)}", 1.7)
+    h = y1 - y0
+    x = x0 - h
+    while x < x1:
+        for sign in (1, -1):
+            xa, xb = (x, x + h) if sign > 0 else (x + h, x)
+            # the part of the diagonal inside the panel's width
+            ta, tb = (x0 - xa) / (xb - xa), (x1 - xa) / (xb - xa)
+            lo, hi = max(0.0, min(ta, tb)), min(1.0, max(ta, tb))
+            if hi > lo:
+                pa = (xa + (xb - xa) * lo, y1 - h * lo)
+                pb = (xa + (xb - xa) * hi, y1 - h * hi)
+                out += line(f"M{_p(*pa)} L{_p(*pb)}", 1.0)
+        cx = x + h / 2 + step / 2
+        if x0 < cx < x1:
+            out += dot(cx, (y0 + y1) / 2, 1.1)
+        x += step
+    return out
+
+
 BOLD = 1.7   # henna lines are bold: every mark's width and dot size is drawn this much larger than its nominal size
 
 

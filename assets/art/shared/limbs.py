@@ -72,7 +72,7 @@ def hand(fill, extra="", more_parts=()):
 
 
 # The forearm below the wrist, bending gently towards the thumb's side as it runs away from the hand.
-FOREARM = "M-47,180 C-50,300 -40,430 -16,660 L118,660 C92,430 52,300 43,180 Z"
+FOREARM = "M-47.5,150 C-48,260 -44,420 -16,660 L118,660 C90,430 50,240 36,150 Z"
 
 # The foot seen from above, toes up, big toe at the left. Toes are digits like the fingers (base centre, length, base
 # and tip width, lean, bend); the body runs from under the toes over the instep and the ankle into the lower leg.
