@@ -4,20 +4,32 @@
 
 #include "core/tools/tool_set.h"
 #include "tests/handcare/clean_player.h"
+#include "tests/menus/screen_probe.h"
 
 using namespace wedding;
 using namespace clean;
 
 namespace {
 
+// The snapshot's alpha at a point of the layer (the tests run at 640x1136: one pixel a unit).
+int SnapshotAlpha(const HandCleanView* view, eng::Vec2 p) {
+  const eng::Image image = view->snapshotTexture()->readPixels();
+  return image.at(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y)).a;
+}
+
+constexpr eng::Vec2 kBackOfHand{320, 560};
+constexpr eng::Vec2 kForearm{330, 380};
+
 TEST_F(CleanTest, FirstSnapshotWaitsForTheBottleAndASecondPickUpTakesNone) {
   openClean(true);
   driver().wait(1.0);
   EXPECT_EQ(view()->dummyPointsLeft(), 0u);  // nothing measured, nothing drawn at set-up
+  EXPECT_EQ(SnapshotAlpha(view(), kBackOfHand), 0);
   EXPECT_TRUE(view()->dirtNode()->isVisible());
 
   pickTray(kFoamBottle);
   ASSERT_EQ(view()->toolInHand(), kFoamBottle);
+  EXPECT_EQ(SnapshotAlpha(view(), kBackOfHand), 255);  // the dirty hand, drawn once
   EXPECT_EQ(view()->dummyPointsLeft(), kFirstPoints.hand.size());
   move({500, 900});  // nowhere near the cream
   liftAndSettle();
@@ -49,11 +61,60 @@ TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
   const size_t before = view()->dummyPointsLeft();
   move(laterPoints()[0]);
   EXPECT_EQ(view()->dummyPointsLeft(), before - 1);  // one point per move
+  up();
+  // The rub erases the snapshot along the finger's path, and only there.
+  down(kForearm);
+  move(kForearm + eng::Vec2{60, 0});
+  EXPECT_EQ(SnapshotAlpha(view(), kForearm + eng::Vec2{30, 0}), 0);
+  EXPECT_EQ(SnapshotAlpha(view(), {350, 800}), 255);  // the ring finger, far from both strokes
   rubLimb();
   EXPECT_FALSE(view()->isRubPhase());
   EXPECT_LT(view()->dummyPointsLeft(), static_cast<size_t>(kFinishBelow));
   liftAndSettle();
   EXPECT_TRUE(waitForActive(kShower));
+}
+
+int VisibleDrops(const std::vector<eng::Sprite*>& drops) {
+  int n = 0;
+  for (const eng::Sprite* drop : drops) n += drop->getOpacity() == 255;
+  return n;
+}
+
+TEST_F(CleanTest, AShowerPutDownHalfWayKeepsItsWorkAndRevealsOneDropAMove) {
+  openClean(true);
+  playFoamAndRub();
+  ASSERT_TRUE(waitForActive(kShower));
+  pickTray(kShower);
+  const size_t full = view()->dummyPointsLeft();
+  int drops = 0;
+  for (int i = 0; i < 8; ++i) {
+    move(fingerFor(kShower, laterPoints()[static_cast<size_t>(i)]));
+    const int now = VisibleDrops(view()->dropNodes());
+    EXPECT_LE(now - drops, 1) << "move " << i;
+    drops = now;
+  }
+  const size_t left = view()->dummyPointsLeft();
+  ASSERT_LT(left, full);
+  liftAndSettle();
+  EXPECT_FALSE(view()->foamNode()->isVisible());  // the washed look stays beneath
+  ASSERT_TRUE(waitForActive(kShower));
+  pickTray(kShower);
+  EXPECT_EQ(view()->dummyPointsLeft(), left);  // no new snapshot
+  EXPECT_EQ(probe::Count(effects(), "Spa_shower.mp3"), 2);
+  eraseWith(kShower);
+  EXPECT_EQ(VisibleDrops(view()->dropNodes()), static_cast<int>(view()->dropNodes().size()));
+}
+
+TEST_F(CleanTest, TheMaskBowlSlidesWithTheBrushButIsNeverPicked) {
+  openClean(true);
+  playFoamAndRub();
+  playErasing(kShower);
+  playTowel();
+  ASSERT_TRUE(waitForActive(kMaskBrush));
+  EXPECT_EQ(view()->tools().tray(kMaskBowl)->getPosition(), view()->tools().rest(kMaskBowl));
+  pickTray(kMaskBowl);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
+  up();
 }
 
 struct TowelCase {
