@@ -9,11 +9,16 @@
 #include "engine/director.h"
 #include "engine/render_texture.h"
 #include "tests/menus/screen_probe.h"
+#include "tests/support/content_without.h"
 
 namespace wedding {
 
 void DressPhotoTest::launchWithEarlierChoices(int width, int height) {
   launch(width, height);
+  if (!missingContent.empty()) {
+    eng::director().getFileSystem().setAssetRoot(ContentWithout(missingContent, writablePath()));
+    eng::director().getTextureCache().removeAllTextures();
+  }
   for (const auto& [slot, item] : earlierChoices) MaintainedItem[static_cast<size_t>(slot)] = item;
 }
 

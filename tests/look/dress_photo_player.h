@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,8 @@ class DressPhotoTest : public MakeupTest {
   // Look-record slots (slot, item) set after the launch, before the scene is built: choices
   // made in an earlier scene of the run.
   std::vector<std::pair<int, int>> earlierChoices;
+  // Content files the scene must do without (a copy of the built content lacks them).
+  std::set<std::string> missingContent;
 
  private:
   void launchWithEarlierChoices(int width, int height);
