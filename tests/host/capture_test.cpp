@@ -1,5 +1,7 @@
 // The picture capture: design-size PNG with alpha, drawn unscaled, hidden nodes absent, the
 // hand-off 0.3 s later, and the busy button.
+#include "host/capture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,19 +10,11 @@
 #include <memory>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 #include "core/game_layer.h"
 #include "core/globals.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
-#include "host/capture.h"
+#include "engine/texture.h"
 #include "support/game_fixture.h"
 
 using namespace wedding;
@@ -70,12 +64,12 @@ Png readPng(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
   Png png;
-  unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                &png.width, &png.height, &png.channelsInFile, 4);
-  if (pixels) {
-    png.rgba.assign(pixels, pixels + static_cast<size_t>(png.width) * png.height * 4);
-    stbi_image_free(pixels);
-  }
+  const eng::Image image = eng::Image::decode(bytes);
+  png.width = image.width;
+  png.height = image.height;
+  png.rgba = image.pixels;
+  // The colour type in the header: 6 is RGBA, 2 is RGB.
+  if (bytes.size() > 25) png.channelsInFile = bytes[25] == 6 ? 4 : bytes[25] == 2 ? 3 : 0;
   return png;
 }
 

@@ -1,5 +1,6 @@
-// The one translation unit that compiles the stb implementations the engine uses: picture
-// decoding, PNG writing and TrueType rasterising. Other files include the headers only.
+// The one translation unit that compiles the stb implementations the engine uses: PNG writing
+// everywhere; picture decoding and TrueType only in the browser build (natively libpng,
+// libjpeg-turbo and FreeType read outside bytes).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -9,13 +10,15 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#ifdef __EMSCRIPTEN__
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include "stb_image.h"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "stb_image_write.h"
 #define STB_TRUETYPE_IMPLEMENTATION
 #include "stb_truetype.h"
+#endif
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "stb_image_write.h"
 #pragma GCC diagnostic pop

@@ -25,11 +25,7 @@ std::vector<int> decodeUtf8(const std::string& s) {
 }
 
 float advance(const Font& f, float scale, int cp, int next) {
-  int adv = 0, lsb = 0;
-  stbtt_GetCodepointHMetrics(&f.info, cp, &adv, &lsb);
-  float x = adv * scale;
-  if (next) x += stbtt_GetCodepointKernAdvance(&f.info, cp, next) * scale;
-  return x;
+  return f.advance(cp, next) * scale;
 }
 
 float measure(const Font& f, float scale, const std::vector<int>& cps) {
@@ -68,7 +64,7 @@ std::vector<std::vector<int>> wrap(const Font& f, float scale, const std::vector
 
 Layout layOut(const Font& font, const std::string& utf8, const Style& style) {
   Layout l;
-  l.scale = stbtt_ScaleForMappingEmToPixels(&font.info, style.pixelSize);
+  l.scale = style.pixelSize / static_cast<float>(font.unitsPerEm);
   l.ascent = font.ascent * l.scale;
   l.lineHeight = (font.ascent - font.descent + font.lineGap) * l.scale;
   l.boldRadius = style.bold ? std::max(1, static_cast<int>(std::lround(style.pixelSize / 25))) : 0;
@@ -101,22 +97,16 @@ namespace {
 void drawGlyph(const Font& f, const Layout& l, int cp, float x, int baseline,
                std::vector<uint8_t>& cover) {
   const int ix = static_cast<int>(std::floor(x));
-  const float shift = x - ix;
-  int x0, y0, x1, y1;
-  stbtt_GetCodepointBitmapBoxSubpixel(&f.info, cp, l.scale, l.scale, shift, 0, &x0, &y0, &x1, &y1);
-  const int gw = x1 - x0, gh = y1 - y0;
-  if (gw <= 0 || gh <= 0) return;
-  std::vector<uint8_t> glyph(static_cast<size_t>(gw) * gh);
-  stbtt_MakeCodepointBitmapSubpixel(&f.info, glyph.data(), gw, gh, gw, l.scale, l.scale, shift, 0,
-                                    cp);
-  for (int gy = 0; gy < gh; ++gy) {
-    const int py = baseline + y0 + gy;
+  GlyphBitmap g;
+  if (!f.render(cp, l.scale * static_cast<float>(f.unitsPerEm), x - ix, g)) return;
+  for (int gy = 0; gy < g.height; ++gy) {
+    const int py = baseline + g.top + gy;
     if (py < 0 || py >= l.height) continue;
-    for (int gx = 0; gx < gw; ++gx) {
-      const int px = ix + x0 + gx;
+    for (int gx = 0; gx < g.width; ++gx) {
+      const int px = ix + g.left + gx;
       if (px < 0 || px >= l.width) continue;
       uint8_t& dst = cover[static_cast<size_t>(py) * l.width + px];
-      dst = std::max(dst, glyph[static_cast<size_t>(gy) * gw + gx]);
+      dst = std::max(dst, g.cover[static_cast<size_t>(gy) * g.width + gx]);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include "graphics/gl_context.h"
+#include "graphics/picture_decode.h"
 #include "graphics/stb.h"
 
 namespace eng {
@@ -17,14 +18,8 @@ Color4B Image::at(int x, int y) const {
 Image Image::decode(const std::vector<unsigned char>& bytes) {
   Image image;
   if (bytes.empty()) return image;
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data =
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!data) return image;
-  image.width = w;
-  image.height = h;
-  image.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
-  stbi_image_free(data);
+  if (!picture::decode(bytes.data(), bytes.size(), image.width, image.height, image.pixels))
+    return Image{};
   return image;
 }
 

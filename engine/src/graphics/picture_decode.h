@@ -1,0 +1,19 @@
+// Picture decoding through libpng and libjpeg-turbo, with a size cap: a picture with more
+// pixels than any screen of the game needs is refused with a line before anything is
+// allocated for it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng::picture {
+
+constexpr int kMaxSide = 4096;  // pixels, either side
+constexpr uint64_t kMaxPixels = uint64_t{kMaxSide} * kMaxSide;
+
+// RGBA, straight alpha, top row first; false (pixels empty) for anything that is not a whole
+// PNG or JPEG within the cap.
+bool decode(const unsigned char* data, size_t size, int& width, int& height,
+            std::vector<uint8_t>& pixels);
+
+}  // namespace eng::picture
