@@ -1,7 +1,9 @@
-// The jewellery screen on both variants at a tall phone's size and at the design size, pictured
-// at set-up, with a category open, and with every category applied (build/screenshots/deco-*).
+// Screenshots of the jewellery screen for people to look at (WEDDING_SHOTS=1 ctest -R
+// DecorationShots): both variants at a tall phone's size and at the design size, at set-up, with
+// a category open, and with every category applied (build/release/screenshots/deco-*).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,7 @@ class DecorationShots : public DecorationTest, public ::testing::WithParamInterf
 };
 
 TEST_P(DecorationShots, SetUpOpenAndEveryCategoryApplied) {
+  if (!std::getenv("WEDDING_SHOTS")) GTEST_SKIP() << "set WEDDING_SHOTS to write screenshots";
   const ShotCase& c = GetParam();
   open(c.onHand, c.width, c.height);
   driver().wait(2.5);

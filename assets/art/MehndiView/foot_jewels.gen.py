@@ -27,7 +27,7 @@ ANKLET_Y = 262          # limb units: just above the ankle bones
 INSTEP = (6, 112)       # the foot chain's medallion
 CHAIN_TOE, CHAIN_T = 0, 0.56   # the foot chain ends in a ring on the big toe, beyond its web
 RING_T = 0.6                  # toe rings sit on the free part of a toe, short of the nail
-THUMBS = {1: ((6, 258), 160), 2: ((6, 56), 205), 3: ((14, -36), 112)}  # limb point, limb-unit width
+THUMBS = {1: ((6, 258), 160), 2: ((-4, 42), 200), 3: ((22, -34), 124)}  # limb point, limb-unit width
 THUMB_SIZE = 160
 
 # The leg's transform from its own units into the stage frame (see mehndi_stage.LEG).
