@@ -1,6 +1,7 @@
 #include "tests/look/test_hand_decoration_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/globals.h"
 #include "core/item_strip.h"
@@ -12,6 +13,18 @@ namespace wedding {
 
 std::vector<bool> DecorationVariants() {
   return {true, false};
+}
+
+std::vector<VariantOnWindow> VariantsOnWindows() {
+  std::vector<VariantOnWindow> cases;
+  for (bool onHand : DecorationVariants())
+    for (auto [width, height] : {std::pair{640, 1136}, std::pair{1080, 2340}})
+      cases.push_back({onHand, width, height});
+  return cases;
+}
+
+std::string CaseName(const VariantOnWindow& c) {
+  return (c.onHand ? "Hands" : "Feet") + std::to_string(c.width);
 }
 
 void DecorationTest::open(bool onHand, int width, int height, int unlockLevel, int selectedLevel) {

@@ -13,6 +13,14 @@ namespace wedding {
 // (scene 8).
 std::vector<bool> DecorationVariants();
 
+// A variant on a window size: every variant at the design size and at a tall phone's size.
+struct VariantOnWindow {
+  bool onHand;
+  int width, height;
+};
+std::vector<VariantOnWindow> VariantsOnWindows();
+std::string CaseName(const VariantOnWindow& c);  // "Hands640", "Feet1080"
+
 class DecorationTest : public GameFixture {
  protected:
   static constexpr double kSlidesDone = 0.6;  // icons, strip and close button in place

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "overlay/hint_animation.h"
@@ -17,20 +16,8 @@ using namespace wedding;
 
 namespace {
 
-struct ShareCase {
-  bool onHand;
-  int width, height;
-};
-
-std::vector<ShareCase> Cases() {
-  std::vector<ShareCase> cases;
-  for (bool onHand : DecorationVariants())
-    for (auto [width, height] : {std::pair{640, 1136}, std::pair{1080, 2340}})
-      cases.push_back({onHand, width, height});
-  return cases;
-}
-
-class DecorationShare : public DecorationTest, public ::testing::WithParamInterface<ShareCase> {
+class DecorationShare : public DecorationTest,
+                        public ::testing::WithParamInterface<VariantOnWindow> {
  protected:
   void SetUp() override {
     open(GetParam().onHand, GetParam().width, GetParam().height);
@@ -91,10 +78,7 @@ TEST_P(DecorationShare, ATapCapturesAndTheButtonRestsFor2Point5Seconds) {
   EXPECT_EQ(shares(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationShare, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           return std::string(info.param.onHand ? "Hands" : "Feet") +
-                                  std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationShare, ::testing::ValuesIn(VariantsOnWindows()),
+                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/look/test_hand_decoration_player.h"
@@ -14,23 +13,11 @@ using namespace wedding;
 
 namespace {
 
-struct ShotCase {
-  bool onHand;
-  int width, height;
-};
-
-std::vector<ShotCase> Cases() {
-  std::vector<ShotCase> cases;
-  for (bool onHand : DecorationVariants())
-    for (auto [width, height] : {std::pair{1080, 2340}, std::pair{640, 1136}})
-      cases.push_back({onHand, width, height});
-  return cases;
-}
-
-class DecorationShots : public DecorationTest, public ::testing::WithParamInterface<ShotCase> {
+class DecorationShots : public DecorationTest,
+                        public ::testing::WithParamInterface<VariantOnWindow> {
  protected:
   void shot(const std::string& step) {
-    const ShotCase& c = GetParam();
+    const VariantOnWindow& c = GetParam();
     const std::string name = std::string("deco-") + (c.onHand ? "hands-" : "feet-") +
                              std::to_string(c.width) + "x" + std::to_string(c.height) + "-" + step +
                              ".png";
@@ -40,7 +27,7 @@ class DecorationShots : public DecorationTest, public ::testing::WithParamInterf
 
 TEST_P(DecorationShots, SetUpOpenAndEveryCategoryApplied) {
   if (!std::getenv("WEDDING_SHOTS")) GTEST_SKIP() << "set WEDDING_SHOTS to write screenshots";
-  const ShotCase& c = GetParam();
+  const VariantOnWindow& c = GetParam();
   open(c.onHand, c.width, c.height);
   driver().wait(2.5);
   shot("1-setup");
@@ -56,10 +43,7 @@ TEST_P(DecorationShots, SetUpOpenAndEveryCategoryApplied) {
   shot("4-others");
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DecorationShots, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           return std::string(info.param.onHand ? "Hands" : "Feet") +
-                                  std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, DecorationShots, ::testing::ValuesIn(VariantsOnWindows()),
+                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace
