@@ -5,7 +5,9 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "overlay/hint_animation.h"
 #include "tests/look/test_hand_decoration_player.h"
+#include "tests/menus/screen_probe.h"
 
 using namespace wedding;
 
@@ -74,6 +76,21 @@ TEST_P(DecorationStates, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
   expectIconsShown();
   openCategory(1);  // and the icons still work
   EXPECT_EQ(deco()->openCategory(), 1);
+}
+
+TEST_P(DecorationStates, TheNextButtonLeadsToTheLevelScreenFromTheStart) {
+  tapNode(deco()->overlayLayer()->nextButton());
+  driver().wait(0.5);
+  EXPECT_EQ(sceneName(), "LevelScreen");
+  EXPECT_EQ(SelectedLevel, 6);
+}
+
+TEST_P(DecorationStates, TheBackKeyAsksTheOverlaysQuestion) {
+  driver().back();
+  driver().step(1);
+  ASSERT_EQ(host().count("showNativeAlert"), 1);
+  EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args.at(0), "Back");
+  EXPECT_EQ(sceneName(), "HandDecoration");
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DecorationStates, ::testing::ValuesIn(DecorationVariants()),
