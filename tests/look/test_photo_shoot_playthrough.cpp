@@ -33,21 +33,24 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
     EXPECT_FLOAT_EQ(rect.size.height, 1136 + 2 * iGapY);
     EXPECT_FLOAT_EQ(rect.size.width, 640);
   }
+  // The window's top and bottom rows show backdrop n's own edge rows.
+  void expectWindowCovered(int n) {
+    const eng::Image screen = eng::director().screenshot();
+    const eng::Image picture = ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/PhotoShoot/PSBG" +
+                                               std::to_string(n) + ".jpg");
+    ASSERT_FALSE(picture.empty());
+    EXPECT_LT(ColourGap(screen.at(screen.width / 2, 1), picture.at(picture.width / 2, 0)), 12);
+    EXPECT_LT(ColourGap(screen.at(screen.width - 3, screen.height - 2),
+                        picture.at(picture.width - 3, picture.height - 1)),
+              12);
+  }
 };
 
 TEST_P(PhotoShootTest, TheFirstBackdropCoversTheWindowAndTheNextButtonWaits) {
   expectTallBackdrop(1);
   EXPECT_EQ(photo()->flashNode()->getOpacity(), 0);
   EXPECT_FLOAT_EQ(photo()->hints()->nextButton()->getScaleX(), 0);
-  // The window's top and bottom rows show the backdrop's own edge rows.
-  const eng::Image screen = eng::director().screenshot();
-  const eng::Image picture =
-      ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/PhotoShoot/PSBG1.jpg");
-  ASSERT_FALSE(picture.empty());
-  EXPECT_LT(ColourGap(screen.at(screen.width / 2, 1), picture.at(picture.width / 2, 0)), 12);
-  EXPECT_LT(ColourGap(screen.at(screen.width - 3, screen.height - 2),
-                      picture.at(picture.width - 3, picture.height - 1)),
-            12);
+  expectWindowCovered(1);
 }
 
 TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain) {
@@ -62,6 +65,7 @@ TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain)
   tapNode(photo()->backdropNode());
   driver().wait(0.45);
   expectTallBackdrop(3);
+  expectWindowCovered(3);
 }
 
 TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
