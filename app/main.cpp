@@ -78,5 +78,6 @@ int main(int argc, char** argv) {
   }
   GameStartEntry();
   AppDelegate& app = *CurrentApp();
+  app.setLaunchOptions(LaunchOptionsOf(*options));
   return options->headless ? runHeadless(*options, app) : RunDesktop(*options, app);
 }

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,17 +9,37 @@ namespace wedding {
 
 namespace {
 
+// "WxH" and nothing else: two whole numbers around one x.
 bool parseSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
   int a = 0, b = 0;
-  char x = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X')) return false;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [afterA, errA] = std::from_chars(begin, begin + x, a);
+  auto [afterB, errB] = std::from_chars(begin + x + 1, end, b);
+  if (errA != std::errc() || afterA != begin + x || errB != std::errc() || afterB != end)
+    return false;
   if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
   w = a;
   h = b;
   return true;
 }
 
+// A seed is a whole number that fits 32 bits, with nothing after it.
+bool isSeed(const std::string& text) {
+  uint32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
 }  // namespace
+
+std::map<std::string, std::string> LaunchOptionsOf(const GameOptions& o) {
+  std::map<std::string, std::string> options;
+  if (!o.seed.empty()) options["seed"] = o.seed;
+  return options;
+}
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -41,7 +63,7 @@ HostSettingsOverrides PageOverridesOf(const GameOptions& o) {
 const char* UsageText() {
   return "usage: wedding [--headless --size WxH --script FILE] [--trace] [--data DIR]\n"
          "               [--assets DIR] [--ads] [--draw-every-frame]\n"
-         "               [--rate-url URL] [--privacy-url URL]\n";
+         "               [--rate-url URL] [--privacy-url URL] [--seed N]\n";
 }
 
 std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error) {
@@ -78,6 +100,12 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       if (!value(o.dataDir)) return std::nullopt;
     } else if (arg == "--assets") {
       if (!value(o.assetDir)) return std::nullopt;
+    } else if (arg == "--seed") {
+      if (!value(o.seed)) return std::nullopt;
+      if (!isSeed(o.seed)) {
+        error = "bad --seed " + o.seed + " (a whole number from 0 to 4294967295)";
+        return std::nullopt;
+      }
     } else if (arg == "--rate-url") {
       if (!value(o.rateUrl)) return std::nullopt;
     } else if (arg == "--privacy-url") {

@@ -1,5 +1,6 @@
 // Command-line options of the `wedding` binary.
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ struct GameOptions {
   bool ads = false;      // the desktop host has interstitials ready
   bool drawEveryFrame = false;
   std::string rateUrl, privacyUrl;  // desktop host pages (override the settings file)
+  std::string seed;                 // the random source's seed (a whole number); empty: random
 };
 
 // Parses argv; on a bad option returns std::nullopt and fills `error`.
@@ -25,6 +27,8 @@ std::string DefaultDataDir();
 const char* UsageText();
 // The built content: --assets when given, else the build's asset folder.
 std::string AssetDirOf(const GameOptions& options);
+// The launch options the application reads ("seed" when --seed was given).
+std::map<std::string, std::string> LaunchOptionsOf(const GameOptions& options);
 // The rating and privacy addresses given on the command line (both platforms take them).
 HostSettingsOverrides PageOverridesOf(const GameOptions& options);
 

@@ -15,6 +15,15 @@ namespace {
 using eng::headless::AudioEvent;
 using eng::headless::Driver;
 
+// One whole MPEG-1 layer III frame: 128 kbit/s at 44.1 kHz is 417 bytes.
+std::string oneFrameMp3() {
+  std::string frame(417, '\0');
+  frame[0] = '\xFF';
+  frame[1] = '\xFB';
+  frame[2] = '\x90';
+  return frame;
+}
+
 // A driver over a small asset folder holding two sounds in a search folder.
 class RecordingAudioTest : public ::testing::Test {
  protected:
@@ -24,8 +33,10 @@ class RecordingAudioTest : public ::testing::Test {
     root_ = pattern;
     std::filesystem::create_directories(root_ / "Sound");
     for (const char* name : {"Sound/pop.mp3", "Sound/theme.mp3"})
-      std::ofstream(root_ / name) << "ID3";
+      std::ofstream(root_ / name, std::ios::binary) << oneFrameMp3();
     std::ofstream(root_ / "Sound/empty.mp3");
+    std::ofstream(root_ / "Sound/cut.mp3", std::ios::binary) << oneFrameMp3().substr(0, 200);
+    std::ofstream(root_ / "Sound/noise.mp3", std::ios::binary) << std::string(600, 'n');
     driver_ = std::make_unique<Driver>(
         eng::headless::Options{.width = 32, .height = 32, .assetRoot = root_.string()});
     eng::director().getFileSystem().addSearchPath("Sound");
@@ -96,7 +107,16 @@ TEST_F(RecordingAudioTest, UnreadableSoundsLogAndPlayNothing) {
   for (const char* name : {"missing.mp3", "empty.mp3", ""}) {
     logs_.clear();
     EXPECT_EQ(a.playEffect(name), 0u) << name;
-    EXPECT_EQ(logs_, (std::vector<std::string>{std::string("sound unreadable: ") + name}));
+    const std::string why = *name == 'e' ? " (empty)" : "";
+    EXPECT_EQ(logs_, (std::vector<std::string>{std::string("sound unreadable: ") + name + why}));
+  }
+  // Damaged files say what is wrong: a device would stop or stutter in the middle.
+  for (const auto& [name, why] : {std::pair<const char*, const char*>{"cut.mp3", "truncated MP3"},
+                                  {"noise.mp3", "not an MP3"}}) {
+    logs_.clear();
+    EXPECT_EQ(a.playEffect(name), 0u) << name;
+    EXPECT_EQ(logs_, (std::vector<std::string>{std::string("sound unreadable: ") + name + " (" +
+                                               why + ")"}));
   }
   logs_.clear();
   a.playBackgroundMusic("missing.mp3", true);

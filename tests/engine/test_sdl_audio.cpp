@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,37 @@ TEST_P(SdlAudioTrace, ReportsMusicEffectsAndStopsButNotWhatCouldNotPlay) {
     return l.find("sound is off") != std::string::npos;
   });
   EXPECT_EQ(saidOff, GetParam().soundOff);
+}
+
+// A broken sound is read, reported and handed to SDL_mixer once per run, however often the
+// game asks for it (SDL_mixer leaks a little on each failed load).
+TEST_P(SdlAudioTrace, ABrokenSoundIsRefusedOnceAndRemembered) {
+  setenv("SDL_AUDIODRIVER", GetParam().sdlAudioDriver, 1);
+  char pattern[] = "/tmp/sdl-audio-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string root = pattern;
+  std::string frame(417, '\0');  // one MPEG-1 layer III frame, cut short below
+  frame[0] = '\xFF';
+  frame[1] = '\xFB';
+  frame[2] = '\x90';
+  std::ofstream(root + "/cut.mp3", std::ios::binary) << frame.substr(0, 300);
+  std::ofstream(root + "/noise.mp3", std::ios::binary) << std::string(900, 'x');
+  eng::headless::Driver files(eng::headless::Options{.assetRoot = root});
+  std::vector<std::string> logs;
+  eng::setLogSink(
+      [&](eng::LogLevel, const std::string&, const std::string& l) { logs.push_back(l); });
+  {
+    auto audio = eng::sdl::createAudio();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(audio->playEffect("cut.mp3"), 0u);
+      audio->playBackgroundMusic("noise.mp3", true);
+    }
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  }
+  eng::setLogSink(nullptr);
+  std::filesystem::remove_all(root);
+  EXPECT_EQ(std::count(logs.begin(), logs.end(), "sound unreadable: cut.mp3 (truncated MP3)"), 1);
+  EXPECT_EQ(std::count(logs.begin(), logs.end(), "sound unreadable: noise.mp3 (not an MP3)"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SdlAudioTrace,

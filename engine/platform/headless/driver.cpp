@@ -33,8 +33,11 @@ std::string makeTempFolder() {
   return pattern;
 }
 
+// Whole frames, held to what an int counts (a caller's year-long wait must not overflow).
 int framesFor(double seconds) {
-  return seconds > 0 ? static_cast<int>(std::lround(seconds * 60.0)) : 0;
+  if (!(seconds > 0)) return 0;
+  const double frames = std::round(seconds * 60.0);
+  return frames >= 2147483647.0 ? 2147483647 : static_cast<int>(frames);
 }
 
 Application* applicationOf(Application* launched) {

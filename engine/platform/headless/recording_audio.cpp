@@ -1,8 +1,8 @@
 // Audio that plays nothing and remembers every call. Files must still resolve through the
 // search folders, as on a device, so a misspelt sound shows up in tests.
 #include <algorithm>
-#include <fstream>
 
+#include "core/sound_check.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "headless/headless.h"
@@ -10,18 +10,17 @@
 namespace eng::headless {
 namespace {
 
-// Resolved and non-empty; anything else could not be played on a device either.
-bool readable(const std::string& file) {
-  if (file.empty()) return false;
-  std::string path = director().getFileSystem().fullPathForFilename(file);
-  if (path.empty()) return false;
-  std::ifstream in(path, std::ios::binary);
-  return in && in.peek() != std::ifstream::traits_type::eof();
-}
-
+// Resolved, not empty and, for an MP3, whole: anything else could not be played on a device
+// either.
 bool usable(const std::string& file) {
-  if (readable(file)) return true;
-  eng::log("sound unreadable: %s", file.c_str());
+  const std::string problem = sound::problemWith(
+      file.empty() ? std::string() : director().getFileSystem().fullPathForFilename(file));
+  if (problem.empty()) return true;
+  // A missing file is the plain line; a damaged one says what is wrong with it.
+  if (problem == "not found")
+    eng::log("sound unreadable: %s", file.c_str());
+  else
+    eng::log("sound unreadable: %s (%s)", file.c_str(), problem.c_str());
   return false;
 }
 

@@ -38,6 +38,13 @@ std::string trimmed(const std::string& s) {
 
 enum class Outcome { Done, Malformed, Unknown, Failed };
 
+// A day of game time is more than any script needs, and far inside the frame counter.
+constexpr double kMaxSeconds = 86400;
+
+bool duration(double seconds) {
+  return seconds >= 0 && seconds <= kMaxSeconds;
+}
+
 Outcome pointCommand(Driver& d, const Words& w) {
   double v[2];
   if (!numbers(w, 2, v)) return Outcome::Malformed;
@@ -57,12 +64,12 @@ Outcome runCommand(Driver& d, const std::string& line, const Words& w) {
   const std::string& c = w[0];
   double v[5];
   if (c == "wait") {
-    if (!numbers(w, 1, v) || v[0] < 0) return Outcome::Malformed;
+    if (!numbers(w, 1, v) || !duration(v[0])) return Outcome::Malformed;
     d.wait(v[0]);
   } else if (c == "tap" || c == "down" || c == "move" || c == "up") {
     return pointCommand(d, w);
   } else if (c == "drag") {
-    if (!numbers(w, 5, v) || v[4] < 0) return Outcome::Malformed;
+    if (!numbers(w, 5, v) || !duration(v[4])) return Outcome::Malformed;
     d.drag(float(v[0]), float(v[1]), float(v[2]), float(v[3]), v[4]);
   } else if (c == "back" || c == "pause" || c == "resume") {
     if (w.size() != 1) return Outcome::Malformed;
@@ -84,8 +91,8 @@ Outcome runCommand(Driver& d, const std::string& line, const Words& w) {
 }
 
 const char* usageOf(const std::string& command) {
-  if (command == "wait") return "wait SECONDS";
-  if (command == "drag") return "drag X1 Y1 X2 Y2 SECONDS";
+  if (command == "wait") return "wait SECONDS (0 to 86400)";
+  if (command == "drag") return "drag X1 Y1 X2 Y2 SECONDS (0 to 86400)";
   if (command == "shot") return "shot FILE";
   if (command == "back" || command == "pause" || command == "resume") return "no arguments";
   return "X Y";

@@ -6,10 +6,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <fstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "core/sound_check.h"
 #include "engine/director.h"
 #include "engine/log.h"
 
@@ -29,15 +30,39 @@ std::string resolve(const std::string& file) {
   return file.empty() ? "" : director().getFileSystem().fullPathForFilename(file);
 }
 
-void reportUnreadable(const std::string& file) {
-  eng::log("sound unreadable: %s", file.c_str());
+// A missing file is the plain line; a damaged one says what is wrong with it.
+void reportUnreadable(const std::string& file, const std::string& why) {
+  if (why == "not found")
+    eng::log("sound unreadable: %s", file.c_str());
+  else
+    eng::log("sound unreadable: %s (%s)", file.c_str(), why.c_str());
 }
+
+// Remembers the sounds that could not be played, so that a broken file is read, reported and
+// handed to the decoder once per run (SDL_mixer leaks a little on every failed load).
+class Refusals {
+ public:
+  // True when `file` can be handed to the decoder; false (with one line per file) otherwise.
+  bool usable(const std::string& file) {
+    if (refused_.count(file)) return false;
+    const std::string problem = sound::problemWith(resolve(file));
+    if (problem.empty()) return true;
+    refuse(file, problem);
+    return false;
+  }
+  void refuse(const std::string& file, const std::string& why) {
+    if (refused_.insert(file).second) reportUnreadable(file, why);
+  }
+
+ private:
+  std::unordered_set<std::string> refused_;
+};
 
 // Keeps the state a game reads back (volumes, music playing) and plays nothing.
 class SilentAudio : public AudioEngine {
  public:
   void playBackgroundMusic(const std::string& file, bool) override {
-    if (!readable(file)) return;
+    if (!refusals_.usable(file)) return;
     musicPlaying_ = true;
     musicPaused_ = false;
     trace(AudioTrace::Music, file);
@@ -49,7 +74,7 @@ class SilentAudio : public AudioEngine {
   void setBackgroundMusicVolume(float v) override { musicVolume_ = clampVolume(v); }
   float getBackgroundMusicVolume() const override { return musicVolume_; }
   unsigned playEffect(const std::string& file, bool, float, float, float) override {
-    if (!readable(file)) return 0;
+    if (!refusals_.usable(file)) return 0;
     trace(AudioTrace::Effect, file);
     return nextId_++;
   }
@@ -61,13 +86,7 @@ class SilentAudio : public AudioEngine {
   float getEffectsVolume() const override { return effectsVolume_; }
 
  private:
-  static bool readable(const std::string& file) {
-    std::string path = resolve(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!path.empty() && in && in.peek() != std::ifstream::traits_type::eof()) return true;
-    reportUnreadable(file);
-    return false;
-  }
+  Refusals refusals_;
   bool musicPlaying_ = false, musicPaused_ = false;
   float musicVolume_ = 1, effectsVolume_ = 1;
   unsigned nextId_ = 1;
@@ -87,9 +106,9 @@ class MixerAudio : public AudioEngine {
   }
 
   void playBackgroundMusic(const std::string& file, bool loop) override {
-    std::string path = resolve(file);
-    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
-    if (!music) return reportUnreadable(file);
+    if (!refusals_.usable(file)) return;
+    Mix_Music* music = Mix_LoadMUS(resolve(file).c_str());
+    if (!music) return refusals_.refuse(file, Mix_GetError());
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = music;
@@ -133,14 +152,23 @@ class MixerAudio : public AudioEngine {
  private:
   Mix_Chunk* chunkFor(const std::string& file) {
     std::string path = resolve(file);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+      refusals_.refuse(file, "not found");
+      return nullptr;
+    }
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
+    if (!refusals_.usable(file)) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk) chunks_[path] = chunk;
+    if (chunk) {
+      chunks_[path] = chunk;
+    } else {
+      refusals_.refuse(file, Mix_GetError());
+    }
     return chunk;
   }
 
+  Refusals refusals_;
   Mix_Music* music_ = nullptr;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by resolved path
   std::unordered_map<unsigned, int> channelOf_;         // effect id -> channel
@@ -152,10 +180,7 @@ class MixerAudio : public AudioEngine {
 
 unsigned MixerAudio::playEffect(const std::string& file, bool loop, float, float pan, float gain) {
   Mix_Chunk* chunk = chunkFor(file);
-  if (!chunk) {
-    reportUnreadable(file);
-    return 0;
-  }
+  if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one is dropped
   // The channel may have belonged to an earlier effect; its id no longer stops anything.

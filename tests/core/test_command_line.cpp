@@ -1,0 +1,108 @@
+// The game binary's command line: options that are not exactly what they say are refused, and
+// a seed makes a scripted run repeatable to the byte (trace and screenshot).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+GameRun runGame(const std::string& args) {
+  const std::string command = std::string(WEDDING_BINARY_DIR) + "/wedding " + args + " 2>&1";
+  GameRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("wedding-cli-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "quick.script") << "wait 0.1\n";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+struct BadOption {
+  const char* name;
+  const char* args;
+  const char* says;
+};
+
+class CommandLineRefuses : public CommandLine, public ::testing::WithParamInterface<BadOption> {};
+
+TEST_P(CommandLineRefuses, WithUsage) {
+  const GameRun run =
+      runGame(std::string(GetParam().args) + " --headless --script " +
+              (dir / "quick.script").string() + " --data " + (dir / "data").string());
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("usage: wedding"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRefuses,
+    ::testing::Values(BadOption{"SizeWithJunk", "--size 640x1136junk", "bad --size 640x1136junk"},
+                      BadOption{"SizeWithoutHeight", "--size 640x", "bad --size 640x"},
+                      BadOption{"SizeWithSign", "--size +640x1136", "bad --size +640x1136"},
+                      BadOption{"SeedNotANumber", "--seed 12abc", "bad --seed 12abc"},
+                      BadOption{"SeedNegative", "--seed -3", "bad --seed -3"},
+                      BadOption{"SeedPast32Bits", "--seed 4294967296", "bad --seed 4294967296"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLine, AGoodSizeAndSeedRun) {
+  const GameRun run =
+      runGame("--size 320X568 --seed 4294967295 --headless --script " +
+              (dir / "quick.script").string() + " --data " + (dir / "data").string());
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// Title, level screen, the first level and two strokes: the sparkle of the play button and the
+// water drops' timings come from the random source.
+TEST_F(CommandLine, OneSeedGivesTheSameTraceAndScreenshotEveryRun) {
+  std::ofstream(dir / "play.script") << "wait 1\ntap 526 476\nwait 4.5\ntap 320 601\nwait 2\n"
+                                        "drag 200 600 400 700 0.5\ndrag 400 700 200 500 0.5\n"
+                                        "wait 1\nshot "
+                                     << (dir / "shot.png").string() << "\n";
+  auto play = [&](const std::string& seed) {
+    fs::remove_all(dir / "data");  // a fresh install each time, in the same folder
+    const GameRun run =
+        runGame("--headless --trace --seed " + seed + " --script " +
+                (dir / "play.script").string() + " --data " + (dir / "data").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    return std::make_pair(run.output, readFile(dir / "shot.png"));
+  };
+  const auto first = play("1"), second = play("1"), other = play("2");
+  EXPECT_NE(first.first.find("scene HandCleanView"), std::string::npos) << first.first;
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_FALSE(first.second.empty());
+  EXPECT_TRUE(first.second == second.second) << "the two screenshots differ";
+  EXPECT_NE(first.first, other.first);  // the seed is what made them equal
+}
+
+}  // namespace
