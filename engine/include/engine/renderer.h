@@ -49,11 +49,14 @@ class Renderer {
   void popClip();
   const RendererStats& stats() const { return stats_; }
   void resetStats() { stats_ = {}; }
+  // Draw calls since the renderer started, frames and drawing outside frames alike.
+  uint64_t drawCallsEver() const { return drawCallsEver_; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   RendererStats stats_;
+  uint64_t drawCallsEver_ = 0;
   void releaseGlObjects();  // programs and buffer, when they belong to the current context
 };
 

@@ -1,5 +1,6 @@
 // Textures, picture frames and the texture cache.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,19 @@ struct Image {
   bool savePng(const std::string& path, bool withAlpha = true) const;
 };
 
+// Texture memory held by live textures (pictures and render textures), in bytes, and the most
+// held at once since the last reset.
+struct TextureMemory {
+  size_t live = 0, peak = 0;
+};
+
+// Time the cache spent making pictures since the last reset, in seconds summed over the
+// threads that did the work, and how many pictures it made.
+struct PictureLoadTimes {
+  double read = 0, decode = 0, upload = 0;
+  int pictures = 0;
+};
+
 // A GPU texture with premultiplied alpha. Its content size in design units is its pixel size
 // divided by its content scale, so 2x pictures keep 1x positions and hit areas.
 class Texture {
@@ -35,6 +49,8 @@ class Texture {
   Size contentSize() const { return {pixelWidth_ / contentScale_, pixelHeight_ / contentScale_}; }
   unsigned glName() const { return glName_; }  // renderer use only
   const std::string& path() const { return path_; }
+  static TextureMemory memory();
+  static void resetPeakMemory();  // the peak starts again from what is live now
 
  private:
   friend class TextureCache;
@@ -45,6 +61,8 @@ class Texture {
   float contentScale_ = 1.0f;
   std::string path_;
   uint64_t glGeneration_ = 0;  // the GL context the name belongs to
+  size_t bytes_ = 0;           // counted in memory() while the texture lives
+  void countBytes();           // counts pixelWidth_ x pixelHeight_ RGBA8
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -71,6 +89,8 @@ class TextureCache {
   void removeUnusedTextures();
   size_t cachedCount() const;
   void reloadContentIndex();  // re-reads "content.json" (content scale and atlas frames)
+  const PictureLoadTimes& loadTimes() const { return loadTimes_; }
+  void resetLoadTimes() { loadTimes_ = {}; }
 
  private:
   struct AtlasEntry {
@@ -85,6 +105,7 @@ class TextureCache {
   bool indexLoaded_ = false;
   std::string indexRoot_;                     // asset root the index was read from
   std::unordered_set<std::string> reported_;  // names already logged as missing or unreadable
+  PictureLoadTimes loadTimes_;
   void loadIndexIfNeeded();
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
   void reportOnce(const char* what, const std::string& fileName);

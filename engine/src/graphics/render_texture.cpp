@@ -61,6 +61,7 @@ std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, floa
   texture->pixelHeight_ = m.pixelHeight;
   texture->contentScale_ = pixelScale;
   texture->glGeneration_ = m.generation;
+  texture->countBytes();
   m.texture = texture;
 
   GLint previous = 0;

@@ -266,6 +266,7 @@ void Renderer::flush() {
   m.setUpAttributes(textured);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.batch.size()));
   ++stats_.drawCalls;
+  ++drawCallsEver_;
   m.batch.clear();
 }
 

@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "graphics/gl_context.h"
 #include "graphics/picture_decode.h"
 #include "graphics/stb.h"
@@ -35,6 +37,8 @@ bool Image::savePng(const std::string& path, bool withAlpha) const {
 }
 
 namespace {
+
+TextureMemory textureMemory;
 
 // Straight alpha to premultiplied, rounded to nearest.
 std::vector<uint8_t> premultiplied(const Image& image) {
@@ -69,10 +73,26 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.data());
   t->glName_ = name;
+  t->countBytes();
   return t;
 }
 
+TextureMemory Texture::memory() {
+  return textureMemory;
+}
+
+void Texture::resetPeakMemory() {
+  textureMemory.peak = textureMemory.live;
+}
+
+void Texture::countBytes() {
+  bytes_ = static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
+  textureMemory.live += bytes_;
+  textureMemory.peak = std::max(textureMemory.peak, textureMemory.live);
+}
+
 Texture::~Texture() {
+  textureMemory.live -= bytes_;
   if (glName_ != 0 && gl::sameContext(glGeneration_)) {
     GLuint name = glName_;
     gl::flushIfUsing(name);  // a batch still waiting to sample it draws first

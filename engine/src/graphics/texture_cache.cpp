@@ -9,6 +9,7 @@
 // Rect, offset and original are in atlas pixels; rect has its origin at the atlas's top-left
 // corner with y down, offset is the trimmed rect's centre relative to the original's centre
 // with y up. "frames" and every field but "atlas" and "rect" are optional.
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"
@@ -83,9 +84,17 @@ TexturePtr TextureCache::addImage(const std::string& fileName) {
     return nullptr;
   }
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   std::optional<std::vector<unsigned char>> bytes = files.readBytes(fileName);
+  const Clock::time_point read = Clock::now();
   Image image = bytes ? Image::decode(*bytes) : Image{};
+  const Clock::time_point decoded = Clock::now();
   TexturePtr texture = image.empty() ? nullptr : Texture::fromImage(image, contentScale_);
+  loadTimes_.read += std::chrono::duration<double>(read - start).count();
+  loadTimes_.decode += std::chrono::duration<double>(decoded - read).count();
+  loadTimes_.upload += std::chrono::duration<double>(Clock::now() - decoded).count();
+  ++loadTimes_.pictures;
   if (!texture) {
     reportOnce("picture unreadable", fileName);
     return nullptr;

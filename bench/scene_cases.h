@@ -1,0 +1,63 @@
+// The scenes the scene benchmark visits, in order, each with the level it is opened for and a
+// busy moment played with one finger (tools moving, particles on). A scene that lands later
+// joins with one line; a scene number without a registered screen is skipped.
+#pragma once
+#include <vector>
+
+#include "core/globals.h"
+#include "engine/math.h"
+
+namespace wedding::bench {
+
+// One finger: put down at `from`, moved in a straight line to `to` over `frames` frames, lifted
+// when `lift`; then `waitFrames` frames without touching. Points are window pixels of the
+// benchmark's 1080x2340 window, y down.
+struct Stroke {
+  eng::Vec2 from, to;
+  int frames = 30;
+  bool lift = true;
+  int waitFrames = 0;
+};
+
+struct SceneCase {
+  int sceneNo;
+  const char* name;
+  int level;                 // SelectedLevel while the scene is built
+  std::vector<Stroke> busy;  // the busy moment
+  int settleFrames = 30;     // frames between the build and the busy moment
+};
+
+// Rubbing to and fro over a rectangle (window pixels), `passes` times, without lifting.
+inline std::vector<Stroke> rubbing(eng::Vec2 start, eng::Rect area, int passes) {
+  std::vector<Stroke> strokes{{start, {area.getMinX(), area.getMidY()}, 12, false}};
+  for (int i = 0; i < passes; ++i) {
+    const float y = area.getMinY() + area.size.height * float(i % 5 + 1) / 6.0f;  // five bands
+    const bool right = i % 2 == 0;
+    strokes.push_back({{right ? area.getMinX() : area.getMaxX(), y},
+                       {right ? area.getMaxX() : area.getMinX(), y},
+                       14,
+                       false});
+  }
+  strokes.back().lift = true;
+  return strokes;
+}
+
+inline std::vector<SceneCase> sceneCases() {
+  return {
+      {kMainScreen, "MainScreen", 1, {{{540, 1000}, {540, 1000}, 1, true, 60}}},
+      // Paging through the level cards, one page each way.
+      {kLevelScreen,
+       "LevelScreen",
+       1,
+       {{{950, 1170}, {130, 1170}, 20, true, 40}, {{130, 1170}, {950, 1170}, 20, true, 40}}},
+      // The foam bottle from its tray rubbed over the face (erase stamps, foam particles).
+      {kSpa, "SpaView", 3, rubbing({253, 2006}, {220, 800, 640, 560}, 8), 240},
+      // The item strip scrolled, then an item put on the face (its sparkles play).
+      {kMakeup,
+       "Makeup",
+       9,
+       {{{950, 1970}, {130, 1970}, 30, true, 20}, {{555, 1970}, {555, 1970}, 1, true, 40}}},
+  };
+}
+
+}  // namespace wedding::bench

@@ -1,0 +1,255 @@
+// Every scene of the game at 1080x2340 headless, the way a player reaches it: the scene change
+// (ChangeView to the first frame drawn, textures included) split into reading, decoding,
+// uploading and building; a busy moment's CPU time per frame (update plus draw submission),
+// its frame time with the rasteriser's work, and its draw calls per frame; peak RSS and texture
+// memory per scene; launch to first frame; the size of the built content.
+//
+//   bench_scenes [--shots DIR]   (DIR gets a screenshot of every scene after its busy moment)
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_delegate.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/store.h"
+#include "engine/texture.h"
+#include "headless/headless.h"
+#include "host/host_channel.h"
+#include "host/recording_channel.h"
+#include "scene_cases.h"
+
+namespace wedding::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// CPU time of the calling thread: the game's own work, without waiting for the rasteriser.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+constexpr int kWidth = 1080, kHeight = 2340;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// Peak resident set since the last reset, in MiB (VmHWM; writing 5 to clear_refs resets it).
+double peakRssMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+void resetPeakRss() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Game {
+  std::unique_ptr<eng::headless::Driver> driver;
+  std::string dataDir;
+};
+
+// The game's own launch on a fresh writable folder, up to its first drawn frame.
+Game launchGame() {
+  Game game;
+  char pattern[] = "/tmp/wedding-bench-XXXXXX";
+  game.dataDir = mkdtemp(pattern) ? pattern : "/tmp/wedding-bench";
+  ResetGlobals();
+  SetHostChannel(std::make_shared<RecordingChannel>());
+  eng::headless::Options options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.drawEveryFrame = true;
+  options.writablePath = game.dataDir;
+  game.driver = std::make_unique<eng::headless::Driver>(options);
+  GameStartEntry();
+  game.driver->launch(*CurrentApp());
+  game.driver->step(1);
+  game.driver->platform().finish();
+  return game;
+}
+
+void endGame(Game& game) {
+  game.driver.reset();
+  SetHostChannel(nullptr);
+  std::error_code ignored;
+  std::filesystem::remove_all(game.dataDir, ignored);
+}
+
+struct SceneFigures {
+  double totalMs = 0, readMs = 0, decodeMs = 0, uploadMs = 0, buildMs = 0;
+  int pictures = 0;
+  double cpuMs = 0, frameMs = 0;  // medians over the busy moment
+  int drawCalls = 0;              // the most in one frame of the busy moment
+  double rssMiB = 0, textureMiB = 0, texturePeakMiB = 0;
+};
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Plays the busy moment one frame at a time: the main thread's CPU time for the touch and the
+// frame (update and draw submission), and the wall time until the frame is drawn.
+struct BusyRecorder {
+  eng::headless::Driver& driver;
+  std::vector<double> cpu, frame;
+  int mostDrawCalls = 0;
+
+  void frameWith(eng::TouchPhase phase, eng::Vec2 w, bool touch) {
+    eng::Renderer& renderer = eng::director().getRenderer();
+    const uint64_t before = renderer.drawCallsEver();
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = threadCpuMs();
+    if (touch) eng::director().getEventDispatcher().dispatchTouch(phase, 0, {w.x, w.y});
+    driver.step();
+    cpu.push_back(threadCpuMs() - cpuStart);
+    driver.platform().finish();
+    frame.push_back(msSince(start));
+    mostDrawCalls = std::max(mostDrawCalls, int(renderer.drawCallsEver() - before));
+  }
+
+  void play(const Stroke& s) {
+    frameWith(eng::TouchPhase::Began, s.from, true);
+    for (int i = 1; i <= s.frames; ++i) {
+      const float t = float(i) / float(s.frames);
+      frameWith(eng::TouchPhase::Moved, s.from + (s.to - s.from) * t, true);
+    }
+    if (s.lift) frameWith(eng::TouchPhase::Ended, s.to, true);
+    for (int i = 0; i < s.waitFrames; ++i) frameWith(eng::TouchPhase::Moved, {}, false);
+  }
+};
+
+// Strokes that continue a finger already down start with a move, not a new touch.
+void playBusy(BusyRecorder& recorder, const std::vector<Stroke>& strokes) {
+  bool down = false;
+  for (const Stroke& s : strokes) {
+    if (!down) {
+      recorder.play(s);
+    } else {
+      for (int i = 1; i <= s.frames; ++i) {
+        const float t = float(i) / float(s.frames);
+        recorder.frameWith(eng::TouchPhase::Moved, s.from + (s.to - s.from) * t, true);
+      }
+      if (s.lift) recorder.frameWith(eng::TouchPhase::Ended, s.to, true);
+    }
+    down = !s.lift;
+  }
+}
+
+SceneFigures measureScene(Game& game, const SceneCase& c) {
+  SceneFigures f;
+  eng::TextureCache& cache = eng::director().getTextureCache();
+  resetPeakRss();
+  eng::Texture::resetPeakMemory();
+  cache.resetLoadTimes();
+  SelectedLevel = c.level;
+  ReplaceNo = c.sceneNo;
+  const Clock::time_point start = Clock::now();
+  ChangeView();
+  game.driver->step(1);
+  game.driver->platform().finish();
+  f.totalMs = msSince(start);
+  const eng::PictureLoadTimes& t = cache.loadTimes();
+  f.readMs = t.read * 1000, f.decodeMs = t.decode * 1000, f.uploadMs = t.upload * 1000;
+  f.buildMs = f.totalMs - f.readMs - f.decodeMs - f.uploadMs;
+  f.pictures = t.pictures;
+
+  game.driver->step(c.settleFrames);
+  BusyRecorder recorder{*game.driver, {}, {}, 0};
+  playBusy(recorder, c.busy);
+  f.cpuMs = median(recorder.cpu);
+  f.frameMs = median(recorder.frame);
+  f.drawCalls = recorder.mostDrawCalls;
+  f.rssMiB = peakRssMiB();
+  f.textureMiB = eng::Texture::memory().live / kMiB;
+  f.texturePeakMiB = eng::Texture::memory().peak / kMiB;
+  return f;
+}
+
+std::string runningSceneName() {
+  eng::Scene* scene = eng::director().getRunningScene();
+  return scene ? scene->getName() : std::string();
+}
+
+void printScenes(const std::string& shots) {
+  Game game = launchGame();
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
+  std::printf("%-12s %8s %6s %7s %7s %6s %5s | %7s %8s %5s | %7s %7s %8s\n", "scene", "change",
+              "read", "decode", "upload", "build", "pics", "cpu/f", "frame/f", "draws", "rssMiB",
+              "texMiB", "texPeak");
+  for (const SceneCase& c : sceneCases()) {
+    const std::string before = runningSceneName();
+    SceneFigures f = measureScene(game, c);
+    if (runningSceneName() != c.name) {
+      std::printf("%-12s (not registered: the scene stayed %s)\n", c.name, before.c_str());
+      continue;
+    }
+    std::printf("%-12s %8.1f %6.1f %7.1f %7.1f %6.1f %5d | %7.2f %8.2f %5d | %7.0f %7.1f %8.1f\n",
+                c.name, f.totalMs, f.readMs, f.decodeMs, f.uploadMs, f.buildMs, f.pictures, f.cpuMs,
+                f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB, f.texturePeakMiB);
+    if (!shots.empty()) game.driver->shot(shots + "/" + c.name + ".png");
+  }
+  endGame(game);
+}
+
+// Launch to first frame: the first in the process makes the GL context (cold), the others
+// find it made and the files in the page cache (warm; the median of five).
+void printLaunch() {
+  auto once = [] {
+    const Clock::time_point start = Clock::now();
+    Game game = launchGame();
+    const double ms = msSince(start);
+    endGame(game);
+    return ms;
+  };
+  const double cold = once();
+  std::vector<double> warm;
+  for (int i = 0; i < 5; ++i) warm.push_back(once());
+  std::printf("launch to first frame: cold %.1f ms, warm %.1f ms\n", cold, median(warm));
+}
+
+void printContentSize() {
+  namespace fs = std::filesystem;
+  uintmax_t total = 0, pictures = 0;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(WEDDING_ASSET_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    total += entry.file_size();
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".png" || ext == ".jpg") pictures += entry.file_size();
+  }
+  std::printf("built content: %d files, %.1f MiB (pictures %.1f MiB)\n", files, total / kMiB,
+              pictures / kMiB);
+}
+
+}  // namespace
+}  // namespace wedding::bench
+
+int main(int argc, char** argv) {
+  eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});  // figures only
+  std::string shots;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--shots") == 0) shots = argv[i + 1];
+  wedding::bench::printLaunch();
+  wedding::bench::printScenes(shots);
+  wedding::bench::printContentSize();
+  return 0;
+}
