@@ -89,7 +89,9 @@ class HeadlessPlatform : public Platform {
   const char* name() const override { return "headless"; }
   Size frameSize() const override;
   void bindWindowFramebuffer() override;
-  void presentFrame() override {}
+  // Waits for the frame to be drawn, as a swap waits for the display: frames queued faster than
+  // the rasteriser draws them would hold their commands and vertex data in memory.
+  void presentFrame() override;
   Image readWindowPixels() override;  // straight alpha, top row first
   AudioEngine& audio() override { return audio_; }
   void openURL(const std::string& url) override;

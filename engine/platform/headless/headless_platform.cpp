@@ -98,6 +98,10 @@ void HeadlessPlatform::log(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void HeadlessPlatform::presentFrame() {
+  glFinish();
+}
+
 void HeadlessPlatform::finish() {
   glFinish();
 }
