@@ -92,7 +92,8 @@ void endGame(Game& game) {
 }
 
 struct SceneFigures {
-  double totalMs = 0, readMs = 0, decodeMs = 0, uploadMs = 0, buildMs = 0;
+  double totalMs = 0, readMs = 0, decodeMs = 0, waitMs = 0, uploadMs = 0, buildMs = 0;
+  double firstFrameMs = 0;  // the first step and its drawing, uploads included
   int pictures = 0;
   double cpuMs = 0, frameMs = 0;  // medians over the busy moment
   int drawCalls = 0;              // the most in one frame of the busy moment
@@ -163,12 +164,17 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   ReplaceNo = c.sceneNo;
   const Clock::time_point start = Clock::now();
   ChangeView();
+  const Clock::time_point built = Clock::now();
   game.driver->step(1);
   game.driver->platform().finish();
   f.totalMs = msSince(start);
+  f.firstFrameMs = msSince(built);
   const eng::PictureLoadTimes& t = cache.loadTimes();
   f.readMs = t.read * 1000, f.decodeMs = t.decode * 1000, f.uploadMs = t.upload * 1000;
-  f.buildMs = f.totalMs - f.readMs - f.decodeMs - f.uploadMs;
+  // Decoding runs on workers; the main thread decodes a picture drawn before a worker took it,
+  // and waits for one a worker is still decoding.
+  f.waitMs = (t.waited + t.decodedHere) * 1000;
+  f.buildMs = f.totalMs - f.readMs - f.waitMs - f.uploadMs;
   f.pictures = t.pictures;
 
   game.driver->step(c.settleFrames);
@@ -191,9 +197,11 @@ std::string runningSceneName() {
 void printScenes(const std::string& shots) {
   Game game = launchGame();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
-  std::printf("%-12s %8s %6s %7s %7s %6s %5s | %7s %8s %5s | %7s %7s %8s\n", "scene", "change",
-              "read", "decode", "upload", "build", "pics", "cpu/f", "frame/f", "draws", "rssMiB",
-              "texMiB", "texPeak");
+  // decode: on any thread; main: the main thread decoding or waiting for a worker; build: the
+  // rest of the change (scene code, drawing); first: the first frame with its uploads.
+  std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s | %7s %8s %5s | %7s %7s %8s\n", "scene",
+              "change", "read", "decode", "main", "upload", "build", "pics", "cpu/f", "frame/f",
+              "draws", "rssMiB", "texMiB", "texPeak");
   for (const SceneCase& c : sceneCases()) {
     const std::string before = runningSceneName();
     SceneFigures f = measureScene(game, c);
@@ -201,9 +209,11 @@ void printScenes(const std::string& shots) {
       std::printf("%-12s (not registered: the scene stayed %s)\n", c.name, before.c_str());
       continue;
     }
-    std::printf("%-12s %8.1f %6.1f %7.1f %7.1f %6.1f %5d | %7.2f %8.2f %5d | %7.0f %7.1f %8.1f\n",
-                c.name, f.totalMs, f.readMs, f.decodeMs, f.uploadMs, f.buildMs, f.pictures, f.cpuMs,
-                f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB, f.texturePeakMiB);
+    std::printf(
+        "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5d | %7.2f %8.2f %5d | %7.0f %7.1f "
+        "%8.1f\n",
+        c.name, f.totalMs, f.readMs, f.decodeMs, f.waitMs, f.uploadMs, f.buildMs, f.firstFrameMs,
+        f.pictures, f.cpuMs, f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB, f.texturePeakMiB);
     if (!shots.empty()) game.driver->shot(shots + "/" + c.name + ".png");
   }
   endGame(game);

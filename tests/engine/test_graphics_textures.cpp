@@ -1,5 +1,9 @@
 // The texture cache: content scale and atlas frames from the content index, missing and
 // corrupt pictures, the purge calls, and how many draw calls a busy scene costs.
+#include <fstream>
+#include <iterator>
+
+#include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "test_graphics_support.h"
 
@@ -93,6 +97,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadPicture{"garbage.png", "this is not a picture", "picture unreadable: garbage.png"},
         BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "picture unreadable: cut.png"}),
     [](const auto& info) { return std::string(info.param.name).substr(0, 3); });
+
+// Pictures decode on worker threads once their header gave the size; a body that does not
+// decode keeps that size, logs once when first drawn and shows nothing.
+TEST_F(TextureCacheTest, ABrokenBodyBehindASoundHeaderDrawsNothingAndLogsOnce) {
+  writePicture("good.png", graphics_test::solid(30, 20, {255, 0, 0, 255}));
+  std::ifstream in(root_ + "/good.png", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bytes.resize(40);  // the signature and the whole header, then the data cut off
+  writeFile("broken.png", bytes);
+  auto* sprite = scene_->addChild(eng::Sprite::create("broken.png"));
+  sprite->setPosition(50, 50);
+  EXPECT_EQ(sprite->getContentSize(), eng::Size(30, 20));
+  EXPECT_EQ(countLogged("picture unreadable: broken.png"), 0);
+  eng::Image shown = frame();
+  EXPECT_TRUE(near(at(shown, 50, 50), {0, 0, 0, 255}));  // the frame's black, not a picture
+  frame();
+  EXPECT_EQ(countLogged("picture unreadable: broken.png"), 1);
+}
+
+// A picture decodes on a worker and is uploaded when first drawn; one entirely off the window
+// is neither drawn nor uploaded, and draws once it comes into view.
+TEST_F(TextureCacheTest, PicturesOffTheWindowAreUploadedWhenTheyComeIntoView) {
+  writePicture("green.png", graphics_test::solid(20, 20, {0, 255, 0, 255}));
+  auto* sprite = scene_->addChild(eng::Sprite::create("green.png"));
+  sprite->setPosition(150, 50);  // the window is 100 wide
+  const size_t before = eng::Texture::memory().live;
+  frame();
+  EXPECT_EQ(eng::director().getRenderer().stats().quads, 0);
+  EXPECT_EQ(eng::Texture::memory().live, before);
+  sprite->setPosition(50, 50);
+  EXPECT_TRUE(near(at(frame(), 50, 50), {0, 255, 0, 255}));
+  EXPECT_EQ(eng::Texture::memory().live, before + 20 * 20 * 4);
+}
 
 TEST_F(TextureCacheTest, EmptyNameGivesAnEmptySpriteWithoutALogLine) {
   auto sprite = eng::Sprite::create("");

@@ -20,6 +20,8 @@ struct Image {
   bool empty() const { return width == 0 || height == 0; }
   // Decodes PNG or JPEG bytes into RGBA; an empty image when they are not a picture.
   static Image decode(const std::vector<unsigned char>& bytes);
+  // The pixel size a PNG or JPEG header gives, without decoding; false when it gives none.
+  static bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height);
   // Writes a PNG (RGBA, or RGB when `withAlpha` is false). False when the file can't be written.
   bool savePng(const std::string& path, bool withAlpha = true) const;
 };
@@ -34,6 +36,8 @@ struct TextureMemory {
 // threads that did the work, and how many pictures it made.
 struct PictureLoadTimes {
   double read = 0, decode = 0, upload = 0;
+  double decodedHere = 0;  // the part of `decode` the main thread did (nobody had started)
+  double waited = 0;       // the main thread waiting for a worker's decode
   int pictures = 0;
 };
 
@@ -47,7 +51,12 @@ class Texture {
   int pixelHeight() const { return pixelHeight_; }
   float contentScale() const { return contentScale_; }
   Size contentSize() const { return {pixelWidth_ / contentScale_, pixelHeight_ / contentScale_}; }
-  unsigned glName() const { return glName_; }  // renderer use only
+  // Renderer use only. A picture still decoding is finished and uploaded here, when it is first
+  // drawn, so pictures a frame never shows cost no upload.
+  unsigned glName() const {
+    if (pending_) upload();
+    return glName_;
+  }
   const std::string& path() const { return path_; }
   static TextureMemory memory();
   static void resetPeakMemory();  // the peak starts again from what is live now
@@ -55,14 +64,20 @@ class Texture {
  private:
   friend class TextureCache;
   friend class RenderTexture;
+  struct Pending;
   Texture() = default;
-  unsigned glName_ = 0;
+  // A picture of a known pixel size whose bytes are decoding on a worker thread.
+  static std::shared_ptr<Texture> decodeLater(std::vector<unsigned char> bytes, int width,
+                                              int height, float contentScale);
+  void upload() const;
+  mutable std::shared_ptr<Pending> pending_;
+  mutable unsigned glName_ = 0;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   float contentScale_ = 1.0f;
   std::string path_;
-  uint64_t glGeneration_ = 0;  // the GL context the name belongs to
-  size_t bytes_ = 0;           // counted in memory() while the texture lives
-  void countBytes();           // counts pixelWidth_ x pixelHeight_ RGBA8
+  mutable uint64_t glGeneration_ = 0;  // the GL context the name belongs to
+  mutable size_t bytes_ = 0;           // counted in memory() while the texture lives
+  void countBytes() const;             // counts pixelWidth_ x pixelHeight_ RGBA8
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -106,6 +121,7 @@ class TextureCache {
   std::string indexRoot_;                     // asset root the index was read from
   std::unordered_set<std::string> reported_;  // names already logged as missing or unreadable
   PictureLoadTimes loadTimes_;
+  friend class Texture;  // adds its upload to the load times
   void loadIndexIfNeeded();
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
   void reportOnce(const char* what, const std::string& fileName);

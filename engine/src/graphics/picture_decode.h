@@ -16,4 +16,8 @@ constexpr uint64_t kMaxPixels = uint64_t{kMaxSide} * kMaxSide;
 bool decode(const unsigned char* data, size_t size, int& width, int& height,
             std::vector<uint8_t>& pixels);
 
+// The pixel size from the header alone, for a PNG or JPEG within the cap (an over-cap header
+// is refused with the same line as decoding); false otherwise.
+bool readSize(const unsigned char* data, size_t size, int& width, int& height);
+
 }  // namespace eng::picture

@@ -97,7 +97,52 @@ bool decodeJpeg(const unsigned char* data, size_t size, int& width, int& height,
   return whole;
 }
 
+bool pngSize(const unsigned char* data, size_t size, int& width, int& height) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+  png_image_free(&image);
+  if (!withinCap(image.width, image.height)) return false;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return true;
+}
+
+bool jpegSize(const unsigned char* data, size_t size, int& width, int& height) {
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = jpegFail;
+  error.manager.emit_message = jpegQuiet;
+  if (setjmp(error.back)) {  // nothing with a destructor lives between here and the jump
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  const bool ok = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
+                  withinCap(info.image_width, info.image_height);
+  width = static_cast<int>(info.image_width);
+  height = static_cast<int>(info.image_height);
+  jpeg_destroy_decompress(&info);
+  return ok;
+}
+
 }  // namespace
+
+bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
+  width = height = 0;
+  if (!data || size < 8) return false;
+  bool ok = false;
+  if (png_sig_cmp(data, 0, 8) == 0) {
+    ok = pngSize(data, size, width, height);
+  } else if (data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+    ok = jpegSize(data, size, width, height);
+  }
+  if (!ok) width = height = 0;
+  return ok;
+}
 
 bool decode(const unsigned char* data, size_t size, int& width, int& height,
             std::vector<uint8_t>& pixels) {

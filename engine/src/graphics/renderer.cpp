@@ -59,6 +59,16 @@ struct BatchKey {
   bool operator==(const BatchKey&) const = default;
 };
 
+// True when every vertex lies beyond one edge of the target: nothing of it can show.
+bool outside(const Vertex* v, int count, Size design) {
+  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+    y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+  }
+  return x1 < 0 || y1 < 0 || x0 > design.width || y0 > design.height;
+}
+
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -239,6 +249,8 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
                              BlendFunc blend) {
   Impl& m = *impl_;
   if (!m.ready || count <= 0 || m.targets.empty()) return;
+  // Pictures off the target (the other pages of a page view) are neither drawn nor uploaded.
+  if (outside(vertices, count, m.targets.back().design)) return;
   const BatchKey k{texture ? Shader::Textured : Shader::Flat, texture ? texture->glName() : 0u,
                    blend};
   if (!(k == m.key) && !m.batch.empty()) flush();

@@ -4,9 +4,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
+#include "engine/director.h"
+#include "engine/log.h"
 #include "graphics/gl_context.h"
 #include "graphics/picture_decode.h"
+#include "graphics/picture_decoding.h"
 #include "graphics/stb.h"
 
 namespace eng {
@@ -36,31 +41,16 @@ bool Image::savePng(const std::string& path, bool withAlpha) const {
   return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }
 
+bool Image::readSize(const std::vector<unsigned char>& bytes, int& width, int& height) {
+  return picture::readSize(bytes.data(), bytes.size(), width, height);
+}
+
 namespace {
 
 TextureMemory textureMemory;
 
-// Straight alpha to premultiplied, rounded to nearest.
-std::vector<uint8_t> premultiplied(const Image& image) {
-  std::vector<uint8_t> out = image.pixels;
-  for (size_t i = 0; i + 3 < out.size(); i += 4) {
-    unsigned a = out[i + 3];
-    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
-  }
-  return out;
-}
-
-}  // namespace
-
-std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentScale) {
-  if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4)
-    return nullptr;
-  std::shared_ptr<Texture> t(new Texture());
-  t->pixelWidth_ = image.width;
-  t->pixelHeight_ = image.height;
-  t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
-  t->glGeneration_ = gl::contextGeneration();
-  std::vector<uint8_t> pixels = premultiplied(image);
+// A new texture name holding premultiplied RGBA8 rows (bottom of the picture last).
+GLuint uploadPixels(int width, int height, const uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -70,11 +60,65 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
-  t->glName_ = name;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return name;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+struct Texture::Pending {
+  std::shared_ptr<decoding::Job> job;
+};
+
+std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentScale) {
+  if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4)
+    return nullptr;
+  std::shared_ptr<Texture> t(new Texture());
+  t->pixelWidth_ = image.width;
+  t->pixelHeight_ = image.height;
+  t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
+  t->glGeneration_ = gl::contextGeneration();
+  std::vector<uint8_t> pixels = image.pixels;
+  decoding::premultiply(pixels);
+  t->glName_ = uploadPixels(image.width, image.height, pixels.data());
   t->countBytes();
   return t;
+}
+
+std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, int width,
+                                              int height, float contentScale) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->pixelWidth_ = width;
+  t->pixelHeight_ = height;
+  t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
+  t->pending_ = std::make_shared<Pending>(Pending{decoding::submit(std::move(bytes))});
+  return t;
+}
+
+// The header promised a size; a body that does not decode to it shows as transparent pixels
+// of that size, with one log line.
+void Texture::upload() const {
+  std::shared_ptr<Pending> pending = std::move(pending_);
+  pending_.reset();
+  double waited = 0;
+  decoding::Decoded d = pending->job->take(waited);
+  const auto start = std::chrono::steady_clock::now();
+  if (d.width != pixelWidth_ || d.height != pixelHeight_) {
+    log("picture unreadable: %s", std::filesystem::path(path_).filename().c_str());
+    d.pixels.assign(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4, 0);
+  }
+  glGeneration_ = gl::contextGeneration();
+  glName_ = uploadPixels(pixelWidth_, pixelHeight_, d.pixels.data());
+  countBytes();
+  PictureLoadTimes& times = director().getTextureCache().loadTimes_;
+  times.decode += d.seconds;
+  if (d.here) times.decodedHere += d.seconds;
+  times.waited += waited;
+  times.upload += secondsSince(start);
 }
 
 TextureMemory Texture::memory() {
@@ -85,7 +129,7 @@ void Texture::resetPeakMemory() {
   textureMemory.peak = textureMemory.live;
 }
 
-void Texture::countBytes() {
+void Texture::countBytes() const {
   bytes_ = static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
   textureMemory.live += bytes_;
   textureMemory.peak = std::max(textureMemory.peak, textureMemory.live);

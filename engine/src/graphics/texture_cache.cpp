@@ -87,14 +87,13 @@ TexturePtr TextureCache::addImage(const std::string& fileName) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   std::optional<std::vector<unsigned char>> bytes = files.readBytes(fileName);
-  const Clock::time_point read = Clock::now();
-  Image image = bytes ? Image::decode(*bytes) : Image{};
-  const Clock::time_point decoded = Clock::now();
-  TexturePtr texture = image.empty() ? nullptr : Texture::fromImage(image, contentScale_);
-  loadTimes_.read += std::chrono::duration<double>(read - start).count();
-  loadTimes_.decode += std::chrono::duration<double>(decoded - read).count();
-  loadTimes_.upload += std::chrono::duration<double>(Clock::now() - decoded).count();
+  loadTimes_.read += std::chrono::duration<double>(Clock::now() - start).count();
   ++loadTimes_.pictures;
+  int width = 0, height = 0;
+  TexturePtr texture;
+  // Decoded on a worker while the scene goes on building; uploaded when first drawn.
+  if (bytes && Image::readSize(*bytes, width, height))
+    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_);
   if (!texture) {
     reportOnce("picture unreadable", fileName);
     return nullptr;

@@ -1,0 +1,127 @@
+#include "graphics/picture_decoding.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include "engine/texture.h"
+
+namespace eng::decoding {
+namespace {
+
+Decoded decode(const std::vector<unsigned char>& bytes) {
+  const auto start = std::chrono::steady_clock::now();
+  Image image = Image::decode(bytes);
+  Decoded d;
+  if (!image.empty()) {
+    d.width = image.width;
+    d.height = image.height;
+    d.pixels = std::move(image.pixels);
+    premultiply(d.pixels);
+  }
+  d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return d;
+}
+
+// A job whose texture is gone before a worker reaches it is skipped.
+class Workers {
+ public:
+  ~Workers() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& t : threads) t.join();
+  }
+
+  void add(const std::shared_ptr<Job>& job) {
+    {
+      std::lock_guard lock(mutex);
+      if (threads.empty()) start();
+      queue.push_back(job);
+    }
+    wake.notify_one();
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::weak_ptr<Job>> queue;
+  std::vector<std::thread> threads;
+  bool stopping = false;
+
+  void start() {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(cores - 1, 8u); ++i) threads.emplace_back([this] { work(); });
+  }
+
+  void work() {
+    for (;;) {
+      std::weak_ptr<Job> next;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (stopping) return;
+        next = queue.front();
+        queue.pop_front();
+      }
+      if (std::shared_ptr<Job> job = next.lock()) job->run();
+    }
+  }
+};
+
+Workers& workers() {
+  static Workers pool;
+  return pool;
+}
+
+}  // namespace
+
+bool Job::run() {
+  std::vector<unsigned char> input;
+  {
+    std::lock_guard lock(mutex);
+    if (state != State::Queued) return false;
+    state = State::Running;
+    input = std::move(bytes);
+  }
+  Decoded result = decode(input);
+  {
+    std::lock_guard lock(mutex);
+    decoded = std::move(result);
+    state = State::Done;
+  }
+  done.notify_all();
+  return true;
+}
+
+Decoded Job::take(double& waited) {
+  waited = 0;
+  if (run()) {  // nobody had started: decoded on this thread
+    decoded.here = true;
+    return std::move(decoded);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  std::unique_lock lock(mutex);
+  done.wait(lock, [this] { return state == State::Done; });
+  waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::move(decoded);
+}
+
+std::shared_ptr<Job> submit(std::vector<unsigned char> bytes) {
+  auto job = std::make_shared<Job>(std::move(bytes));
+  workers().add(job);
+  return job;
+}
+
+void premultiply(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+  }
+}
+
+}  // namespace eng::decoding

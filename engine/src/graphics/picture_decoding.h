@@ -1,0 +1,46 @@
+// Pictures decoded on worker threads while the main thread goes on building a scene. Only the
+// main thread holds the GL context, so it uploads a picture when the picture is first drawn;
+// a picture no worker has started yet is decoded right there instead of waiting in the queue.
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace eng::decoding {
+
+// Premultiplied RGBA8, rows top to bottom; empty when the bytes were not a picture.
+struct Decoded {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  double seconds = 0;  // decoding and premultiplying
+  bool here = false;   // decoded by the thread that took it
+};
+
+class Job {
+ public:
+  explicit Job(std::vector<unsigned char> bytes) : bytes(std::move(bytes)) {}
+  // Decodes unless a thread already has; returns false when it had.
+  bool run();
+  // The finished result: decodes on the calling thread when nobody has started, else waits.
+  // `waited` gets the seconds spent waiting for a worker.
+  Decoded take(double& waited);
+
+ private:
+  enum class State { Queued, Running, Done };
+  std::mutex mutex;
+  std::condition_variable done;
+  State state = State::Queued;
+  std::vector<unsigned char> bytes;
+  Decoded decoded;
+};
+
+// Queues the bytes for the workers (started on first use, one fewer than the cores, at least
+// one); the job holds the result until it is taken.
+std::shared_ptr<Job> submit(std::vector<unsigned char> bytes);
+
+// Straight alpha to premultiplied in place, rounded to nearest.
+void premultiply(std::vector<uint8_t>& rgba);
+
+}  // namespace eng::decoding
