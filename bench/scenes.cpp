@@ -160,7 +160,7 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   resetPeakRss();
   eng::Texture::resetPeakMemory();
   cache.resetLoadTimes();
-  SelectedLevel = c.level;
+  SelectedLevel = std::max(1, c.sceneNo - 1);
   ReplaceNo = c.sceneNo;
   const Clock::time_point start = Clock::now();
   ChangeView();
@@ -189,24 +189,19 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   return f;
 }
 
-std::string runningSceneName() {
-  eng::Scene* scene = eng::director().getRunningScene();
-  return scene ? scene->getName() : std::string();
-}
-
 void printScenes(const std::string& shots) {
   Game game = launchGame();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
   // decode: on any thread; main: the main thread decoding or waiting for a worker; build: the
   // rest of the change (scene code, drawing); first: the first frame with its uploads.
   std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s | %7s %8s %5s | %7s %7s %8s\n", "scene",
-              "change", "read", "decode", "main", "upload", "build", "pics", "cpu/f", "frame/f",
-              "draws", "rssMiB", "texMiB", "texPeak");
+              "change", "read", "decode", "main", "upload", "build", "first", "pics", "cpu/f",
+              "frame/f", "draws", "rssMiB", "texMiB", "texPeak");
   for (const SceneCase& c : sceneCases()) {
-    const std::string before = runningSceneName();
+    const eng::Scene* before = eng::director().getRunningScene();
     SceneFigures f = measureScene(game, c);
-    if (runningSceneName() != c.name) {
-      std::printf("%-12s (not registered: the scene stayed %s)\n", c.name, before.c_str());
+    if (eng::director().getRunningScene() == before) {
+      std::printf("%-12s (no screen registered for scene %d)\n", c.name, c.sceneNo);
       continue;
     }
     std::printf(
@@ -214,7 +209,7 @@ void printScenes(const std::string& shots) {
         "%8.1f\n",
         c.name, f.totalMs, f.readMs, f.decodeMs, f.waitMs, f.uploadMs, f.buildMs, f.firstFrameMs,
         f.pictures, f.cpuMs, f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB, f.texturePeakMiB);
-    if (!shots.empty()) game.driver->shot(shots + "/" + c.name + ".png");
+    if (!shots.empty()) game.driver->shot(shots + "/" + std::to_string(c.sceneNo) + ".png");
   }
   endGame(game);
 }

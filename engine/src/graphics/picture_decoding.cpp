@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <system_error>
 #include <thread>
 
 #include "engine/texture.h"
@@ -39,7 +40,8 @@ class Workers {
   void add(const std::shared_ptr<Job>& job) {
     {
       std::lock_guard lock(mutex);
-      if (threads.empty()) start();
+      if (threads.empty() && !unavailable) start();
+      if (threads.empty()) return;  // no threads here: the picture decodes when first drawn
       queue.push_back(job);
     }
     wake.notify_one();
@@ -51,10 +53,21 @@ class Workers {
   std::deque<std::weak_ptr<Job>> queue;
   std::vector<std::thread> threads;
   bool stopping = false;
+  bool unavailable = false;
 
+  // A browser build without threads, or a system refusing more, decodes on the main thread.
   void start() {
+#ifdef __EMSCRIPTEN__
+    unavailable = true;
+#else
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < std::min(cores - 1, 8u); ++i) threads.emplace_back([this] { work(); });
+    try {
+      for (unsigned i = 0; i < std::min(cores - 1, 8u); ++i)
+        threads.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      unavailable = threads.empty();
+    }
+#endif
   }
 
   void work() {
