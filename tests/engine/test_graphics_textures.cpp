@@ -104,7 +104,9 @@ TEST_F(TextureCacheTest, ABrokenBodyBehindASoundHeaderDrawsNothingAndLogsOnce) {
   writePicture("good.png", graphics_test::solid(30, 20, {255, 0, 0, 255}));
   std::ifstream in(root_ + "/good.png", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  bytes.resize(40);  // the signature and the whole header, then the data cut off
+  const size_t data = bytes.find("IDAT") + 4;
+  ASSERT_LT(data + 8, bytes.size());
+  for (size_t i = data; i < data + 8; ++i) bytes[i] = '\xff';  // the pixel data garbled
   writeFile("broken.png", bytes);
   auto* sprite = scene_->addChild(eng::Sprite::create("broken.png"));
   sprite->setPosition(50, 50);
