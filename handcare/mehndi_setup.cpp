@@ -139,8 +139,8 @@ void MehndiView::createWaterDrops() {
     waterDrops =
         AddWaterDrops(this, {kLegDrops.begin(), kLegDrops.end()}, loop, "spa_waterdrops.png");
   }
-  for (eng::Sprite* drop : waterDrops)
-    drop->setPositionY(drop->getPositionY() + iGapY + drop->getContentSize().height / 2);
+  // AddWaterDrops hangs each drop from its point; the gap comes on top.
+  for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + iGapY);
 }
 
 void MehndiView::createCover() {

@@ -122,3 +122,28 @@ TEST_F(MehndiChoice, StartingThePaintingShowsTheFaintGuideAndBringsTheCone) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a tall screen the legs' pictures, drops and shower area are raised by the gap; their
+// coverage points are not, and the hands carry no gap at all.
+TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesRiseByTheGapButNotTheirPoints) {
+  openMehndi(false, 1080, 2340);
+  ASSERT_GT(iGapY, 0);
+  MehndiView* v = view();
+  EXPECT_FLOAT_EQ(v->limbs().primary->getPositionY(), 794.65f + iGapY);
+  EXPECT_FLOAT_EQ(v->stains().second->getPositionY(), 767.07f + iGapY);
+  EXPECT_FLOAT_EQ(v->showerArea().origin.y, 420 + iGapY);
+  const float dropLift = iGapY + v->drops()[0]->getContentSize().height / 2;
+  EXPECT_FLOAT_EQ(v->drops()[0]->getPositionY(), kLegDrops[0].y + dropLift);
+  EXPECT_EQ(v->tools().points().points().front(), kLegPoints.front());
+  EXPECT_EQ(v->tools().points().points().back(), kLegPoints.back());
+}
+
+TEST_F(MehndiChoice, OnATallScreenTheHandsKeepTheirPlaces) {
+  openMehndi(true, 1080, 2340);
+  EXPECT_FLOAT_EQ(view()->limbs().second->getPositionY(), 842.44f);
+  EXPECT_FLOAT_EQ(view()->showerArea().origin.y, 350);
+}
+
+}  // namespace
