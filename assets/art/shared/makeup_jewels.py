@@ -248,17 +248,26 @@ def nose_ring(item):
     fill, rim = metal(item == 6)
     ring = lambda r, w=2.4: (svg.path(f"M{nx},{ny} A{r},{r} 0 1,0 {nx + r * 0.3},{ny - 0.2}", "none", rim, w + 1.4) +
                              svg.path(f"M{nx},{ny} A{r},{r} 0 1,0 {nx + r * 0.3},{ny - 0.2}", "none", fill, w))
-    hair_chain = lambda: chain(f"M{nx + 18},{ny + 10} C{nx + 60},{ny + 20} {nx + 90},{ny - 10} 98,-16")
+    # The chain to the hair leaves the ring's rim (or the stud's edge) on its upper right, so it meets the jewel.
+    def rim_point(r):
+        dx, dy = 0.3 * r, -0.2
+        chord = math.hypot(dx, dy)
+        h = math.sqrt(r * r - chord * chord / 4)
+        cx, cy = nx + dx / 2 + h * -dy / chord, ny + dy / 2 + h * dx / chord
+        return cx + r * math.cos(math.radians(-25)), cy + r * math.sin(math.radians(-25))
+    path = lambda start: (start, (nx + 60, ny + 20), (nx + 90, ny - 10), (98, -16))
+    hair_chain = lambda start: chain("M{:.1f},{:.1f} C{:.1f},{:.1f} {:.1f},{:.1f} {:.1f},{:.1f}".format(
+        *[v for point in path(start) for v in point]))
+    pearls = lambda start, ts, size: "".join(bead(*_bezier(t, *path(start)), size) for t in ts)
     if item == 1:
-        return ring(11) + gem(nx + 8, ny + 16, 2.4, "ruby") + hair_chain()
+        return ring(11) + gem(nx + 8, ny + 16, 2.4, "ruby") + hair_chain(rim_point(11))
     if item == 2:
         return (ring(20, 3) + "".join(bead(nx + 18 * math.cos(a), ny + 16 + 18 * math.sin(a), 2.2)
-                                      for a in [math.radians(d) for d in range(20, 160, 28)]) + hair_chain())
+                                      for a in [math.radians(d) for d in range(20, 160, 28)]) + hair_chain(rim_point(20)))
     if item == 3:  # a flower stud of diamonds with a pearl string to the hair
         return ("".join(gem(nx + 6 * math.cos(a), ny + 6 * math.sin(a), 2.6, "diamond")
                         for a in [math.radians(d) for d in range(0, 360, 60)]) + gem(nx, ny, 3, "ruby") +
-                hair_chain() + "".join(bead(*_bezier(t, (nx + 18, ny + 10), (nx + 60, ny + 20), (nx + 90, ny - 10),
-                                                     (98, -16)), 2.2) for t in (0.15, 0.35, 0.55, 0.75, 0.95)))
+                hair_chain((nx + 7, ny + 3)) + pearls((nx + 7, ny + 3), (0.15, 0.35, 0.55, 0.75, 0.95), 2.2))
     if item == 4:
         return ring(16) + "".join(gem(nx + 16 * math.cos(a), ny + 14 + 16 * math.sin(a), 2.4, "ruby")
                                   for a in [math.radians(d) for d in (40, 90, 140)])
@@ -267,9 +276,9 @@ def nose_ring(item):
         return chain(d) + "".join(bead(*_bezier(t, (nx, ny), (nx + 20, ny - 6), (nx + 26, ny + 20), (nx + 6, ny + 26)), 2.6)
                                   for t in [i / 8 for i in range(9)]) + gem(nx + 18, ny + 8, 3, "ruby")
     if item == 6:
-        return ring(17, 3) + hair_chain()
+        return ring(17, 3) + hair_chain(rim_point(17))
     if item == 7:
-        return ring(14) + drop(nx + 12, ny + 20, 3.5, 9, "emerald") + hair_chain()
+        return ring(14) + drop(nx + 12, ny + 20, 3.5, 9, "emerald") + hair_chain(rim_point(14))
     if item == 8:
         return ring(10, 2) + ring(15, 2)
     if item == 9:  # a small ring hung with three pearls
@@ -277,6 +286,4 @@ def nose_ring(item):
     return (ring(22, 3.4) + "".join(gem(nx + 22 * math.cos(a), ny + 18 + 22 * math.sin(a), 2.6, k)
                                     for a, k in zip([math.radians(d) for d in (10, 50, 90, 130, 170)],
                                                     ("emerald", "ruby", "diamond", "ruby", "emerald"))) +
-            chain(f"M{nx + 18},{ny + 10} C{nx + 60},{ny + 20} {nx + 90},{ny - 10} 98,-16") +
-            "".join(bead(*_bezier(t, (nx + 18, ny + 10), (nx + 60, ny + 20), (nx + 90, ny - 10), (98, -16)), 2)
-                    for t in (0.2, 0.4, 0.6, 0.8)))
+            hair_chain(rim_point(22)) + pearls(rim_point(22), (0.2, 0.4, 0.6, 0.8), 2))
