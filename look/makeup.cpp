@@ -60,6 +60,7 @@ void Makeup::createStrip() {
 
   close = addChild(
       CreateNumberedButton("Btn_Close.png", 0, [this](eng::ui::Button*, int) { CloseItem(); }), 0);
+  close->setAnchorPoint({0.5f, 0.5f});  // the position names the button's middle
   close->setPosition(win.width + 585, 380 - iGapY);
 }
 

@@ -36,6 +36,26 @@ TEST_F(MakeupTest, EveryCategoryOpensWithItsThumbnailsAndEvenItemsLocked) {
   }
 }
 
+// The player taps the close button where it shows: its middle is at (585, 380 - iGapY), the
+// whole button inside the window, on a phone of the design's shape and on a taller one.
+TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses) {
+  for (auto [width, height] : {std::pair{640, 1136}, std::pair{1080, 2340}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    openMakeup(width, height);
+    openCategory(1);
+    const eng::Rect box = makeup()->closeButton()->getBoundingBox();
+    const eng::Vec2 low = makeup()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+    const eng::Vec2 high = makeup()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, 640);
+    EXPECT_GE(low.y, 0);
+    EXPECT_LE(high.y, 1136);
+    tapDesign(makeup()->convertToWorldSpace({585, 380 - iGapY}));
+    driver().wait(0.6);
+    EXPECT_EQ(makeup()->currentCategory(), 0);
+  }
+}
+
 TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories) {
   openMakeup();
   openCategory(6);
