@@ -1,0 +1,185 @@
+#include "reliability/monkey/monkey.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "app/app_delegate.h"
+#include "core/globals.h"
+#include "core/tools/random.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "headless/headless.h"
+#include "host/demo_class.h"
+#include "host/host_channel.h"
+#include "host/recording_channel.h"
+
+namespace wedding {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Window points of what the running scene shows: visible nodes with a picture-sized box.
+void collectTargets(const eng::Node* node, eng::Vec2 window, std::vector<eng::Vec2>& out) {
+  if (!node->isVisible() || node->getOpacity() == 0) return;
+  const eng::Size size = node->getContentSize();
+  if (size.width > 4 && size.height > 4 && size.width < window.x && size.height < window.y) {
+    const eng::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    if (centre.x > 0 && centre.y > 0 && centre.x < window.x && centre.y < window.y)
+      out.push_back(centre);
+  }
+  for (const auto& child : node->getChildren()) collectTargets(child.get(), window, out);
+}
+
+class Game {
+ public:
+  Game(const MonkeyOptions& o, long segment) : options(o) {
+    char pattern[] = "/tmp/wedding-monkey-XXXXXX";
+    dataDir = mkdtemp(pattern) ? pattern : "/tmp/wedding-monkey";
+    // A player with a saved game: the progress runs through 1..11 from segment to segment.
+    const int progress = 1 + static_cast<int>((o.seed + segment) % 11);
+    std::ofstream(dataDir + "/store.json")
+        << "{\"isFirstTime\": true, \"UnlockLevel\": " << progress << "}\n";
+    ResetGlobals();
+    demoClass::clearAlerts();
+    host = std::make_shared<RecordingChannel>();
+    host->setInterstitialReady(segment % 2 == 1);  // every other game shows the loading scene
+    SetHostChannel(host);
+    eng::headless::Options ho;
+    ho.width = o.width;
+    ho.height = o.height;
+    ho.writablePath = dataDir;
+    driver = std::make_unique<eng::headless::Driver>(ho);
+    SeedRandom(o.seed * 7919u + static_cast<uint32_t>(segment));
+    GameStartEntry();
+    driver->launch(*CurrentApp());
+    driver->step(1);
+  }
+  ~Game() {
+    driver.reset();
+    SetHostChannel(nullptr);
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  const MonkeyOptions& options;
+  std::string dataDir;
+  std::shared_ptr<RecordingChannel> host;
+  std::unique_ptr<eng::headless::Driver> driver;
+};
+
+class Monkey {
+ public:
+  explicit Monkey(const MonkeyOptions& o) : options(o), random(o.seed) {}
+
+  void event(Game& game, MonkeyReport& report) {
+    eng::headless::Driver& d = *game.driver;
+    const int roll = static_cast<int>(random() % 100);
+    const bool alertOpen = !game.host->openAlertIds().empty();
+    if (alertOpen && roll < 60) {
+      const bool yes = random() % 2 == 0;
+      game.host->dismissLastAlert(yes ? -1 : -2);
+      count(report, yes ? "alert yes" : "alert no");
+    } else if (roll < 40) {
+      const eng::Vec2 p = point(game);
+      d.tap(p.x, p.y);
+      count(report, "tap");
+    } else if (roll < 65) {
+      const eng::Vec2 a = point(game), b = point(game);
+      d.drag(a.x, a.y, b.x, b.y, 0.05 + (random() % 50) / 100.0);
+      count(report, "drag");
+    } else if (roll < 78) {
+      d.step(1 + static_cast<int>(random() % 90));
+      count(report, "wait");
+    } else if (roll < 85) {
+      d.back();
+      count(report, "back");
+    } else if (roll < 88) {
+      d.enterBackground();
+      d.step(static_cast<int>(random() % 20));
+      d.enterForeground();
+      d.step(1);
+      count(report, "pause and resume");
+    } else if (roll < 94) {
+      const bool reward = random() % 3 != 0;
+      if (reward && game.host->grantLastReward("video")) count(report, "reward");
+      if (!reward) count(report, "no reward");
+      d.step(1);
+    } else {
+      // Host answers out of turn: a dismissal of nothing, a reward nobody asked for.
+      game.host->dismissLastAlert(random() % 2 ? -1 : 7);
+      game.host->grantLastReward(random() % 2 ? "video" : "UnlockLevel");
+      d.step(1);
+      count(report, "stray host answer");
+    }
+  }
+
+  // Half the time on something the scene shows, half anywhere in the window.
+  eng::Vec2 point(Game& game) {
+    const float w = static_cast<float>(options.width), h = static_cast<float>(options.height);
+    const eng::Size design = eng::director().getWinSize();
+    if (random() % 2 == 0) {
+      std::vector<eng::Vec2> targets;
+      if (eng::Scene* scene = eng::director().getRunningScene())
+        collectTargets(scene, {design.width, design.height}, targets);
+      if (!targets.empty()) {
+        const eng::Vec2 t = targets[random() % targets.size()];
+        return {t.x * w / design.width, (design.height - t.y) * h / design.height};
+      }
+    }
+    (void)game;
+    return {static_cast<float>(random() % static_cast<unsigned>(w)),
+            static_cast<float>(random() % static_cast<unsigned>(h))};
+  }
+
+  static void count(MonkeyReport& report, const char* kind) { ++report.kinds[kind]; }
+
+ private:
+  const MonkeyOptions& options;
+  std::mt19937 random;
+};
+
+std::string sceneName() {
+  eng::Scene* scene = eng::director().getRunningScene();
+  return scene ? scene->getName() : std::string("(none)");
+}
+
+}  // namespace
+
+MonkeyReport RunMonkey(const MonkeyOptions& options) {
+  MonkeyReport report;
+  const auto start = std::chrono::steady_clock::now();
+  Monkey monkey(options);
+  const bool verbose = options.verbose;
+  eng::setLogSink([verbose](eng::LogLevel, const std::string& tag, const std::string& line) {
+    if (verbose) std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
+  });
+  for (long segment = 0; report.events < options.events; ++segment) {
+    Game game(options, segment);
+    int lowest = eng::director().getStore().getIntegerForKey("UnlockLevel");
+    const long end = std::min(options.events, report.events + options.segment);
+    for (; report.events < end; ++report.events) {
+      monkey.event(game, report);
+      ++report.scenes[sceneName()];
+      const int progress = eng::director().getStore().getIntegerForKey("UnlockLevel");
+      if (progress < lowest || progress < 1 || progress > 11) {
+        report.problems.push_back("event " + std::to_string(report.events) + ": UnlockLevel " +
+                                  std::to_string(lowest) + " became " + std::to_string(progress));
+        if (report.problems.size() > 20) return report;
+      }
+      lowest = std::max(lowest, progress);
+    }
+  }
+  eng::setLogSink(nullptr);
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return report;
+}
+
+}  // namespace wedding

@@ -1,0 +1,33 @@
+// A monkey: random taps, drags, back keys, pauses and resumes and host answers (yes, no,
+// reward, no reward) at the real game on the headless backend, for a number of events. Half of
+// the touches land on something the running scene shows, so the monkey gets into every scene;
+// after each event it checks that "UnlockLevel" is a level from 1 to 11 and never fell.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wedding {
+
+struct MonkeyReport {
+  long events = 0;
+  double seconds = 0;
+  std::map<std::string, long> scenes;  // events spent in each scene
+  std::map<std::string, long> kinds;   // events of each kind
+  std::vector<std::string> problems;   // empty when all went well
+};
+
+struct MonkeyOptions {
+  uint32_t seed = 1;
+  long events = 1000;
+  // A new game every this many events, on a fresh data folder with a saved progress that runs
+  // through 1..11 segment by segment, so that every level is open to some segment.
+  long segment = 20000;
+  int width = 640, height = 1136;
+  bool verbose = false;  // the game's log on standard error
+};
+
+MonkeyReport RunMonkey(const MonkeyOptions& options);
+
+}  // namespace wedding

@@ -1,0 +1,39 @@
+// The long monkey: `monkey --events N --seed S [--size WxH] [--verbose]`. Prints the events per
+// second, the events spent in each scene and of each kind, and every problem; exits 1 on one.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "reliability/monkey/monkey.h"
+
+int main(int argc, char** argv) {
+  wedding::MonkeyOptions options;
+  options.events = 1000000;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (arg == "--events" && value) {
+      options.events = std::atol(argv[++i]);
+    } else if (arg == "--seed" && value) {
+      options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--segment" && value) {
+      options.segment = std::atol(argv[++i]);
+    } else if (arg == "--size" && value &&
+               std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
+    } else if (arg == "--verbose") {
+      options.verbose = true;
+    } else {
+      std::fprintf(stderr, "usage: monkey [--events N] [--seed S] [--segment N] [--size WxH]\n");
+      return 2;
+    }
+  }
+  const wedding::MonkeyReport report = wedding::RunMonkey(options);
+  std::printf("monkey: %ld events in %.0f s, %.0f events per second, seed %u\n", report.events,
+              report.seconds, report.events / (report.seconds > 0 ? report.seconds : 1),
+              options.seed);
+  for (const auto& [scene, n] : report.scenes) std::printf("  scene %-16s %ld\n", scene.c_str(), n);
+  for (const auto& [kind, n] : report.kinds) std::printf("  event %-16s %ld\n", kind.c_str(), n);
+  for (const auto& problem : report.problems) std::printf("PROBLEM %s\n", problem.c_str());
+  return report.problems.empty() ? 0 : 1;
+}
