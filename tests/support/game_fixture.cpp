@@ -28,7 +28,7 @@ void GameFixture::TearDown() {
   driver_.reset();
   SetHostChannel(nullptr);
   eng::setLogSink(nullptr);
-  if (!dataDir_.empty() && !std::getenv("WEDDING_KEEP_TEST_DATA")) {
+  if (ownsDataDir_ && !dataDir_.empty() && !std::getenv("WEDDING_KEEP_TEST_DATA")) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
@@ -38,6 +38,12 @@ void GameFixture::launch(int width, int height, bool keepData) {
   width_ = width;
   height_ = height;
   start(keepData);
+}
+
+void GameFixture::launchOn(const std::string& dataDir, int width, int height) {
+  dataDir_ = dataDir;
+  ownsDataDir_ = false;
+  launch(width, height, true);
 }
 
 void GameFixture::relaunch() {

@@ -25,6 +25,9 @@ class GameFixture : public ::testing::Test {
   void launch(int width = 640, int height = 1136, bool keepData = false);
   // A second process start on the same writable folder.
   void relaunch();
+  // A process start on a writable folder of the caller's, as it was left (a bot's run of many
+  // starts keeps its progress there).
+  void launchOn(const std::string& dataDir, int width = 640, int height = 1136);
   // Shows a scene the way the game does: ReplaceNo = n, ChangeView, one frame.
   void showScene(int sceneNo);
 
@@ -52,6 +55,7 @@ class GameFixture : public ::testing::Test {
   std::vector<std::string> logs_;
   mutable std::mutex logMutex_;
   std::string dataDir_;
+  bool ownsDataDir_ = true;  // a folder the caller lent is left where it is
   int width_ = 640, height_ = 1136;
   void start(bool keepData);
 };
