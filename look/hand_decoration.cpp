@@ -24,6 +24,11 @@ void SlideBy(eng::Node* node, eng::Vec2 delta) {
   node->runAction(eng::moveBy(kSlideSeconds, delta));
 }
 
+// The last design chosen on the mehndi screen; the first one when none was chosen in this run.
+int HennaDesign() {
+  return SeletedDesign >= 1 && SeletedDesign <= kHennaDesigns ? SeletedDesign : 1;
+}
+
 }  // namespace
 
 std::shared_ptr<eng::Scene> HandDecoration::createScene() {
@@ -76,6 +81,10 @@ void HandDecoration::BuildLimbs() {
   const Pictures& pictures = kPictures.get();
   const float raise = LimbRaise();
   base = createLimbPair(this, pictures.base, kBase.get().raised(raise));
+  // The hands' picture carries its henna; the feet share the mehndi screen's bare picture.
+  if (!isHand)
+    henna = createLimbPair(this, FormatNumbered(kFeetHennaPattern, {HennaDesign()}),
+                           kFeetHenna.raised(raise));
   for (int c = 1; c <= kCategoryCount; ++c) {
     const PairPlacement& place = kPieces.get()[static_cast<size_t>(c - 1)];
     LimbPair& pair = jewellery[static_cast<size_t>(c - 1)];

@@ -29,6 +29,7 @@ class HandDecoration : public GameLayer {
   eng::Sprite* share() const { return shareButton; }
   eng::Sprite* backgroundSprite() const { return background; }
   const LimbPair& limbs() const { return base; }
+  const LimbPair& feetHenna() const { return henna; }  // empty on the hands
   const LimbPair* piece(int category) const;
   eng::Sprite* icon(int category) const;
   ItemStrip* strip() const { return itemStrip; }
@@ -50,6 +51,7 @@ class HandDecoration : public GameLayer {
   eng::Sprite* shareButton = nullptr;
   eng::Sprite* background = nullptr;
   LimbPair base;
+  LimbPair henna;
   std::array<LimbPair, decoration::kCategoryCount> jewellery{};
   eng::Sprite* panel = nullptr;
   std::array<eng::Sprite*, decoration::kCategoryCount> icons{};

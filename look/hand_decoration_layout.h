@@ -56,6 +56,13 @@ inline const ByLimb<PairPlacement> kBase{
     {{455.17f, 795.56f}, {169.17f, 797.53f}, false, true},
 };
 
+// The henna the bride was given on the mehndi screen stays on her feet: that screen's stain
+// picture, placed on each foot as the mehndi screen places it on the same leg picture (its
+// design place less its leg place, added to the feet's places above).
+inline const PairPlacement kFeetHenna{{437.58f, 768.21f}, {186.74f, 770.18f}, false, true};
+inline constexpr const char* kFeetHennaPattern = "Mehndi_Red2%d.png";  // with the design
+inline constexpr int kHennaDesigns = 10;
+
 // Jewellery pairs, categories 1 to 3.
 inline const ByLimb<std::array<PairPlacement, kCategoryCount>> kPieces{
     {{
