@@ -71,6 +71,14 @@ TEST_F(HostilePictures, DamagedFilesDecodeWithinBoundsOrNotAtAll) {
   }
 }
 
+// libjpeg fills a cut-short picture with grey and only warns; a damaged picture is refused.
+TEST_F(HostilePictures, ACutShortPictureIsRefusedNotShownHalfGrey) {
+  for (const char* name : {"baseline.jpg", "progressive.jpg", "rgba.png"}) {
+    const std::string good = seed("picture", name);
+    EXPECT_TRUE(eng::Image::decode(bytesOf(good.substr(0, good.size() * 3 / 5))).empty()) << name;
+  }
+}
+
 TEST_F(HostilePictures, ASpriteOfAnUnreadablePictureLogsItsName) {
   writeFile("torn.png", seed("picture", "rgba.png").substr(0, 60));
   auto sprite = eng::Sprite::create("torn.png");

@@ -54,7 +54,10 @@ struct JpegError {
 [[noreturn]] void jpegFail(j_common_ptr info) {
   std::longjmp(reinterpret_cast<JpegError*>(info->err)->back, 1);
 }
-void jpegQuiet(j_common_ptr, int) {}  // warnings of a damaged file: the result decides
+// A warning is a damaged file (cut short, bad data): counted, and the picture refused.
+void jpegQuiet(j_common_ptr info, int level) {
+  if (level < 0) ++info->err->num_warnings;
+}
 
 bool readJpegRows(jpeg_decompress_struct& info, std::vector<uint8_t>& pixels) {
   const size_t stride = static_cast<size_t>(info.output_width) * 4;
@@ -88,7 +91,7 @@ bool decodeJpeg(const unsigned char* data, size_t size, int& width, int& height,
   }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  const bool whole = readJpegRows(info, pixels);
+  const bool whole = readJpegRows(info, pixels) && error.manager.num_warnings == 0;
   if (whole) jpeg_finish_decompress(&info);
   width = static_cast<int>(info.output_width);
   height = static_cast<int>(info.output_height);
