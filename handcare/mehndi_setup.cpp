@@ -139,8 +139,11 @@ void MehndiView::createWaterDrops() {
     waterDrops =
         AddWaterDrops(this, {kLegDrops.begin(), kLegDrops.end()}, loop, "spa_waterdrops.png");
   }
-  // AddWaterDrops hangs each drop from its point; the gap comes on top.
-  for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + iGapY);
+  // AddWaterDrops hangs each drop from its point; on the legs the gap comes on top, as on their
+  // pictures. The hands' pictures keep their places, so their drops do too: raised by the gap
+  // they would float between the hands on a tall screen.
+  if (!isHand)
+    for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + iGapY);
 }
 
 void MehndiView::createCover() {

@@ -144,6 +144,11 @@ TEST_F(MehndiChoice, OnATallScreenTheHandsKeepTheirPlaces) {
   openMehndi(true, 1080, 2340);
   EXPECT_FLOAT_EQ(view()->limbs().second->getPositionY(), 842.44f);
   EXPECT_FLOAT_EQ(view()->showerArea().origin.y, 350);
+  // The drops stay on the hands: each hangs from its own point, with no gap added.
+  for (size_t i = 0; i < kHandDrops.size(); ++i) {
+    const eng::Sprite* drop = view()->drops()[i];
+    EXPECT_FLOAT_EQ(drop->getPositionY(), kHandDrops[i].y + drop->getContentSize().height / 2) << i;
+  }
 }
 
 }  // namespace
