@@ -37,6 +37,14 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// CPU time of the whole process: with a software rasteriser, what drawing costs in all, and a
+// figure that other work on the machine disturbs much less than wall time.
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // CPU time of the calling thread: the game's own work, without waiting for the rasteriser.
 double threadCpuMs() {
   timespec t{};
@@ -96,6 +104,7 @@ struct SceneFigures {
   double firstFrameMs = 0;  // the first step and its drawing, uploads included
   int pictures = 0;
   double cpuMs = 0, frameMs = 0;  // medians over the busy moment
+  double processMs = 0;           // median CPU per frame of all threads (the rasteriser's too)
   int drawCalls = 0;              // the most in one frame of the busy moment
   double rssMiB = 0, textureMiB = 0, texturePeakMiB = 0;
 };
@@ -110,19 +119,20 @@ double median(std::vector<double> v) {
 // frame (update and draw submission), and the wall time until the frame is drawn.
 struct BusyRecorder {
   eng::headless::Driver& driver;
-  std::vector<double> cpu, frame;
+  std::vector<double> cpu, frame, process;
   int mostDrawCalls = 0;
 
   void frameWith(eng::TouchPhase phase, eng::Vec2 w, bool touch) {
     eng::Renderer& renderer = eng::director().getRenderer();
     const uint64_t before = renderer.drawCallsEver();
     const Clock::time_point start = Clock::now();
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = threadCpuMs(), processStart = processCpuMs();
     if (touch) eng::director().getEventDispatcher().dispatchTouch(phase, 0, {w.x, w.y});
     driver.step();
     cpu.push_back(threadCpuMs() - cpuStart);
     driver.platform().finish();
     frame.push_back(msSince(start));
+    process.push_back(processCpuMs() - processStart);
     mostDrawCalls = std::max(mostDrawCalls, int(renderer.drawCallsEver() - before));
   }
 
@@ -178,10 +188,11 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   f.pictures = t.pictures;
 
   game.driver->step(c.settleFrames);
-  BusyRecorder recorder{*game.driver, {}, {}, 0};
+  BusyRecorder recorder{*game.driver, {}, {}, {}, 0};
   playBusy(recorder, c.busy);
   f.cpuMs = median(recorder.cpu);
   f.frameMs = median(recorder.frame);
+  f.processMs = median(recorder.process);
   f.drawCalls = recorder.mostDrawCalls;
   f.rssMiB = peakRssMiB();
   f.textureMiB = eng::Texture::memory().live / kMiB;
@@ -193,10 +204,11 @@ void printScenes(const std::string& shots) {
   Game game = launchGame();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
   // decode: on any thread; main: the main thread decoding or waiting for a worker; build: the
-  // rest of the change (scene code, drawing); first: the first frame with its uploads.
-  std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s | %7s %8s %5s | %7s %7s %8s\n", "scene",
+  // rest of the change (scene code, drawing); first: the first frame with its uploads; cpu/f:
+  // the main thread per busy frame; all/f: every thread (rasteriser included); frame/f: wall.
+  std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s | %6s %6s %8s %5s | %6s %6s %7s\n", "scene",
               "change", "read", "decode", "main", "upload", "build", "first", "pics", "cpu/f",
-              "frame/f", "draws", "rssMiB", "texMiB", "texPeak");
+              "all/f", "frame/f", "draws", "rssMiB", "texMiB", "texPeak");
   for (const SceneCase& c : sceneCases()) {
     const eng::Scene* before = eng::director().getRunningScene();
     SceneFigures f = measureScene(game, c);
@@ -205,10 +217,11 @@ void printScenes(const std::string& shots) {
       continue;
     }
     std::printf(
-        "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5d | %7.2f %8.2f %5d | %7.0f %7.1f "
-        "%8.1f\n",
+        "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5d | %6.2f %6.1f %8.2f %5d | %6.0f %6.1f "
+        "%7.1f\n",
         c.name, f.totalMs, f.readMs, f.decodeMs, f.waitMs, f.uploadMs, f.buildMs, f.firstFrameMs,
-        f.pictures, f.cpuMs, f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB, f.texturePeakMiB);
+        f.pictures, f.cpuMs, f.processMs, f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB,
+        f.texturePeakMiB);
     if (!shots.empty()) game.driver->shot(shots + "/" + std::to_string(c.sceneNo) + ".png");
   }
   endGame(game);

@@ -141,3 +141,41 @@ TEST_F(RenderTextureTest, PictureShowsUprightAndCentredOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture shows only the part drawing reached (fill saved on the transparent rest), at the
+// same place and with the same pixels as the whole texture would show.
+struct ContentCase {
+  const char* name;
+  bool clearedRed;   // cleared to red first (then all of it shows)
+  float shownWidth;  // the width of the part the sprite shows
+};
+
+class RenderTextureContent : public GraphicsTest,
+                             public ::testing::WithParamInterface<ContentCase> {};
+
+TEST_P(RenderTextureContent, ShowsWhatWasDrawnWhereItWasDrawn) {
+  const ContentCase& c = GetParam();
+  writePicture("dot.png", graphics_test::solid(6, 6, {0, 0, 255, 255}));
+  auto* rt = scene_->addChild(eng::RenderTexture::create(60, 60));
+  rt->setPosition(50, 50);  // the texture's (0, 0) is the window's (20, 20)
+  rt->begin();
+  if (c.clearedRed) eng::director().getRenderer().clear({1, 0, 0, 1});
+  auto dot = eng::Sprite::create("dot.png");
+  dot->setPosition(10, 45);
+  rt->visit(dot.get());
+  rt->end();
+  EXPECT_FLOAT_EQ(rt->getSprite()->getSpriteFrame().rect.size.width, c.shownWidth);
+  EXPECT_EQ(rt->getSprite()->getContentSize(), eng::Size(60, 60));
+  eng::Image shown = frame();
+  EXPECT_TRUE(near(at(shown, 30, 65), kBlue));  // the dot
+  EXPECT_TRUE(near(at(shown, 60, 30), c.clearedRed ? kRed : Color4B{0, 0, 0, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderTextureContent,
+                         ::testing::Values(ContentCase{"dotOnly", false, 10},
+                                           ContentCase{"clearedRed", true, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/layer.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "test_graphics_support.h"
@@ -132,6 +133,37 @@ TEST_F(TextureCacheTest, PicturesOffTheWindowAreUploadedWhenTheyComeIntoView) {
   EXPECT_TRUE(near(at(frame(), 50, 50), {0, 255, 0, 255}));
   EXPECT_EQ(eng::Texture::memory().live, before + 20 * 20 * 4);
 }
+
+// Opaque pictures draw without blending where that looks the same: at full opacity they cover
+// what lies beneath, at part opacity (or with a transparent pixel) they still blend over it.
+struct OpaqueCase {
+  const char* name;
+  uint8_t pictureAlpha, opacity;
+  bool opaque;
+  Color4B shown;  // a red picture over a blue layer
+};
+
+class OpaquePictures : public GraphicsTest, public ::testing::WithParamInterface<OpaqueCase> {};
+
+TEST_P(OpaquePictures, LookTheSameWithOrWithoutBlending) {
+  const OpaqueCase& c = GetParam();
+  eng::Image picture = graphics_test::solid(20, 20, {255, 0, 0, 255});
+  picture.pixels[3] = c.pictureAlpha;  // the top-left pixel only
+  writePicture("red.png", picture);
+  scene_->addChild(eng::LayerColor::create({0, 0, 255, 255}));
+  auto* sprite = scene_->addChild(eng::Sprite::create("red.png"));
+  sprite->setPosition(50, 50);
+  sprite->setOpacity(c.opacity);
+  EXPECT_TRUE(near(at(frame(), 50, 50), c.shown));
+  EXPECT_EQ(sprite->getTexture()->opaque(), c.opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpaquePictures,
+    ::testing::Values(OpaqueCase{"opaque", 255, 255, true, {255, 0, 0, 255}},
+                      OpaqueCase{"opaqueHalfShown", 255, 128, true, {128, 0, 127, 255}},
+                      OpaqueCase{"onePixelClear", 0, 255, false, {255, 0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextureCacheTest, EmptyNameGivesAnEmptySpriteWithoutALogLine) {
   auto sprite = eng::Sprite::create("");

@@ -61,6 +61,16 @@ struct Rect {
     return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
              r.getMaxY() < getMinY());
   }
+  // The smallest rectangle holding both; a rectangle of no area counts as nothing.
+  constexpr Rect unionWithRect(const Rect& r) const {
+    if (size.width <= 0 || size.height <= 0) return r;
+    if (r.size.width <= 0 || r.size.height <= 0) return *this;
+    const float x0 = getMinX() < r.getMinX() ? getMinX() : r.getMinX();
+    const float y0 = getMinY() < r.getMinY() ? getMinY() : r.getMinY();
+    const float x1 = getMaxX() > r.getMaxX() ? getMaxX() : r.getMaxX();
+    const float y1 = getMaxY() > r.getMaxY() ? getMaxY() : r.getMaxY();
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -40,6 +40,7 @@ class RenderTexture : public Node {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Sprite* sprite_ = nullptr;
+  void showContent();
 };
 
 }  // namespace eng

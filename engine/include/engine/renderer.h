@@ -20,6 +20,14 @@ struct Vertex {
   uint8_t r, g, b, a;  // premultiplied tint
 };
 
+// What drawing since pushTarget left in the current target: whether it was cleared (then
+// `drawn` is all it holds) and the bounds, in its design units, of everything drawn that can
+// add colour (erasing draws only take away).
+struct TargetContent {
+  bool cleared = false;
+  Rect drawn;  // empty (zero size) when nothing was drawn
+};
+
 struct RendererStats {
   int drawCalls = 0;
   int quads = 0;
@@ -36,6 +44,7 @@ class Renderer {
   // Redirects drawing into a framebuffer object of `pixels`, with a `designSize` projection.
   void pushTarget(unsigned framebuffer, Size designSize, Size pixels);
   void popTarget();
+  TargetContent targetContent() const;  // of the current target
   void clear(Color4F c);
   // Four vertices in order bottom-left, bottom-right, top-left, top-right. A null texture draws
   // flat colour.

@@ -58,6 +58,9 @@ class Texture {
     return glName_;
   }
   const std::string& path() const { return path_; }
+  // Every pixel fully opaque (known once uploaded): drawn without blending where that looks
+  // the same, which saves reading the target on every pixel.
+  bool opaque() const { return opaque_; }
   static TextureMemory memory();
   static void resetPeakMemory();  // the peak starts again from what is live now
 
@@ -72,6 +75,7 @@ class Texture {
   void upload() const;
   mutable std::shared_ptr<Pending> pending_;
   mutable unsigned glName_ = 0;
+  mutable bool opaque_ = false;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   float contentScale_ = 1.0f;
   std::string path_;

@@ -19,7 +19,7 @@ Decoded decode(const std::vector<unsigned char>& bytes) {
     d.width = image.width;
     d.height = image.height;
     d.pixels = std::move(image.pixels);
-    premultiply(d.pixels);
+    d.opaque = premultiply(d.pixels);
   }
   d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return d;
@@ -129,12 +129,15 @@ std::shared_ptr<Job> submit(std::vector<unsigned char> bytes) {
   return job;
 }
 
-void premultiply(std::vector<uint8_t>& rgba) {
+bool premultiply(std::vector<uint8_t>& rgba) {
+  bool opaque = true;
   for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
     const unsigned a = rgba[i + 3];
     if (a == 255) continue;
+    opaque = false;
     for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
   }
+  return opaque;
 }
 
 }  // namespace eng::decoding

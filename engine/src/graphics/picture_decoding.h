@@ -14,8 +14,9 @@ namespace eng::decoding {
 struct Decoded {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;
-  double seconds = 0;  // decoding and premultiplying
-  bool here = false;   // decoded by the thread that took it
+  double seconds = 0;   // decoding and premultiplying
+  bool here = false;    // decoded by the thread that took it
+  bool opaque = false;  // every alpha 255
 };
 
 class Job {
@@ -40,7 +41,7 @@ class Job {
 // one); the job holds the result until it is taken.
 std::shared_ptr<Job> submit(std::vector<unsigned char> bytes);
 
-// Straight alpha to premultiplied in place, rounded to nearest.
-void premultiply(std::vector<uint8_t>& rgba);
+// Straight alpha to premultiplied in place, rounded to nearest; true when every alpha is 255.
+bool premultiply(std::vector<uint8_t>& rgba);
 
 }  // namespace eng::decoding

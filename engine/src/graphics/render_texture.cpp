@@ -20,6 +20,7 @@ struct RenderTexture::Impl {
   int pixelWidth = 0, pixelHeight = 0;
   uint64_t generation = 0;
   int depth = 0;  // begin/end nesting
+  Rect content;   // what drawing has left in the texture (design units, y up); empty: nothing
 };
 
 RenderTexture::RenderTexture() : impl_(std::make_unique<Impl>()) {}
@@ -80,6 +81,7 @@ std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, floa
   sprite->setFlippedY(true);
   sprite->setAnchorPoint({0.5f, 0.5f});
   rt->sprite_ = rt->addChild(std::move(sprite));
+  rt->showContent();
   return rt;
 }
 
@@ -117,7 +119,35 @@ void RenderTexture::visit(Node* node) {
 void RenderTexture::end() {
   if (impl_->depth == 0) return;
   --impl_->depth;
-  director().getRenderer().popTarget();  // flushes what was queued
+  Renderer& renderer = director().getRenderer();
+  const TargetContent drawn = renderer.targetContent();
+  impl_->content = drawn.cleared ? drawn.drawn : impl_->content.unionWithRect(drawn.drawn);
+  renderer.popTarget();  // flushes what was queued
+  showContent();
+}
+
+// The sprite shows only the part of the texture that drawing reached, in whole pixels with two
+// to spare on each side (so filtering at its edges reads what the whole texture would): the
+// rest is transparent, and drawing it cost fill for nothing.
+void RenderTexture::showContent() {
+  const Impl& m = *impl_;
+  if (!sprite_) return;  // still being made
+  const Size whole = m.texture->contentSize();
+  const float k = m.texture->contentScale();
+  SpriteFrame frame{m.texture, {}, {}, whole};
+  const Rect& r = m.content;
+  if (r.size.width > 0 && r.size.height > 0) {
+    auto low = [k](float v) { return std::max(0.0f, std::floor(v * k) - 2) / k; };
+    auto high = [k](float v, int pixels) {
+      return std::min(static_cast<float>(pixels), std::ceil(v * k) + 2) / k;
+    };
+    const float x0 = low(r.getMinX()), y0 = low(r.getMinY());
+    const float x1 = high(r.getMaxX(), m.pixelWidth), y1 = high(r.getMaxY(), m.pixelHeight);
+    // Texture rows run up from the bottom here, so the rect's y is the design y.
+    frame.rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    frame.offset = {(x0 + x1 - whole.width) / 2, (y0 + y1 - whole.height) / 2};
+  }
+  sprite_->setSpriteFrame(frame);
 }
 
 void RenderTexture::clear(Color4F c) {

@@ -47,6 +47,7 @@ struct Target {
   std::vector<PixelRect> clips;   // intersected scissor rectangles, innermost last
   GLint previousFramebuffer = 0;  // restored when this target is popped
   GLint previousViewport[4] = {0, 0, 0, 0};
+  TargetContent content;
 };
 
 enum class Shader { Textured, Flat };
@@ -59,14 +60,28 @@ struct BatchKey {
   bool operator==(const BatchKey&) const = default;
 };
 
-// True when every vertex lies beyond one edge of the target: nothing of it can show.
-bool outside(const Vertex* v, int count, Size design) {
+Rect boundsOf(const Vertex* v, int count) {
   float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
   for (int i = 1; i < count; ++i) {
     x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
     y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
   }
-  return x1 < 0 || y1 < 0 || x0 > design.width || y0 > design.height;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// True when the bounds lie wholly beyond one edge of the target: nothing of them can show.
+bool outside(const Rect& r, Size design) {
+  return r.getMaxX() < 0 || r.getMaxY() < 0 || r.getMinX() > design.width ||
+         r.getMinY() > design.height;
+}
+
+// Opaque source over anything gives the source: drawn with blending off.
+constexpr BlendFunc kNoBlend{BlendFactor::One, BlendFactor::Zero};
+
+bool opaqueTint(const Vertex* v, int count) {
+  for (int i = 0; i < count; ++i)
+    if (v[i].a != 255) return false;
+  return true;
 }
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
@@ -238,6 +253,15 @@ void Renderer::clear(Color4F c) {
   // Targets hold premultiplied colour, so the clear colour is premultiplied too.
   glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (impl_->targets.empty()) return;
+  Target& t = impl_->targets.back();
+  t.content.cleared = true;
+  t.content.drawn = c.a > 0 ? Rect{0, 0, t.design.width, t.design.height} : Rect{};
+}
+
+TargetContent Renderer::targetContent() const {
+  const Target* t = impl_->top();
+  return t ? t->content : TargetContent{};
 }
 
 void Renderer::drawQuad(const Texture* texture, const Vertex quad[4], BlendFunc blend) {
@@ -250,9 +274,15 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   Impl& m = *impl_;
   if (!m.ready || count <= 0 || m.targets.empty()) return;
   // Pictures off the target (the other pages of a page view) are neither drawn nor uploaded.
-  if (outside(vertices, count, m.targets.back().design)) return;
-  const BatchKey k{texture ? Shader::Textured : Shader::Flat, texture ? texture->glName() : 0u,
-                   blend};
+  Target& target = m.targets.back();
+  const Rect bounds = boundsOf(vertices, count);
+  if (outside(bounds, target.design)) return;
+  if (blend.src != BlendFactor::Zero)
+    target.content.drawn = target.content.drawn.unionWithRect(bounds);
+  const unsigned name = texture ? texture->glName() : 0u;  // uploads a picture drawn first now
+  const bool opaque = blend == BlendFunc::ALPHA_PREMULTIPLIED && (!texture || texture->opaque()) &&
+                      opaqueTint(vertices, count);
+  const BatchKey k{texture ? Shader::Textured : Shader::Flat, name, opaque ? kNoBlend : blend};
   if (!(k == m.key) && !m.batch.empty()) flush();
   m.key = k;
   m.batch.insert(m.batch.end(), vertices, vertices + count);
@@ -271,7 +301,12 @@ void Renderer::flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.key.texture);
   }
-  glBlendFunc(static_cast<GLenum>(m.key.blend.src), static_cast<GLenum>(m.key.blend.dst));
+  if (m.key.blend == kNoBlend) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(static_cast<GLenum>(m.key.blend.src), static_cast<GLenum>(m.key.blend.dst));
+  }
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(Vertex)),
                m.batch.data(), GL_STREAM_DRAW);

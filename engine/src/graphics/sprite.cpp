@@ -60,6 +60,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
   if (!frame_.valid() || getOpacity() == 0) return;
+  if (frame_.rect.size.width <= 0 || frame_.rect.size.height <= 0) return;  // nothing to show
   Vertex quad[4];
   quad::frameVertices(frame_, flipX_, flipY_, world, quad::tint(getColor(), getOpacity()), quad);
   renderer.drawQuad(frame_.texture.get(), quad, blend_);

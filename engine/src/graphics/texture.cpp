@@ -83,7 +83,7 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
   t->glGeneration_ = gl::contextGeneration();
   std::vector<uint8_t> pixels = image.pixels;
-  decoding::premultiply(pixels);
+  t->opaque_ = decoding::premultiply(pixels);
   t->glName_ = uploadPixels(image.width, image.height, pixels.data());
   t->countBytes();
   return t;
@@ -110,7 +110,9 @@ void Texture::upload() const {
   if (d.width != pixelWidth_ || d.height != pixelHeight_) {
     log("picture unreadable: %s", std::filesystem::path(path_).filename().c_str());
     d.pixels.assign(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4, 0);
+    d.opaque = false;
   }
+  opaque_ = d.opaque;
   glGeneration_ = gl::contextGeneration();
   glName_ = uploadPixels(pixelWidth_, pixelHeight_, d.pixels.data());
   countBytes();
