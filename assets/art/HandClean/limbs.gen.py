@@ -353,10 +353,13 @@ def leg_pictures():
                     LEG_SCRATCHES)
     yield dirt("LegSpa_Darts.png", "Dirt on the foot: grey-brown grime and specks", (313.15, 592.81), (520, 1200),
                parts, LEG_AREA, 6)
-    yield foam("LegSpa_Bubble.png", "Soap foam over the foot and shin, the toe nails free", (313, 582), (540, 1180),
-               parts, LEG_AREA, 13, below=880)
-    yield fruit_mask("LegSpa_Mask", "Rose fruit mask painted over the foot and shin, the toe nails free", (313, 599),
-                        (540, 1210), parts, LEG_AREA, 32, below=880)
+    # Foam and mask lie on the foot up to the toe bases, along the curve the toes rise from, so every
+    # toe stays free (a straight cut left the two small toes, which sit lower, covered nail and all).
+    foot = [foot_body()]
+    yield foam("LegSpa_Bubble.png", "Soap foam over the foot and shin, the toes free", (313, 582), (540, 1180),
+               foot, LEG_AREA, 13)
+    yield fruit_mask("LegSpa_Mask", "Rose fruit mask painted over the foot and shin, the toes free", (313, 599),
+                     (540, 1210), foot, LEG_AREA, 32)
     for i in range(5):
         yield toe_nail(i)
         yield nail_dirt(i)
