@@ -9,8 +9,8 @@
 #include <iterator>
 #include <thread>
 
-#include "core_fixture.h"
 #include "engine/store.h"
+#include "store_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,24 +29,7 @@ std::string threadKey(int thread, int i) {
   return std::string("k").append(std::to_string(thread)).append("_").append(std::to_string(i));
 }
 
-class Store : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    dir = fs::temp_directory_path() /
-          ("store-test-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "store.json").string();
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    CoreTest::TearDown();
-  }
-  fs::path dir;
-  std::string path;
-};
+using Store = coretest::StoreFolderTest;
 
 TEST_F(Store, ValuesSurviveARestart) {
   {

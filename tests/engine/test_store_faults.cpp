@@ -16,8 +16,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "core_fixture.h"
 #include "engine/store.h"
+#include "store_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -55,24 +55,7 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class StoreFaults : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    dir = fs::temp_directory_path() /
-          ("store-faults-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "store.json").string();
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    CoreTest::TearDown();
-  }
-  fs::path dir;
-  std::string path;
-};
+using StoreFaults = coretest::StoreFolderTest;
 
 struct UnreadableCase {
   const char* name;

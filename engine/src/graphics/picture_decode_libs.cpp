@@ -59,6 +59,13 @@ void jpegQuiet(j_common_ptr info, int level) {
   if (level < 0) ++info->err->num_warnings;
 }
 
+// Errors jump back out of the decoder; warnings are counted.
+void useErrors(jpeg_decompress_struct& info, JpegError& error) {
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = jpegFail;
+  error.manager.emit_message = jpegQuiet;
+}
+
 bool readJpegRows(jpeg_decompress_struct& info, std::vector<uint8_t>& pixels) {
   const size_t stride = static_cast<size_t>(info.output_width) * 4;
   pixels.resize(stride * info.output_height);
@@ -73,9 +80,7 @@ bool decodeJpeg(const unsigned char* data, size_t size, int& width, int& height,
                 std::vector<uint8_t>& pixels) {
   jpeg_decompress_struct info;
   JpegError error;
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = jpegFail;
-  error.manager.emit_message = jpegQuiet;
+  useErrors(info, error);
   if (setjmp(error.back)) {  // nothing with a destructor lives between here and the jump
     jpeg_destroy_decompress(&info);
     pixels.clear();
@@ -115,9 +120,7 @@ bool pngSize(const unsigned char* data, size_t size, int& width, int& height) {
 bool jpegSize(const unsigned char* data, size_t size, int& width, int& height) {
   jpeg_decompress_struct info;
   JpegError error;
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = jpegFail;
-  error.manager.emit_message = jpegQuiet;
+  useErrors(info, error);
   if (setjmp(error.back)) {  // nothing with a destructor lives between here and the jump
     jpeg_destroy_decompress(&info);
     return false;

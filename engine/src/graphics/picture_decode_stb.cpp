@@ -26,13 +26,8 @@ bool decode(const unsigned char* data, size_t size, int& width, int& height,
             std::vector<uint8_t>& pixels) {
   pixels.clear();
   width = height = 0;
-  if (!data || size < 8 || size > 0x7FFFFFFF) return false;
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) return false;
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || uint64_t(w) * uint64_t(h) > kMaxPixels) {
-    log("picture of %dx%d pixels refused: over the %dx%d cap", w, h, kMaxSide, kMaxSide);
-    return false;
-  }
+  if (!readSize(data, size, w, h)) return false;
   unsigned char* decoded =
       stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
   if (!decoded) return false;
