@@ -13,7 +13,7 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan --target monkey -j"$(nproc)" >/dev/null
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/reliability/lsan-mesa.supp"
+export LSAN_OPTIONS="suppressions=$PWD/tests/monkey/lsan-mesa.supp"
 start=$(date +%s)
 pids=()
 for j in $(seq 0 $((jobs - 1))); do

@@ -1,4 +1,4 @@
-#include "reliability/monkey/monkey.h"
+#include "tests/monkey/monkey.h"
 
 #include <stdlib.h>
 
@@ -18,6 +18,8 @@
 #include "host/demo_class.h"
 #include "host/host_channel.h"
 #include "host/recording_channel.h"
+#include "overlay/hint_animation.h"
+#include "tests/monkey/monkey_trip.h"
 
 namespace wedding {
 namespace {
@@ -75,15 +77,19 @@ class Game {
   std::unique_ptr<eng::headless::Driver> driver;
 };
 
+std::string sceneName();
+
 class Monkey {
  public:
-  explicit Monkey(const MonkeyOptions& o) : options(o), random(o.seed) {}
+  explicit Monkey(const MonkeyOptions& o) : options(o), random(o.seed), trips(o.seed % 10) {}
 
   void event(Game& game, MonkeyReport& report) {
     eng::headless::Driver& d = *game.driver;
     const int roll = static_cast<int>(random() % 100);
     const bool alertOpen = !game.host->openAlertIds().empty();
-    if (alertOpen && roll < 60) {
+    if (options.tripEvery > 0 && report.events % options.tripEvery == options.tripEvery - 1) {
+      trip(game, report);
+    } else if (alertOpen && roll < 60) {
       const bool yes = random() % 2 == 0;
       game.host->dismissLastAlert(yes ? -1 : -2);
       count(report, yes ? "alert yes" : "alert no");
@@ -121,22 +127,45 @@ class Monkey {
     }
   }
 
-  // Half the time on something the scene shows, half anywhere in the window.
+  // Now and then the monkey goes to the next level in turn the way a player does, so that every
+  // level gets its share of events whatever the taps happen to open.
+  void trip(Game& game, MonkeyReport& report) {
+    const int level = 1 + static_cast<int>(trips++ % 10);
+    switch (monkey::TravelToLevel(*game.driver, *game.host, level)) {
+      case monkey::TripEnd::Arrived:
+        return count(report, "trip");
+      case monkey::TripEnd::ArrivedByJump:
+        return count(report, "trip by a jump");
+      case monkey::TripEnd::LevelScreenOnly:
+        if (options.verbose)
+          std::fprintf(stderr, "monkey: the trip to level %d ended in %s\n", level,
+                       sceneName().c_str());
+        return count(report, "trip short of the level");
+    }
+  }
+
+  // Where the things to touch are: on a node the scene shows, on the lower panel of tools and
+  // items, in the middle where the bride is, or anywhere at all.
   eng::Vec2 point(Game& game) {
     const float w = static_cast<float>(options.width), h = static_cast<float>(options.height);
-    const eng::Size design = eng::director().getWinSize();
-    if (random() % 2 == 0) {
+    const int where = static_cast<int>(random() % 100);
+    if (where < 35) {
       std::vector<eng::Vec2> targets;
       if (eng::Scene* scene = eng::director().getRunningScene())
-        collectTargets(scene, {design.width, design.height}, targets);
+        collectTargets(scene, {designSize.width, designSize.height}, targets);
       if (!targets.empty()) {
         const eng::Vec2 t = targets[random() % targets.size()];
-        return {t.x * w / design.width, (design.height - t.y) * h / design.height};
+        return {t.x * w / designSize.width, (designSize.height - t.y) * h / designSize.height};
       }
     }
     (void)game;
-    return {static_cast<float>(random() % static_cast<unsigned>(w)),
-            static_cast<float>(random() % static_cast<unsigned>(h))};
+    if (where < 60) return {uniform(0, w), uniform(h * 0.72f, h)};
+    if (where < 80) return {uniform(w * 0.2f, w * 0.8f), uniform(h * 0.25f, h * 0.75f)};
+    return {uniform(0, w), uniform(0, h)};
+  }
+
+  float uniform(float from, float to) {
+    return std::uniform_real_distribution<float>(from, to - 1)(random);
   }
 
   static void count(MonkeyReport& report, const char* kind) { ++report.kinds[kind]; }
@@ -144,11 +173,55 @@ class Monkey {
  private:
   const MonkeyOptions& options;
   std::mt19937 random;
+  uint32_t trips = 0;
 };
 
+bool IsActivity(const std::string& scene) {
+  for (int level = 1; level <= 10; ++level)
+    if (monkey::LevelSceneName(level) == scene) return true;
+  return false;
+}
+
+// The running scene, with the level an activity plays ("MehndiView level 6").
 std::string sceneName() {
   eng::Scene* scene = eng::director().getRunningScene();
-  return scene ? scene->getName() : std::string("(none)");
+  if (!scene) return "(none)";
+  const std::string name = scene->getName();
+  return IsActivity(name) ? name + " level " + std::to_string(SelectedLevel) : name;
+}
+
+// What a player could see go wrong after an event (empty when nothing did): the progress fell
+// or left 1..11, no scene runs, or an activity runs without its overlay or for another level.
+std::string checkAfterEvent(int& highest) {
+  const int progress = eng::director().getStore().getIntegerForKey("UnlockLevel");
+  if (progress < highest || progress < 1 || progress > 11)
+    return "UnlockLevel " + std::to_string(highest) + " became " + std::to_string(progress);
+  highest = progress;
+  eng::Scene* scene = eng::director().getRunningScene();
+  if (!scene) return "no scene runs";
+  const std::string name = scene->getName();
+  if (!IsActivity(name)) return "";
+  const HintAnimation* overlay = monkey::FindOverlay(scene);
+  if (!overlay || !overlay->menuButton() || !overlay->nextButton())
+    return name + " runs without its overlay";
+  if (monkey::LevelSceneName(SelectedLevel) != name)
+    return name + " runs for level " + std::to_string(SelectedLevel);
+  return "";
+}
+
+void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, MonkeyReport& report) {
+  Game game(options, segment);
+  int highest = eng::director().getStore().getIntegerForKey("UnlockLevel");
+  const long end = std::min(options.events, report.events + options.segment);
+  for (; report.events < end && report.problems.size() < 20; ++report.events) {
+    monkey.event(game, report);
+    ++report.scenes[sceneName()];
+    const std::string problem = checkAfterEvent(highest);
+    if (!problem.empty())
+      report.problems.push_back("seed " + std::to_string(options.seed) + " event " +
+                                std::to_string(report.events) + " in " + sceneName() + ": " +
+                                problem);
+  }
 }
 
 }  // namespace
@@ -161,22 +234,8 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   eng::setLogSink([verbose](eng::LogLevel, const std::string& tag, const std::string& line) {
     if (verbose) std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
   });
-  for (long segment = 0; report.events < options.events; ++segment) {
-    Game game(options, segment);
-    int lowest = eng::director().getStore().getIntegerForKey("UnlockLevel");
-    const long end = std::min(options.events, report.events + options.segment);
-    for (; report.events < end; ++report.events) {
-      monkey.event(game, report);
-      ++report.scenes[sceneName()];
-      const int progress = eng::director().getStore().getIntegerForKey("UnlockLevel");
-      if (progress < lowest || progress < 1 || progress > 11) {
-        report.problems.push_back("event " + std::to_string(report.events) + ": UnlockLevel " +
-                                  std::to_string(lowest) + " became " + std::to_string(progress));
-        if (report.problems.size() > 20) return report;
-      }
-      lowest = std::max(lowest, progress);
-    }
-  }
+  for (long segment = 0; report.events < options.events && report.problems.size() < 20; ++segment)
+    runSegment(options, segment, monkey, report);
   eng::setLogSink(nullptr);
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return report;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "reliability/monkey/monkey.h"
+#include "tests/monkey/monkey.h"
 
 int main(int argc, char** argv) {
   wedding::MonkeyOptions options;
@@ -19,12 +19,16 @@ int main(int argc, char** argv) {
       options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--segment" && value) {
       options.segment = std::atol(argv[++i]);
+    } else if (arg == "--trip-every" && value) {
+      options.tripEvery = std::atol(argv[++i]);
     } else if (arg == "--size" && value &&
                std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {
-      std::fprintf(stderr, "usage: monkey [--events N] [--seed S] [--segment N] [--size WxH]\n");
+      std::fprintf(stderr,
+                   "usage: monkey [--events N] [--seed S] [--segment N] [--trip-every N]\n"
+                   "              [--size WxH] [--verbose]\n");
       return 2;
     }
   }

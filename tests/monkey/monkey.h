@@ -1,7 +1,10 @@
 // A monkey: random taps, drags, back keys, pauses and resumes and host answers (yes, no,
-// reward, no reward) at the real game on the headless backend, for a number of events. Half of
-// the touches land on something the running scene shows, so the monkey gets into every scene;
-// after each event it checks that "UnlockLevel" is a level from 1 to 11 and never fell.
+// reward, no reward) at the real game on the headless backend, for a number of events. Touches
+// favour what the running scene shows, the lower panel of tools and items and the middle of the
+// screen; every so often the monkey walks to the next level in turn through the level screen, so
+// every level gets its share. After each event it checks that "UnlockLevel" is a level from 1
+// to 11 and never fell, that a scene runs, and that an activity runs with its overlay and for
+// the level it was chosen for.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -24,6 +27,8 @@ struct MonkeyOptions {
   // A new game every this many events, on a fresh data folder with a saved progress that runs
   // through 1..11 segment by segment, so that every level is open to some segment.
   long segment = 20000;
+  // Every this many events the monkey goes to the next level in turn through the level screen.
+  long tripEvery = 400;
   int width = 640, height = 1136;
   bool verbose = false;  // the game's log on standard error
 };

@@ -1,0 +1,37 @@
+// The short monkey: random events over every scene with the progress and the running scene
+// checked after each one (the long run under the asan preset is tools/monkey-long.sh).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/monkey/monkey.h"
+#include "tests/monkey/monkey_trip.h"
+
+namespace {
+
+long eventsToRun() {
+  const char* asked = std::getenv("WEDDING_MONKEY_EVENTS");
+  return asked ? std::atol(asked) : 6000;
+}
+
+TEST(Monkey, RandomEventsNeverCrashOrLowerTheProgressInAnyScene) {
+  wedding::MonkeyOptions options;
+  options.seed = 20261224;
+  options.events = eventsToRun();
+  options.segment = options.events / 11 + 1;  // every saved progress from 1 to 11 once
+  options.tripEvery = 150;                    // every level a few times over
+  const wedding::MonkeyReport report = wedding::RunMonkey(options);
+  EXPECT_EQ(report.events, options.events);
+  for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
+  for (const auto& [scene, n] : report.scenes) std::printf("  scene %-26s %ld\n", scene.c_str(), n);
+  for (const auto& [kind, n] : report.kinds) std::printf("  event %-26s %ld\n", kind.c_str(), n);
+  std::printf("%ld events, %.0f per second\n", report.events, report.events / report.seconds);
+  EXPECT_TRUE(report.scenes.count("LevelScreen"));
+  EXPECT_TRUE(report.scenes.count("MainScreen"));
+  for (int level = 1; level <= 10; ++level)
+    EXPECT_TRUE(report.scenes.count(wedding::monkey::LevelSceneName(level) + " level " +
+                                    std::to_string(level)))
+        << "no event in level " << level;
+}
+
+}  // namespace
