@@ -1,31 +1,37 @@
 #!/usr/bin/env bash
 # The long monkey under the asan preset (AddressSanitizer, LeakSanitizer, UBSan): EVENTS events
-# (default 1,000,000) split over JOBS processes (default 8) with seeds SEED, SEED+1, ...; prints
-# each process's events per second and scenes, and the total. Any sanitizer report, leak or
-# progress that fell fails the run.
+# (default 1,000,000) split over JOBS processes (default 8) with seeds SEED, SEED+1, ...; each
+# process ends early after LIMIT seconds when that is set. Prints each process's events per
+# second, the total and the events per level. Any sanitizer report, leak or failed check fails
+# the run. Logs: build/asan/monkey-N.log.
 #   tools/monkey-long.sh [EVENTS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events="${1:-1000000}"
 seed="${2:-1}"
 jobs="${JOBS:-8}"
+limit="${LIMIT:-0}"
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target monkey -j"$(nproc)" >/dev/null
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+# A small quarantine keeps a dozen processes within memory; short allocation stacks keep it quick.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:quarantine_size_mb=64:malloc_context_size=12"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/monkey/lsan-mesa.supp"
 start=$(date +%s)
 pids=()
 for j in $(seq 0 $((jobs - 1))); do
-  build/asan/tests/monkey --events $((events / jobs)) --seed $((seed + j)) \
+  build/asan/tests/monkey --events $((events / jobs)) --seed $((seed + j)) --seconds "$limit" \
     > "build/asan/monkey-$j.log" 2>&1 &
   pids+=($!)
 done
 failed=0
 for p in "${pids[@]}"; do wait "$p" || failed=$((failed + 1)); done
 secs=$(( $(date +%s) - start ))
-for j in $(seq 0 $((jobs - 1))); do head -1 "build/asan/monkey-$j.log"; done
-reports=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|PROBLEM" build/asan/monkey-*.log | wc -l)
-done_events=$(grep -h "^monkey:" build/asan/monkey-*.log | awk '{s += $2} END {print s + 0}')
+logs=()
+for j in $(seq 0 $((jobs - 1))); do logs+=("build/asan/monkey-$j.log"); done
+grep -h "^monkey:" "${logs[@]}" || true
+grep -h "^  scene" "${logs[@]}" | awk '{n = $NF; $NF = ""; s[$0] += n} END {for (k in s) print k, s[k]}' | sort
+reports=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|PROBLEM" "${logs[@]}" | wc -l || true)
+done_events=$(grep -h "^monkey:" "${logs[@]}" | awk '{s += $2} END {print s + 0}')
 echo "monkey total: $done_events events in ${secs}s ($(( done_events / (secs > 0 ? secs : 1) )) per second), $failed failed process(es), $reports log(s) with a report"
 [ "$failed" -eq 0 ] && [ "$reports" -eq 0 ]

@@ -209,11 +209,29 @@ std::string checkAfterEvent(int& highest) {
   return "";
 }
 
-void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, MonkeyReport& report) {
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The run goes on while events, time and patience for problems last.
+bool GoesOn(const MonkeyOptions& options, const MonkeyReport& report, Clock::time_point start) {
+  return report.events < options.events && report.problems.size() < 20 &&
+         (options.seconds <= 0 || SecondsSince(start) < options.seconds);
+}
+
+void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, MonkeyReport& report,
+                Clock::time_point start) {
   Game game(options, segment);
   int highest = eng::director().getStore().getIntegerForKey("UnlockLevel");
   const long end = std::min(options.events, report.events + options.segment);
-  for (; report.events < end && report.problems.size() < 20; ++report.events) {
+  for (; report.events < end && GoesOn(options, report, start); ++report.events) {
+    if (options.onProgress && options.progressEvery > 0 && report.events > 0 &&
+        report.events % options.progressEvery == 0) {
+      report.seconds = SecondsSince(start);
+      options.onProgress(report);
+    }
     monkey.event(game, report);
     ++report.scenes[sceneName()];
     const std::string problem = checkAfterEvent(highest);
@@ -228,16 +246,16 @@ void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, Monk
 
 MonkeyReport RunMonkey(const MonkeyOptions& options) {
   MonkeyReport report;
-  const auto start = std::chrono::steady_clock::now();
+  const Clock::time_point start = Clock::now();
   Monkey monkey(options);
   const bool verbose = options.verbose;
   eng::setLogSink([verbose](eng::LogLevel, const std::string& tag, const std::string& line) {
     if (verbose) std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
   });
-  for (long segment = 0; report.events < options.events && report.problems.size() < 20; ++segment)
-    runSegment(options, segment, monkey, report);
+  for (long segment = 0; GoesOn(options, report, start); ++segment)
+    runSegment(options, segment, monkey, report, start);
   eng::setLogSink(nullptr);
-  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report.seconds = SecondsSince(start);
   return report;
 }
 

@@ -7,6 +7,7 @@
 // the level it was chosen for.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct MonkeyOptions {
   long tripEvery = 400;
   int width = 640, height = 1136;
   bool verbose = false;  // the game's log on standard error
+  double seconds = 0;    // when above 0, the run ends after this much wall time
+  // Called every `progressEvery` events with the report so far.
+  long progressEvery = 0;
+  std::function<void(const MonkeyReport&)> onProgress;
 };
 
 MonkeyReport RunMonkey(const MonkeyOptions& options);

@@ -1,5 +1,6 @@
-// The long monkey: `monkey --events N --seed S [--size WxH] [--verbose]`. Prints the events per
-// second, the events spent in each scene and of each kind, and every problem; exits 1 on one.
+// The long monkey: `monkey --events N --seed S [--seconds S] [--size WxH] [--verbose]`. Prints the
+// events per second as it goes and at the end, the events spent in each scene and of each kind,
+// and every problem; exits 1 on one.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
       options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--segment" && value) {
       options.segment = std::atol(argv[++i]);
+    } else if (arg == "--seconds" && value) {
+      options.seconds = std::atof(argv[++i]);
     } else if (arg == "--trip-every" && value) {
       options.tripEvery = std::atol(argv[++i]);
     } else if (arg == "--size" && value &&
@@ -26,14 +29,21 @@ int main(int argc, char** argv) {
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {
-      std::fprintf(stderr,
-                   "usage: monkey [--events N] [--seed S] [--segment N] [--trip-every N]\n"
-                   "              [--size WxH] [--verbose]\n");
+      std::fprintf(
+          stderr,
+          "usage: monkey [--events N] [--seed S] [--segment N] [--trip-every N] [--seconds S]\n"
+          "              [--size WxH] [--verbose]\n");
       return 2;
     }
   }
+  options.progressEvery = 2000;
+  options.onProgress = [&options](const wedding::MonkeyReport& so_far) {
+    std::printf("monkey so far: %ld events in %.0f s, %.1f events per second, seed %u\n",
+                so_far.events, so_far.seconds, so_far.events / so_far.seconds, options.seed);
+    std::fflush(stdout);
+  };
   const wedding::MonkeyReport report = wedding::RunMonkey(options);
-  std::printf("monkey: %ld events in %.0f s, %.0f events per second, seed %u\n", report.events,
+  std::printf("monkey: %ld events in %.0f s, %.1f events per second, seed %u\n", report.events,
               report.seconds, report.events / (report.seconds > 0 ? report.seconds : 1),
               options.seed);
   for (const auto& [scene, n] : report.scenes) std::printf("  scene %-16s %ld\n", scene.c_str(), n);
