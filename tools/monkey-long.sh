@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The long monkey under the asan preset (AddressSanitizer, LeakSanitizer, UBSan): EVENTS events
-# (default 1,000,000) split over JOBS processes (default 8) with seeds SEED, SEED+1, ...; each
-# process ends early after LIMIT seconds when that is set. Prints each process's events per
-# second, the total and the events per level. Any sanitizer report, leak or failed check fails
-# the run. Logs: build/asan/monkey-N.log.
+# (default 1,000,000) split over JOBS processes (default 8) with seeds SEED, SEED+1, ..., every
+# other one on a 1080x2340 window instead of 640x1136; each process ends early after LIMIT
+# seconds when that is set. Prints each process's events per second, the total and the events
+# per level. Any sanitizer report, leak or failed check fails the run. Logs:
+# build/asan/monkey-N.log.
 #   tools/monkey-long.sh [EVENTS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +21,10 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/monkey/lsan-mesa.supp"
 start=$(date +%s)
 pids=()
 for j in $(seq 0 $((jobs - 1))); do
+  size=640x1136
+  [ $((j % 2)) -eq 1 ] && size=1080x2340  # every other process on the tall phone
   build/asan/tests/monkey --events $((events / jobs)) --seed $((seed + j)) --seconds "$limit" \
-    > "build/asan/monkey-$j.log" 2>&1 &
+    --size "$size" > "build/asan/monkey-$j.log" 2>&1 &
   pids+=($!)
 done
 failed=0

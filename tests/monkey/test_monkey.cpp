@@ -9,17 +9,24 @@
 
 namespace {
 
+// A sanitizer build runs several times slower: fewer events keep the test within its minute.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kShortRun = 1500;
+#else
+constexpr long kShortRun = 6000;
+#endif
+
 long eventsToRun() {
   const char* asked = std::getenv("WEDDING_MONKEY_EVENTS");
-  return asked ? std::atol(asked) : 6000;
+  return asked ? std::atol(asked) : kShortRun;
 }
 
 TEST(Monkey, RandomEventsNeverCrashOrLowerTheProgressInAnyScene) {
   wedding::MonkeyOptions options;
   options.seed = 20261224;
   options.events = eventsToRun();
-  options.segment = options.events / 11 + 1;  // every saved progress from 1 to 11 once
-  options.tripEvery = 150;                    // every level a few times over
+  options.segment = options.events / 11 + 1;    // every saved progress from 1 to 11 once
+  options.tripEvery = options.events / 40 + 1;  // every level a few times over
   const wedding::MonkeyReport report = wedding::RunMonkey(options);
   EXPECT_EQ(report.events, options.events);
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
