@@ -4,6 +4,7 @@
 # to first frame, the built content's size, the game binary's peak RSS on the headless backend
 # with and without --draw-every-frame, the engine benchmarks and the peer comparison.
 #   bench/run_all.sh [BUILD_DIR]      (default build/release; built by the normal build)
+#   BENCH_PEERS=0 bench/run_all.sh    skips the peer kit (a few minutes on llvmpipe)
 # GL is Mesa llvmpipe on the CPU: figures scale with the core count, compare one run only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,8 +20,9 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 printf 'wait 3\n' >"$data/wait.script"
 for option in "" --draw-every-frame; do
-  kb=$( { /usr/bin/time -f '%M' "$build/wedding" --headless --size 1080x2340 --data "$data/d" \
-          --script "$data/wait.script" $option >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+  /usr/bin/time -f '%M' -o "$data/rss" "$build/wedding" --headless --size 1080x2340 \
+    --data "$data/d" --script "$data/wait.script" $option >/dev/null 2>&1
+  kb=$(tail -1 "$data/rss")
   echo "wedding --headless ${option:-(frames on request)}: peak RSS $((kb / 1024)) MiB"
 done
 
@@ -33,7 +35,9 @@ kit=""
 for dir in "$root/../shared/bench-peers" "$root/../../shared/bench-peers"; do
   [ -f "$dir/run.sh" ] && kit=$(cd "$dir" && pwd) && break
 done
-if [ -n "$kit" ] && [ -x "$bench/bench_peer_frame" ]; then
+if [ "${BENCH_PEERS:-1}" = 0 ]; then
+  echo "## peer comparison skipped (BENCH_PEERS=0)"
+elif [ -n "$kit" ] && [ -x "$bench/bench_peer_frame" ]; then
   echo "## peer comparison: the kit's 200-sprite frame (ratio = our median / theirs)"
   ours=$("$bench/bench_peer_frame" 2>/dev/null | tail -1)
   echo "$ours"

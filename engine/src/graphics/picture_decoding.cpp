@@ -37,6 +37,20 @@ class Workers {
     for (std::thread& t : threads) t.join();
   }
 
+  // Runs the next queued job on the calling thread; false when the queue is empty.
+  bool runOne() {
+    std::shared_ptr<Job> job;
+    {
+      std::lock_guard lock(mutex);
+      while (!job && !queue.empty()) {
+        job = queue.front().lock();
+        queue.pop_front();
+      }
+    }
+    if (job) job->run();
+    return job != nullptr;
+  }
+
   void add(const std::shared_ptr<Job>& job) {
     {
       std::lock_guard lock(mutex);
@@ -110,6 +124,8 @@ bool Job::run() {
   return true;
 }
 
+// While a worker finishes this picture, the calling thread decodes queued ones instead of
+// idling; only with the queue empty does it wait.
 Decoded Job::take(double& waited) {
   waited = 0;
   if (run()) {  // nobody had started: decoded on this thread
@@ -117,8 +133,16 @@ Decoded Job::take(double& waited) {
     return std::move(decoded);
   }
   const auto start = std::chrono::steady_clock::now();
-  std::unique_lock lock(mutex);
-  done.wait(lock, [this] { return state == State::Done; });
+  for (;;) {
+    {
+      std::unique_lock lock(mutex);
+      if (state == State::Done) break;
+    }
+    if (workers().runOne()) continue;
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return state == State::Done; });
+    break;
+  }
   waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return std::move(decoded);
 }
