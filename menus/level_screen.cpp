@@ -101,7 +101,9 @@ void LevelScreen::BuildLevel(int level) {
 
 void LevelScreen::SelectLevel(int level) {
   eng::Sprite* badge = lockBadge(level);
-  if (!badge) return;
+  // Once a level is on its way in, other cards (the first visit's sweep still moves them under
+  // the finger) choose nothing: the scene being opened is the first choice's.
+  if (!badge || startedLevel) return;
   if (badge->getScaleX() == 0) {
     StartLevel(level);
   } else {
@@ -112,6 +114,7 @@ void LevelScreen::SelectLevel(int level) {
 
 void LevelScreen::StartLevel(int level) {
   eng::ui::Button* button = levelButtons[level];
+  startedLevel = level;
   pages->setTouchEnabled(false);
   SelectedLevel = level;
   ReplaceNo = level + 1;

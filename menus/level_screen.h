@@ -42,6 +42,7 @@ class LevelScreen : public GameLayer {
   std::array<eng::ui::Button*, kLevelCount + 1> levelButtons{};  // index = level number
   std::array<eng::Sprite*, kLevelCount + 1> lockBadges{};
   int offeredLevel = 0;  // the closed level a reward was last offered for
+  int startedLevel = 0;  // the level chosen to play, once one is
   RewardUnlock reward{this, [this] { OpenOfferedLevel(); }};
 
   void BuildHomeButton();

@@ -168,7 +168,10 @@ class Monkey {
     return std::uniform_real_distribution<float>(from, to - 1)(random);
   }
 
-  static void count(MonkeyReport& report, const char* kind) { ++report.kinds[kind]; }
+  void count(MonkeyReport& report, const char* kind) {
+    ++report.kinds[kind];
+    if (options.verbose) std::fprintf(stderr, "monkey: event %ld %s\n", report.events, kind);
+  }
 
  private:
   const MonkeyOptions& options;

@@ -1,0 +1,36 @@
+// Faults the monkey found, each played again through touches and the clock.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "support/game_fixture.h"
+#include "tests/monkey/monkey_trip.h"
+
+using namespace wedding;
+
+namespace {
+
+class MonkeyFinding : public GameFixture {};
+
+// On the first visit the pages sweep back from the last level on their own, so a finger that
+// taps again and again on the middle meets one card after another. The first level chosen is
+// the one played: later taps in the half second before it opens change neither the level nor
+// the scene (the scene of one level ran with another's number).
+TEST_F(MonkeyFinding, TheFirstLevelChosenIsTheOneThatOpens) {
+  launch(640, 1136);
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 11);  // every level open
+  showScene(kLevelScreen);
+  driver().wait(0.3);  // the sweep is under way
+  const eng::Vec2 middle = toWindow({320, 535});
+  driver().tap(middle.x, middle.y);
+  const int chosen = SelectedLevel;
+  ASSERT_GE(chosen, 1);
+  ASSERT_LE(chosen, 10);
+  for (int frame = 0; frame < 60 && sceneName() == "LevelScreen"; frame += 2)
+    driver().tap(middle.x, middle.y);
+  driver().wait(1.0);
+  EXPECT_EQ(SelectedLevel, chosen);
+  EXPECT_EQ(sceneName(), monkey::LevelSceneName(chosen));
+}
+
+}  // namespace
