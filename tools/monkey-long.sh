@@ -3,8 +3,8 @@
 # (default 1,000,000) split over JOBS processes (default 8) with seeds SEED, SEED+1, ..., every
 # other one on a 1080x2340 window instead of 640x1136; each process ends early after LIMIT
 # seconds when that is set. Prints each process's events per second, the total and the events
-# per level. Any sanitizer report, leak or failed check fails the run. Logs:
-# build/asan/monkey-N.log.
+# per level. Any sanitizer report, leak or failed check fails the run. Logs: LOGS/monkey-N.log
+# (LOGS is build/asan unless set).
 #   tools/monkey-long.sh [EVENTS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +12,8 @@ events="${1:-1000000}"
 seed="${2:-1}"
 jobs="${JOBS:-8}"
 limit="${LIMIT:-0}"
+logdir="${LOGS:-build/asan}"
+mkdir -p "$logdir"
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target monkey -j"$(nproc)" >/dev/null
 # A small quarantine keeps a dozen processes within memory; short allocation stacks keep it quick.
@@ -24,14 +26,14 @@ for j in $(seq 0 $((jobs - 1))); do
   size=640x1136
   [ $((j % 2)) -eq 1 ] && size=1080x2340  # every other process on the tall phone
   build/asan/tests/monkey --events $((events / jobs)) --seed $((seed + j)) --seconds "$limit" \
-    --size "$size" > "build/asan/monkey-$j.log" 2>&1 &
+    --size "$size" > "$logdir/monkey-$j.log" 2>&1 &
   pids+=($!)
 done
 failed=0
 for p in "${pids[@]}"; do wait "$p" || failed=$((failed + 1)); done
 secs=$(( $(date +%s) - start ))
 logs=()
-for j in $(seq 0 $((jobs - 1))); do logs+=("build/asan/monkey-$j.log"); done
+for j in $(seq 0 $((jobs - 1))); do logs+=("$logdir/monkey-$j.log"); done
 grep -h "^monkey:" "${logs[@]}" || true
 grep -h "^  scene" "${logs[@]}" | awk '{n = $NF; $NF = ""; s[$0] += n} END {for (k in s) print k, s[k]}' | sort
 reports=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|PROBLEM" "${logs[@]}" | wc -l || true)
