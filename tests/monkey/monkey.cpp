@@ -228,6 +228,7 @@ void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, Monk
                 Clock::time_point start) {
   Game game(options, segment);
   int highest = eng::director().getStore().getIntegerForKey("UnlockLevel");
+  std::string lastProblem;
   const long end = std::min(options.events, report.events + options.segment);
   for (; report.events < end && GoesOn(options, report, start); ++report.events) {
     if (options.onProgress && options.progressEvery > 0 && report.events > 0 &&
@@ -238,10 +239,12 @@ void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, Monk
     monkey.event(game, report);
     ++report.scenes[sceneName()];
     const std::string problem = checkAfterEvent(highest);
-    if (!problem.empty())
+    // A state that stays wrong is one problem, not one an event.
+    if (!problem.empty() && problem != lastProblem)
       report.problems.push_back("seed " + std::to_string(options.seed) + " event " +
                                 std::to_string(report.events) + " in " + sceneName() + ": " +
                                 problem);
+    lastProblem = problem;
   }
 }
 
