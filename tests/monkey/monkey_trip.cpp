@@ -64,10 +64,16 @@ class Traveller {
     return scene ? FindOverlay(scene) : nullptr;
   }
 
+  // The level screen once it has stayed through its page sweep (a level chosen before the trip
+  // began may still take it away).
   bool reachLevelScreen() {
-    for (int tries = 0; tries < 4; ++tries) {
-      if (probe::RunningLayer<LevelScreen>()) return true;
-      stepTowardLevelScreen();
+    for (int tries = 0; tries < 8; ++tries) {
+      if (LevelScreen* screen = probe::RunningLayer<LevelScreen>()) {
+        driver.wait(2.5);  // the pages sweep in and then take touches
+        if (probe::RunningLayer<LevelScreen>() == screen) return true;
+      } else {
+        stepTowardLevelScreen();
+      }
     }
     return probe::RunningLayer<LevelScreen>() != nullptr;
   }
@@ -75,7 +81,6 @@ class Traveller {
   // Turns the pages one at a time until the level's card is on show; false when the level
   // screen left meanwhile.
   bool turnTo(int level) {
-    driver.wait(2.5);  // the pages sweep in and then take touches
     for (int turns = 0; turns < 12; ++turns) {
       LevelScreen* screen = probe::RunningLayer<LevelScreen>();
       if (!screen) return false;
@@ -148,7 +153,7 @@ TripEnd TravelToLevel(eng::headless::Driver& driver, RecordingChannel& host, int
     traveller.answerAlertsNo();
     ReplaceNo = kLevelScreen;
     ChangeView();
-    driver.step(1);
+    driver.wait(2.5);
     jumped = true;
   }
   if (!traveller.enter(level)) return TripEnd::LevelScreenOnly;
