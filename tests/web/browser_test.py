@@ -110,6 +110,18 @@ class Page:
             time.sleep(0.2)
         return False
 
+    def frames(self):
+        return self.d.script("return Module.weddingFrames || 0;")
+
+    def wait_game(self, seconds, limit=120):
+        """Lets `seconds` of the game's own time pass: a slow machine runs the game slower than
+        the wall clock, so waiting on the wall would cut its animations short."""
+        end = self.frames() + round(seconds * 60)
+        deadline = time.time() + limit
+        while self.frames() < end and time.time() < deadline:
+            time.sleep(0.05)
+        return self.frames() >= end
+
     def canvas_box(self):
         return self.d.script("const r = document.getElementById('canvas').getBoundingClientRect();"
                              "return [r.left, r.top, r.width, r.height];")
@@ -178,28 +190,28 @@ def run(web_dir, out_dir):
         first = driver.script("return window.weddingStarted;")
         size = sum(os.path.getsize(os.path.join(web_dir, f)) for f in os.listdir(web_dir))
         print(f"figures: download {size / 1e6:.1f} MB, first frame {first:.0f} ms after navigation")
-        time.sleep(3.0)  # the title's buttons slide in
+        page.wait_game(3.0)  # the title's buttons slide in
         driver.screenshot(os.path.join(out_dir, "web-main.png"))
         mean, spread = page.canvas_stats()
         ok &= check(spread > 10, f"the main screen is drawn (mean {mean:.0f}, spread {spread:.0f})")
         ok &= check(page.stored("UnlockLevel") == 1, "a fresh install has level 1 open")
         page.tap(526, 660)  # play
-        time.sleep(4.0)     # the level screen's first sweep ends on level 1
+        page.wait_game(4.0)  # the level screen's first sweep ends on level 1
         driver.screenshot(os.path.join(out_dir, "web-levels.png"))
         page.tap(320, 535)  # level 1
-        time.sleep(2.5)
+        page.wait_game(2.5)
         ok &= check(page.stored("UnlockLevel") == 2, "choosing level 1 opens level 2")
         for y in (700, 620, 540):
             page.stroke([(120, y), (320, y + 40), (520, y)])
-        time.sleep(1.0)
+        page.wait_game(1.0)
         driver.screenshot(os.path.join(out_dir, "web-level1.png"))
         mean, spread = page.canvas_stats()
         ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
-        time.sleep(1.0)  # the writable folder reaches the browser's storage
+        page.wait_game(1.0)  # the writable folder reaches the browser's storage
         driver.go(url)
         ok &= check(page.wait_started(), "the page starts again after a reload")
         ok &= check(page.stored("UnlockLevel") == 2, "the progress survives the reload")
-        time.sleep(3.0)
+        page.wait_game(3.0)
         driver.screenshot(os.path.join(out_dir, "web-reloaded.png"))
     finally:
         driver.quit()

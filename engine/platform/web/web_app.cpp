@@ -157,6 +157,8 @@ void tick() {
     ++steps;
   }
   for (int i = 0; i < steps; ++i) d.mainLoopStep(interval, i == steps - 1);
+  // The page can tell how far the game's clock has run (tests wait on it, not on the wall).
+  if (steps > 0) EM_ASM({ Module.weddingFrames = $0; }, static_cast<double>(d.getFrameCount()));
   p.sinceSync += steps * interval;
   if (p.sinceSync >= 0.5) {
     p.sinceSync = 0;
