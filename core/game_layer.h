@@ -45,7 +45,9 @@ class GameLayer : public eng::Layer {
   virtual bool TouchBegan(eng::Touch*) { return true; }
   virtual void TouchMoved(eng::Touch*) {}
   virtual void TouchEnded(eng::Touch*) {}
-  virtual void KeyBack() {}
+  // An activity's own back-key listener only switches itself off: the overlay answers the key
+  // (it asks before leaving). Screens that answer it themselves override this.
+  virtual void KeyBack() { DisableKeyback(); }
 
   // Press feedback: sound (empty for none), then scale -0.1 and back, 0.2 s each.
   void PressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");

@@ -93,11 +93,6 @@ void HandCleanView::TouchEnded(eng::Touch*) {
   kit.touchEnded();
 }
 
-void HandCleanView::KeyBack() {
-  // Leaving is the overlay's business (it asks first); the scene only stops listening.
-  DisableKeyback();
-}
-
 // The rub of the foam, with or without a tool: the finger itself erases and covers.
 void HandCleanView::rub() {
   kit.movePoint = touchPoint;

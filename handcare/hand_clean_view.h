@@ -54,7 +54,6 @@ class HandCleanView : public GameLayer {
   bool TouchBegan(eng::Touch* touch) override;
   void TouchMoved(eng::Touch* touch) override;
   void TouchEnded(eng::Touch* touch) override;
-  void KeyBack() override;
 
  private:
   // set-up, in the order of the layer stack

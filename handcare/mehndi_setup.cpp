@@ -168,8 +168,7 @@ void MehndiView::SelectItem(eng::ui::Button* button) {
   const int d = button->getTag();
   PressFeedback(button, "Tap Button New.mp3");
   if (!isDesignFree(d)) {
-    if (overlay) overlay->ShowRewardAd();
-    reward.Watch();
+    if (overlay) overlay->ShowRewardAd(reward);
     return;
   }
   SeletedDesign = d;

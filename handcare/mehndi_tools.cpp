@@ -82,11 +82,6 @@ void MehndiView::TouchEnded(eng::Touch*) {
   kit.touchEnded();
 }
 
-void MehndiView::KeyBack() {
-  // Leaving is the overlay's business (it asks first); the scene only stops listening.
-  DisableKeyback();
-}
-
 // --- the scene's own moves -----------------------------------------------------------------
 
 void MehndiView::ShowerAction() {

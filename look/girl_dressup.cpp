@@ -179,8 +179,7 @@ void GirlDressup::SelectItem(eng::ui::Button* sender) {
   const int category = currentCategory;
   if (locks.IsLocked(category, item)) {
     PlayEffect("Other button.mp3");
-    if (overlay) overlay->ShowRewardAd();
-    reward.Watch();
+    if (overlay) overlay->ShowRewardAd(reward);
     return;
   }
   ChooseItem(kSlotOf[static_cast<size_t>(category)], item);
@@ -222,11 +221,6 @@ void GirlDressup::update(float) {
 void GirlDressup::GrantReward() {
   list->HideLocks();
   locks.FreeCategory(currentCategory);
-}
-
-void GirlDressup::KeyBack() {
-  // Leaving is the overlay's business (it asks first); the scene only stops listening.
-  DisableKeyback();
 }
 
 }  // namespace wedding

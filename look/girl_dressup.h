@@ -48,7 +48,6 @@ class GirlDressup : public GameLayer {
  protected:
   void setup() override;
   bool TouchBegan(eng::Touch* touch) override;
-  void KeyBack() override;
   void update(float dt) override;
 
  private:

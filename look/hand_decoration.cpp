@@ -183,8 +183,7 @@ void HandDecoration::SelectItem(eng::ui::Button* sender, int item) {
   const int category = currentCategory;
   PressFeedback(sender, kTapSound);
   if (locks.IsLocked(category, item)) {
-    if (overlay) overlay->ShowRewardAd();
-    reward.Watch();
+    if (overlay) overlay->ShowRewardAd(reward);
     return;
   }
   PlayEffect("ToolDone.mp3");
@@ -218,10 +217,6 @@ void HandDecoration::update(float) {
 void HandDecoration::FreeOpenCategory() {
   itemStrip->HideLocks();
   locks.FreeCategory(currentCategory);
-}
-
-void HandDecoration::KeyBack() {
-  DisableKeyback();
 }
 
 }  // namespace wedding

@@ -43,7 +43,6 @@ class HandDecoration : public GameLayer {
  protected:
   void setup() override;
   bool TouchBegan(eng::Touch* touch) override;
-  void KeyBack() override;
   void update(float dt) override;
 
  private:

@@ -88,8 +88,4 @@ void Makeup::createCategoryPanel() {
   panel->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 1.0f);
 }
 
-void Makeup::KeyBack() {
-  DisableKeyback();  // the overlay answers the back key
-}
-
 }  // namespace wedding

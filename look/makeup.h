@@ -51,7 +51,6 @@ class Makeup : public GameLayer {
   void setup() override;
   bool startsUpdateAtCreation() const override { return true; }
   bool TouchBegan(eng::Touch* touch) override;
-  void KeyBack() override;
 
  private:
   void createButtons();

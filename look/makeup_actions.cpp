@@ -56,8 +56,7 @@ void Makeup::SelectItem(eng::ui::Button* sender, int item) {
   const int category = current;
   if (locks.IsLocked(category, item)) {
     PlayEffect("Other button.mp3");
-    if (overlay) overlay->ShowRewardAd();
-    reward.Watch();
+    if (overlay) overlay->ShowRewardAd(reward);
     return;
   }
   RunPressPulse(sender);

@@ -86,9 +86,4 @@ void PhotoShootView::TakePhoto() {
   CapturePicture(capture);
 }
 
-void PhotoShootView::KeyBack() {
-  // Leaving is the overlay's business (it asks first); the scene only stops listening.
-  DisableKeyback();
-}
-
 }  // namespace wedding

@@ -33,7 +33,6 @@ class PhotoShootView : public GameLayer {
  protected:
   void setup() override;
   bool TouchBegan(eng::Touch* touch) override;
-  void KeyBack() override;
 
  private:
   void NextBackdrop();

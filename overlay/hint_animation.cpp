@@ -132,6 +132,11 @@ void HintAnimation::ShowUI() {
   menuButtonNode->setVisible(true);
 }
 
+void HintAnimation::ShowRewardAd(RewardUnlock& reward) {
+  ShowRewardAd();
+  reward.Watch();
+}
+
 void HintAnimation::ShowRewardAd() {
   // The activity polls for the reward itself; the overlay only asks.
   ShowYesNoAlert("Get for free", "Watch a video ad to get all these for free", kRewardAlertTag,

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/game_layer.h"
+#include "core/reward_unlock.h"
 #include "engine/math.h"
 #include "engine/sprite.h"
 
@@ -38,6 +39,8 @@ class HintAnimation : public GameLayer {
   void Appriciations(float delay);
   void ResetParticle(bool full, eng::Vec2 position, float delay);
   void ShowRewardAd();
+  // A locked item was tapped: offers the video and has `reward` wait for the grant.
+  void ShowRewardAd(RewardUnlock& reward);
   void TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                   float startDelay);
   void HideHint();

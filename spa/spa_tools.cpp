@@ -110,11 +110,6 @@ void SpaView::TouchEnded(eng::Touch*) {
   kit.touchEnded();
 }
 
-void SpaView::KeyBack() {
-  // Leaving is the overlay's business (it asks first); the scene only stops listening.
-  DisableKeyback();
-}
-
 // Rings over the targets still to do (opacity 255), one ring per target in list order.
 void SpaView::showRings(const std::vector<eng::Sprite*>& targets) {
   for (size_t i = 0; i < targets.size() && i < indicators.size(); ++i) {

@@ -68,7 +68,6 @@ class SpaView : public GameLayer {
   bool TouchBegan(eng::Touch* touch) override;
   void TouchMoved(eng::Touch* touch) override;
   void TouchEnded(eng::Touch* touch) override;
-  void KeyBack() override;
 
  private:
   // set-up, in the order of the layer stack
