@@ -13,6 +13,7 @@
 #include "core/tools/random.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "host/native_callbacks.h"
 
 namespace wedding {
@@ -57,6 +58,12 @@ void seedFromLaunchOptions(const eng::Application& app) {
   SeedRandom(value);
 }
 
+// The particle effects take their start from the game's source, so they follow the seed (or
+// are as random as the rest of a run without one).
+void seedParticles() {
+  eng::ParticleSystem::seedRandom(Random32());
+}
+
 }  // namespace
 
 void GameStartEntry() {
@@ -82,6 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0f / 60.0f);
   seedFromLaunchOptions(*this);
+  seedParticles();
 
   eng::Size frame = director.getFrameSize();
   screenSize = frame;

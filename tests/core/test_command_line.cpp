@@ -82,27 +82,36 @@ TEST_F(CommandLine, AGoodSizeAndSeedRun) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
-// Title, level screen, the first level and two strokes: the sparkle of the play button and the
-// water drops' timings come from the random source.
-TEST_F(CommandLine, OneSeedGivesTheSameTraceAndScreenshotEveryRun) {
-  std::ofstream(dir / "play.script") << "wait 1\ntap 526 476\nwait 4.5\ntap 320 601\nwait 2\n"
+// Title (its drifting sparkles are a particle effect), level screen, the first level and two
+// strokes: the sparkle of the play button and the water drops' timings come from the random
+// source, the title's sparkles from the particles' start, which the seed gives too.
+TEST_F(CommandLine, OneSeedGivesTheSameTraceAndScreenshotsEveryRun) {
+  std::ofstream(dir / "play.script") << "wait 1\nshot " << (dir / "title.png").string()
+                                     << "\ntap 526 476\nwait 4.5\ntap 320 601\nwait 2\n"
                                         "drag 200 600 400 700 0.5\ndrag 400 700 200 500 0.5\n"
                                         "wait 1\nshot "
                                      << (dir / "shot.png").string() << "\n";
+  struct Run {
+    std::string trace, title, shot;
+  };
   auto play = [&](const std::string& seed) {
     fs::remove_all(dir / "data");  // a fresh install each time, in the same folder
     const GameRun run =
         runGame("--headless --trace --seed " + seed + " --script " +
                 (dir / "play.script").string() + " --data " + (dir / "data").string());
     EXPECT_EQ(run.status, 0) << run.output;
-    return std::make_pair(run.output, readFile(dir / "shot.png"));
+    return Run{run.output, readFile(dir / "title.png"), readFile(dir / "shot.png")};
   };
-  const auto first = play("1"), second = play("1"), other = play("2");
-  EXPECT_NE(first.first.find("scene HandCleanView"), std::string::npos) << first.first;
-  EXPECT_EQ(first.first, second.first);
-  EXPECT_FALSE(first.second.empty());
-  EXPECT_TRUE(first.second == second.second) << "the two screenshots differ";
-  EXPECT_NE(first.first, other.first);  // the seed is what made them equal
+  const Run first = play("1"), second = play("1"), other = play("2");
+  EXPECT_NE(first.trace.find("scene HandCleanView"), std::string::npos) << first.trace;
+  EXPECT_EQ(first.trace, second.trace);
+  EXPECT_FALSE(first.title.empty());
+  EXPECT_FALSE(first.shot.empty());
+  EXPECT_TRUE(first.title == second.title) << "the two title screenshots differ";
+  EXPECT_TRUE(first.shot == second.shot) << "the two screenshots differ";
+  // the seed is what made them equal: the title differs by its particles alone
+  EXPECT_NE(first.trace, other.trace);
+  EXPECT_FALSE(first.title == other.title) << "another seed, the same sparkles";
 }
 
 }  // namespace

@@ -103,6 +103,22 @@ TEST_F(ParticleTest, ParticlesRiseThenFallUnderGravityAroundTheEmitter) {
   EXPECT_EQ(brightRows(early, 60, 100), 0);
 }
 
+TEST_F(ParticleTest, TheSeedDecidesTheBurstsOfTheSystemsCreatedAfterIt) {
+  writeFile("burst.plist", burstPlist(200, 0.05, 2.0));
+  auto shoot = [&](uint32_t seed) {
+    eng::ParticleSystem::seedRandom(seed);
+    auto* burst = scene_->addChild(eng::ParticleSystem::create("burst.plist"));
+    burst->setPosition(50, 20);
+    driver_->step(20);
+    eng::Image shot = frame();
+    burst->removeFromParent();
+    return shot.pixels;
+  };
+  const auto first = shoot(7), again = shoot(7), other = shoot(8);
+  EXPECT_TRUE(first == again) << "one seed, two different bursts";
+  EXPECT_FALSE(first == other) << "another seed, the same burst";
+}
+
 struct BadPlist {
   const char* name;
   const char* bytes;  // nullptr: no file

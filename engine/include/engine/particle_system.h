@@ -1,5 +1,6 @@
 // Point-sprite particle effects described by plist files.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@ class ParticleSystem : public Node {
   // Loads the plist through the search folders. A missing or corrupt file logs
   // "particle file unreadable: NAME" and gives an empty, finished system.
   static std::shared_ptr<ParticleSystem> create(const std::string& plistFile);
+  // Where the randomness of the systems created from now on starts: each takes its own
+  // generator, seeded `seed`, `seed` + 1, ... in creation order, so one start and one input
+  // give the same effects.
+  static void seedRandom(uint32_t seed);
   ParticleSystem();
   ~ParticleSystem() override;
   void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }

@@ -29,11 +29,16 @@ struct Particle {
 
 constexpr float kPi = 3.14159265358979f;
 
-// Systems draw their randomness from their own generator, seeded in creation order, so a run
-// of the game replays the same bursts.
-uint32_t nextSeed() {
+// Systems draw their randomness from their own generator, seeded in creation order from a
+// start the application may set (ParticleSystem::seedRandom), so a run with one start replays
+// the same bursts.
+uint32_t& seedCounter() {
   static uint32_t seed = 20240601;
-  return seed++;
+  return seed;
+}
+
+uint32_t nextSeed() {
+  return seedCounter()++;
 }
 
 float clamp01(float x) {
@@ -109,6 +114,10 @@ void ParticleSystem::Impl::move(Particle& p, float dt) const {
 }
 
 ParticleSystem::ParticleSystem() : impl_(std::make_unique<Impl>()) {}
+
+void ParticleSystem::seedRandom(uint32_t seed) {
+  seedCounter() = seed;
+}
 ParticleSystem::~ParticleSystem() = default;
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
