@@ -1,6 +1,6 @@
 """The jewellery screen's hands: the hennaed hand HA_Hand.png, and three categories of ten pieces each with their
-thumbnails: 1 hand chains (haath phool) from a palm medallion to two finger rings, 2 rings on the index finger,
-3 bangles round the wrist. Every piece is drawn on the hand's own frame and cut to the window its sprite shows."""
+thumbnails: 1 hand chains (haath phool) from a medallion on the back of the hand to rings on the middle and ring
+fingers, 2 rings on the little finger, 3 bangles round the wrist. Every piece is drawn on the hand's own frame and cut to the window its sprite shows."""
 import math
 import sys
 
@@ -22,9 +22,9 @@ PIECES = {
 WINDOWS = {1: (170, 420), 2: (110, 200), 3: (230, 240)}   # piece picture sizes
 THUMBS = {1: ((hh.PALM_AXIS, 52), 262), 2: ((hh.RING_AXIS, 168), 92), 3: ((16, -136), 168)}  # limb offset, width
 THUMB_SIZE = 160
-FINGER_RING_Y = 138    # where a haath phool's chains end in rings on the ring and middle fingers
-RING_Y = 172           # where a ring sits on the index finger
-WRIST = (-51, 81)      # the forearm's edges just below the wrist
+FINGER_RING_Y = 138    # where a haath phool's chains end in rings on the middle and ring fingers
+RING_Y = 172           # where a ring sits on the little finger
+WRIST = hh.WRIST       # the forearm's edges just below the wrist
 
 # Hand chains: (medallion, medallion gem, petal gem, chain style, chains to the wrist)
 HAATH_PHOOL = [
@@ -118,7 +118,7 @@ def haath_phool(variant):
 def ring(variant):
     setting, gem, accent = RINGS[variant - 1]
     x, y = at(hh.RING_AXIS, RING_Y)
-    width = hh.FINGERS["index"][3] + 6
+    width = hh.FINGERS["little"][3] + 6
     out = [jw.band(x, y, width, 9, 3.4)]
     top = y - 2
     if setting == "double":
@@ -182,7 +182,7 @@ def bangles(variant):
 
 
 DRAW = {1: haath_phool, 2: ring, 3: bangles}
-NAMES = {1: "hand chain (haath phool)", 2: "ring on the index finger", 3: "bangles round the wrist"}
+NAMES = {1: "hand chain (haath phool)", 2: "ring on the little finger", 3: "bangles round the wrist"}
 
 
 def window(category):
@@ -196,7 +196,8 @@ def window(category):
 def main(out_dir):
     hand = hh.hand()
     svg.write(out_dir, "HA_Hand.png", svg.document(
-        hh.W, hh.H, "The bride's right hand, palm up, with its red-brown henna stain: palm mandala, fingertips, wrist bands",
+        hh.W, hh.H, "The back of the bride's right hand, thumb to the left, with its red-brown henna stain: a mandala, "
+        "fingertips, wrist bands",
         hand, hh.defs()))
     for c in (1, 2, 3):
         centre, scale = window(c)

@@ -1,5 +1,6 @@
-"""The bride's right hand for the jewellery screen, palm towards us and fingers up, its henna stain painted on
-with the mehndi screen's motifs (shared/henna.py) and in its stain colour.
+"""The bride's right hand for the jewellery screen: the back of the hand as she sees it, fingers up and the thumb
+towards the middle of the screen (at the left), its henna stain painted on with the mehndi screen's motifs
+(shared/henna.py) and in its stain colour, the nails showing over the stained fingertips.
 
 Drawn in its own picture frame (320 x 720 units, y down) with helpers in limb offsets: `at(ex, ey)` turns an
 offset from the picture's centre (x right, y up, as the scene places sprites) into picture units. The scene
@@ -14,17 +15,25 @@ from . import svg
 
 W, H = 320, 720
 
-# name: (axis x, base y, length, width, lean in degrees to the right), in limb offsets. The ring and middle
-# fingers stand symmetric about PALM_AXIS and the index finger upright on RING_AXIS, where the pieces are fitted.
+# name: (axis x, base y, length, width, lean in degrees to the right), in limb offsets. The middle and ring
+# fingers stand symmetric about PALM_AXIS (a hand chain's two finger rings) and the little finger upright on
+# RING_AXIS (where a ring sits), so the pieces fit both hands.
 PALM_AXIS = 15.575
 RING_AXIS = 71.6
 FINGERS = {
-    "little": (-41.5, 84, 128, 31, -7),
-    "ring": (PALM_AXIS - 18.65, 104, 168, 34.5, 0),
-    "middle": (PALM_AXIS + 18.65, 110, 180, 35.5, 0),
-    "index": (RING_AXIS, 102, 160, 34.5, 0),
+    "index": (-40.5, 98, 158, 34.5, -5),
+    "middle": (PALM_AXIS - 18.65, 110, 180, 35.5, 0),
+    "ring": (PALM_AXIS + 18.65, 104, 168, 34.5, 0),
+    "little": (RING_AXIS, 100, 136, 31, 0),
 }
-THUMB = (58, -84, 158, 41, 22)
+THUMB = (-28, -84, 172, 41, -27)
+WRIST = (-49.85, 82.15)   # the forearm's edges just below the wrist (limb offset x)
+
+
+def mirrored(x):
+    """A limb offset x mirrored about the palm's axis: the palm is drawn as the palm of the hand seen from the
+    other side, its thumb side at the left."""
+    return 2 * PALM_AXIS - x
 
 
 def at(ex, ey):
@@ -66,18 +75,21 @@ def finger_path(spec, sink=26):
 
 
 def palm_path():
-    pts = {k: at(*v) for k, v in {
+    m = mirrored
+    pts = {k: at(m(x), y) for k, (x, y) in {
         "wl": (-50, -100), "bl": (-54, -380), "br": (84, -380), "wr": (80, -100),
         "pl1": (-66, -40), "pl2": (-68, 40), "lt": (-57, 100),
         "t1": (-20, 120), "t2": (50, 126), "it": (89, 112),
         "web": (104, 40), "th1": (112, -20), "th2": (96, -70)}.items()}
     f = _fmt
-    return (f"M{f(pts['bl'])} C{f(at(-52, -280))} {f(at(-48, -170))} {f(pts['wl'])} "
-            f"C{f(pts['pl1'])} {f(pts['pl2'])} {f(pts['lt'])} "
-            f"C{f(pts['t1'])} {f(pts['t2'])} {f(pts['it'])} "
-            f"C{f(at(94, 90))} {f(at(96, 70))} {f(pts['web'])} "
-            f"C{f(pts['th1'])} {f(pts['th2'])} {f(pts['wr'])} "
-            f"C{f(at(80, -170))} {f(at(82, -280))} {f(pts['br'])} Z")
+    # run round the other way from the mirrored points, so the palm winds as the thumb and fingers do (a clip
+    # made of shapes wound both ways leaves holes where they overlap)
+    return (f"M{f(pts['bl'])} L{f(pts['br'])} C{f(at(m(82), -280))} {f(at(m(80), -170))} {f(pts['wr'])} "
+            f"C{f(pts['th2'])} {f(pts['th1'])} {f(pts['web'])} "
+            f"C{f(at(m(96), 70))} {f(at(m(94), 90))} {f(pts['it'])} "
+            f"C{f(pts['t2'])} {f(pts['t1'])} {f(pts['lt'])} "
+            f"C{f(pts['pl2'])} {f(pts['pl1'])} {f(pts['wl'])} "
+            f"C{f(at(m(-48), -170))} {f(at(m(-52), -280))} {f(pts['bl'])} Z")
 
 
 def outline_paths():
@@ -89,6 +101,7 @@ def defs():
                        cx=W / 2 + 10, cy=H / 2 - 60, r=260, units="userSpaceOnUse") +
             svg.linear("hh-arm", [(0, P.SKIN, 0), (0.75, P.SKIN, 0), (1, P.SKIN_SHADE, 0.8)], 0, 0, 0, 1) +
             M.stain_gradient("hh-stain", 40, H - 260) +
+            svg.radial("hh-nail", [(0, "#fff4f0"), (0.7, "#f9cfc6"), (1, "#eeaa9e")], cx=0.4, cy=0.35) +
             "<clipPath id=\"hh-clip\">" + "".join(f'<path d="{d}"/>' for d in outline_paths()) + "</clipPath>")
 
 
@@ -100,8 +113,8 @@ def digit_specs():
 
 
 def stain_marks():
-    """The same motifs as the mehndi screen's classic bridal design: a palm mandala in a petal ring, capped
-    fingertips, banded fingers, a paisley on the ball of the thumb and a bracelet round the wrist."""
+    """The same motifs as the mehndi screen's classic bridal design: a mandala in a petal ring on the back of the
+    hand, capped fingertips, banded fingers, a paisley by the thumb and a bracelet round the wrist."""
     digits = digit_specs()
     cx, cy = at(PALM_AXIS, 8)
     marks = M.mandala(cx, cy, 48, 0) + M.petal_ring(cx, cy, 48, 64, 14, 0.6)
@@ -110,8 +123,8 @@ def stain_marks():
     for spec in digits[:-1]:
         marks += M.finger_bands(spec, 0.42, 0) + M.finger_bands(spec, 0.16, 1)
     marks += M.finger_vine(digits[-1], 0.2, 0.7)
-    marks += M.paisley(*at(92, -40), 14, 120, False, 2)
-    (left, wrist), (right, _) = at(-58, -78), at(92, -78)
+    marks += M.paisley(*at(-44, -58), 12, 240, True, 2)
+    (left, wrist), (right, _) = at(mirrored(92), -78), at(mirrored(-58), -78)
     marks += M.band(wrist, left, right, 0)
     return marks
 
@@ -121,20 +134,50 @@ def stain():
     return f'<g clip-path="url(#hh-clip)">{M.stain(stain_marks(), "url(#hh-stain)")}</g>'
 
 
-def creases():
-    out = [svg.path(f"M{_fmt(at(74, 86))} Q{_fmt(at(46, -20))} {_fmt(at(52, -92))}", "none", P.SKIN_SHADE, 2.5)]
+def knuckles():
+    """The back of the hand's wrinkles: short arcs over each finger's joints, bowed towards the tip, and a soft
+    dimple over each knuckle where the finger leaves the hand."""
+    out = []
+    for spec in list(FINGERS.values()) + [THUMB]:
+        marks = (0.52,) if spec is THUMB else (0.36, 0.62)
+        for t in marks:
+            (x, y), (ux, uy) = axis_point(spec, t)
+            w = spec[3] * 0.26
+            for k, dt in enumerate((-0.025, 0, 0.025)):
+                (cx, cy), _ = axis_point(spec, t + dt)
+                half = w * (0.75 if k != 1 else 1)
+                a, b = at(cx - uy * half, cy + ux * half), at(cx + uy * half, cy - ux * half)
+                mid = at(cx + ux * 3, cy + uy * 3)
+                out.append(svg.path(f"M{_fmt(a)} Q{_fmt(mid)} {_fmt(b)}", "none", P.SKIN_SHADE, 1.8))
     for spec in FINGERS.values():
-        for t in (0.38, 0.66):
-            (x, y), u = axis_point(spec, t)
-            w = spec[3] * 0.3
-            out.append(svg.path(f"M{_fmt(at(x - w, y))} L{_fmt(at(x + w, y))}", "none", P.SKIN_SHADE, 2.2))
-    return f'<g opacity="0.75">{"".join(out)}</g>'
+        (x, y), _ = axis_point(spec, -0.02)
+        a, b, mid = at(x - spec[3] * 0.3, y - 4), at(x + spec[3] * 0.3, y - 4), at(x, y + 4)
+        out.append(svg.path(f"M{_fmt(a)} Q{_fmt(mid)} {_fmt(b)}", "none", P.SKIN_SHADE, 2.2))
+    return f'<g opacity="0.6">{"".join(out)}</g>'
+
+
+def nail(spec, t=0.86):
+    """A glossy rosy nail near the tip of a digit, turned along it, with a pale free edge."""
+    bx, by, length, width, lean = spec
+    (x, y), _ = axis_point(spec, t)
+    cx, cy = at(x, y)
+    w, h = width * 0.3, length * 0.085 + 4
+    turn = f'transform="rotate({lean:.1f} {cx:.2f} {cy:.2f})"'
+    return (svg.ellipse(cx, cy, w, h, "url(#hh-nail)", "#c97c6a", 1.6, turn) +
+            svg.path(f"M{cx - w * 0.7:.2f},{cy - h * 0.55:.2f} Q{cx:.2f},{cy - h * 1.05:.2f} {cx + w * 0.7:.2f},"
+                     f"{cy - h * 0.55:.2f}", "none", "#fff7f2", 2.2, f'opacity="0.9" {turn}') +
+            svg.ellipse(cx - w * 0.35, cy + h * 0.1, w * 0.18, h * 0.4, "#ffffff", extra=f'opacity="0.7" {turn}'))
+
+
+def nails():
+    return "".join(nail(spec) for spec in FINGERS.values()) + nail(THUMB, 0.85)
 
 
 def hand():
-    """The whole hand: one outline round palm, thumb and fingers, skin, creases and the stain."""
+    """The whole hand: one outline round the back of the hand, thumb and fingers, skin, knuckle wrinkles, the
+    stain and the nails."""
     parts = outline_paths()
     outline = "".join(svg.path(d, P.SKIN_OUTLINE, P.SKIN_OUTLINE, 2 * P.OUTLINE) for d in parts)
     fill = "".join(svg.path(d, "url(#hh-skin)") for d in parts)
     fade = svg.rrect(0, H - 200, W, 200, 0, "url(#hh-arm)", extra='clip-path="url(#hh-clip)"')
-    return outline + fill + fade + creases() + stain()
+    return outline + fill + fade + knuckles() + stain() + nails()

@@ -11,10 +11,10 @@ from .curves import cubic, cubic_tail, fillet, finger_axis, finger_path, pt, sid
 # wrist that ends under the title ribbon. Each digit: base centre, length, base and tip width, lean (degrees,
 # positive to the right) and bend (sideways offset of the tip); the bases sit inside the palm.
 FINGERS = [
-    (-45, -30, 108, 29, 23, -10, -7),   # little
-    (-16, -40, 136, 31, 25, -3.5, -4),  # ring
-    (15, -42, 146, 31, 25, 2.5, 3),     # middle
-    (44, -36, 126, 30, 24, 9, 6),       # index
+    (-45, -30, 104, 29, 23, -6.5, -5),  # little
+    (-16, -40, 136, 31, 25, 0, -3.5),   # ring
+    (15, -42, 146, 31, 25, 5, 3),       # middle
+    (44, -36, 126, 30, 24, 11, 6),      # index
 ]
 THUMB = (40, 36, 104, 40, 28, 54, -18)
 WEBS = [(0, 1, 6), (1, 2, 6), (2, 3, 6), (3, 4, 16)]   # digit pairs (4 = thumb) and the radius of the skin between
@@ -30,7 +30,7 @@ def palm_path():
     (jx, jy), (jdx, jdy) = side_curve(FINGERS[0], -1)(0.14)
     ta, tb, ua, _, sweep = fillet(cubic(*THENAR), side_curve(THUMB, 1), THENAR_FILLET)
     _, t1, t2, t3 = cubic_tail(*THENAR, ua)
-    return (f"M-46,210 C-46,160 -50,116 -58,78 C-64,50 -66,24 -64,4 C-63,-8 {jx - jdx * 14:.1f},{jy - jdy * 14:.1f} "
+    return (f"M-46,210 C-46,160 -51,116 -59,78 C-65,50 -67,24 -65,4 C-64,-8 {jx - jdx * 14:.1f},{jy - jdy * 14:.1f} "
             f"{jx:.1f},{jy:.1f} L-20,-52 C10,-56 40,-52 52,-44 L{pt(finger_axis(*THUMB, 0)[:2])} L{pt(tb)} "
             f"A{THENAR_FILLET},{THENAR_FILLET} 0 0 {1 - sweep} {pt(ta)} C{pt(t1)} {pt(t2)} {pt(t3)} "
             "C34,142 40,176 42,210 Z")
@@ -77,14 +77,14 @@ FOREARM = "M-47.5,150 C-48,260 -44,420 -16,660 L118,660 C90,430 50,240 36,150 Z"
 # The foot seen from above, toes up, big toe at the left. Toes are digits like the fingers (base centre, length, base
 # and tip width, lean, bend); the body runs from under the toes over the instep and the ankle into the lower leg.
 TOES = [
-    (-36, 6, 84, 44, 37, -3, -2),     # big
-    (-3, 8, 66, 29, 24, 4, 1),
-    (21, 14, 57, 27, 22, 10, 2),
-    (42, 24, 48, 25, 20, 17, 3),
-    (60, 36, 40, 23, 18, 26, 4),      # little
+    (-31, 6, 82, 44, 37, 9, -1),      # big
+    (1, 8, 64, 29, 24, 14, 1),
+    (24, 14, 56, 27, 22, 19, 2),
+    (44, 25, 47, 25, 20, 25, 3),
+    (61, 38, 39, 23, 18, 33, 4),      # little
 ]
 TOE_WEBS = [(0, 1, 3), (1, 2, 3), (2, 3, 3), (3, 4, 3)]
-FOOT_BODY = ("M-60,4 C-68,40 -68,80 -60,120 C-54,150 -48,175 -46,205 C-46,240 -54,300 -60,400 "
+FOOT_BODY = ("M-52.7,2.6 C-57.4,32 -66,76 -60,120 C-54,150 -48,175 -46,205 C-46,240 -54,300 -60,400 "
              "C-64,500 -52,600 -30,700 L124,700 C102,600 88,500 80,400 C72,300 58,245 54,205 "
              "C54,170 62,130 68,90 C72,66 74,50 70,40 L44,18 L0,0 Z")
 ANKLE_BONES = ("M-38,192 C-46,202 -46,222 -38,232", "M42,180 C50,190 50,210 42,220")

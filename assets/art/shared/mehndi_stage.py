@@ -20,7 +20,7 @@ def window(centre_x, centre_y, width, height):
     return (centre_x - width / 2, SCREEN_H - centre_y - height / 2, width, height)
 
 
-HAND = Limb(1, "translate(432,566) rotate(6) scale(1.2,-1.06)",
+HAND = Limb(1, "translate(436,566) rotate(6) scale(1.2,-1.06)",
             window(514.07, 842.15, 400, 1000), window(460.51, 684.35, 290, 720))
 LEG = Limb(2, "translate(418,650) rotate(9) scale(1.14,-1.1)",
            window(488.04, 794.65, 420, 1000), window(470.45, 767.3, 290, 800))
