@@ -100,16 +100,56 @@ def knuckle_lines(spec, marks):
     return out
 
 
+def hand_nail(spec, t0=0.73):
+    """A fingernail seen from the back of the hand: a long rounded shield from the cuticle at `t0` almost to the
+    tip, nearly as wide as the finger, with a pale free edge and a soft gloss."""
+    x0, y0, dx, dy, w0 = finger_axis(*spec, t0)
+    x1, y1, _, _, w1 = finger_axis(*spec, 0.97)
+    nx, ny = -dy, dx
+    half0, half1 = w0 * 0.33, w1 * 0.36
+    side = lambda x, y, h, k: (x + nx * h * k, y + ny * h * k)
+    a, b = side(x0, y0, half0, -1), side(x0, y0, half0, 1)
+    c, e = side(x1, y1, half1, 1), side(x1, y1, half1, -1)
+    tip = (x1 + dx * w1 * 0.12, y1 + dy * w1 * 0.12)
+    base = (x0 - dx * w0 * 0.34, y0 - dy * w0 * 0.34)
+    shield = (f"M{pt(a)} Q{pt(base)} {pt(b)} L{pt(c)} Q{pt((tip[0] + nx * half1, tip[1] + ny * half1))} {pt(tip)} "
+              f"Q{pt((tip[0] - nx * half1, tip[1] - ny * half1))} {pt(e)} Z")
+    fx, fy, _, _, _ = finger_axis(*spec, 0.9)
+    edge = (f"M{pt(side(fx, fy, half1 * 0.9, -1))} Q{pt((fx + dx * 3, fy + dy * 3))} {pt(side(fx, fy, half1 * 0.9, 1))}")
+    gx, gy, _, _, _ = finger_axis(*spec, 0.8)
+    gloss = f"M{pt(side(gx, gy, half0 * 0.5, -1))} L{pt(side(gx + dx * 9, gy + dy * 9, half0 * 0.5, -1))}"
+    return (svg.path(shield, "url(#hc-nail)", "#c97c6a", 2) + svg.path(edge, "none", "#fff8f4", 3, 'opacity="0.9"') +
+            svg.path(gloss, "none", "#ffffff", 3, 'opacity="0.75"'))
+
+
+def knuckle_wrinkles(spec, t, count, w_share=0.22):
+    """The folds of skin over a finger joint on the back of the hand: a few short arcs bowed towards the tip."""
+    out = []
+    for k in range(count):
+        x, y, dx, dy, w = finger_axis(*spec, t + (k - (count - 1) / 2) * 0.03)
+        h = w * w_share * (1 if k == (count - 1) // 2 else 0.8)
+        nx, ny = -dy, dx
+        out.append(f"M{x - nx * h:.1f},{y - ny * h:.1f} Q{x + dx * 4:.1f},{y + dy * 4:.1f} {x + nx * h:.1f},{y + ny * h:.1f}")
+    return out
+
+
 def hand_details():
-    nails = "".join(nail(spec, 0.84, 0.6, 0.74) for spec in HAND_FINGERS) + nail(HAND_THUMB, 0.86, 0.56, 0.66)
-    creases = [c for spec in HAND_FINGERS for c in knuckle_lines(spec, (0.28, 0.58))]
-    creases += knuckle_lines(HAND_THUMB, (0.55,))
-    lines = "".join(svg.path(d, "none", P.SKIN_SHADE, 2.5, 'opacity="0.75"') for d in creases)
-    tendons = "".join(svg.path(smooth(seg), "none", P.SKIN_SHADE, 3, 'opacity="0.25"') for seg in (
-        [(246, 690), (262, 600), (286, 520)], [(296, 700), (302, 610), (308, 520)],
-        [(350, 690), (340, 600), (330, 520)], [(400, 660), (378, 590), (352, 520)]))
-    wrist = svg.path(smooth([(236, 430), (330, 414), (426, 428)]), "none", P.SKIN_SHADE, 3, 'opacity="0.35"')
-    return tendons + wrist + lines + nails
+    """Back of the hand: nails, the wrinkles over the finger joints, the soft bumps of the knuckles where the fingers
+    leave the hand and the little bone at the wrist."""
+    nails = "".join(hand_nail(spec) for spec in HAND_FINGERS) + hand_nail(HAND_THUMB, 0.68)
+    folds = [c for spec in HAND_FINGERS for c in knuckle_wrinkles(spec, 0.44, 3) + knuckle_wrinkles(spec, 0.66, 1)]
+    folds += knuckle_wrinkles(HAND_THUMB, 0.46, 2)
+    lines = "".join(svg.path(d, "none", P.SKIN_SHADE, 2.4, 'opacity="0.7"') for d in folds)
+    bumps = []
+    for spec in HAND_FINGERS:
+        x, y, dx, dy, w = finger_axis(*spec, 0.02)
+        turn = math.degrees(math.atan2(dx, -dy))
+        bumps.append(svg.ellipse(x, y + 6, w * 0.34, w * 0.26, "#fff3ea",
+                                 extra=f'opacity="0.28" filter="url(#hc-soft)" transform="rotate({turn:.1f} {x:.1f} {y:.1f})"'))
+        bumps.append(svg.path(f"M{x - w * 0.22:.1f},{y + 16:.1f} Q{x:.1f},{y + 22:.1f} {x + w * 0.22:.1f},{y + 16:.1f}",
+                              "none", P.SKIN_SHADE, 2.2, 'opacity="0.35"'))
+    wrist_bone = svg.path(smooth([(420, 458), (410, 446), (412, 430)]), "none", P.SKIN_SHADE, 2.6, 'opacity="0.45"')
+    return "".join(bumps) + wrist_bone + lines + nails
 
 
 # --- the leg ----------------------------------------------------------------------------------------------------

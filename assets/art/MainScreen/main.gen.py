@@ -199,9 +199,11 @@ def title():
 
 
 def character():
+    # She stands right of the picture's anchor (176 units from its left edge, where the screen puts its x), so her
+    # hair and veil keep clear of the button column at the screen's left edge.
     w, h = 420, 880
     return w, h, "The bride, head to knee: magenta lehenga with gold, rose veil, jewellery, bouquet of roses", \
-        bride.figure(176, 14), bride.defs()
+        bride.figure(204, 14), bride.defs()
 
 
 def play():
