@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class FrameRecorder;  // engine/frame_dump.h
+
 struct Vertex {
   float x, y;          // design units (before the view projection)
   float u, v;          // texture coordinates
@@ -60,12 +62,15 @@ class Renderer {
   void resetStats() { stats_ = {}; }
   // Draw calls since the renderer started, frames and drawing outside frames alike.
   uint64_t drawCallsEver() const { return drawCallsEver_; }
+  // Benchmarks and tests: every frame, draw and draw call is also told to `recorder`.
+  void setRecorder(FrameRecorder* recorder) { recorder_ = recorder; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   RendererStats stats_;
   uint64_t drawCallsEver_ = 0;
+  FrameRecorder* recorder_ = nullptr;
   void releaseGlObjects();  // programs and buffer, when they belong to the current context
 };
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/frame_dump.h"
 #include "graphics/gl_context.h"
 #include "graphics/gl_program.h"
 
@@ -208,10 +209,12 @@ void Renderer::beginFrame(Size designSize, Size framePixels) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   stats_ = {};
+  if (recorder_) recorder_->frameBegan(designSize, framePixels);
 }
 
 void Renderer::endFrame() {
   flush();
+  if (recorder_) recorder_->frameEnded();
   if (!impl_->targets.empty()) {
     impl_->targets.front().clips.clear();
     impl_->applyScissor(impl_->targets.front());
@@ -285,6 +288,11 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   const BatchKey k{texture ? Shader::Textured : Shader::Flat, name, opaque ? kNoBlend : blend};
   if (!(k == m.key) && !m.batch.empty()) flush();
   m.key = k;
+  if (recorder_) {
+    const PixelRect* c = target.clips.empty() ? nullptr : &target.clips.back();
+    const PixelBox clip = c ? PixelBox{c->x, c->y, c->w, c->h} : PixelBox{};
+    recorder_->drew(texture, vertices, count, k.blend, m.targets.size() == 1, c ? &clip : nullptr);
+  }
   m.batch.insert(m.batch.end(), vertices, vertices + count);
   stats_.quads += (count / 3 + 1) / 2;
 }
@@ -314,6 +322,7 @@ void Renderer::flush() {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.batch.size()));
   ++stats_.drawCalls;
   ++drawCallsEver_;
+  if (recorder_) recorder_->flushed(m.targets.size() == 1);
   m.batch.clear();
 }
 
