@@ -4,7 +4,8 @@
 # to first frame, the built content's size, the game binary's peak RSS on the headless backend
 # with and without --draw-every-frame, the engine benchmarks and the peer comparison.
 #   bench/run_all.sh [BUILD_DIR]      (default build/release; built by the normal build)
-#   BENCH_PEERS=0 bench/run_all.sh    skips the peer kit (a few minutes on llvmpipe)
+#   BENCH_PEERS=0 bench/run_all.sh    skips the peer comparisons (a few minutes on llvmpipe)
+#   PEER_FRAMES=N, PEER_OUT=DIR         timed frames per peer line, where its dumps and PNGs go
 # GL is Mesa llvmpipe on the CPU: figures scale with the core count, compare one run only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,14 +32,35 @@ for name in frame_cost erase_stroke launch; do
   "$bench/bench_$name" --benchmark_min_time=0.5 2>/dev/null | grep '^BM_'
 done
 
+# The peer comparison on dumps of real frames; SFML's line needs an X server (a private Xvfb
+# on a free display, stopped by its pid at exit).
+start_xvfb() {
+  command -v Xvfb >/dev/null || return 0
+  local n=99
+  while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+  Xvfb :$n -screen 0 1080x2340x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -S /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  export DISPLAY=:$n
+}
+xvfb_pid=""
+trap 'rm -rf "$data"; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+
 kit=""
 for dir in "$root/../shared/bench-peers" "$root/../../shared/bench-peers"; do
   [ -f "$dir/run.sh" ] && kit=$(cd "$dir" && pwd) && break
 done
 if [ "${BENCH_PEERS:-1}" = 0 ]; then
   echo "## peer comparison skipped (BENCH_PEERS=0)"
-elif [ -n "$kit" ] && [ -x "$bench/bench_peer_frame" ]; then
-  echo "## peer comparison: the kit's 200-sprite frame (ratio = our median / theirs)"
+else
+  echo "## peer comparison on real frames (ratio = our median / theirs; picture vs ours, RGB)"
+  [ -n "${DISPLAY:-}" ] || start_xvfb
+  "$bench/bench_peer_dump" --frames "${PEER_FRAMES:-60}" --out "${PEER_OUT:-$data/peers}" \
+    2>"$data/peers.log" || cat "$data/peers.log"
+  grep -E '^(sdl_|sfml_|gles2_)' "$data/peers.log" || true  # a peer that could not draw here
+fi
+if [ "${BENCH_PEERS:-1}" != 0 ] && [ -n "$kit" ] && [ -x "$bench/bench_peer_frame" ]; then
+  echo "## check: the peer kit's synthetic 200-sprite frame (ratio = our median / theirs)"
   ours=$("$bench/bench_peer_frame" 2>/dev/null | tail -1)
   echo "$ours"
   peers=$(bash "$kit/run.sh" 2>/dev/null | grep median_ms)
@@ -49,6 +71,4 @@ elif [ -n "$kit" ] && [ -x "$bench/bench_peer_frame" ]; then
     awk -v n="${line%% *}" -v a="$mine" -v b="$(median "$line")" \
       'BEGIN { printf "wedding_engine / %-16s %.2fx\n", n, a / b }'
   done <<<"$peers"
-else
-  echo "## peer comparison skipped: no ../shared/bench-peers kit or bench_peer_frame"
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the content pipeline and the tests need.
 # --web adds the browser build's (Emscripten) and the browser tests' (Chromium, ChromeDriver).
+# --bench adds what the peer comparison's SFML line needs (SFML, and Xvfb for its GLX context).
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git
@@ -14,6 +15,9 @@ pkgs=(
 )
 if [ "${1:-}" = "--web" ]; then
   pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  pkgs+=(libsfml-dev xvfb)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
