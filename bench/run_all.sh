@@ -38,7 +38,7 @@ start_xvfb() {
   command -v Xvfb >/dev/null || return 0
   local n=99
   while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-  Xvfb :$n -screen 0 1080x2340x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb :$n -screen 0 1080x2340x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -S /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
   export DISPLAY=:$n

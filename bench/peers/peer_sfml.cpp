@@ -52,7 +52,8 @@ struct Draw {
 
 class SfmlPeer : public Peer {
  public:
-  SfmlPeer(int width, int height) : width_(width), height_(height) {}
+  SfmlPeer(Display* probe, int width, int height)
+      : probe_(probe, XCloseDisplay), width_(width), height_(height) {}
   bool create() { return target_.create(unsigned(width_), unsigned(height_)); }
   std::string name() const override { return "sfml_vertices"; }
   // The render texture draws in whichever SFML context is active, and deactivating it does not
@@ -74,6 +75,9 @@ class SfmlPeer : public Peer {
   }
 
  private:
+  // Held open while SFML runs: an X server resets when its last client leaves, and a connection
+  // tried during the reset fails, which SFML answers with abort().
+  std::unique_ptr<Display, int (*)(Display*)> probe_;
   int width_, height_;
   sf::Context context_;  // active from here on, until release
   sf::RenderTexture target_;
@@ -147,8 +151,7 @@ std::unique_ptr<Peer> makeSfml(int width, int height) {
     std::fprintf(stderr, "sfml_vertices: no X display (run it under Xvfb, as run_all.sh does)\n");
     return nullptr;
   }
-  XCloseDisplay(display);
-  auto peer = std::make_unique<SfmlPeer>(width, height);
+  auto peer = std::make_unique<SfmlPeer>(display, width, height);
   if (!peer->create()) {
     std::fprintf(stderr, "sfml_vertices: sf::RenderTexture %dx%d failed\n", width, height);
     return nullptr;
