@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the game's content into <out>/<Folder>/: pictures, sounds, particle effects and the font.
 
-    python3 assets/build.py --out build/assets [--jobs N] [--contact-sheets DIR]
+    python3 assets/build.py --out build/assets [--jobs N] [--store-tool PATH] [--contact-sheets DIR]
 
 Incremental: every output keeps a stamp (a hash of what it was made from) in the work folder, so a build with
 nothing changed makes nothing. Outputs whose source disappeared are removed.
@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from pipeline import fonts, manifest, particles, pictures, sounds  # noqa: E402
+from pipeline import fonts, manifest, particles, pictures, sounds, stored  # noqa: E402
 from pipeline.stamps import StampStore, tree_digest  # noqa: E402
 
 CONTENT_SCALE = 2
@@ -53,7 +53,7 @@ def remove_stale(ctx, keep):
     return removed
 
 
-def build(ctx, jobs):
+def build(ctx, jobs, store_tool=None):
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         picture_list = pictures.collect(ctx, pool)
@@ -74,9 +74,16 @@ def build(ctx, jobs):
     keep |= {f"{fonts.FOLDER}/{name}" for name, *_ in fonts.FONTS}
     removed = remove_stale(ctx, keep)
     ctx.stamps.save()
-    rows = manifest.write(ctx, keep)
+    # Last: the stored twins of whatever PNGs the steps above built.
+    stored_started = time.monotonic()
+    try:
+        stored_names, twins = stored.build(ctx, keep, store_tool, jobs)
+    finally:
+        ctx.stamps.save()
+    rows = manifest.write(ctx, keep, stored_names)
     ctx.log(f"{made} made, {len(keep) - made} up to date, {removed} removed, {len(rows)} files "
-            f"in {time.monotonic() - started:.1f} s")
+            f"in {time.monotonic() - started:.1f} s; {twins} stored twin(s) made in "
+            f"{time.monotonic() - stored_started:.1f} s")
     return rows
 
 
@@ -85,6 +92,7 @@ def main(argv):
     parser.add_argument("--out", required=True, help="output root: the folder holding Common/, MainScreen/ ...")
     parser.add_argument("--work", help="folder for stamps and intermediate files (default: <out>-work)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--store-tool", help="the picture_store tool that writes the pictures' stored twins")
     parser.add_argument("--contact-sheets", metavar="DIR", help="also write one review PNG per folder into DIR")
     parser.add_argument("--quiet", action="store_true")
     args = parser.parse_args(argv)
@@ -93,7 +101,7 @@ def main(argv):
     os.makedirs(out, exist_ok=True)
     ctx = Context(HERE, out, work, args.quiet)
     try:
-        rows = build(ctx, max(1, args.jobs))
+        rows = build(ctx, max(1, args.jobs), args.store_tool)
     except subprocess.CalledProcessError as error:
         detail = error.stderr.decode(errors="replace") if isinstance(error.stderr, bytes) else error.stderr
         print(f"[assets] error: {' '.join(map(str, error.cmd))} failed: {detail}", file=sys.stderr)

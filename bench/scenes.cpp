@@ -245,17 +245,21 @@ void printLaunch() {
 
 void printContentSize() {
   namespace fs = std::filesystem;
-  uintmax_t total = 0, pictures = 0;
+  uintmax_t total = 0, pictures = 0, twins = 0;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(WEDDING_ASSET_DIR)) {
     if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".pix") {  // the PNGs' stored twins, counted apart
+      twins += entry.file_size();
+      continue;
+    }
     ++files;
     total += entry.file_size();
-    const std::string ext = entry.path().extension().string();
     if (ext == ".png" || ext == ".jpg") pictures += entry.file_size();
   }
-  std::printf("built content: %d files, %.1f MiB (pictures %.1f MiB)\n", files, total / kMiB,
-              pictures / kMiB);
+  std::printf("built content: %d files, %.1f MiB (pictures %.1f MiB); stored twins %.1f MiB\n",
+              files, total / kMiB, pictures / kMiB, twins / kMiB);
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ def _write_atomic(path, text):
     os.replace(path + ".tmp", path)
 
 
-def write(ctx, keys):
+def write(ctx, keys, stored_names=None):
+    """The content index, the manifest and its readable form. `stored_names` maps a picture to its stored twin."""
     rows = entries(ctx, keys)
-    _write_atomic(os.path.join(ctx.out, CONTENT_JSON), json.dumps({"contentScale": float(ctx.scale)}) + "\n")
+    index = {"contentScale": float(ctx.scale)}
+    if stored_names:
+        index["stored"] = dict(sorted(stored_names.items()))
+    _write_atomic(os.path.join(ctx.out, CONTENT_JSON), json.dumps(index) + "\n")
     _write_atomic(os.path.join(ctx.out, MANIFEST_JSON),
                   json.dumps({"contentScale": float(ctx.scale), "files": rows}, indent=1) + "\n")
     total = sum(row["bytes"] for row in rows)

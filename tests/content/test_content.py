@@ -16,6 +16,7 @@ import subprocess
 import sys
 import unittest
 
+STORED_SUFFIX = ".pix"  # the stored twins (pipeline/stored.py)
 SEARCH_FOLDERS = ["Common", "Particles", "SpaView", "MehndiView", "LevelScreen", "MainScreen", "PhotoShoot",
                   "Makeup", "GirlDressup", "HandClean", "Icon_Ad"]
 ARGS = None
@@ -59,11 +60,13 @@ class Content(unittest.TestCase):
         cls.names = read_lines(os.path.join(ARGS.source, "content-names.txt"))
         cls.patterns = read_lines(os.path.join(ARGS.source, "delivered.txt"))
         cls.delivered = [n for n in cls.names if any(fnmatch.fnmatchcase(n, p) for p in cls.patterns)]
-        cls.found = {}
+        cls.found, cls.twins = {}, {}
         for folder in SEARCH_FOLDERS:
             directory = os.path.join(cls.root, folder)
             for entry in sorted(os.listdir(directory)) if os.path.isdir(directory) else []:
-                cls.found.setdefault(entry, []).append(folder)
+                # A picture's stored twin is the same picture in the form the game reads fastest.
+                into = cls.twins if entry.endswith(STORED_SUFFIX) else cls.found
+                into.setdefault(entry, []).append(folder)
         with open(os.path.join(cls.root, "manifest.json"), encoding="utf-8") as f:
             cls.manifest = {(row["folder"], row["name"]): row for row in json.load(f)["files"]}
         cls.plists = {}
@@ -81,6 +84,16 @@ class Content(unittest.TestCase):
     def test_content_scale(self):
         with open(os.path.join(self.root, "content.json"), encoding="utf-8") as f:
             self.assertEqual(json.load(f)["contentScale"], 2.0)
+
+    def test_every_png_has_its_stored_twin_beside_it(self):
+        with open(os.path.join(self.root, "content.json"), encoding="utf-8") as f:
+            stored = json.load(f).get("stored", {})
+        pngs = {n: f for n, f in self.found.items() if n.endswith(".png")}
+        self.assertEqual(sorted(stored), sorted(pngs), "built PNGs and the content index's stored names differ")
+        for name, twin in stored.items():
+            self.assertEqual(twin, name + STORED_SUFFIX)
+            self.assertEqual(self.twins.get(twin), pngs[name], f"{twin} is not beside {name}")
+        self.assertEqual(sorted(self.twins), sorted(stored.values()), "stored twins of no built PNG")
 
     def test_delivered_names_resolve(self):
         missing = [n for n in self.delivered if not self.resolve(n)]

@@ -1,4 +1,4 @@
-// libFuzzer target: the picture decoders (PNG and JPEG) on any bytes.
+// libFuzzer target: the picture decoders (PNG, JPEG and the stored form) on any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "graphics/picture_stored.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {
@@ -17,6 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!image.empty() &&
       (image.width > 4096 || image.height > 4096 ||
        image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4))
+    __builtin_trap();
+  int width = 0, height = 0;
+  bool opaque = false;
+  std::vector<uint8_t> pixels;
+  const bool sized = eng::picture::stored::readSize(data, size, width, height);
+  if (eng::picture::stored::decode(data, size, width, height, pixels, opaque) &&
+      (!sized || width > 4096 || height > 4096 ||
+       pixels.size() != static_cast<size_t>(width) * height * 4))
     __builtin_trap();
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the committed seed corpora for the fuzz targets (run once by hand when a format the
-# game reads changes; the fuzz runs only read the files). Needs the built content, netpbm
-# and python3-fonttools.
+# game reads changes; the fuzz runs only read the files). Needs the built content and its
+# picture_store tool, netpbm and python3-fonttools.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -17,6 +17,21 @@ cp "$root"/assets/particles/{ToolDone,Steamer,BackGround}.plist "$out/plist/"
 pngtopnm "$out/picture/rgb.png" | pnmtojpeg --quality=80 > "$out/picture/baseline.jpg"
 pngtopnm "$out/picture/rgb.png" | pnmtojpeg --progressive > "$out/picture/progressive.jpg"
 pngtopnm "$out/picture/rgb.png" | ppmtopgm | pnmtojpeg > "$out/picture/grey.jpg"
+
+# Stored pictures (the built content's form) of three of them, by the build's own tool, and one
+# whose header claims 16384x16384 pixels.
+store="${STORE_TOOL:-$root/build/release/assets/picture_store}"
+for name in rgba rgb palette; do
+  printf '%s\t%s\n' "$out/picture/$name.png" "$out/picture/$name.pix"
+done | "$store" --jobs 1
+/usr/bin/python3 - "$out/picture" <<'PY'
+import struct, sys
+with open(f"{sys.argv[1]}/rgba.pix", "rb") as f:
+    data = bytearray(f.read())
+data[4:12] = struct.pack("<II", 16384, 16384)
+with open(f"{sys.argv[1]}/huge-16384.pix", "wb") as f:
+    f.write(data)
+PY
 
 # The game's font cut down to a few glyphs, with and without kerning.
 /usr/bin/python3 -m fontTools.subset "$assets/Common/arial.ttf" --text="AVTo Wy." \

@@ -1,8 +1,10 @@
-// Broken content: every picture, sound, particle file and the font removed, then cut short,
-// then filled with garbage. Each scene must still build, name each broken file it reaches in a
-// clear line, draw, and play on under touches.
+// Broken content: every picture (its stored twin too), sound, particle file and the font
+// removed, then cut short, then filled with garbage; and the stored twins alone garbled, which
+// the game names and reads the PNGs instead. Each scene must still build, name each broken file
+// it reaches in a clear line, draw, and play on under touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,10 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Removed, Truncated, Garbage };
+enum class Damage { Removed, Truncated, Garbage, TwinsGarbage };
 
-bool isContent(const fs::path& p) {
-  static const std::set<std::string> kinds = {".png", ".jpg", ".mp3", ".plist", ".ttf"};
+bool isContent(const fs::path& p, Damage damage) {
+  static const std::set<std::string> kinds = {".png", ".jpg", ".mp3", ".plist", ".ttf", ".pix"};
+  if (damage == Damage::TwinsGarbage) return p.extension() == ".pix";
   return kinds.count(p.extension().string()) != 0;
 }
 
@@ -45,7 +48,7 @@ std::string BrokenContent(Damage damage, const fs::path& where, std::set<std::st
       continue;
     }
     fs::create_directories((root / relative).parent_path());
-    if (!isContent(entry.path())) {
+    if (!isContent(entry.path(), damage)) {
       fs::create_symlink(entry.path(), root / relative);
       continue;
     }
@@ -127,18 +130,26 @@ TEST_P(BrokenContentTest, EverySceneBuildsNamesItsBrokenFilesAndPlaysOn) {
     }
   }
   // Every scene reached some of its content; the title's own pictures among them.
-  EXPECT_TRUE(named.count("MainPlay.png")) << named.size() << " of " << damaged.size();
+  if (GetParam() == Damage::TwinsGarbage) {
+    EXPECT_TRUE(named.count("MainPlay.png.pix")) << named.size() << " of " << damaged.size();
+    EXPECT_FALSE(std::any_of(logLines().begin(), logLines().end(), [](const std::string& line) {
+      return line.rfind("picture", 0) == 0 && line.find(".png.pix") == std::string::npos;
+    })) << "a PNG behind a broken twin was not read";
+  } else {
+    EXPECT_TRUE(named.count("MainPlay.png")) << named.size() << " of " << damaged.size();
+  }
   EXPECT_GT(named.size(), 60u) << named.size() << " of " << damaged.size();
   std::printf("%zu of %zu broken files named\n", named.size(), damaged.size());
 }
 
 std::string damageName(const ::testing::TestParamInfo<Damage>& info) {
-  static const char* const kNames[] = {"Removed", "Truncated", "Garbage"};
+  static const char* const kNames[] = {"Removed", "Truncated", "Garbage", "TwinsGarbage"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BrokenContentTest,
-                         ::testing::Values(Damage::Removed, Damage::Truncated, Damage::Garbage),
+                         ::testing::Values(Damage::Removed, Damage::Truncated, Damage::Garbage,
+                                           Damage::TwinsGarbage),
                          damageName);
 
 }  // namespace

@@ -120,6 +120,7 @@ class TextureCache {
   };
   std::unordered_map<std::string, TexturePtr> textures_;  // by resolved path
   std::unordered_map<std::string, AtlasEntry> atlas_;     // by picture name
+  std::unordered_map<std::string, std::string> stored_;   // picture name to its stored file
   float contentScale_ = 1.0f;
   bool indexLoaded_ = false;
   std::string indexRoot_;                     // asset root the index was read from
@@ -127,6 +128,7 @@ class TextureCache {
   PictureLoadTimes loadTimes_;
   friend class Texture;  // adds its upload to the load times
   void loadIndexIfNeeded();
+  TexturePtr addFile(const std::string& fileName);  // one file as it is named
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
   void reportOnce(const char* what, const std::string& fileName);
 };

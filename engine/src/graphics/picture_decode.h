@@ -11,6 +11,9 @@ namespace eng::picture {
 constexpr int kMaxSide = 4096;  // pixels, either side
 constexpr uint64_t kMaxPixels = uint64_t{kMaxSide} * kMaxSide;
 
+// True for a pixel size within the cap; anything else is refused with one line.
+bool withinCap(uint64_t width, uint64_t height);
+
 // RGBA, straight alpha, top row first; false (pixels empty) for anything that is not a whole
 // PNG or JPEG within the cap.
 bool decode(const unsigned char* data, size_t size, int& width, int& height,

@@ -11,17 +11,9 @@
 #include <png.h>
 // clang-format on
 
-#include "engine/log.h"
 
 namespace eng::picture {
 namespace {
-
-bool withinCap(uint64_t w, uint64_t h) {
-  if (w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels) return true;
-  log("picture of %llux%llu pixels refused: over the %dx%d cap", static_cast<unsigned long long>(w),
-      static_cast<unsigned long long>(h), kMaxSide, kMaxSide);
-  return false;
-}
 
 bool decodePng(const unsigned char* data, size_t size, int& width, int& height,
                std::vector<uint8_t>& pixels) {

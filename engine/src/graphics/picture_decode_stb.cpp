@@ -2,7 +2,6 @@
 // same size cap as the native decoders.
 #include <cstdint>
 
-#include "engine/log.h"
 #include "graphics/picture_decode.h"
 #include "graphics/stb.h"
 
@@ -13,10 +12,7 @@ bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
   if (!data || size < 8 || size > 0x7FFFFFFF) return false;
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) return false;
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || uint64_t(w) * uint64_t(h) > kMaxPixels) {
-    log("picture of %dx%d pixels refused: over the %dx%d cap", w, h, kMaxSide, kMaxSide);
-    return false;
-  }
+  if (w <= 0 || h <= 0 || !withinCap(uint64_t(w), uint64_t(h))) return false;
   width = w;
   height = h;
   return true;

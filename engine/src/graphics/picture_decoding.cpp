@@ -7,20 +7,34 @@
 #include <thread>
 
 #include "engine/texture.h"
+#include "graphics/picture_decode.h"
+#include "graphics/picture_stored.h"
 
 namespace eng::decoding {
 namespace {
 
+// A stored picture decompresses straight into the upload's buffer, premultiplied at build
+// time; a PNG or JPEG is decoded and premultiplied in place.
+void decodeInto(const std::vector<unsigned char>& bytes, Decoded& d) {
+#ifndef __EMSCRIPTEN__
+  if (picture::stored::isStored(bytes.data(), bytes.size())) {
+    if (!picture::stored::decode(bytes.data(), bytes.size(), d.width, d.height, d.pixels, d.opaque))
+      d.width = d.height = 0;
+    return;
+  }
+#endif
+  Image image = Image::decode(bytes);
+  if (image.empty()) return;
+  d.width = image.width;
+  d.height = image.height;
+  d.pixels = std::move(image.pixels);
+  d.opaque = premultiply(d.pixels);
+}
+
 Decoded decode(const std::vector<unsigned char>& bytes) {
   const auto start = std::chrono::steady_clock::now();
-  Image image = Image::decode(bytes);
   Decoded d;
-  if (!image.empty()) {
-    d.width = image.width;
-    d.height = image.height;
-    d.pixels = std::move(image.pixels);
-    d.opaque = premultiply(d.pixels);
-  }
+  decodeInto(bytes, d);
   d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return d;
 }
@@ -145,6 +159,14 @@ Decoded Job::take(double& waited) {
   }
   waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return std::move(decoded);
+}
+
+bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height) {
+#ifndef __EMSCRIPTEN__
+  if (picture::stored::isStored(bytes.data(), bytes.size()))
+    return picture::stored::readSize(bytes.data(), bytes.size(), width, height);
+#endif
+  return picture::readSize(bytes.data(), bytes.size(), width, height);
 }
 
 std::shared_ptr<Job> submit(std::vector<unsigned char> bytes) {

@@ -37,6 +37,9 @@ class Job {
   Decoded decoded;
 };
 
+// The pixel size from the header of a stored picture, a PNG or a JPEG; false when there is none.
+bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height);
+
 // Queues the bytes for the workers (started on first use, one fewer than the cores, at least
 // one); the job holds the result until it is taken.
 std::shared_ptr<Job> submit(std::vector<unsigned char> bytes);

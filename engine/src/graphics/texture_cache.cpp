@@ -9,12 +9,17 @@
 // Rect, offset and original are in atlas pixels; rect has its origin at the atlas's top-left
 // corner with y down, offset is the trimmed rect's centre relative to the original's centre
 // with y up. "frames" and every field but "atlas" and "rect" are optional.
+//
+//   "stored": {"name.png": "name.png.pix"}
+// names the stored form of a built picture (see graphics/picture_stored.h), which the cache
+// reads instead when it is there and whole, and the PNG when not.
 #include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "graphics/picture_decoding.h"
 
 namespace eng {
 namespace {
@@ -31,6 +36,18 @@ Vec2 pairFrom(const nlohmann::json& v) {
   return {v[0].get<float>(), v[1].get<float>()};
 }
 
+// The browser build preloads the PNGs alone (it has no LZ4 decoder).
+void readStoredNames(const nlohmann::json& index,
+                     std::unordered_map<std::string, std::string>& stored) {
+#ifndef __EMSCRIPTEN__
+  if (!index.contains("stored") || !index["stored"].is_object()) return;
+  for (const auto& [name, file] : index["stored"].items()) stored[name] = file.get<std::string>();
+#else
+  (void)index;
+  (void)stored;
+#endif
+}
+
 }  // namespace
 
 void TextureCache::loadIndexIfNeeded() {
@@ -45,6 +62,7 @@ void TextureCache::reloadContentIndex() {
   indexRoot_ = files.getAssetRoot();
   contentScale_ = 1.0f;
   atlas_.clear();
+  stored_.clear();
   std::optional<std::string> text = files.readText(kContentIndex);
   if (!text) return;  // no index: pictures are at 1x and stand alone
   nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
@@ -65,9 +83,11 @@ void TextureCache::reloadContentIndex() {
         atlas_[name] = e;
       }
     }
+    readStoredNames(index, stored_);
   } catch (const nlohmann::json::exception&) {
     log("content index unreadable: %s", kContentIndex);
     atlas_.clear();
+    stored_.clear();
   }
 }
 
@@ -75,8 +95,15 @@ void TextureCache::reportOnce(const char* what, const std::string& fileName) {
   if (reported_.insert(fileName).second) log("%s: %s", what, fileName.c_str());
 }
 
+// A stored picture that is missing or broken is named in a line, and its PNG is read instead.
 TexturePtr TextureCache::addImage(const std::string& fileName) {
   loadIndexIfNeeded();
+  if (auto it = stored_.find(fileName); it != stored_.end())
+    if (TexturePtr texture = addFile(it->second)) return texture;
+  return addFile(fileName);
+}
+
+TexturePtr TextureCache::addFile(const std::string& fileName) {
   FileSystem& files = director().getFileSystem();
   std::string path = fileName.empty() ? std::string() : files.fullPathForFilename(fileName);
   if (path.empty()) {
@@ -92,7 +119,7 @@ TexturePtr TextureCache::addImage(const std::string& fileName) {
   int width = 0, height = 0;
   TexturePtr texture;
   // Decoded on a worker while the scene goes on building; uploaded when first drawn.
-  if (bytes && Image::readSize(*bytes, width, height))
+  if (bytes && decoding::readSize(*bytes, width, height))
     texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_);
   if (!texture) {
     reportOnce("picture unreadable", fileName);
