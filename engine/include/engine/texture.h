@@ -69,9 +69,10 @@ class Texture {
   friend class RenderTexture;
   struct Pending;
   Texture() = default;
-  // A picture of a known pixel size whose bytes are decoding on a worker thread.
+  // A picture of a known pixel size whose bytes (the file `fileName`) are decoding on a worker.
   static std::shared_ptr<Texture> decodeLater(std::vector<unsigned char> bytes, int width,
-                                              int height, float contentScale);
+                                              int height, float contentScale,
+                                              const std::string& fileName);
   void upload() const;
   mutable std::shared_ptr<Pending> pending_;
   mutable unsigned glName_ = 0;
@@ -128,7 +129,7 @@ class TextureCache {
   PictureLoadTimes loadTimes_;
   friend class Texture;  // adds its upload to the load times
   void loadIndexIfNeeded();
-  TexturePtr addFile(const std::string& fileName);  // one file as it is named
+  TexturePtr addFile(const std::string& fileName, const std::string& pictureName);
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
   void reportOnce(const char* what, const std::string& fileName);
 };

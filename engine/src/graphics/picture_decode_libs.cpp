@@ -11,7 +11,6 @@
 #include <png.h>
 // clang-format on
 
-
 namespace eng::picture {
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -72,6 +71,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 struct Texture::Pending {
   std::shared_ptr<decoding::Job> job;
+  std::string fileName;  // the file the bytes came from, for the line when they do not decode
 };
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentScale) {
@@ -90,12 +90,13 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
 }
 
 std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, int width,
-                                              int height, float contentScale) {
+                                              int height, float contentScale,
+                                              const std::string& fileName) {
   std::shared_ptr<Texture> t(new Texture());
   t->pixelWidth_ = width;
   t->pixelHeight_ = height;
   t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
-  t->pending_ = std::make_shared<Pending>(Pending{decoding::submit(std::move(bytes))});
+  t->pending_ = std::make_shared<Pending>(Pending{decoding::submit(std::move(bytes)), fileName});
   return t;
 }
 
@@ -108,7 +109,7 @@ void Texture::upload() const {
   decoding::Decoded d = pending->job->take(waited);
   const auto start = std::chrono::steady_clock::now();
   if (d.width != pixelWidth_ || d.height != pixelHeight_) {
-    log("picture unreadable: %s", std::filesystem::path(path_).filename().c_str());
+    log("picture unreadable: %s", pending->fileName.c_str());
     d.pixels.assign(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4, 0);
     d.opaque = false;
   }

@@ -99,11 +99,12 @@ void TextureCache::reportOnce(const char* what, const std::string& fileName) {
 TexturePtr TextureCache::addImage(const std::string& fileName) {
   loadIndexIfNeeded();
   if (auto it = stored_.find(fileName); it != stored_.end())
-    if (TexturePtr texture = addFile(it->second)) return texture;
-  return addFile(fileName);
+    if (TexturePtr texture = addFile(it->second, fileName)) return texture;
+  return addFile(fileName, fileName);
 }
 
-TexturePtr TextureCache::addFile(const std::string& fileName) {
+// The texture's path names the picture (its folder and name) whichever form was read.
+TexturePtr TextureCache::addFile(const std::string& fileName, const std::string& pictureName) {
   FileSystem& files = director().getFileSystem();
   std::string path = fileName.empty() ? std::string() : files.fullPathForFilename(fileName);
   if (path.empty()) {
@@ -113,19 +114,19 @@ TexturePtr TextureCache::addFile(const std::string& fileName) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  std::optional<std::vector<unsigned char>> bytes = files.readBytes(fileName);
+  std::optional<std::vector<unsigned char>> bytes = files.readBytes(path);
   loadTimes_.read += std::chrono::duration<double>(Clock::now() - start).count();
   ++loadTimes_.pictures;
   int width = 0, height = 0;
   TexturePtr texture;
   // Decoded on a worker while the scene goes on building; uploaded when first drawn.
   if (bytes && decoding::readSize(*bytes, width, height))
-    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_);
+    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_, fileName);
   if (!texture) {
     reportOnce("picture unreadable", fileName);
     return nullptr;
   }
-  texture->path_ = path;
+  texture->path_ = path.substr(0, path.size() - fileName.size()) + pictureName;
   textures_[path] = texture;
   return texture;
 }
