@@ -210,10 +210,10 @@ void runPeers(std::vector<std::unique_ptr<Peer>>& all, const Named& n, int frame
   std::fflush(stdout);
 }
 
-std::vector<std::unique_ptr<Peer>> makePeers() {
+std::vector<std::unique_ptr<Peer>> makePeers(int width, int height) {
   std::vector<std::unique_ptr<Peer>> all;
   for (auto make : {peers::makeOurs, peers::makeSdl, peers::makeSfml, peers::makeGles2})
-    if (auto peer = make(kWidth, kHeight)) all.push_back(std::move(peer));
+    if (auto peer = make(width, height)) all.push_back(std::move(peer));
   for (auto& peer : all) {
     peer->activate();
     std::printf("# %-16s GL_RENDERER=%s\n", peer->name().c_str(), peer->glRenderer().c_str());
@@ -256,8 +256,17 @@ int main(int argc, char** argv) {
     }
   }
   eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  std::vector<std::unique_ptr<peers::Peer>> all = makePeers();
-  for (const Named& n : dumps) runPeers(all, n, frames, dir);
+  if (dumps.empty()) return 1;
+  // Every peer draws into a window of the first dump's size; a dump of another size is skipped.
+  const int width = dumps.front().dump.pixelWidth, height = dumps.front().dump.pixelHeight;
+  std::vector<std::unique_ptr<peers::Peer>> all = makePeers(width, height);
+  for (const Named& n : dumps) {
+    if (n.dump.pixelWidth == width && n.dump.pixelHeight == height)
+      runPeers(all, n, frames, dir);
+    else
+      std::printf("## %s: %dx%d, not the first dump's size: skipped\n", n.name.c_str(),
+                  n.dump.pixelWidth, n.dump.pixelHeight);
+  }
   while (!all.empty()) {  // each goes with its own context current
     all.back()->activate();
     all.pop_back();

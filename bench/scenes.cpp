@@ -24,6 +24,7 @@
 #include "engine/renderer.h"
 #include "engine/store.h"
 #include "engine/texture.h"
+#include "game_session.h"
 #include "headless/headless.h"
 #include "host/host_channel.h"
 #include "host/recording_channel.h"
@@ -67,36 +68,12 @@ void resetPeakRss() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-struct Game {
-  std::unique_ptr<eng::headless::Driver> driver;
-  std::string dataDir;
-};
-
-// The game's own launch on a fresh writable folder, up to its first drawn frame.
+using Game = GameSession;
 Game launchGame() {
-  Game game;
-  char pattern[] = "/tmp/wedding-bench-XXXXXX";
-  game.dataDir = mkdtemp(pattern) ? pattern : "/tmp/wedding-bench";
-  ResetGlobals();
-  SetHostChannel(std::make_shared<RecordingChannel>());
-  eng::headless::Options options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.drawEveryFrame = true;
-  options.writablePath = game.dataDir;
-  game.driver = std::make_unique<eng::headless::Driver>(options);
-  GameStartEntry();
-  game.driver->launch(*CurrentApp());
-  game.driver->step(1);
-  game.driver->platform().finish();
-  return game;
+  return launchSession(kWidth, kHeight);
 }
-
 void endGame(Game& game) {
-  game.driver.reset();
-  SetHostChannel(nullptr);
-  std::error_code ignored;
-  std::filesystem::remove_all(game.dataDir, ignored);
+  endSession(game);
 }
 
 struct SceneFigures {
@@ -135,33 +112,12 @@ struct BusyRecorder {
     process.push_back(processCpuMs() - processStart);
     mostDrawCalls = std::max(mostDrawCalls, int(renderer.drawCallsEver() - before));
   }
-
-  void play(const Stroke& s) {
-    frameWith(eng::TouchPhase::Began, s.from, true);
-    for (int i = 1; i <= s.frames; ++i) {
-      const float t = float(i) / float(s.frames);
-      frameWith(eng::TouchPhase::Moved, s.from + (s.to - s.from) * t, true);
-    }
-    if (s.lift) frameWith(eng::TouchPhase::Ended, s.to, true);
-    for (int i = 0; i < s.waitFrames; ++i) frameWith(eng::TouchPhase::Moved, {}, false);
-  }
 };
 
-// Strokes that continue a finger already down start with a move, not a new touch.
 void playBusy(BusyRecorder& recorder, const std::vector<Stroke>& strokes) {
-  bool down = false;
-  for (const Stroke& s : strokes) {
-    if (!down) {
-      recorder.play(s);
-    } else {
-      for (int i = 1; i <= s.frames; ++i) {
-        const float t = float(i) / float(s.frames);
-        recorder.frameWith(eng::TouchPhase::Moved, s.from + (s.to - s.from) * t, true);
-      }
-      if (s.lift) recorder.frameWith(eng::TouchPhase::Ended, s.to, true);
-    }
-    down = !s.lift;
-  }
+  walkBusyMoment(strokes, [&recorder](eng::TouchPhase phase, eng::Vec2 point, bool touch) {
+    recorder.frameWith(phase, point, touch);
+  });
 }
 
 SceneFigures measureScene(Game& game, const SceneCase& c) {

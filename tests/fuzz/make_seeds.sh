@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 assets="${1:-$root/build/release/assets}"
 out="$here/corpus"
-mkdir -p "$out"/{plist,picture,font,store,script}
+mkdir -p "$out"/{plist,picture,font,store,script,frame_dump}
 
 cp "$root"/assets/particles/{ToolDone,Steamer,BackGround}.plist "$out/plist/"
 
@@ -49,3 +49,6 @@ printf 'wait 2.5\ntap 320 900\ndrag 100 200 300 400 0.5\nback\npause\nresume\n' 
 printf '# comment\ndown 1 2\nmove 3 4\nup 5 6\nhost dismiss -1\nhost reward video\n' \
   > "$out/script/host.txt"
 printf 'wait 1e300\ndrag 0 0 1 1 4e7\ntap nan 3\nshot \n' > "$out/script/odd.txt"
+
+# A frame dump of two pictures and three draws (textured, clipped, flat colour).
+/usr/bin/python3 "$here/make_frame_dump.py" "$out/frame_dump/small.dump"
