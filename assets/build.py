@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from pipeline import fonts, manifest, particles, pictures, sounds, stored  # noqa: E402
+from pipeline import atlas, fonts, manifest, particles, pictures, sounds, stored  # noqa: E402
 from pipeline.stamps import StampStore, tree_digest  # noqa: E402
 
 CONTENT_SCALE = 2
@@ -64,6 +64,8 @@ def build(ctx, jobs, store_tool=None):
         try:
             for job in concurrent.futures.as_completed(work):
                 made += job.result()
+            packed, frames, pages = atlas.build(ctx, pool, picture_list, pictures.staged_path)
+            made += packed
         finally:
             ctx.stamps.save()
     picture_names = {p.name for p in picture_list}
@@ -74,13 +76,14 @@ def build(ctx, jobs, store_tool=None):
     keep |= {f"{fonts.FOLDER}/{name}" for name, *_ in fonts.FONTS}
     removed = remove_stale(ctx, keep)
     ctx.stamps.save()
-    # Last: the stored twins of whatever PNGs the steps above built.
+    # Last: the stored twins of whatever PNGs the steps above built (single pictures and atlas pages).
     stored_started = time.monotonic()
+    built_pngs = {k for k in keep if os.path.exists(os.path.join(ctx.out, *k.split("/", 1)))} | set(pages)
     try:
-        stored_names, twins = stored.build(ctx, keep, store_tool, jobs)
+        stored_names, twins = stored.build(ctx, built_pngs, store_tool, jobs)
     finally:
         ctx.stamps.save()
-    rows = manifest.write(ctx, keep, stored_names)
+    rows = manifest.write(ctx, keep, frames, pages, stored_names)
     ctx.log(f"{made} made, {len(keep) - made} up to date, {removed} removed, {len(rows)} files "
             f"in {time.monotonic() - started:.1f} s; {twins} stored twin(s) made in "
             f"{time.monotonic() - stored_started:.1f} s")

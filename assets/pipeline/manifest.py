@@ -1,4 +1,5 @@
 """The manifest of every built file (folder, name, pixel size, what it shows) and the review contact sheets."""
+import base64
 import html
 import json
 import os
@@ -9,13 +10,26 @@ MANIFEST_JSON = "manifest.json"
 MANIFEST_MD = "manifest.md"
 
 
-def entries(ctx, keys):
+def entries(ctx, keys, frames, pages):
+    """A row a built file and a packed picture (its "atlas" names its page; a picture trimmed on a page of its own
+    under its own name counts that file's bytes, one sharing a page 0), and one a shared page."""
     rows = []
     for key in sorted(keys, key=str.lower):
         folder, name = key.split("/", 1)
-        meta = ctx.stamps.meta(key)
+        row = dict(ctx.stamps.meta(key), folder=folder, name=name)
         path = os.path.join(ctx.out, folder, name)
-        rows.append(dict(meta, folder=folder, name=name, bytes=os.path.getsize(path)))
+        if name in frames:
+            row["atlas"] = frames[name]["atlas"]
+        row["bytes"] = os.path.getsize(path) if name not in frames or row["atlas"] == name else 0
+        rows.append(row)
+    for key, facts in sorted(pages.items()):
+        folder, name = key.split("/", 1)
+        if key in keys:
+            continue  # a picture's own page: its row is above
+        rows.append(dict(kind="atlas", folder=folder, name=name, pixels=facts["pixels"], pictures=facts["pictures"],
+                         bytes=os.path.getsize(os.path.join(ctx.out, folder, name)),
+                         shows=f"atlas page of {len(facts['pictures'])} {folder} pictures",
+                         source="assets/pipeline/atlas.py"))
     return rows
 
 
@@ -26,6 +40,8 @@ def _size_text(row):
     if row["kind"] == "sound":
         loop = ", loops" if row["loop"] else ""
         return f"{row['seconds']:.2f} s{loop}, average {row['average_db']:.1f} dBFS, loudest 100 ms {row['loudest_db']:.1f} dBFS"
+    if row["kind"] == "atlas":
+        return f"{row['pixels'][0]}x{row['pixels'][1]} px, {len(row['pictures'])} pictures"
     if row["kind"] == "particles":
         return f"{row['maxParticles']} particles of {row['texture']}{', endless' if row['endless'] else ''}"
     return ""
@@ -38,13 +54,14 @@ def _write_atomic(path, text):
     os.replace(path + ".tmp", path)
 
 
-def write(ctx, keys, stored_names=None):
-    """The content index, the manifest and its readable form. `stored_names` maps a picture to its stored twin."""
-    rows = entries(ctx, keys)
-    index = {"contentScale": float(ctx.scale)}
+def write(ctx, keys, frames, pages, stored_names=None):
+    """The content index, the manifest and its readable form. `frames` and `pages` come from the atlas step,
+    `stored_names` maps a picture file to its stored twin."""
+    rows = entries(ctx, keys, frames, pages)
+    index = {"contentScale": float(ctx.scale), "frames": dict(sorted(frames.items()))}
     if stored_names:
         index["stored"] = dict(sorted(stored_names.items()))
-    _write_atomic(os.path.join(ctx.out, CONTENT_JSON), json.dumps(index) + "\n")
+    _write_atomic(os.path.join(ctx.out, CONTENT_JSON), json.dumps(index, separators=(",", ":")) + "\n")
     _write_atomic(os.path.join(ctx.out, MANIFEST_JSON),
                   json.dumps({"contentScale": float(ctx.scale), "files": rows}, indent=1) + "\n")
     total = sum(row["bytes"] for row in rows)
@@ -58,7 +75,19 @@ def write(ctx, keys, stored_names=None):
     return rows
 
 
-def _sheet_svg(folder, rows):
+def _data_uri(path):
+    kind = "jpeg" if path.lower().endswith(".jpg") else "png"
+    with open(path, "rb") as f:
+        return f"data:image/{kind};base64,{base64.b64encode(f.read()).decode('ascii')}"
+
+
+def _picture_path(ctx, row):
+    """A packed picture's own file is in the work folder (the output holds its page)."""
+    staged = os.path.join(ctx.work, "pictures", row["folder"], row["name"])
+    return staged if os.path.exists(staged) else os.path.join(ctx.out, row["folder"], row["name"])
+
+
+def _sheet_svg(ctx, folder, rows):
     tile, label, columns, pad = 220, 34, 6, 12
     count = len(rows)
     rows_needed = (count + columns - 1) // columns
@@ -79,7 +108,7 @@ def _sheet_svg(folder, rows):
         w, h = row["pixels"]
         fit = min(tile / w, tile / h)
         iw, ih = w * fit, h * fit
-        href = html.escape(f"{folder}/{row['name']}")
+        href = _data_uri(_picture_path(ctx, row))
         parts.append(f'<rect x="{x}" y="{y}" width="{tile}" height="{tile}" fill="url(#chk)"/>')
         parts.append(f'<image x="{x + (tile - iw) / 2:.1f}" y="{y + (tile - ih) / 2:.1f}" width="{iw:.1f}" '
                      f'height="{ih:.1f}" xlink:href="{href}"/>')
@@ -101,10 +130,9 @@ def contact_sheets(ctx, rows, sheet_dir):
             by_folder.setdefault(row["folder"], []).append(row)
     made = []
     for folder, folder_rows in sorted(by_folder.items()):
-        # librsvg loads only pictures beside or below the SVG, so the sheet's SVG sits in the output root.
-        svg_path = os.path.join(ctx.out, f".contact-{folder}.svg")
+        svg_path = os.path.join(ctx.work, f".contact-{folder}.svg")
         with open(svg_path, "w", encoding="utf-8") as f:
-            f.write(_sheet_svg(folder, folder_rows))
+            f.write(_sheet_svg(ctx, folder, folder_rows))
         png_path = os.path.join(sheet_dir, f"contact-{folder}.png")
         subprocess.run(["rsvg-convert", "-o", png_path, svg_path], check=True, capture_output=True)
         os.remove(svg_path)

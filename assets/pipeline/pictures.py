@@ -104,9 +104,17 @@ def svg_facts(svg_text, path):
     return width, height, (title.group(1).strip() if title else "")
 
 
+def staged_path(ctx, picture):
+    """Where a picture is rendered: JPEG backdrops straight into the output, PNGs into the work folder, from where
+    the atlas step packs them into pages or copies them out."""
+    if picture.name.lower().endswith(".jpg"):
+        return os.path.join(ctx.out, picture.folder, picture.name)
+    return os.path.join(ctx.work, "pictures", picture.folder, picture.name)
+
+
 def render(ctx, picture):
     """Renders one picture unless its stamp is current; returns True when it rendered."""
-    out_path = os.path.join(ctx.out, picture.folder, picture.name)
+    out_path = staged_path(ctx, picture)
     with open(picture.svg_path, "rb") as f:
         svg_bytes = f.read()
     hash_value = digest(RENDER_VERSION, str(ctx.scale), svg_bytes)

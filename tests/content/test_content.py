@@ -69,6 +69,8 @@ class Content(unittest.TestCase):
                 into.setdefault(entry, []).append(folder)
         with open(os.path.join(cls.root, "manifest.json"), encoding="utf-8") as f:
             cls.manifest = {(row["folder"], row["name"]): row for row in json.load(f)["files"]}
+        with open(os.path.join(cls.root, "content.json"), encoding="utf-8") as f:
+            cls.frames = json.load(f).get("frames", {})
         cls.plists = {}
         for name in cls.names:
             if name.endswith(".plist") and cls.resolve(name):
@@ -77,7 +79,9 @@ class Content(unittest.TestCase):
 
     @classmethod
     def resolve(cls, name):
-        """The engine's lookup: the first search folder holding the name wins."""
+        """The engine's lookup: a packed picture's page, else the first search folder holding the name."""
+        if name in cls.frames:
+            name = cls.frames[name]["atlas"]
         folders = cls.found.get(name)
         return os.path.join(cls.root, folders[0], name) if folders else None
 
@@ -108,7 +112,8 @@ class Content(unittest.TestCase):
 
     def test_every_built_file_is_a_name_the_game_uses(self):
         textures = {p["textureFileName"] for p in self.plists.values()}
-        allowed = set(self.names) | textures | {"arial.ttf.LICENSE.txt"}
+        pages = {frame["atlas"] for frame in self.frames.values()}
+        allowed = set(self.names) | textures | pages | {"arial.ttf.LICENSE.txt"}
         unknown = sorted(n for n in self.found if n not in allowed)
         self.assertEqual(unknown, [], "built files no code or effect names (misspelt?)")
 
@@ -178,7 +183,7 @@ class Content(unittest.TestCase):
         from pipeline import particles  # the one list of keys the engine reads
         endless = {"BackGround.plist", "showerParticle.plist", "Steamer.plist", "ToolStar.plist", "Lemon.plist"}
         for name, data in self.plists.items():
-            picture_names = set(self.found)
+            picture_names = set(self.found) | set(self.frames)
             self.assertEqual(particles.check(name, data, picture_names), [], name)
             self.assertEqual(data["duration"] == -1, name in endless, f"{name}: endless or not")
 
@@ -187,6 +192,43 @@ class Content(unittest.TestCase):
                                 capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertRegex(result.stdout, r"\] 0 made,", "an unchanged build remade files (a source is not deterministic?)")
+
+    def test_packed_pictures_keep_their_pixels_place_and_size(self):
+        """Each folder's first page, texel by texel, against the pictures as rendered (in the build's work folder):
+        the rectangle holds the picture's box, everything outside the box is transparent, the edges repeat outwards,
+        and offset and original put the box back where it was."""
+        from pipeline import atlas
+        work = os.path.join(self.root.rstrip("/") + "-work", "pictures")
+        by_page = {}
+        for name, frame in self.frames.items():
+            by_page.setdefault(frame["atlas"], []).append(name)
+        first_pages = sorted(p for p in by_page if re.fullmatch(r"atlas-.+-0\.png", p))
+        self.assertGreater(len(first_pages), 5)
+        for page in first_pages + ["Level_1.png"]:
+            pw, ph, pixels = atlas.read_rgba(self.resolve(page))
+            for name in by_page.get(page, []):
+                folder = os.path.basename(os.path.dirname(self.resolve(name)))
+                self.check_frame(name, self.frames[name], (pw, ph, pixels), os.path.join(work, folder, name))
+
+    def check_frame(self, name, frame, page, source_path):
+        from pipeline import atlas
+        pw, ph, pixels = page
+        sw, sh, source = atlas.read_rgba(source_path)
+        x, y, w, h = frame["rect"]
+        self.assertEqual(frame["original"], [sw, sh], name)
+        bx, by = frame["offset"][0] + (sw - w) / 2, (sh - h) / 2 - frame["offset"][1]
+        self.assertTrue(bx == int(bx) and by == int(by) and 0 <= bx <= sw - w and 0 <= by <= sh - h, name)
+        self.assertTrue(1 <= x and x + w + 1 <= pw and 1 <= y and y + h + 1 <= ph, f"{name} is not inside its page")
+        bx, by = int(bx), int(by)
+
+        def row(data, width, left, top, count):
+            return data[(top * width + left) * 4:(top * width + left + count) * 4]
+        for r in range(h):
+            self.assertEqual(row(pixels, pw, x, y + r, w), row(source, sw, bx, by + r, w), f"{name} row {r}")
+        self.assertEqual(row(pixels, pw, x - 1, y, 1), row(source, sw, bx, by, 1), f"{name}: left edge not repeated")
+        self.assertEqual(row(pixels, pw, x, y + h, w), row(source, sw, bx, by + h - 1, w), f"{name}: bottom edge")
+        inside = sum(row(source, sw, bx, by + r, w)[3::4].count(0) for r in range(h))
+        self.assertEqual(source[3::4].count(0), inside + sw * sh - w * h, f"{name}: trimmed away visible texels")
 
     def test_font_is_truetype_with_its_licence(self):
         path = self.resolve("arial.ttf")

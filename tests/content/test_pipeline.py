@@ -83,6 +83,65 @@ class Stamps(unittest.TestCase):
             self.assertEqual(StampStore(path).keys(), [])
 
 
+class AtlasPacking(unittest.TestCase):
+    def test_the_box_keeps_one_clear_texel_where_the_picture_has_room(self):
+        from pipeline import atlas
+        cases = [  # (visible texels (x, y) in a 6 x 4 picture, expected box)
+            ({(2, 1)}, (1, 0, 3, 3)),
+            ({(0, 0), (5, 3)}, (0, 0, 6, 4)),
+            ({(5, 2), (4, 2)}, (3, 1, 3, 3)),
+            (set(), None),
+        ]
+        for visible, box in cases:
+            rgba = bytearray(6 * 4 * 4)
+            for x, y in visible:
+                rgba[(y * 6 + x) * 4 + 3] = 1
+            self.assertEqual(atlas.content_box(6, 4, bytes(rgba)), box, visible)
+
+    def test_pages_hold_every_item_without_overlap_inside_the_limits(self):
+        from pipeline import atlas
+        import random
+        rng = random.Random(3)
+        sizes = {f"P{i}.png": (rng.randint(3, 900), rng.randint(3, 900)) for i in range(120)}
+        sizes["Tall.png"] = (300, 3000)
+        pages = atlas.pack(list(sizes), lambda n: sizes[n])
+        self.assertEqual(sorted(n for p in pages for n, _, _ in p.placed), sorted(sizes))
+        for page in pages:
+            boxes = [(x, y, *sizes[n]) for n, x, y in page.placed]
+            for i, (x, y, w, h) in enumerate(boxes):
+                self.assertTrue(x >= 0 and y >= 0 and x + w <= page.width and y + h <= page.height)
+                self.assertLessEqual(max(page.width, page.height), atlas.PAGE_LIMIT)
+                for ox, oy, ow, oh in boxes[i + 1:]:
+                    self.assertFalse(x < ox + ow and ox < x + w and y < oy + oh and oy < y + h, (x, y, ox, oy))
+
+    def test_the_edges_repeat_outwards_and_the_frame_puts_the_box_back(self):
+        from pipeline import atlas
+        source = atlas.Source("A.png", "")
+        source.width, source.height = 5, 4
+        source.rgba = bytes(range(80))
+        source.box = (1, 1, 2, 2)
+        page = atlas.compose(6, 5, [(source.rgba, 5, source.box, 2, 1)])
+        texel = lambda data, width, x, y: data[(y * width + x) * 4:(y * width + x + 1) * 4]
+        self.assertEqual(texel(page, 6, 2, 1), texel(source.rgba, 5, 1, 1))
+        self.assertEqual(texel(page, 6, 1, 0), texel(source.rgba, 5, 1, 1))  # the corner repeated
+        self.assertEqual(texel(page, 6, 4, 3), texel(source.rgba, 5, 2, 2))  # right of the bottom-right texel
+        frame = atlas.frame_of(source, "p.png", 2, 1)
+        self.assertEqual(frame["offset"], [-0.5, 0.0])  # box centre (2, 2) against (2.5, 2), y up
+        self.assertEqual(frame["original"], [5, 4])
+
+    def test_big_numbered_kinds_stand_alone_and_small_ones_share(self):
+        from pipeline import atlas
+        def sources(stem, count, w, h):
+            made = []
+            for i in range(1, count + 1):
+                s = atlas.Source(f"{stem}{i}.png", "")
+                s.box = (0, 0, w, h)
+                made.append(s)
+            return made
+        alone = atlas.variants(sources("Use", 10, 500, 400) + sources("Thumb", 10, 200, 200) + sources("Big", 3, 900, 900))
+        self.assertEqual(alone, {f"Use{i}.png" for i in range(1, 11)})
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)

@@ -122,10 +122,9 @@ TEST_F(ItemStripTest, NewPicturesAndLocksForAnotherCategory) {
   scene->locks.FreeCategory(2);
   scene->OpenCategory(2);
   for (int item = 1; item <= 10; ++item) {
-    const auto texture = strip()->item(item)->getRendererNormal()->getTexture();
-    ASSERT_NE(texture, nullptr) << item;
-    const std::string name = "Level_" + std::to_string(item) + ".png";
-    EXPECT_TRUE(texture->path().ends_with("/" + name)) << texture->path();
+    const eng::SpriteFrame& frame = strip()->item(item)->getRendererNormal()->getSpriteFrame();
+    ASSERT_TRUE(frame.valid()) << item;
+    EXPECT_EQ(frame.name, "Level_" + std::to_string(item) + ".png");
     EXPECT_FALSE(strip()->IsBadgeShown(item)) << item;
     EXPECT_EQ(strip()->item(item)->getContentSize(), eng::Size(100, 100));  // hit area kept
   }

@@ -67,7 +67,7 @@ TEST_F(LimbPairTest, PairIsPlacedMirroredAndChangesPictureTogether) {
   pair.setTexture("Btn_Next.png");
   for (eng::Sprite* sprite : {pair.primary, pair.second}) {
     ASSERT_NE(sprite->getTexture(), nullptr);
-    EXPECT_TRUE(sprite->getTexture()->path().ends_with("/Btn_Next.png"));
+    EXPECT_TRUE(sprite->getSpriteFrame().name == "Btn_Next.png");
   }
   EXPECT_FLOAT_EQ(pair.second->getScaleX(), -1.192f);
   pair.setOpacity(0);

@@ -25,8 +25,8 @@ void MehndiTest::openMehndi(bool hands, int width, int height, int unlockLevel, 
 
 bool MehndiTest::shows(const eng::Sprite* sprite, const std::string& file) {
   eng::SpriteFrame frame = eng::director().getTextureCache().getFrame(file);
-  return frame.valid() && sprite->getTexture() == frame.texture &&
-         sprite->getTextureRect() == frame.rect;
+  return frame.valid() && sprite->getSpriteFrame().name == file &&
+         sprite->getTexture() == frame.texture;
 }
 
 bool MehndiTest::waitForTray(int k, double seconds) {

@@ -31,8 +31,7 @@ struct Placed {
 };
 
 Placed Load(const LimbPicture& picture) {
-  return {ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/HandClean/" + picture.file),
-          picture.position};
+  return {ReadBuiltPicture("HandClean", picture.file), picture.position};
 }
 
 void ExpectOnLimb(const Placed& limb, const std::vector<eng::Vec2>& points, const char* what) {
@@ -60,9 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Limbs, CleanPictures, ::testing::Values(true, false));
 TEST(CleanPictures, EachNailDirtLiesOnItsNail) {
   for (int i = 0; i < kNailCount; ++i) {
     const std::string n = std::to_string(i + 1);
-    const Placed nail{
-        ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/HandClean/LS_NailDown" + n + ".png"),
-        kNailPos[static_cast<size_t>(i)]};
+    const Placed nail{ReadBuiltPicture("HandClean", "LS_NailDown" + n + ".png"),
+                      kNailPos[static_cast<size_t>(i)]};
     ASSERT_FALSE(nail.image.empty()) << n;
     EXPECT_GT(nail.alphaAt(kNailDirtPos[static_cast<size_t>(i)]), 200) << "nail " << n;
   }

@@ -122,8 +122,8 @@ int ColourGap(eng::Color4B a, eng::Color4B b) {
 bool ShowsPicture(const eng::Sprite* sprite, const std::string& name) {
   if (!sprite) return false;
   const eng::SpriteFrame frame = eng::director().getTextureCache().getFrame(name);
-  return frame.valid() && sprite->getTexture() == frame.texture &&
-         sprite->getSpriteFrame().rect == frame.rect;
+  return frame.valid() && sprite->getSpriteFrame().name == name &&
+         sprite->getTexture() == frame.texture;
 }
 
 }  // namespace wedding

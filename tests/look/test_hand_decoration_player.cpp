@@ -99,8 +99,7 @@ bool DecorationTest::wears(int category, int item) const {
       FormatNumbered(isHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
   auto same = [&](const eng::Sprite* sprite) {
     return sprite->getTexture() == expected->getTexture() &&
-           sprite->getTextureRect().origin.x == expected->getTextureRect().origin.x &&
-           sprite->getTextureRect().origin.y == expected->getTextureRect().origin.y;
+           sprite->getSpriteFrame().name == expected->getSpriteFrame().name;
   };
   return expected->getTexture() && same(pair->primary) && same(pair->second);
 }

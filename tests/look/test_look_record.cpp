@@ -64,11 +64,7 @@ class FaceStackTest : public GameFixture {
 };
 
 bool showsFile(const eng::Sprite* sprite, const std::string& picture) {
-  const auto texture = sprite->getTexture();
-  if (!texture) return false;
-  const std::string& path = texture->path();
-  return path.size() >= picture.size() &&
-         path.compare(path.size() - picture.size(), picture.size(), picture) == 0;
+  return sprite->getSpriteFrame().valid() && sprite->getSpriteFrame().name == picture;
 }
 
 TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {

@@ -141,7 +141,7 @@ TEST_F(MainScreenTest, SoundOffSurvivesLeavingAndReentering) {
   EXPECT_TRUE(musicMuted);
   EXPECT_TRUE(effectsMuted);
   ASSERT_NE(screen->soundButton()->getTexture(), nullptr);
-  EXPECT_NE(screen->soundButton()->getTexture()->path().find("Btn_SoundOff"), std::string::npos);
+  EXPECT_NE(screen->soundButton()->getSpriteFrame().name.find("Btn_SoundOff"), std::string::npos);
 
   driver().wait(kSlideInsDone);
   tapNode(screen->soundButton());

@@ -41,8 +41,7 @@ class MainScreenCaptureTest : public GameFixture {
   eng::Sprite* bride() const {
     for (const auto& child : screen->getChildren()) {
       auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
-      if (sprite && sprite->getTexture() && sprite->getTexture()->path().ends_with("/MainChar.png"))
-        return sprite;
+      if (sprite && sprite->getSpriteFrame().name == "MainChar.png") return sprite;
     }
     return nullptr;
   }

@@ -1,7 +1,7 @@
-// Broken content: every picture (its stored twin too), sound, particle file and the font
-// removed, then cut short, then filled with garbage; and the stored twins alone garbled, which
-// the game names and reads the PNGs instead. Each scene must still build, name each broken file
-// it reaches in a clear line, draw, and play on under touches.
+// Broken content: every picture (atlas pages among them, their stored twins too), sound, particle
+// file and the font removed, then cut short, then filled with garbage; and the stored twins alone
+// garbled, which the game names and reads the PNGs instead. Each scene must still build, name
+// each broken file it reaches in a clear line, draw, and play on under touches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
@@ -79,6 +80,15 @@ const std::map<int, std::string> kSceneNames = {{kMainScreen, "MainScreen"},
                                                 {kDressup, "GirlDressup"},
                                                 {kPhotoShoot, "PhotoShootView"}};
 
+// The file that holds a picture: its atlas page when the content index packs it, else itself.
+std::string FileHolding(const std::string& picture) {
+  const nlohmann::json index =
+      nlohmann::json::parse(readFile(fs::path(WEDDING_ASSET_DIR) / "content.json"), nullptr, false);
+  if (index.is_object() && index.contains("frames") && index["frames"].contains(picture))
+    return index["frames"][picture]["atlas"].get<std::string>();
+  return picture;
+}
+
 // The forms a line about a broken file takes.
 bool clearLineAbout(const std::string& line, const std::string& name) {
   for (const char* form : {"picture unreadable: ", "picture not found: ", "sound unreadable: ",
@@ -130,15 +140,16 @@ TEST_P(BrokenContentTest, EverySceneBuildsNamesItsBrokenFilesAndPlaysOn) {
     }
   }
   // Every scene reached some of its content; the title's own pictures among them.
+  const std::string mainPlay = FileHolding("MainPlay.png");
   if (GetParam() == Damage::TwinsGarbage) {
-    EXPECT_TRUE(named.count("MainPlay.png.pix")) << named.size() << " of " << damaged.size();
+    EXPECT_TRUE(named.count(mainPlay + ".pix")) << named.size() << " of " << damaged.size();
     EXPECT_FALSE(std::any_of(logLines().begin(), logLines().end(), [](const std::string& line) {
       return line.rfind("picture", 0) == 0 && line.find(".png.pix") == std::string::npos;
     })) << "a PNG behind a broken twin was not read";
   } else {
-    EXPECT_TRUE(named.count("MainPlay.png")) << named.size() << " of " << damaged.size();
+    EXPECT_TRUE(named.count(mainPlay)) << named.size() << " of " << damaged.size();
   }
-  EXPECT_GT(named.size(), 60u) << named.size() << " of " << damaged.size();
+  EXPECT_GT(named.size(), 45u) << named.size() << " of " << damaged.size();
   std::printf("%zu of %zu broken files named\n", named.size(), damaged.size());
 }
 

@@ -7,3 +7,7 @@
 
 // An empty image when the file is missing or is not a picture.
 eng::Image ReadPictureFile(const std::string& path);
+
+// A built picture as it was drawn, whole: from its atlas page (the content index says where, and
+// its trimmed margins come back transparent) or from its own file in `folder`. Empty when missing.
+eng::Image ReadBuiltPicture(const std::string& folder, const std::string& name);

@@ -46,10 +46,11 @@ class Sprite : public Node {
   void setSpriteFrame(const SpriteFrame& frame);
   const SpriteFrame& getSpriteFrame() const { return frame_; }
   TexturePtr getTexture() const { return frame_.texture; }
-  // Texture rectangle in design units (origin top-left, y down). It may reach past the
-  // picture's edges: the edge pixels are stretched there (clamp to edge).
+  // The part of the picture to show, in design units of the picture (origin top-left, y down).
+  // For a picture with a texture of its own it may reach past the edges: the edge pixels are
+  // stretched there (clamp to edge). A packed picture shows its page's neighbours there.
   void setTextureRect(const Rect& rect);
-  Rect getTextureRect() const { return frame_.rect; }
+  Rect getTextureRect() const;
   void setFlippedX(bool f) { flipX_ = f; }
   void setFlippedY(bool f) { flipY_ = f; }
   bool isFlippedX() const { return flipX_; }
@@ -61,6 +62,7 @@ class Sprite : public Node {
 
  private:
   SpriteFrame frame_;
+  Vec2 pictureOrigin_;  // the picture's top-left corner in its texture (design units)
   BlendFunc blend_;
   bool flipX_ = false, flipY_ = false;
 };

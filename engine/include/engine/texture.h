@@ -93,12 +93,20 @@ struct SpriteFrame {
   Rect rect;
   Vec2 offset;        // centre of the trimmed rect relative to the centre of the original
   Size originalSize;  // untrimmed content size
+  std::string name;   // the picture's file name, when it came from the texture cache
   bool valid() const { return texture != nullptr; }
+  // The trimmed rect's bottom-left corner in the original box (y up).
+  Vec2 trimmedCorner() const {
+    return {(originalSize.width - rect.size.width) * 0.5f + offset.x,
+            (originalSize.height - rect.size.height) * 0.5f + offset.y};
+  }
 };
 
-// Looks pictures up by bare file name through the search folders (first match wins).
-// Missing or corrupt pictures log one line ("picture not found: NAME" / "picture unreadable:
-// NAME") and give an invalid frame; sprites made from it are empty.
+// Looks pictures up by bare file name: in the atlas pages the content index names, else through
+// the search folders (first match wins). Missing or corrupt pictures log one line ("picture not
+// found: NAME" / "picture unreadable: NAME", NAME being the page for a packed picture) and give an
+// invalid frame; sprites made from it are empty. addImage takes files only: a packed picture has
+// no texture of its own.
 class TextureCache {
  public:
   SpriteFrame getFrame(const std::string& fileName);
@@ -112,13 +120,15 @@ class TextureCache {
   const PictureLoadTimes& loadTimes() const { return loadTimes_; }
   void resetLoadTimes() { loadTimes_ = {}; }
 
- private:
+  // Where the content index puts a packed picture (atlas pixels; see texture_cache.cpp).
   struct AtlasEntry {
     std::string atlas;
     Rect rect;
     Vec2 offset;
     Size original;
   };
+
+ private:
   std::unordered_map<std::string, TexturePtr> textures_;  // by resolved path
   std::unordered_map<std::string, AtlasEntry> atlas_;     // by picture name
   std::unordered_map<std::string, std::string> stored_;   // picture name to its stored file

@@ -205,6 +205,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
   const Rect& r = m.frame.rect;
   const float u0 = r.getMinX() / ts.width, u1 = r.getMaxX() / ts.width;
   const float vTop = r.getMinY() / ts.height, vBottom = r.getMaxY() / ts.height;
+  const Rect shown = quad::trimmedShare(m.frame);
   const Vec2 here =
       m.config.positionType == particles::PositionType::Free ? world.apply(Vec2{}) : getPosition();
   const AffineTransform& moved =
@@ -224,8 +225,11 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
                                   static_cast<uint8_t>(std::lround(clamp01(p.color.g) * 255)),
                                   static_cast<uint8_t>(std::lround(clamp01(p.color.b) * 255)),
                                   static_cast<uint8_t>(std::lround(clamp01(p.color.a) * 255))});
-    const Vec2 bl = corner(-half, -half), br = corner(half, -half);
-    const Vec2 tl = corner(-half, half), tr = corner(half, half);
+    // The particle's square is the picture's original box; its trimmed rect covers `shown` of it.
+    const float x0 = -half + shown.getMinX() * p.size, x1 = -half + shown.getMaxX() * p.size;
+    const float y0 = -half + shown.getMinY() * p.size, y1 = -half + shown.getMaxY() * p.size;
+    const Vec2 bl = corner(x0, y0), br = corner(x1, y0);
+    const Vec2 tl = corner(x0, y1), tr = corner(x1, y1);
     const Vertex quad[4] = {{bl.x, bl.y, u0, vBottom, c.r, c.g, c.b, c.a},
                             {br.x, br.y, u1, vBottom, c.r, c.g, c.b, c.a},
                             {tl.x, tl.y, u0, vTop, c.r, c.g, c.b, c.a},

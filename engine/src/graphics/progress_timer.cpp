@@ -55,8 +55,9 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world) {
   const Color4B color =
       quad::tint(getColor(), getOpacity(), {sc.r, sc.g, sc.b, sprite_->getOpacity()});
   Vertex v[4];
-  quad::frameVertices(sprite_->getSpriteFrame(), sprite_->isFlippedX(), sprite_->isFlippedY(),
-                      world, color, v, part);
+  if (!quad::frameVertices(sprite_->getSpriteFrame(), sprite_->isFlippedX(), sprite_->isFlippedY(),
+                           world, color, v, part))
+    return;  // the revealed part is all trimmed margin
   renderer.drawQuad(sprite_->getTexture().get(), v, sprite_->getBlendFunc());
 }
 

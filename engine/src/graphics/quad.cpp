@@ -1,5 +1,7 @@
 #include "graphics/quad.h"
 
+#include <algorithm>
+
 namespace eng::quad {
 namespace {
 
@@ -19,26 +21,48 @@ Color4B tint(Color3B color, uint8_t opacity, Color4B extra) {
           mul(mul(color.b, extra.b), a), static_cast<uint8_t>(a)};
 }
 
-void frameVertices(const SpriteFrame& frame, bool flipX, bool flipY, const AffineTransform& world,
+bool frameVertices(const SpriteFrame& frame, bool flipX, bool flipY, const AffineTransform& world,
                    Color4B color, Vertex out[4], Part part) {
   const Rect& r = frame.rect;
   const Size texSize = frame.texture ? frame.texture->contentSize() : Size{1, 1};
   const float tw = texSize.width > 0 ? texSize.width : 1.0f;
   const float th = texSize.height > 0 ? texSize.height : 1.0f;
-  // The trimmed rectangle sits in the original box, moved by the offset (y up).
-  const float x0 = (frame.originalSize.width - r.size.width) * 0.5f + frame.offset.x;
-  const float y0 = (frame.originalSize.height - r.size.height) * 0.5f + frame.offset.y;
+  const float ow = frame.originalSize.width, oh = frame.originalSize.height;
+  // The trimmed rectangle sits in the original box, moved by the offset (y up), and mirrors with
+  // the picture. The part is of the original box; what of it the trimmed rectangle holds is drawn.
+  const Vec2 corner = frame.trimmedCorner();
+  float x0 = corner.x, y0 = corner.y;
+  if (flipX) x0 = ow - x0 - r.size.width;
+  if (flipY) y0 = oh - y0 - r.size.height;
+  // The part's span on one axis as 0..1 of the trimmed rectangle (from, length).
+  auto span = [](float lo, float hi, float from, float length, float whole, float& a, float& b) {
+    a = lo > 0 ? std::max(0.0f, (lo * whole - from) / length) : 0.0f;
+    b = hi < 1 ? std::min(1.0f, (hi * whole - from) / length) : 1.0f;
+    return a < b;
+  };
+  float a0 = 0, a1 = 1, b0 = 0, b1 = 1;
+  if (!span(part.min.x, part.max.x, x0, r.size.width, ow, a0, a1) ||
+      !span(part.min.y, part.max.y, y0, r.size.height, oh, b0, b1))
+    return false;
   auto position = [&](float a, float b) {
     return world.apply(Vec2{x0 + a * r.size.width, y0 + b * r.size.height});
   };
   // Texture rows run top to bottom, so the top of the quad (b = 1) takes the rect's top row.
   auto u = [&](float a) { return (r.origin.x + (flipX ? 1 - a : a) * r.size.width) / tw; };
   auto v = [&](float b) { return (r.origin.y + (flipY ? b : 1 - b) * r.size.height) / th; };
-  const Vec2 lo = part.min, hi = part.max;
-  out[0] = vertex(position(lo.x, lo.y), u(lo.x), v(lo.y), color);
-  out[1] = vertex(position(hi.x, lo.y), u(hi.x), v(lo.y), color);
-  out[2] = vertex(position(lo.x, hi.y), u(lo.x), v(hi.y), color);
-  out[3] = vertex(position(hi.x, hi.y), u(hi.x), v(hi.y), color);
+  out[0] = vertex(position(a0, b0), u(a0), v(b0), color);
+  out[1] = vertex(position(a1, b0), u(a1), v(b0), color);
+  out[2] = vertex(position(a0, b1), u(a0), v(b1), color);
+  out[3] = vertex(position(a1, b1), u(a1), v(b1), color);
+  return true;
+}
+
+Rect trimmedShare(const SpriteFrame& frame) {
+  const Rect& r = frame.rect;
+  const float ow = frame.originalSize.width, oh = frame.originalSize.height;
+  if (!(ow > 0) || !(oh > 0) || (r.size.width == ow && r.size.height == oh)) return {0, 0, 1, 1};
+  const Vec2 corner = frame.trimmedCorner();
+  return {corner.x / ow, corner.y / oh, r.size.width / ow, r.size.height / oh};
 }
 
 void rectVertices(const Rect& r, const AffineTransform& world, const Color4B colors[4],

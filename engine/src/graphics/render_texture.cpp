@@ -143,9 +143,10 @@ void RenderTexture::showContent() {
     };
     const float x0 = low(r.getMinX()), y0 = low(r.getMinY());
     const float x1 = high(r.getMaxX(), m.pixelWidth), y1 = high(r.getMaxY(), m.pixelHeight);
-    // Texture rows run up from the bottom here, so the rect's y is the design y.
+    // Texture rows run up from the bottom here, so the rect's y is the design y; the sprite is
+    // flipped to show them upright, which mirrors the offset too.
     frame.rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    frame.offset = {(x0 + x1 - whole.width) / 2, (y0 + y1 - whole.height) / 2};
+    frame.offset = {(x0 + x1 - whole.width) / 2, (whole.height - y0 - y1) / 2};
   }
   sprite_->setSpriteFrame(frame);
 }

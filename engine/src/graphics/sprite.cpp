@@ -47,22 +47,33 @@ void Sprite::setTexture(TexturePtr texture) {
 
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
   frame_ = frame;
+  // Where the picture's top-left corner lies in its texture: a packed picture's trimmed rect
+  // starts its left and top margins after it.
+  const Vec2 corner = frame.trimmedCorner();
+  const float top = frame.originalSize.height - corner.y - frame.rect.size.height;
+  pictureOrigin_ = frame.rect.origin - Vec2{corner.x, top};
   setContentSize(frame.originalSize);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
   // The rectangle becomes the whole picture: untrimmed, content size = rect size.
-  frame_.rect = rect;
+  frame_.rect = {pictureOrigin_ + rect.origin, rect.size};
   frame_.offset = {};
   frame_.originalSize = rect.size;
   setContentSize(rect.size);
+}
+
+Rect Sprite::getTextureRect() const {
+  return {frame_.rect.origin - pictureOrigin_, frame_.rect.size};
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
   if (!frame_.valid() || getOpacity() == 0) return;
   if (frame_.rect.size.width <= 0 || frame_.rect.size.height <= 0) return;  // nothing to show
   Vertex quad[4];
-  quad::frameVertices(frame_, flipX_, flipY_, world, quad::tint(getColor(), getOpacity()), quad);
+  if (!quad::frameVertices(frame_, flipX_, flipY_, world, quad::tint(getColor(), getOpacity()),
+                           quad))
+    return;
   renderer.drawQuad(frame_.texture.get(), quad, blend_);
 }
 

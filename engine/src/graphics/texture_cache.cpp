@@ -8,13 +8,15 @@
 //                            "offset": [x, y], "original": [w, h]}}}
 // Rect, offset and original are in atlas pixels; rect has its origin at the atlas's top-left
 // corner with y down, offset is the trimmed rect's centre relative to the original's centre
-// with y up. "frames" and every field but "atlas" and "rect" are optional.
+// with y up. "frames" and every field but "atlas" and "rect" are optional. An entry that is not
+// this shape is logged and left out: that picture alone is missing.
 //
 //   "stored": {"name.png": "name.png.pix"}
 // names the stored form of a built picture (see graphics/picture_stored.h), which the cache
 // reads instead when it is there and whole, and the PNG when not.
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -26,14 +28,40 @@ namespace {
 
 constexpr const char* kContentIndex = "content.json";
 
-Rect rectFrom(const nlohmann::json& v) {
-  if (!v.is_array() || v.size() != 4) return {};
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+bool isNumbers(const nlohmann::json& v, size_t count) {
+  if (!v.is_array() || v.size() != count) return false;
+  for (const auto& n : v)
+    if (!n.is_number()) return false;
+  return true;
 }
 
-Vec2 pairFrom(const nlohmann::json& v) {
-  if (!v.is_array() || v.size() != 2) return {};
-  return {v[0].get<float>(), v[1].get<float>()};
+float at(const nlohmann::json& v, size_t i) {
+  return v[i].get<float>();
+}
+
+// One frame of the index; nothing when a field is missing or not the numbers it should be.
+std::optional<TextureCache::AtlasEntry> entryFrom(const nlohmann::json& f) {
+  if (!f.is_object()) return std::nullopt;
+  const auto atlas = f.find("atlas"), rect = f.find("rect");
+  if (atlas == f.end() || !atlas->is_string() || atlas->get<std::string>().empty())
+    return std::nullopt;
+  if (rect == f.end() || !isNumbers(*rect, 4)) return std::nullopt;
+  TextureCache::AtlasEntry e;
+  e.atlas = atlas->get<std::string>();
+  e.rect = {at(*rect, 0), at(*rect, 1), at(*rect, 2), at(*rect, 3)};
+  if (!(e.rect.origin.x >= 0 && e.rect.origin.y >= 0 && e.rect.size.width > 0 &&
+        e.rect.size.height > 0))
+    return std::nullopt;
+  e.original = e.rect.size;
+  if (const auto o = f.find("offset"); o != f.end()) {
+    if (!isNumbers(*o, 2)) return std::nullopt;
+    e.offset = {at(*o, 0), at(*o, 1)};
+  }
+  if (const auto o = f.find("original"); o != f.end()) {
+    if (!isNumbers(*o, 2) || !(at(*o, 0) > 0) || !(at(*o, 1) > 0)) return std::nullopt;
+    e.original = {at(*o, 0), at(*o, 1)};
+  }
+  return e;
 }
 
 // The browser build preloads the PNGs alone (it has no LZ4 decoder).
@@ -71,23 +99,21 @@ void TextureCache::reloadContentIndex() {
     return;
   }
   try {
-    float scale = index.value("contentScale", 1.0f);
-    contentScale_ = scale > 0 ? scale : 1.0f;
-    if (index.contains("frames") && index["frames"].is_object()) {
-      for (const auto& [name, f] : index["frames"].items()) {
-        AtlasEntry e{f.at("atlas").get<std::string>(), rectFrom(f.at("rect")), {}, {}};
-        if (f.contains("offset")) e.offset = pairFrom(f["offset"]);
-        Vec2 original = f.contains("original") ? pairFrom(f["original"])
-                                               : Vec2{e.rect.size.width, e.rect.size.height};
-        e.original = {original.x, original.y};
-        atlas_[name] = e;
-      }
-    }
+    const nlohmann::json scale = index.value("contentScale", nlohmann::json(1.0));
+    contentScale_ = scale.is_number() && scale.get<float>() > 0 ? scale.get<float>() : 1.0f;
     readStoredNames(index, stored_);
   } catch (const nlohmann::json::exception&) {
     log("content index unreadable: %s", kContentIndex);
-    atlas_.clear();
     stored_.clear();
+  }
+  const auto frames = index.find("frames");
+  if (frames == index.end() || !frames->is_object()) return;
+  for (const auto& [name, f] : frames->items()) {
+    std::optional<AtlasEntry> entry = entryFrom(f);
+    if (entry)
+      atlas_[name] = *entry;
+    else
+      log("content index entry unreadable: %s", name.c_str());  // the picture alone is missing
   }
 }
 
@@ -132,17 +158,20 @@ TexturePtr TextureCache::addFile(const std::string& fileName, const std::string&
 }
 
 SpriteFrame TextureCache::atlasFrame(const std::string& fileName, const AtlasEntry& entry) {
-  TexturePtr atlas = addImage(entry.atlas);
-  if (!atlas) {
-    reportOnce("picture unreadable", fileName);
-    return {};
-  }
-  float k = 1.0f / contentScale_;
+  TexturePtr atlas = addImage(entry.atlas);  // a missing or broken page is named there, once
+  if (!atlas) return {};
+  const float k = 1.0f / contentScale_;
   SpriteFrame frame;
   frame.texture = atlas;
+  frame.name = fileName;
   frame.rect = {entry.rect.origin * k, entry.rect.size * k};
   frame.offset = entry.offset * k;
   frame.originalSize = entry.original * k;
+  const Size page = atlas->contentSize();
+  if (frame.rect.getMaxX() > page.width || frame.rect.getMaxY() > page.height) {
+    reportOnce("content index entry outside its page", fileName);
+    return {};
+  }
   return frame;
 }
 
@@ -153,6 +182,7 @@ SpriteFrame TextureCache::getFrame(const std::string& fileName) {
   if (!texture) return {};
   SpriteFrame frame;
   frame.texture = texture;
+  frame.name = fileName;
   frame.rect = {Vec2{}, texture->contentSize()};
   frame.originalSize = texture->contentSize();
   return frame;
