@@ -30,10 +30,8 @@ bool frameVertices(const SpriteFrame& frame, bool flipX, bool flipY, const Affin
   const float ow = frame.originalSize.width, oh = frame.originalSize.height;
   // The trimmed rectangle sits in the original box, moved by the offset (y up), and mirrors with
   // the picture. The part is of the original box; what of it the trimmed rectangle holds is drawn.
-  const Vec2 corner = frame.trimmedCorner();
-  float x0 = corner.x, y0 = corner.y;
-  if (flipX) x0 = ow - x0 - r.size.width;
-  if (flipY) y0 = oh - y0 - r.size.height;
+  const float x0 = (ow - r.size.width) * 0.5f + (flipX ? -frame.offset.x : frame.offset.x);
+  const float y0 = (oh - r.size.height) * 0.5f + (flipY ? -frame.offset.y : frame.offset.y);
   // The part's span on one axis as 0..1 of the trimmed rectangle (from, length).
   auto span = [](float lo, float hi, float from, float length, float whole, float& a, float& b) {
     a = lo > 0 ? std::max(0.0f, (lo * whole - from) / length) : 0.0f;

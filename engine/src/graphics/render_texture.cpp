@@ -146,7 +146,7 @@ void RenderTexture::showContent() {
     // Texture rows run up from the bottom here, so the rect's y is the design y; the sprite is
     // flipped to show them upright, which mirrors the offset too.
     frame.rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    frame.offset = {(x0 + x1 - whole.width) / 2, (whole.height - y0 - y1) / 2};
+    frame.offset = {(x0 + x1 - whole.width) / 2, -((y0 + y1 - whole.height) / 2)};
   }
   sprite_->setSpriteFrame(frame);
 }
