@@ -36,7 +36,9 @@ class LimbPairs : public ::testing::TestWithParam<LimbPairCase> {};
 
 TEST_P(LimbPairs, TheTwoLimbsDoNotOverlap) {
   const LimbPairCase& c = GetParam();
-  const eng::Image image = ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/" + c.file);
+  const std::string file = c.file;
+  const eng::Image image =
+      ReadBuiltPicture(file.substr(0, file.find('/')), file.substr(file.find('/') + 1));
   ASSERT_FALSE(image.empty()) << c.file;
   const float w = static_cast<float>(image.width) / kContentScale;
   const float h = static_cast<float>(image.height) / kContentScale;
