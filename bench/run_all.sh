@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every performance figure of the game in one run: scene changes (read, decode, upload, build),
-# busy-moment CPU and frame time with draw calls, peak RSS and texture memory per scene, launch
-# to first frame, the built content's size, the game binary's peak RSS on the headless backend
-# with and without --draw-every-frame, the engine benchmarks and the peer comparison.
+# busy-moment CPU and frame time with draw calls, peak RSS and texture memory per scene (in one
+# process and each in its own, with where the memory is), launch to first frame, the built
+# content's size, the game binary's peak RSS on the headless backend with and without
+# --draw-every-frame, the engine benchmarks and the peer comparison.
 #   bench/run_all.sh [BUILD_DIR]      (default build/release; built by the normal build)
 #   BENCH_PEERS=0 bench/run_all.sh    skips the peer comparisons (a few minutes on llvmpipe)
 #   PEER_FRAMES=N, PEER_OUT=DIR         timed frames per peer line, where its dumps and PNGs go
@@ -15,6 +16,8 @@ bench=$build/bench
 echo "# $(nproc) cores, $(uname -r), $(date -u +%FT%TZ), build $build"
 echo "## scenes at 1080x2340 headless (ms; cpu/f = main thread CPU per frame, frame/f = until drawn)"
 "$bench/bench_scenes"
+echo "## memory per scene, each in a process of its own (main screen, level screen, then the scene)"
+"$bench/bench_scenes" --each
 
 echo "## the game binary: peak RSS of a 3 s main-screen run at 1080x2340"
 data=$(mktemp -d)

@@ -5,7 +5,11 @@
 // memory per scene; launch to first frame; the size of the built content.
 //
 //   bench_scenes [--shots DIR]   (DIR gets a screenshot of every scene after its busy moment)
+//   bench_scenes --each          every scene's memory in a process of its own
+//   bench_scenes --scene NAME    one scene's memory (main screen, level screen, then NAME)
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +32,7 @@
 #include "headless/headless.h"
 #include "host/host_channel.h"
 #include "host/recording_channel.h"
+#include "memory_figures.h"
 #include "scene_cases.h"
 
 namespace wedding::bench {
@@ -56,18 +61,6 @@ double threadCpuMs() {
 constexpr int kWidth = 1080, kHeight = 2340;
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// Peak resident set since the last reset, in MiB (VmHWM; writing 5 to clear_refs resets it).
-double peakRssMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-void resetPeakRss() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 using Game = GameSession;
 Game launchGame() {
   return launchSession(kWidth, kHeight);
@@ -83,7 +76,8 @@ struct SceneFigures {
   double cpuMs = 0, frameMs = 0;  // medians over the busy moment
   double processMs = 0;           // median CPU per frame of all threads (the rasteriser's too)
   int drawCalls = 0;              // the most in one frame of the busy moment
-  double rssMiB = 0, textureMiB = 0, texturePeakMiB = 0;
+  double textureMiB = 0, texturePeakMiB = 0;
+  MemoryFigures memory;  // at the end of the busy moment; its peak since the change began
 };
 
 double median(std::vector<double> v) {
@@ -150,37 +144,126 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   f.frameMs = median(recorder.frame);
   f.processMs = median(recorder.process);
   f.drawCalls = recorder.mostDrawCalls;
-  f.rssMiB = peakRssMiB();
+  f.memory = memoryNow();
   f.textureMiB = eng::Texture::memory().live / kMiB;
   f.texturePeakMiB = eng::Texture::memory().peak / kMiB;
   return f;
 }
 
-void printScenes(const std::string& shots) {
-  Game game = launchGame();
-  eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
+// The scene table: the change, the busy moment, the peak resident set and texture memory.
+void printSceneHeader() {
   // decode: on any thread; main: the main thread decoding or waiting for a worker; build: the
   // rest of the change (scene code, drawing); first: the first frame with its uploads; cpu/f:
   // the main thread per busy frame; all/f: every thread (rasteriser included); frame/f: wall.
   std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s | %6s %6s %8s %5s | %6s %6s %7s\n", "scene",
               "change", "read", "decode", "main", "upload", "build", "first", "pics", "cpu/f",
               "all/f", "frame/f", "draws", "rssMiB", "texMiB", "texPeak");
+}
+
+void printSceneRow(const char* name, const SceneFigures& f) {
+  std::printf(
+      "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5d | %6.2f %6.1f %8.2f %5d | %6.0f %6.1f "
+      "%7.1f\n",
+      name, f.totalMs, f.readMs, f.decodeMs, f.waitMs, f.uploadMs, f.buildMs, f.firstFrameMs,
+      f.pictures, f.cpuMs, f.processMs, f.frameMs, f.drawCalls, f.memory.peak, f.textureMiB,
+      f.texturePeakMiB);
+}
+
+// Where the memory is at the end of the busy moment (MiB): the peak resident set (the whole
+// process's when the scene has one of its own), the peak since the scene change began, the
+// resident set, malloc's bytes in use and held free, the rest of the anonymous pages (the GL
+// driver's own mappings, thread stacks), file-backed pages (libraries), malloc arenas; texture
+// memory live and its peak since the change began (the previous scene's textures included).
+void printMemoryHeader() {
+  std::printf("%-12s %7s %6s %6s | %6s %6s %6s %6s %6s | %6s %7s\n", "scene", "rssPeak", "since",
+              "rss", "heap", "free", "driver", "files", "arenas", "texMiB", "texPeak");
+}
+
+void printMemoryRow(const char* name, double peak, const SceneFigures& f) {
+  const MemoryFigures& m = f.memory;
+  std::printf("%-12s %7.0f %6.0f %6.0f | %6.0f %6.0f %6.0f %6.0f %6d | %6.1f %7.1f\n", name, peak,
+              m.peak, m.rss, m.heapUsed, m.heapFree, m.other(), m.files(), m.arenas, f.textureMiB,
+              f.texturePeakMiB);
+}
+
+// Opens a scene as the level screen does; false when no screen is registered for it.
+bool visitScene(Game& game, const SceneCase& c, SceneFigures& f) {
+  const eng::Scene* before = eng::director().getRunningScene();
+  f = measureScene(game, c);
+  return eng::director().getRunningScene() != before;
+}
+
+// One process visits every scene in turn, as one long play-through does.
+void printScenes(const std::string& shots) {
+  Game game = launchGame();
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
+  printSceneHeader();
+  std::vector<std::pair<const char*, SceneFigures>> visited;
   for (const SceneCase& c : sceneCases()) {
-    const eng::Scene* before = eng::director().getRunningScene();
-    SceneFigures f = measureScene(game, c);
-    if (eng::director().getRunningScene() == before) {
+    SceneFigures f;
+    if (!visitScene(game, c, f)) {
       std::printf("%-12s (no screen registered for scene %d)\n", c.name, c.sceneNo);
       continue;
     }
-    std::printf(
-        "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5d | %6.2f %6.1f %8.2f %5d | %6.0f %6.1f "
-        "%7.1f\n",
-        c.name, f.totalMs, f.readMs, f.decodeMs, f.waitMs, f.uploadMs, f.buildMs, f.firstFrameMs,
-        f.pictures, f.cpuMs, f.processMs, f.frameMs, f.drawCalls, f.rssMiB, f.textureMiB,
-        f.texturePeakMiB);
+    printSceneRow(c.name, f);
+    visited.emplace_back(c.name, f);
     if (!shots.empty()) game.driver->shot(shots + "/" + std::to_string(c.sceneNo) + ".png");
   }
   endGame(game);
+  std::printf("## memory of the same run, per scene (MiB)\n");
+  printMemoryHeader();
+  for (const auto& [name, f] : visited) printMemoryRow(name, f.memory.peak, f);
+}
+
+// One scene in a process of its own, reached the way a player reaches it: the main screen, the
+// level screen, then the scene. The peak is the whole process's since launch.
+int printSceneAlone(const std::string& name) {
+  std::vector<SceneCase> path;
+  for (const SceneCase& c : sceneCases()) {
+    if (c.sceneNo == kMainScreen || c.sceneNo == kLevelScreen || name == c.name) path.push_back(c);
+    if (name == c.name) break;
+  }
+  if (path.empty() || name != path.back().name) {
+    std::fprintf(stderr, "no scene case named %s\n", name.c_str());
+    return 2;
+  }
+  Game game = launchGame();
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
+  double peak = memoryNow().peak;
+  SceneFigures f;
+  for (const SceneCase& c : path) {
+    if (!visitScene(game, c, f)) {
+      std::printf("%-12s (no screen registered for scene %d)\n", c.name, c.sceneNo);
+      endGame(game);
+      return 0;
+    }
+    peak = std::max(peak, f.memory.peak);  // each change restarts the kernel's high-water mark
+  }
+  endGame(game);
+  printMemoryRow(name.c_str(), peak, f);
+  return 0;
+}
+
+// Every scene in a child process of its own (this program again with --scene NAME).
+int printEachScene() {
+  printMemoryHeader();
+  std::fflush(stdout);
+  int failed = 0;
+  for (const SceneCase& c : sceneCases()) {
+    const pid_t child = fork();
+    if (child == 0) {
+      execl("/proc/self/exe", "bench_scenes", "--scene", c.name, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      std::printf("%-12s (its process failed)\n", c.name);
+      ++failed;
+    }
+    std::fflush(stdout);
+  }
+  return failed == 0 ? 0 : 1;
 }
 
 // Launch to first frame: the first in the process makes the GL context (cold), the others
@@ -224,8 +307,12 @@ void printContentSize() {
 int main(int argc, char** argv) {
   eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});  // figures only
   std::string shots;
-  for (int i = 1; i + 1 < argc; ++i)
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--each") == 0) return wedding::bench::printEachScene();
+    if (i + 1 >= argc) break;
+    if (std::strcmp(argv[i], "--scene") == 0) return wedding::bench::printSceneAlone(argv[i + 1]);
     if (std::strcmp(argv[i], "--shots") == 0) shots = argv[i + 1];
+  }
   wedding::bench::printLaunch();
   wedding::bench::printScenes(shots);
   wedding::bench::printContentSize();

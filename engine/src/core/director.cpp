@@ -32,6 +32,7 @@ uint64_t currentFrame() {
 Director& Director::get() {
   // Never destroyed: scenes and nodes still alive at exit unregister through it safely.
   static Director* instance = [] {
+    internal::boundAllocatorCaching();
     auto* d = new Director();
     d->impl_ = std::make_shared<Impl>();
     return d;
@@ -99,6 +100,9 @@ void Director::swapInScene(std::shared_ptr<Scene> scene) {
     observer(d.running.get());
   }
   old.reset();  // released only now, after the new scene is in place
+  // Pictures only the old scene drew go with it, before the new scene's first frame uploads its
+  // own; the ones the new scene holds stay cached.
+  textures_.removeUnusedTextures();
 }
 
 void Director::startPendingScene() {

@@ -1,6 +1,7 @@
 #include "graphics/picture_decoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <system_error>
@@ -39,10 +40,14 @@ Decoded decode(const std::vector<unsigned char>& bytes) {
   return d;
 }
 
-// A job whose texture is gone before a worker reaches it is skipped.
+// A job whose texture is gone before a worker reaches it is skipped. Results decoded ahead
+// and not yet taken hold room of kAheadBytes; a worker waits while the next job does not fit.
+std::atomic<bool> workersGone{false};  // set at exit: jobs released later have nobody to tell
+
 class Workers {
  public:
   ~Workers() {
+    workersGone = true;
     {
       std::lock_guard lock(mutex);
       stopping = true;
@@ -51,17 +56,14 @@ class Workers {
     for (std::thread& t : threads) t.join();
   }
 
-  // Runs the next queued job on the calling thread; false when the queue is empty.
+  // Runs the next queued job on the calling thread if it fits the room; false when none does.
   bool runOne() {
     std::shared_ptr<Job> job;
     {
       std::lock_guard lock(mutex);
-      while (!job && !queue.empty()) {
-        job = queue.front().lock();
-        queue.pop_front();
-      }
+      job = nextFitting();
     }
-    if (job) job->run();
+    if (job) runReserved(*job);
     return job != nullptr;
   }
 
@@ -70,18 +72,54 @@ class Workers {
       std::lock_guard lock(mutex);
       if (threads.empty() && !unavailable) start();
       if (threads.empty()) return;  // no threads here: the picture decodes when first drawn
-      queue.push_back(job);
+      queue.push_back({job, job->pixelBytes});
     }
     wake.notify_one();
   }
 
+  void giveBack(size_t bytes) {
+    if (bytes == 0) return;
+    {
+      std::lock_guard lock(mutex);
+      held -= std::min(held, bytes);
+    }
+    wake.notify_all();
+  }
+
  private:
+  struct Queued {
+    std::weak_ptr<Job> job;
+    size_t bytes;
+  };
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<std::weak_ptr<Job>> queue;
+  std::deque<Queued> queue;
   std::vector<std::thread> threads;
+  size_t held = 0;  // room reserved by results decoded ahead (under the mutex)
   bool stopping = false;
   bool unavailable = false;
+
+  // The front job with its room reserved, skipping jobs whose texture is gone; nullptr when the
+  // queue is empty or the front does not fit. Called with the mutex held.
+  std::shared_ptr<Job> nextFitting() {
+    while (!queue.empty()) {
+      const Queued& front = queue.front();
+      std::shared_ptr<Job> job = front.job.lock();
+      if (job && held > 0 && held + front.bytes > kAheadBytes) return nullptr;
+      const size_t bytes = front.bytes;
+      queue.pop_front();
+      if (!job) continue;
+      held += bytes;
+      return job;
+    }
+    return nullptr;
+  }
+
+  // The job keeps the room until its result is taken; a job some other thread ran gives it
+  // back at once.
+  void runReserved(Job& job) {
+    if (!job.run(job.pixelBytes)) giveBack(job.pixelBytes);
+  }
 
   // A browser build without threads, or a system refusing more, decodes on the main thread.
   void start() {
@@ -100,15 +138,13 @@ class Workers {
 
   void work() {
     for (;;) {
-      std::weak_ptr<Job> next;
+      std::shared_ptr<Job> job;
       {
         std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return stopping || !queue.empty(); });
+        wake.wait(lock, [&] { return stopping || (job = nextFitting()) != nullptr; });
         if (stopping) return;
-        next = queue.front();
-        queue.pop_front();
       }
-      if (std::shared_ptr<Job> job = next.lock()) job->run();
+      runReserved(*job);
     }
   }
 };
@@ -120,12 +156,17 @@ Workers& workers() {
 
 }  // namespace
 
-bool Job::run() {
+Job::~Job() {
+  if (reserved > 0 && !workersGone) workers().giveBack(reserved);
+}
+
+bool Job::run(size_t reservedBytes) {
   std::vector<unsigned char> input;
   {
     std::lock_guard lock(mutex);
     if (state != State::Queued) return false;
     state = State::Running;
+    reserved = reservedBytes;
     input = std::move(bytes);
   }
   Decoded result = decode(input);
@@ -158,6 +199,12 @@ Decoded Job::take(double& waited) {
     break;
   }
   waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  size_t room = 0;
+  {
+    std::lock_guard lock(mutex);
+    std::swap(room, reserved);
+  }
+  workers().giveBack(room);  // the result leaves the job: workers may decode further ahead
   return std::move(decoded);
 }
 
@@ -169,8 +216,8 @@ bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height) 
   return picture::readSize(bytes.data(), bytes.size(), width, height);
 }
 
-std::shared_ptr<Job> submit(std::vector<unsigned char> bytes) {
-  auto job = std::make_shared<Job>(std::move(bytes));
+std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes) {
+  auto job = std::make_shared<Job>(std::move(bytes), pixelBytes);
   workers().add(job);
   return job;
 }

@@ -21,9 +21,14 @@ struct Decoded {
 
 class Job {
  public:
-  explicit Job(std::vector<unsigned char> bytes) : bytes(std::move(bytes)) {}
-  // Decodes unless a thread already has; returns false when it had.
-  bool run();
+  Job(std::vector<unsigned char> bytes, size_t pixelBytes)
+      : bytes(std::move(bytes)), pixelBytes(pixelBytes) {}
+  ~Job();  // a result nobody took gives its room back to the workers
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+  // Decodes unless a thread already has; returns false when it had. A worker passes the room
+  // it reserved for the result, given back when the result is taken.
+  bool run(size_t reservedBytes = 0);
   // The finished result: decodes on the calling thread when nobody has started, else waits.
   // `waited` gets the seconds spent waiting for a worker.
   Decoded take(double& waited);
@@ -35,14 +40,22 @@ class Job {
   State state = State::Queued;
   std::vector<unsigned char> bytes;
   Decoded decoded;
+  size_t reserved = 0;  // the workers' room this result holds
+
+ public:
+  const size_t pixelBytes;  // the decoded size the header promised
 };
 
 // The pixel size from the header of a stored picture, a PNG or a JPEG; false when there is none.
 bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height);
 
 // Queues the bytes for the workers (started on first use, one fewer than the cores, at least
-// one); the job holds the result until it is taken.
-std::shared_ptr<Job> submit(std::vector<unsigned char> bytes);
+// one); the job holds the result until it is taken. Workers decode ahead only while the results
+// waiting to be taken stay within kAheadBytes (one at a time past that), so a scene's pictures
+// never all sit decoded at once beside the previous scene's textures; the rest decode when
+// first drawn, or when a taken result makes room.
+constexpr size_t kAheadBytes = size_t{16} << 20;
+std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes);
 
 // Straight alpha to premultiplied in place, rounded to nearest; true when every alpha is 255.
 bool premultiply(std::vector<uint8_t>& rgba);

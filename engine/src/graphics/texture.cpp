@@ -96,7 +96,9 @@ std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, 
   t->pixelWidth_ = width;
   t->pixelHeight_ = height;
   t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
-  t->pending_ = std::make_shared<Pending>(Pending{decoding::submit(std::move(bytes)), fileName});
+  const size_t pixelBytes = static_cast<size_t>(width) * height * 4;
+  t->pending_ =
+      std::make_shared<Pending>(Pending{decoding::submit(std::move(bytes), pixelBytes), fileName});
   return t;
 }
 

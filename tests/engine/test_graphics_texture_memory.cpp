@@ -1,0 +1,76 @@
+// What pictures hold memory and for how long: a scene change lets go of the pictures only the
+// old scene drew, while those the new scene (or anything else alive) holds stay the same
+// textures; pictures decoding ahead of their first draw, more of them than the decoders keep
+// ready at once, all draw right in whatever order they are first drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "test_graphics_support.h"
+
+namespace {
+
+using eng::Color4B;
+using graphics_test::GraphicsTest;
+using graphics_test::near;
+
+using TextureMemoryTest = GraphicsTest;
+
+std::shared_ptr<eng::Sprite> centred(const std::string& file) {
+  auto sprite = eng::Sprite::create(file);
+  sprite->setPosition(50, 50);
+  return sprite;
+}
+
+// The next scene is built while the old one still runs, as a scene change does, and takes over
+// on the next frame.
+TEST_F(TextureMemoryTest, ASceneChangeReleasesOnlyWhatNothingStillHolds) {
+  writePicture("old.png", graphics_test::solid(20, 20, {255, 0, 0, 255}));
+  writePicture("shared.png", graphics_test::solid(10, 10, {0, 0, 255, 255}));
+  writePicture("kept.png", graphics_test::solid(10, 10, {0, 255, 0, 255}));
+  scene_->addChild(centred("old.png"));
+  scene_->addChild(centred("shared.png"));
+  std::shared_ptr<eng::Sprite> kept = centred("kept.png");  // held outside any scene
+  scene_->addChild(centred("kept.png"));
+  driver_->step();
+  std::weak_ptr<eng::Texture> oldTexture = eng::Sprite::create("old.png")->getTexture();
+  const eng::Texture* shared = eng::Sprite::create("shared.png")->getTexture().get();
+
+  auto next = eng::Scene::create();
+  next->addChild(centred("shared.png"));
+  eng::director().replaceScene(next, 0.0f);
+  scene_.reset();
+  driver_->step();
+
+  EXPECT_TRUE(oldTexture.expired());  // only the old scene drew it
+  EXPECT_EQ(eng::Sprite::create("shared.png")->getTexture().get(), shared);  // not read again
+  EXPECT_TRUE(near(at(frame(), 50, 50), {0, 0, 255, 255}));
+  next->addChild(kept);  // a sprite someone kept still has its picture
+  EXPECT_TRUE(near(at(frame(), 50, 50), {0, 255, 0, 255}));
+  EXPECT_EQ(eng::Sprite::create("kept.png")->getTexture(), kept->getTexture());
+}
+
+// Eight 4 MiB pictures queued at once, more than the decoders keep decoded ahead; some are
+// dropped before they are drawn, the rest are first drawn last to first.
+TEST_F(TextureMemoryTest, PicturesBeyondTheDecodersRoomAllDrawInAnyOrder) {
+  constexpr int kSide = 1024, kCount = 8;
+  auto colour = [](int i) {
+    return Color4B{static_cast<uint8_t>(30 * i), static_cast<uint8_t>(255 - 30 * i), 128, 255};
+  };
+  for (int i = 0; i < kCount; ++i)
+    writePicture("big" + std::to_string(i) + ".png", graphics_test::solid(kSide, kSide, colour(i)));
+  std::vector<std::shared_ptr<eng::Sprite>> sprites;
+  for (int i = 0; i < kCount; ++i) sprites.push_back(centred("big" + std::to_string(i) + ".png"));
+  eng::director().getTextureCache().removeAllTextures();
+  for (int i = 0; i < kCount; i += 3) sprites[i].reset();  // gone before anyone drew them
+
+  for (int i = kCount - 1; i >= 0; --i) {
+    if (!sprites[i]) continue;
+    auto* shown = scene_->addChild(sprites[i]);
+    EXPECT_TRUE(near(at(frame(), 50, 50), colour(i))) << "picture " << i;
+    scene_->removeChild(shown);
+  }
+}
+
+}  // namespace
