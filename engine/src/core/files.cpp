@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/log.h"
@@ -53,11 +52,17 @@ std::string FileSystem::fullPathForFilename(const std::string& name) const {
 std::optional<std::vector<unsigned char>> FileSystem::readBytes(const std::string& name) const {
   const std::string path = fullPathForFilename(name);
   if (path.empty()) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  // One read of the size the file has (pictures are megabytes; a byte at a time cost more
+  // than decoding them); a file that shrank meanwhile gives what it still holds.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  in.seekg(0);
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
   if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;
 }
 
