@@ -72,6 +72,7 @@ void endGame(Game& game) {
 struct SceneFigures {
   double totalMs = 0, readMs = 0, decodeMs = 0, waitMs = 0, uploadMs = 0, buildMs = 0;
   double firstFrameMs = 0;  // the first step and its drawing, uploads included
+  double changeCpuMs = 0;   // the main thread's CPU over the change (steadier than wall time)
   int pictures = 0;
   double cpuMs = 0, frameMs = 0;  // medians over the busy moment
   double processMs = 0;           // median CPU per frame of all threads (the rasteriser's too)
@@ -123,11 +124,13 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   SelectedLevel = std::max(1, c.sceneNo - 1);
   ReplaceNo = c.sceneNo;
   const Clock::time_point start = Clock::now();
+  const double cpuStart = threadCpuMs();
   ChangeView();
   const Clock::time_point built = Clock::now();
   game.driver->step(1);
   game.driver->platform().finish();
   f.totalMs = msSince(start);
+  f.changeCpuMs = threadCpuMs() - cpuStart;
   f.firstFrameMs = msSince(built);
   const eng::PictureLoadTimes& t = cache.loadTimes();
   f.readMs = t.read * 1000, f.decodeMs = t.decode * 1000, f.uploadMs = t.upload * 1000;
@@ -153,20 +156,21 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
 // The scene table: the change, the busy moment, the peak resident set and texture memory.
 void printSceneHeader() {
   // decode: on any thread; main: the main thread decoding or waiting for a worker; build: the
-  // rest of the change (scene code, drawing); first: the first frame with its uploads; cpu/f:
-  // the main thread per busy frame; all/f: every thread (rasteriser included); frame/f: wall.
-  std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s | %6s %6s %8s %5s | %6s %6s %7s\n", "scene",
-              "change", "read", "decode", "main", "upload", "build", "first", "pics", "cpu/f",
-              "all/f", "frame/f", "draws", "rssMiB", "texMiB", "texPeak");
+  // rest of the change (scene code, drawing); first: the first frame with its uploads; cpu: the
+  // main thread's CPU over the change; cpu/f: the main thread per busy frame; all/f: every thread
+  // (rasteriser included); frame/f: wall.
+  std::printf("%-12s %8s %6s %7s %6s %7s %6s %6s %5s %5s | %6s %6s %8s %5s | %6s %6s %7s\n",
+              "scene", "change", "read", "decode", "main", "upload", "build", "first", "cpu",
+              "pics", "cpu/f", "all/f", "frame/f", "draws", "rssMiB", "texMiB", "texPeak");
 }
 
 void printSceneRow(const char* name, const SceneFigures& f) {
   std::printf(
-      "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5d | %6.2f %6.1f %8.2f %5d | %6.0f %6.1f "
-      "%7.1f\n",
+      "%-12s %8.1f %6.1f %7.1f %6.1f %7.1f %6.1f %6.1f %5.1f %5d | %6.2f %6.1f %8.2f %5d | %6.0f "
+      "%6.1f %7.1f\n",
       name, f.totalMs, f.readMs, f.decodeMs, f.waitMs, f.uploadMs, f.buildMs, f.firstFrameMs,
-      f.pictures, f.cpuMs, f.processMs, f.frameMs, f.drawCalls, f.memory.peak, f.textureMiB,
-      f.texturePeakMiB);
+      f.changeCpuMs, f.pictures, f.cpuMs, f.processMs, f.frameMs, f.drawCalls, f.memory.peak,
+      f.textureMiB, f.texturePeakMiB);
 }
 
 // Where the memory is at the end of the busy moment (MiB): the peak resident set (the whole
