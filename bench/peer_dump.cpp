@@ -4,8 +4,9 @@
 // scissors), written and read back, and then every peer draws that same frame in this one
 // process, on Mesa llvmpipe, interleaved over rounds. One line per peer: median and p90 ms per
 // frame (clear, draw, wait for the rasteriser), GL draw calls per frame, our median over theirs,
-// and how far its picture is from ours (RGB: largest channel difference, mean, share of pixels
-// off by more than 2).
+// the drawing thread's CPU per frame (the library and the GL driver's work on that thread, not
+// the rasteriser's threads) with our median over theirs, and how far its picture is from ours (RGB:
+// largest channel difference, mean, share of pixels off by more than 2).
 //
 //   bench_peer_dump [--frames N] [--out DIR] [--dump FILE]...
 //     --frames  timed frames per peer (default 60, in three rounds)
@@ -13,6 +14,7 @@
 //     --dump    draw this dump file instead of playing the game (may repeat)
 // SFML needs an X server (run_all.sh starts a private Xvfb); without one its line is skipped.
 #include <EGL/egl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -99,7 +101,7 @@ std::vector<Named> recordGame(const std::string& dir) {
 }
 
 struct Timing {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;  // wall per frame; this thread's CPU (library and GL driver)
   long draws = 0;
   Frame frame;
 };
@@ -110,13 +112,23 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
+// The calling thread's CPU time: the library's own work and the GL driver's on this thread,
+// without the rasteriser's threads.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void timeRound(Peer& peer, int frames, Timing& t) {
   peer.activate();
   for (int i = 0; i < 2; ++i) peer.drawFrame();  // warm: caches, first-use compiles
   const long before = peers::glDrawsSoFar();
   for (int i = 0; i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMs();
     peer.drawFrame();
+    t.cpu.push_back(threadCpuMs() - cpuStart);
     t.ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -193,8 +205,9 @@ void runPeers(std::vector<std::unique_ptr<Peer>>& all, const Named& n, int frame
     all[i]->release();
   }
   const double ours = percentile(timings[0].ms, 0.5);
-  std::printf("%-16s %9s %7s %6s %11s | %s\n", "peer", "median_ms", "p90_ms", "draws",
-              "ours/theirs", "picture vs ours: max mean off>2");
+  std::printf("%-16s %9s %7s %6s %11s %7s %11s | %s\n", "peer", "median_ms", "p90_ms", "draws",
+              "ours/theirs", "cpu_ms", "ours/theirs", "picture vs ours: max mean off>2");
+  const double oursCpu = percentile(timings[0].cpu, 0.5);
   for (size_t i = 0; i < all.size(); ++i) {
     const std::string base = dir + "/" + n.name + "-" + all[i]->name();
     savePicture(timings[i].frame, base + ".png");
@@ -202,10 +215,11 @@ void runPeers(std::vector<std::unique_ptr<Peer>>& all, const Named& n, int frame
     const Difference d = againstLive
                              ? compare(timings[0].frame, n.live, base + "-vs-live.png")
                              : compare(timings[0].frame, timings[i].frame, base + "-diff.png");
-    const double median = percentile(timings[i].ms, 0.5);
-    std::printf("%-16s %9.2f %7.2f %6ld %10.2fx | %s%3d %5.3f %5.2f%%\n", all[i]->name().c_str(),
-                median, percentile(timings[i].ms, 0.9), timings[i].draws, ours / median,
-                againstLive ? "live: " : "", d.largest, d.mean, 100 * d.offShare);
+    const double median = percentile(timings[i].ms, 0.5), cpu = percentile(timings[i].cpu, 0.5);
+    std::printf("%-16s %9.2f %7.2f %6ld %10.2fx %7.3f %10.2fx | %s%3d %5.3f %5.2f%%\n",
+                all[i]->name().c_str(), median, percentile(timings[i].ms, 0.9), timings[i].draws,
+                ours / median, cpu, oursCpu / cpu, againstLive ? "live: " : "", d.largest, d.mean,
+                100 * d.offShare);
   }
   std::fflush(stdout);
 }
@@ -220,6 +234,30 @@ std::vector<std::unique_ptr<Peer>> makePeers(int width, int height) {
     peer->release();
   }
   return all;
+}
+
+// Reads every dump from its file: the recorded ones again (keeping their live frames), so that
+// what the peers draw is what the file holds.
+bool readDumps(const std::vector<std::string>& paths, std::vector<Named>& dumps) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (i == dumps.size())
+      dumps.push_back({std::filesystem::path(paths[i]).stem().string(), {}, {}});
+    std::string error;
+    if (!eng::readFrameDump(paths[i], dumps[i].dump, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return false;
+    }
+  }
+  return !dumps.empty();
+}
+
+void endPeers(std::vector<std::unique_ptr<Peer>>& all) {
+  while (!all.empty()) {  // each goes with its own context current
+    all.back()->activate();
+    all.pop_back();
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT)
+      eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  }
 }
 
 }  // namespace
@@ -238,25 +276,9 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(dir);
   std::vector<Named> dumps = files.empty() ? recordGame(dir) : std::vector<Named>{};
-  for (const std::string& path : files) {
-    Named n{std::filesystem::path(path).stem().string(), {}, {}};
-    std::string error;
-    if (!eng::readFrameDump(path, n.dump, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 1;
-    }
-    dumps.push_back(std::move(n));
-  }
-  // What the peers draw is what the file gives back.
-  for (Named& n : dumps) {
-    std::string error;
-    if (files.empty() && !eng::readFrameDump(dir + "/" + n.name + ".dump", n.dump, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 1;
-    }
-  }
+  for (Named& n : dumps) files.push_back(dir + "/" + n.name + ".dump");
+  if (!readDumps(files, dumps)) return 1;
   eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  if (dumps.empty()) return 1;
   // Every peer draws into a window of the first dump's size; a dump of another size is skipped.
   const int width = dumps.front().dump.pixelWidth, height = dumps.front().dump.pixelHeight;
   std::vector<std::unique_ptr<peers::Peer>> all = makePeers(width, height);
@@ -267,11 +289,6 @@ int main(int argc, char** argv) {
       std::printf("## %s: %dx%d, not the first dump's size: skipped\n", n.name.c_str(),
                   n.dump.pixelWidth, n.dump.pixelHeight);
   }
-  while (!all.empty()) {  // each goes with its own context current
-    all.back()->activate();
-    all.pop_back();
-    if (eglGetCurrentContext() != EGL_NO_CONTEXT)
-      eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  }
+  endPeers(all);
   return 0;
 }
