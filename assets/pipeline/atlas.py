@@ -13,6 +13,7 @@ pictures of a folder drawn one after another share a draw call.
 - JPEG pictures (opaque backdrops, drawn with the edge rows stretched past the picture) and pictures listed in
   WHOLE stay single files, as do pictures too big for a page.
 """
+import fnmatch
 import os
 import re
 import shutil
@@ -21,7 +22,7 @@ import subprocess
 from . import imageinfo
 from .stamps import digest, file_digest
 
-ATLAS_VERSION = "atlas-2"
+ATLAS_VERSION = "atlas-4"
 PAGE_LIMIT = 4096
 PAGE_PREFERRED = 2048
 EXTRUDE = 1  # texels each rectangle's edge is repeated outwards
@@ -33,8 +34,34 @@ VARIANTS_AT_LEAST = 10
 VARIANT_AREA = 400 * 400
 
 
-def page_name(folder, index):
-    return f"atlas-{folder}-{index}.png"
+# Pictures that one scene shows and the folder's other scenes do not, packed on pages of their own so a scene
+# loads no page for a picture or two of it: folder -> [(group, name patterns)]; the first group whose pattern
+# matches takes the picture, the rest share the folder's pages. Grouped from what each scene loads.
+GROUPS = {
+    "Common": [("menus", ("Btn_SoundO*", "Btn_Rate.png", "Btn_PrivcyPolicy.png", "Btn_Share.png",
+                          "Btn_Home.png"))],
+    "HandClean": [("", ("HS_NailFile*",)), ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
+    "MehndiView": [("jewelIcons", ("HA_thumb1?.png", "HA_thumb110.png")), ("handJewels", ("HA_*",)),
+                   ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),
+                   ("handDesigns", ("Mehndi_Selection1?.png", "Mehndi_Selection110.png")),
+                   ("footDesigns", ("Mehndi_Selection2?.png", "Mehndi_Selection210.png"))],
+    # The item strip shows one category's ten thumbnails (MV_Thumb<category><item>) at a time.
+    "Makeup": [("face", ("MV_Face.png", "MV_EyeWhite.png"))]
+              + [(f"thumbs{c}", (f"MV_Thumb{c}?.png", f"MV_Thumb{c}10.png")) for c in range(1, 12)],
+    "SpaView": [("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_Shower.png",
+                                 "Spa_PanelShower.png"))],
+}
+
+
+def group_of(folder, name):
+    for group, patterns in GROUPS.get(folder, []):
+        if any(fnmatch.fnmatchcase(name, p) for p in patterns):
+            return group
+    return ""
+
+
+def page_name(folder, group, index):
+    return f"atlas-{folder}-{group + '-' if group else ''}{index}.png"
 
 
 def kind_of(name):
@@ -142,24 +169,34 @@ def natural_key(name):
     return [int(part) if part.isdigit() else part.lower() for part in re.split(r"(\d+)", name)]
 
 
-def pack(items, slot):
-    """Places items (slot(item) = (w, h), each at most PAGE_LIMIT a side) on pages in name order, so pictures that
-    belong together (one strip's thumbnails, one limb's layers) share a page; a page that cannot take the next item
-    is closed."""
+def _pack_at(items, slot, width):
+    """Tallest first, each into the first page with room, new pages `width` wide (wider for a wider item)."""
     pages = []
-    for item in sorted(items, key=lambda i: natural_key(str(i))):
+    for item in sorted(items, key=lambda i: (-slot(i)[1], -slot(i)[0], natural_key(str(i)))):
         w, h = slot(item)
-        found = pages[-1].score(w, h) if pages else None
-        if found:
-            _, x, y = found
-            page = pages[-1]
+        for page in pages:
+            found = page.score(w, h)
+            if found:
+                page.place(item, found[1], found[2], w, h)
+                break
         else:
-            page = Page(PAGE_PREFERRED if w <= PAGE_PREFERRED else PAGE_LIMIT,
+            page = Page(max(width, w) if w <= PAGE_PREFERRED else PAGE_LIMIT,
                         PAGE_PREFERRED if h <= PAGE_PREFERRED else PAGE_LIMIT)
+            page.place(item, 0, 0, w, h)
             pages.append(page)
-            x = y = 0
-        page.place(item, x, y, w, h)
     return pages
+
+
+def pack(items, slot):
+    """Places items (slot(item) = (w, h), each at most PAGE_LIMIT a side) on as few pages as it can, and those as
+    small as it can: each page is cut to what it holds, so the page width that wastes least is chosen."""
+    best, best_cost = [], None
+    for width in range(256, PAGE_PREFERRED + 1, 128):
+        pages = _pack_at(items, slot, width)
+        cost = (len(pages), sum(w * h for w, h in (page.used_size(slot) for page in pages)))
+        if best_cost is None or cost < best_cost:
+            best, best_cost = pages, cost
+    return best
 
 
 # --- pages --------------------------------------------------------------------------------------------------------
@@ -224,7 +261,7 @@ def frame_of(source, page, x, y):
 
 def _folder_hash(sources):
     parts = [ATLAS_VERSION, str((PAGE_LIMIT, PAGE_PREFERRED, EXTRUDE, sorted(WHOLE), VARIANTS_AT_LEAST,
-                                 VARIANT_AREA))]
+                                 VARIANT_AREA, sorted(GROUPS.items())))]
     for source in sorted(sources, key=lambda s: s.name):
         parts += [source.name, file_digest(source.path)]
     return digest(*parts)
@@ -253,10 +290,15 @@ def _write_page(ctx, folder, name, page):
 
 
 def _write_pages(ctx, folder, packed):
-    """Pages of the folder's pictures, and a trimmed page of its own (under its own name) for each variant."""
+    """Pages of each group of the folder's pictures, and a trimmed page of its own (under its own name) for each
+    variant."""
     alone = variants(packed)
-    shared = pack([s for s in packed if s.name not in alone], Source.slot)
-    named = [(page_name(folder, i), page) for i, page in enumerate(shared)]
+    groups = {}
+    for source in packed:
+        if source.name not in alone:
+            groups.setdefault(group_of(folder, source.name), []).append(source)
+    named = [(page_name(folder, group, i), page) for group, members in sorted(groups.items())
+             for i, page in enumerate(pack(members, Source.slot))]
     named += [(s.name, page) for s in packed if s.name in alone for page in pack([s], Source.slot)]
     frames, pages = {}, {}
     for name, page in named:

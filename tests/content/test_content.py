@@ -210,6 +210,15 @@ class Content(unittest.TestCase):
                 folder = os.path.basename(os.path.dirname(self.resolve(name)))
                 self.check_frame(name, self.frames[name], (pw, ph, pixels), os.path.join(work, folder, name))
 
+    def test_every_atlas_group_holds_pictures(self):
+        """A group whose patterns match nothing is left over from pictures that were renamed."""
+        from pipeline import atlas
+        for folder, groups in atlas.GROUPS.items():
+            names = [n for n in self.frames if os.path.basename(os.path.dirname(self.resolve(n))) == folder]
+            for group, patterns in groups:
+                for pattern in patterns:
+                    self.assertTrue(any(fnmatch.fnmatchcase(n, pattern) for n in names), f"{folder} {group} {pattern}")
+
     def check_frame(self, name, frame, page, source_path):
         from pipeline import atlas
         pw, ph, pixels = page

@@ -189,3 +189,36 @@ TEST_F(AtlasIndex, AMissingOrBrokenPageIsNamedOnceAndItsPicturesAreEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+using Batching = GraphicsTest;
+
+// Two pictures drawn in turn: where they overlap the later one is on top, as drawn one by one,
+// and where they share no pixel they join one draw call a picture.
+TEST_F(Batching, QuadsKeepTheirOrderWhereTheyOverlapAndShareCallsWhereTheyDoNot) {
+  writePicture("thumb.png", graphics_test::solid(8, 8, {200, 0, 0, 255}));
+  writePicture("badge.png", graphics_test::solid(4, 4, {0, 0, 200, 255}));
+  for (int i = 0; i < 8; ++i) {  // a strip: each badge on its own thumbnail's corner
+    scene_->addChild(eng::Sprite::create("thumb.png"))->setPosition(6.0f + 11 * i, 20);
+    scene_->addChild(eng::Sprite::create("badge.png"))->setPosition(9.0f + 11 * i, 23);
+  }
+  for (int i = 0; i < 4; ++i) {  // a stack: each picture over the one before
+    const char* name = i % 2 ? "badge.png" : "thumb.png";
+    scene_->addChild(eng::Sprite::create(name))->setPosition(50.0f + 3 * i, 70.0f + 3 * i);
+  }
+  const eng::Image shot = frame();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(graphics_test::near(at(shot, 4 + 11 * i, 18), {200, 0, 0, 255})) << i;
+    EXPECT_TRUE(graphics_test::near(at(shot, 10 + 11 * i, 23), {0, 0, 200, 255})) << i;
+  }
+  EXPECT_TRUE(graphics_test::near(at(shot, 47, 67), {200, 0, 0, 255}));  // the first thumb
+  EXPECT_TRUE(graphics_test::near(at(shot, 51, 71), {0, 0, 200, 255}));  // the badge over it
+  EXPECT_TRUE(graphics_test::near(at(shot, 53, 73), {200, 0, 0, 255}));  // the thumb over that
+  EXPECT_TRUE(graphics_test::near(at(shot, 58, 78), {0, 0, 200, 255}));  // the last badge
+  // The strip's thumbs and the first of the stack in one call, their badges and the stack's
+  // first badge in another, then one each for the two the stack puts over those.
+  EXPECT_EQ(eng::director().getRenderer().stats().drawCalls, 4);
+}
+
+}  // namespace

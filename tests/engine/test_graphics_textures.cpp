@@ -193,7 +193,7 @@ std::string pictureName(int number) {
 struct BatchCase {
   const char* name;
   int (*picture)(int sprite);
-  int drawCalls;
+  int drawCalls;  // at most: quads that share no pixel may join an earlier batch of their picture
 };
 
 class Batching : public GraphicsTest, public ::testing::WithParamInterface<BatchCase> {};
@@ -208,7 +208,7 @@ TEST_P(Batching, TwoHundredSpritesInTwentyTextures) {
   frame();
   const eng::RendererStats stats = eng::director().getRenderer().stats();
   EXPECT_EQ(stats.quads, 201);
-  EXPECT_EQ(stats.drawCalls, GetParam().drawCalls);
+  EXPECT_LE(stats.drawCalls, GetParam().drawCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(

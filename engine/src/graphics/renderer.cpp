@@ -1,5 +1,5 @@
-// GLES2 renderer: an orthographic projection of the target's design size, one vertex batch
-// that is flushed whenever the texture, blend function or shader changes, a stack of targets
+// GLES2 renderer: an orthographic projection of the target's design size, a queue of vertex
+// batches by texture, blend function and shader (see batch_queue.h), a stack of targets
 // (the window, then framebuffer objects of render textures) and a scissor stack per target.
 // One picture per batch keeps each pixel to a single texture read: picking one of several
 // samplers per pixel cost far more on a software rasteriser than the draw calls it saved.
@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "engine/frame_dump.h"
+#include "graphics/batch_queue.h"
 #include "graphics/gl_context.h"
 #include "graphics/gl_program.h"
 
@@ -49,16 +50,6 @@ struct Target {
   GLint previousFramebuffer = 0;  // restored when this target is popped
   GLint previousViewport[4] = {0, 0, 0, 0};
   TargetContent content;
-};
-
-enum class Shader { Textured, Flat };
-
-// What all quads of one batch share; a quad with another key flushes the batch first.
-struct BatchKey {
-  Shader shader = Shader::Flat;
-  GLuint texture = 0;  // 0 for flat colour
-  BlendFunc blend;
-  bool operator==(const BatchKey&) const = default;
 };
 
 Rect boundsOf(const Vertex* v, int count) {
@@ -99,14 +90,14 @@ struct Renderer::Impl {
   gl::Program textured, flat;
   GLuint vbo = 0;
   std::vector<Target> targets;
-  std::vector<Vertex> batch;
-  BatchKey key;
+  BatchQueue queue;  // drawn at the next flush
 
   const Target* top() const { return targets.empty() ? nullptr : &targets.back(); }
   void applyTarget(const Target& t) const;
   void applyScissor(const Target& t) const;
   void setUpProgram(const gl::Program& p, const Target& t) const;
   void setUpAttributes(bool withTexCoord) const;
+  void draw(const BatchQueue::Batch& batch) const;  // one draw call
 };
 
 void Renderer::Impl::applyTarget(const Target& t) const {
@@ -158,7 +149,7 @@ void gl::flushIfUsing(unsigned texture) {
 }
 
 void Renderer::flushIfUsing(unsigned glName) {
-  if (glName != 0 && impl_->key.texture == glName && !impl_->batch.empty()) flush();
+  if (glName != 0 && impl_->queue.uses(glName)) flush();
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -194,7 +185,7 @@ void Renderer::init() {
 }
 
 void Renderer::beginFrame(Size designSize, Size framePixels) {
-  impl_->batch.clear();
+  impl_->queue.clear();
   impl_->targets.clear();
   Target base;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &base.framebuffer);
@@ -286,44 +277,46 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   const bool opaque = blend == BlendFunc::ALPHA_PREMULTIPLIED && (!texture || texture->opaque()) &&
                       opaqueTint(vertices, count);
   const BatchKey k{texture ? Shader::Textured : Shader::Flat, name, opaque ? kNoBlend : blend};
-  if (!(k == m.key) && !m.batch.empty()) flush();
-  m.key = k;
   if (recorder_) {
     const PixelRect* c = target.clips.empty() ? nullptr : &target.clips.back();
     const PixelBox clip = c ? PixelBox{c->x, c->y, c->w, c->h} : PixelBox{};
     recorder_->drew(texture, vertices, count, k.blend, m.targets.size() == 1, c ? &clip : nullptr);
   }
-  m.batch.insert(m.batch.end(), vertices, vertices + count);
+  m.queue.add(k, vertices, count, bounds);
   stats_.quads += (count / 3 + 1) / 2;
 }
 
 void Renderer::flush() {
   Impl& m = *impl_;
-  if (m.batch.empty() || !m.ready || m.targets.empty()) {
-    m.batch.clear();
-    return;
+  if (!m.queue.empty() && m.ready && !m.targets.empty()) {
+    for (const BatchQueue::Batch& batch : m.queue) {
+      m.draw(batch);
+      ++stats_.drawCalls;
+      ++drawCallsEver_;
+      if (recorder_) recorder_->flushed(m.targets.size() == 1);
+    }
   }
-  const bool textured = m.key.shader == Shader::Textured;
-  m.setUpProgram(textured ? m.textured : m.flat, m.targets.back());
+  m.queue.clear();
+}
+
+void Renderer::Impl::draw(const BatchQueue::Batch& batch) const {
+  const bool textured = batch.key.shader == Shader::Textured;
+  setUpProgram(textured ? this->textured : flat, targets.back());
   if (textured) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m.key.texture);
+    glBindTexture(GL_TEXTURE_2D, batch.key.texture);
   }
-  if (m.key.blend == kNoBlend) {
+  if (batch.key.blend == kNoBlend) {
     glDisable(GL_BLEND);
   } else {
     glEnable(GL_BLEND);
-    glBlendFunc(static_cast<GLenum>(m.key.blend.src), static_cast<GLenum>(m.key.blend.dst));
+    glBlendFunc(static_cast<GLenum>(batch.key.blend.src), static_cast<GLenum>(batch.key.blend.dst));
   }
-  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.batch.size() * sizeof(Vertex)),
-               m.batch.data(), GL_STREAM_DRAW);
-  m.setUpAttributes(textured);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.batch.size()));
-  ++stats_.drawCalls;
-  ++drawCallsEver_;
-  if (recorder_) recorder_->flushed(m.targets.size() == 1);
-  m.batch.clear();
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
+               batch.vertices.data(), GL_STREAM_DRAW);
+  setUpAttributes(textured);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
 void Renderer::pushClip(const Rect& designRect) {
