@@ -41,13 +41,14 @@ using peers::Peer;
 constexpr int kWidth = 1080, kHeight = 2340;
 
 // The scenes dumped, and the frame of the busy moment (counted from its first) that is kept:
-// one with the most quads of its moment (foam and bottle over the face; sparkles of an item
-// put on; the side panel's category open, items sliding in).
+// one with the most quads of its moment (foam and bottle over the face; an item put on; the
+// side panel's category open, items sliding in; foam rubbed over the hand with its soap bubbles).
 struct DumpCase {
   const char* scene;
   int frame;
 };
-constexpr DumpCase kDumpCases[] = {{"SpaView", 100}, {"Makeup", 85}, {"Dressup", 53}};
+constexpr DumpCase kDumpCases[] = {
+    {"SpaView", 100}, {"Makeup", 85}, {"Dressup", 53}, {"HandClean", 124}};
 
 struct Named {
   std::string name;
