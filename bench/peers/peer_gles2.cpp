@@ -1,6 +1,7 @@
 // The floor: raw GLES2 on an EGL surfaceless context of its own, into a framebuffer object,
-// the whole vertex list uploaded once a frame and one glDrawArrays per draw call of the live
-// frame (its batching, its order), with the same shader work as ours.
+// the whole vertex list uploaded once a frame and one glDrawArrays per run of consecutive draws
+// that share picture, blend function and scissor (the order kept, nothing regrouped), with the
+// same shader work as ours.
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
@@ -62,6 +63,12 @@ GLuint texture(int w, int h, const void* pixels) {
   return t;
 }
 
+// `next` can join the run that `first` began.
+bool continues(const eng::DumpDraw& first, const eng::DumpDraw& next) {
+  return first.picture == next.picture && first.blend == next.blend &&
+         eng::sameScissor(first, next);
+}
+
 struct Batch {
   int picture;
   eng::BlendFunc blend;
@@ -114,7 +121,7 @@ void Gles2Peer::load(const eng::FrameDump& dump) {
   vertices_ = pixelVertices(dump);
   batches_.clear();
   for (const eng::DumpDraw& d : dump.draws) {
-    if (!batches_.empty() && batches_.back().draw->drawCall == d.drawCall) {
+    if (!batches_.empty() && continues(*batches_.back().draw, d)) {
       batches_.back().count = GLsizei(d.first + d.count) - batches_.back().first;
       continue;
     }

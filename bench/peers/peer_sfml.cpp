@@ -129,9 +129,7 @@ void SfmlPeer::drawFrame() {
   const Draw* previous = nullptr;
   for (const Draw& d : draws_) {
     const bool sameClip =
-        previous && previous->clipped == d.clipped &&
-        (!d.clipped || (previous->clip.x == d.clip.x && previous->clip.y == d.clip.y &&
-                        previous->clip.w == d.clip.w && previous->clip.h == d.clip.h));
+        previous && previous->clipped == d.clipped && (!d.clipped || previous->clip == d.clip);
     if (!sameClip) target_.setView(viewOf(d));
     if (!d.clipped || (d.clip.w > 0 && d.clip.h > 0))
       target_.draw(&vertices_[d.first], d.count, sf::Triangles, d.states);

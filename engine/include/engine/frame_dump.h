@@ -2,7 +2,7 @@
 // it): every picture the frame drew with (premultiplied pixels, read back from the GPU when the
 // frame first drew with it, so render textures hold what the frame showed of them), every draw
 // with its vertices (design units after all transforms, premultiplied tint), blend function,
-// scissor and the draw call our renderer put it in. Draws into render textures during the
+// scissor and where the renderer flushed. Draws into render textures during the
 // frame are counted, not kept: their result is in the pictures.
 #pragma once
 #include <cstdint>
@@ -21,16 +21,25 @@ struct DumpPicture {
 
 struct PixelBox {
   int x = 0, y = 0, w = 0, h = 0;  // pixels of the window, y up from its bottom row
+  bool operator==(const PixelBox&) const = default;
 };
 
 struct DumpDraw {
   int picture = -1;               // index into FrameDump::pictures; -1 for flat colour
   BlendFunc blend;                // as drawn (an opaque picture's draw has blending off: One, Zero)
   uint32_t first = 0, count = 0;  // a range of FrameDump::vertices, whole triangles
-  uint32_t drawCall = 0;          // the draw call of the live frame it went into
+  // The live frame drew what was queued between two flushes (a target or scissor change, the
+  // frame's end) together, in as few draw calls as its batching found: draws of one such
+  // group share this number.
+  uint32_t flushGroup = 0;
   bool clipped = false;
   PixelBox clip;
 };
+
+// Both drawn without a scissor, or with the same one.
+inline bool sameScissor(const DumpDraw& a, const DumpDraw& b) {
+  return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
 
 struct FrameDump {
   Size design;  // the window's design size (the projection)
@@ -71,7 +80,7 @@ class FrameRecorder {
   State state_ = State::Waiting;
   FrameDump dump_;
   std::vector<std::pair<unsigned, int>> pictureOf_;  // GL name to picture index
-  uint32_t drawCall_ = 0;
+  uint32_t windowDrawCalls_ = 0;
   int pictureFor(const Texture& texture);
 };
 

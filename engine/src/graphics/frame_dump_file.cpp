@@ -61,7 +61,7 @@ void writeDraw(Out& out, const DumpDraw& d) {
   out.u32(static_cast<uint32_t>(d.blend.dst));
   out.u32(d.first);
   out.u32(d.count);
-  out.u32(d.drawCall);
+  out.u32(d.flushGroup);
   out.u32(d.clipped ? 1 : 0);
   for (int v : {d.clip.x, d.clip.y, d.clip.w, d.clip.h}) out.i32(v);
 }
@@ -72,7 +72,7 @@ bool readDraw(In& in, const FrameDump& dump, DumpDraw& d, std::string& error) {
   const uint32_t src = in.u32(), dst = in.u32();
   d.first = in.u32();
   d.count = in.u32();
-  d.drawCall = in.u32();
+  d.flushGroup = in.u32();
   d.clipped = in.u32() != 0;
   d.clip = {in.i32(), in.i32(), in.i32(), in.i32()};
   if (!in.ok) return false;

@@ -71,7 +71,7 @@ void FrameRecorder::drew(const Texture* texture, const Vertex* vertices, int cou
   d.blend = blend;
   d.first = static_cast<uint32_t>(dump_.vertices.size());
   d.count = static_cast<uint32_t>(count - count % 3);
-  d.drawCall = drawCall_;
+  d.flushGroup = windowDrawCalls_;
   if (clip) {
     d.clipped = true;
     d.clip = *clip;
@@ -83,8 +83,8 @@ void FrameRecorder::drew(const Texture* texture, const Vertex* vertices, int cou
 void FrameRecorder::flushed(bool intoWindow) {
   if (state_ != State::Recording) return;
   if (intoWindow) {
-    ++drawCall_;
-    dump_.drawCalls = drawCall_;
+    ++windowDrawCalls_;
+    dump_.drawCalls = windowDrawCalls_;
   } else {
     ++dump_.offscreenDrawCalls;
   }

@@ -1,5 +1,5 @@
-// Drawing a frame dump with our renderer: the same draws, blend functions, scissors and draw
-// call boundaries as the live frame.
+// Drawing a frame dump with our renderer: the same draws, blend functions, scissors and flushes
+// as the live frame (so its batching groups them as it did live).
 #include <algorithm>
 
 #include "engine/frame_dump.h"
@@ -39,11 +39,6 @@ Rect designRect(const PixelBox& box, const FrameDump& dump) {
   return {x0, y0, (box.x + box.w - 0.5f) * kx - x0, (box.y + box.h - 0.5f) * ky - y0};
 }
 
-bool sameClip(const DumpDraw& a, const DumpDraw& b) {
-  return a.clipped == b.clipped && (!a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
-                                                   a.clip.w == b.clip.w && a.clip.h == b.clip.h));
-}
-
 }  // namespace
 
 DumpReplay::DumpReplay(const FrameDump& dump) : dump_(dump) {
@@ -57,11 +52,11 @@ void DumpReplay::draw(Renderer& renderer) const {
   const DumpDraw* previous = nullptr;
   for (const DumpDraw& draw : d.draws) {
     if (draw.clipped && (draw.clip.w == 0 || draw.clip.h == 0)) continue;  // shows nothing
-    if (!previous || !sameClip(*previous, draw)) {
+    if (!previous || !sameScissor(*previous, draw)) {
       if (previous && previous->clipped) renderer.popClip();
       if (draw.clipped) renderer.pushClip(designRect(draw.clip, d));
-    } else if (previous->drawCall != draw.drawCall) {
-      renderer.flush();  // the live frame's draw call ended here
+    } else if (previous->flushGroup != draw.flushGroup) {
+      renderer.flush();  // the live frame flushed here
     }
     const Texture* texture = draw.picture >= 0 ? textures_[size_t(draw.picture)].get() : nullptr;
     renderer.drawTriangles(texture, &d.vertices[draw.first], static_cast<int>(draw.count),
