@@ -90,10 +90,13 @@ TEST_F(HostilePictures, ASpriteOfAnUnreadablePictureLogsItsName) {
 
 class HostileFonts : public GraphicsTest {
  protected:
-  // A label of the font drawn in a frame: true when it drew any pixel.
-  bool drawsSomething(const std::string& fontBytes) {
-    writeFile("font.ttf", fontBytes);
-    auto label = eng::Label::createWithTTF("AVTo Wy.", "font.ttf", 40);
+  // A label of the font drawn in a frame: true when it drew any pixel. Fonts that load stay
+  // cached by file, so each good font needs a file name of its own.
+  bool drawsSomething(const std::string& fontBytes, const std::string& file = "font.ttf",
+                      const std::string& text = "AVTo Wy.", float size = 40, bool bold = false) {
+    writeFile(file, fontBytes);
+    auto label = eng::Label::createWithTTF(text, file, size);
+    label->setBold(bold);
     label->setPosition(40, 100);
     label->setTextColor({255, 0, 0, 255});
     scene_->addChild(label);
@@ -157,6 +160,19 @@ TEST_F(HostileFonts, GarbageAndTruncatedFontsDrawNothingWithALine) {
     EXPECT_TRUE(logged("font unreadable: font.ttf"));
   }
   for (const std::string& bad : damagedCopies(good)) drawsSomething(bad);
+}
+
+// Fonts the fuzzer made whose glyphs reach thousands of ems off their pen: rendering one took
+// FreeType minutes and gigabytes. The label is drawn at once, those glyphs as nothing.
+TEST_F(HostileFonts, AGlyphFarBeyondItsEmDrawsNothingWithALine) {
+  for (const std::string name : {"towering-glyph.ttf", "towering-glyph-2.ttf"}) {
+    logs_.clear();
+    drawsSomething(seed("font", name), name, "AVTo Wy.\nb\xc3\xa9", 12, true);
+    EXPECT_TRUE(logged(name + " has a glyph")) << name;
+  }
+  logs_.clear();
+  EXPECT_TRUE(drawsSomething(seed("font", "arial-subset.ttf"), "subset.ttf"));
+  EXPECT_FALSE(logged("has a glyph"));
 }
 
 }  // namespace

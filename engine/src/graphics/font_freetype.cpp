@@ -1,9 +1,11 @@
 // Fonts through FreeType (the native builds).
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/log.h"
 #include "graphics/font.h"
@@ -26,10 +28,14 @@ FT_Library library() {
 }
 
 constexpr size_t kMaxFontBytes = 32u << 20;
+// A glyph may overhang its em box a little; a damaged font can give one points thousands of ems
+// away, and FreeType would spend minutes filling a bitmap that size. Such glyphs draw nothing.
+constexpr float kMaxGlyphEms = 4.0f;
 
 class FreeTypeFont : public Font {
  public:
-  explicit FreeTypeFont(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+  FreeTypeFont(std::vector<unsigned char> bytes, std::string name)
+      : bytes_(std::move(bytes)), name_(std::move(name)) {}
   ~FreeTypeFont() override {
     if (face_) FT_Done_Face(face_);
   }
@@ -60,7 +66,10 @@ class FreeTypeFont : public Font {
     if (FT_Set_Char_Size(face_, 0, size, 72, 72) != 0) return false;
     FT_Vector delta{static_cast<FT_Pos>(std::lround(shift * 64.0f)), 0};
     FT_Set_Transform(face_, nullptr, &delta);
-    if (FT_Load_Glyph(face_, indexOf(cp), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return false;
+    if (FT_Load_Glyph(face_, indexOf(cp), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+      return false;
+    if (!fitsItsEm(pixelSize) || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0)
+      return false;
     const FT_Bitmap& bitmap = face_->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0)
       return false;
@@ -76,9 +85,29 @@ class FreeTypeFont : public Font {
   }
 
  private:
+  // The loaded glyph's outline stays within a few ems of its pen (the first glyph that does not
+  // is logged once for the font).
+  bool fitsItsEm(float pixelSize) const {
+    const FT_GlyphSlot slot = face_->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const double limit = kMaxGlyphEms * std::max(pixelSize, 1.0f) * 64.0;
+    const double width = double(box.xMax) - box.xMin, height = double(box.yMax) - box.yMin;
+    const double reach = std::max({std::abs(double(box.xMin)), std::abs(double(box.xMax)),
+                                   std::abs(double(box.yMin)), std::abs(double(box.yMax))});
+    if (width <= limit && height <= limit && reach <= 2 * limit) return true;
+    if (!reportedHugeGlyph_)
+      log("font %s has a glyph %.0f x %.0f pixels across at %.0f pixels per em; it draws nothing",
+          name_.c_str(), width / 64, height / 64, pixelSize);
+    reportedHugeGlyph_ = true;
+    return false;
+  }
   FT_UInt indexOf(int cp) const { return FT_Get_Char_Index(face_, static_cast<FT_ULong>(cp)); }
   std::vector<unsigned char> bytes_;  // FreeType reads the file in place
+  std::string name_;
   FT_Face face_ = nullptr;
+  mutable bool reportedHugeGlyph_ = false;
 };
 
 }  // namespace
@@ -89,7 +118,7 @@ FontPtr fontFromBytes(std::vector<unsigned char> bytes, const std::string& name)
     log("font %s refused: %zu bytes", name.c_str(), bytes.size());
     return nullptr;
   }
-  auto font = std::make_shared<FreeTypeFont>(std::move(bytes));
+  auto font = std::make_shared<FreeTypeFont>(std::move(bytes), name);
   if (const FT_Error error = font->open(); error != 0 || !font->face()) {
     log("font %s is not a font FreeType can read (error %d)", name.c_str(), error);
     return nullptr;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
+#include "graphics/picture_decode.h"
+
 namespace eng::text {
 namespace {
+
+constexpr int kMaxTextSide = picture::kMaxSide;
 
 std::vector<int> decodeUtf8(const std::string& s) {
   std::vector<int> out;
@@ -135,6 +140,13 @@ void dilate(std::vector<uint8_t>& cover, int w, int h, int r) {
 Image rasterise(const Font& font, const Layout& l, TextHAlign h, TextVAlign v) {
   Image image;
   if (l.width <= 0 || l.height <= 0) return image;
+  // A damaged font's metrics can make one line thousands of pixels tall; no texture holds more
+  // than the picture cap, so such text is drawn as nothing rather than allocated.
+  if (l.width > kMaxTextSide || l.height > kMaxTextSide) {
+    log("text of %dx%d pixels is over the %dx%d cap; it draws nothing", l.width, l.height,
+        kMaxTextSide, kMaxTextSide);
+    return image;
+  }
   std::vector<uint8_t> cover(static_cast<size_t>(l.width) * l.height, 0);
   const float r = static_cast<float>(l.boldRadius);
   const float block = l.lines.size() * l.lineHeight;
