@@ -22,14 +22,15 @@ import subprocess
 from . import imageinfo
 from .stamps import digest, file_digest
 
-ATLAS_VERSION = "atlas-4"
+ATLAS_VERSION = "atlas-5"
 PAGE_LIMIT = 4096
 PAGE_PREFERRED = 2048
 EXTRUDE = 1  # texels each rectangle's edge is repeated outwards
 WHOLE = frozenset()  # pictures code needs as a whole texture (none at present)
-# A numbered kind of at least this many pictures, some this big (texels), holds variants a scene shows one of at a
-# time (the item put on, the design drawn, a level's card): each is trimmed on a page of its own, so showing one
-# does not load its siblings.
+# A numbered kind of at least this many pictures, this big on average (texels), holds variants a scene shows one
+# of at a time (the item put on, the design drawn, a level's card): each is trimmed on a page of its own, so
+# showing one does not load its siblings. Small variants (a ring, a bangle) share pages: all of them cost less
+# than a draw call each.
 VARIANTS_AT_LEAST = 10
 VARIANT_AREA = 400 * 400
 
@@ -274,7 +275,8 @@ def variants(sources):
         kinds.setdefault(kind_of(source.name), []).append(source)
     alone = set()
     for members in kinds.values():
-        if len(members) >= VARIANTS_AT_LEAST and max(s.box[2] * s.box[3] for s in members) >= VARIANT_AREA:
+        area = sum(s.box[2] * s.box[3] for s in members) / len(members)
+        if len(members) >= VARIANTS_AT_LEAST and area >= VARIANT_AREA:
             alone |= {s.name for s in members}
     return alone
 

@@ -138,7 +138,10 @@ class AtlasPacking(unittest.TestCase):
                 s.box = (0, 0, w, h)
                 made.append(s)
             return made
-        alone = atlas.variants(sources("Use", 10, 500, 400) + sources("Thumb", 10, 200, 200) + sources("Big", 3, 900, 900))
+        few_big = sources("Ring", 9, 60, 60) + sources("Ring", 1, 900, 900)[-1:]
+        few_big[-1].name = "Ring10.png"
+        alone = atlas.variants(sources("Use", 10, 500, 400) + sources("Thumb", 10, 200, 200) + sources("Big", 3, 900, 900)
+                               + few_big)
         self.assertEqual(alone, {f"Use{i}.png" for i in range(1, 11)})
 
 
