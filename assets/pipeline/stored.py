@@ -12,7 +12,7 @@ from .stamps import digest, file_digest
 
 SUFFIX = ".pix"
 # Bump when the stored format or the way it is made changes.
-STORE_VERSION = "stored-1"
+STORE_VERSION = "stored-2"
 
 
 def _stale_twins(ctx, expected):

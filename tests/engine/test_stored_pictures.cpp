@@ -61,8 +61,10 @@ TEST(StoredPictures, DecodeGivesBackWhatWasStored) {
     int width, height;
     bool opaque;
   };
-  for (const Case c : {Case{1, 1, false}, Case{37, 5, false}, Case{300, 200, true},
-                       Case{4096, 1, false}, Case{1, 4096, true}}) {
+  // One strip, and several with a shorter last one (strips are about 256 KiB of rows).
+  for (const Case c :
+       {Case{1, 1, false}, Case{37, 5, false}, Case{300, 200, true}, Case{4096, 1, false},
+        Case{1, 4096, true}, Case{2048, 300, false}, Case{300, 500, true}}) {
     const std::vector<uint8_t> pixels = ramp(c.width, c.height);
     const std::vector<unsigned char> bytes = stored::encode(c.width, c.height, pixels, c.opaque);
     ASSERT_GT(bytes.size(), stored::kHeaderSize) << c.width << "x" << c.height;
@@ -92,36 +94,46 @@ struct Damage {
   bool headerTells;
 };
 
+// The good file is 300x500 pixels in three strips of 218, 218 and 64 rows; its table of strip
+// lengths starts at byte 20.
 const Damage kDamages[] = {
     {"empty", [](std::vector<unsigned char>& b) { b.clear(); }, true},
     {"header cut short", [](std::vector<unsigned char>& b) { b.resize(19); }, true},
-    {"block cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 1); }, true},
-    {"a byte past the block", [](std::vector<unsigned char>& b) { b.push_back(0); }, true},
+    {"table cut short", [](std::vector<unsigned char>& b) { b.resize(27); }, true},
+    {"last strip cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 1); }, true},
+    {"a byte past the strips", [](std::vector<unsigned char>& b) { b.push_back(0); }, true},
     {"other magic", [](std::vector<unsigned char>& b) { b[1] = 'Q'; }, true},
     {"zero width", [](std::vector<unsigned char>& b) { put32(b, 4, 0); }, true},
     {"zero height", [](std::vector<unsigned char>& b) { put32(b, 8, 0); }, true},
     {"over the cap", [](std::vector<unsigned char>& b) { put32(b, 4, 5000); }, true},
     {"unknown flag", [](std::vector<unsigned char>& b) { put32(b, 12, 2); }, true},
-    {"block length past the end", [](std::vector<unsigned char>& b) { put32(b, 16, 0xFFFFFFF0u); },
+    {"no rows a strip", [](std::vector<unsigned char>& b) { put32(b, 16, 0); }, true},
+    {"more rows a strip than the picture", [](std::vector<unsigned char>& b) { put32(b, 16, 501); },
      true},
-    {"zero block length",
+    {"fewer rows a strip (more strips than the table)",
+     [](std::vector<unsigned char>& b) { put32(b, 16, 100); }, true},
+    {"a strip length past the end",
+     [](std::vector<unsigned char>& b) { put32(b, 20, 0xFFFFFFF0u); }, true},
+    {"a zero strip length", [](std::vector<unsigned char>& b) { put32(b, 24, 0); }, true},
+    // The header and table are well formed but promise other strips than the file holds.
+    {"wider than the strips", [](std::vector<unsigned char>& b) { put32(b, 4, 301); }, false},
+    {"narrower than the strips", [](std::vector<unsigned char>& b) { put32(b, 4, 299); }, false},
+    {"taller than the last strip", [](std::vector<unsigned char>& b) { put32(b, 8, 501); }, false},
+    {"shorter than the last strip", [](std::vector<unsigned char>& b) { put32(b, 8, 499); }, false},
+    {"strips of garbage",
      [](std::vector<unsigned char>& b) {
-       b.resize(stored::kHeaderSize);
-       put32(b, 16, 0);
-     },
-     true},
-    // The header is well formed but promises more or fewer pixels than the block holds.
-    {"taller than the block", [](std::vector<unsigned char>& b) { put32(b, 8, 41); }, false},
-    {"shorter than the block", [](std::vector<unsigned char>& b) { put32(b, 8, 39); }, false},
-    {"block of garbage",
-     [](std::vector<unsigned char>& b) {
-       for (size_t i = stored::kHeaderSize; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 97);
+       for (size_t i = stored::kHeaderSize + 12; i < b.size(); ++i)
+         b[i] = static_cast<uint8_t>(i * 97);
      },
      false},
 };
 
 TEST(StoredPictures, MalformedFilesAreRefusedWithoutPixels) {
-  const std::vector<unsigned char> good = stored::encode(30, 40, ramp(30, 40), false);
+  const std::vector<unsigned char> good = stored::encode(300, 500, ramp(300, 500), false);
+  stored::Reader reader;
+  ASSERT_TRUE(reader.open(good.data(), good.size()));
+  ASSERT_EQ(reader.strips(), 3);
+  ASSERT_EQ(reader.rowsOf(2), 64);
   for (const Damage& damage : kDamages) {
     std::vector<unsigned char> bad = good;
     damage.apply(bad);
@@ -139,14 +151,14 @@ TEST(StoredPictures, MalformedFilesAreRefusedWithoutPixels) {
 // Flipped bytes anywhere in the block decode to the promised size or not at all (the memory
 // check is the asan preset's).
 TEST(StoredPictures, FlippedBytesStayWithinBounds) {
-  const std::vector<unsigned char> good = stored::encode(64, 64, ramp(64, 64), false);
+  const std::vector<unsigned char> good = stored::encode(300, 500, ramp(300, 500), false);
   for (size_t step = 1; step < 40; step += 3) {
     std::vector<unsigned char> bad = good;
-    for (size_t i = stored::kHeaderSize + step; i < bad.size(); i += 11 + step)
+    for (size_t i = stored::kHeaderSize + 12 + step; i < bad.size(); i += 101 + step)
       bad[i] = static_cast<unsigned char>(bad[i] ^ (0x35 + step));
     const Decoded d = decode(bad);
     if (d.ok) {
-      EXPECT_EQ(d.pixels.size(), 64u * 64 * 4);
+      EXPECT_EQ(d.pixels.size(), 300u * 500 * 4);
     }
   }
 }
@@ -178,6 +190,31 @@ TEST_F(StoredTwins, TheTwinIsDrawnInsteadOfThePng) {
   EXPECT_FALSE(logged("picture"));
 }
 
+// A tall twin uploads in strips: each strip's rows land where they belong (a band of colour
+// each, drawn shrunk to the window's height).
+TEST_F(StoredTwins, AManyStripTwinUploadsEveryStripInItsPlace) {
+  constexpr int kWide = 100, kTall = 2600;  // strips of 655 rows: four, the last of 635
+  const Color4B bands[] = {
+      {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+  eng::Image tall = graphics_test::solid(kWide, kTall, bands[0]);
+  for (int b = 1; b < 4; ++b) graphics_test::paint(tall, 0, 655 * b, kWide, kTall, bands[b]);
+  const std::vector<unsigned char> bytes = stored::encode(kWide, kTall, tall.pixels, true);
+  stored::Reader reader;
+  ASSERT_TRUE(reader.open(bytes.data(), bytes.size()));
+  ASSERT_EQ(reader.strips(), 4);
+  writeTwin(bytes);
+  writePicture("pic.png", graphics_test::solid(kWide, kTall, {0, 0, 0, 255}));
+  auto* sprite = scene_->addChild(eng::Sprite::create("pic.png"));
+  sprite->setScale(1.0f, 100.0f / kTall);
+  sprite->setPosition(50, 50);
+  const eng::Image shot = frame();
+  for (int b = 0; b < 4; ++b) {
+    const int yUp = 100 - static_cast<int>((655 * b + 320) * 100.0f / kTall);  // the band's middle
+    EXPECT_TRUE(near(at(shot, 50, yUp), bands[b])) << "band " << b;
+  }
+  EXPECT_FALSE(logged("picture"));
+}
+
 TEST_F(StoredTwins, AMissingOrBrokenHeaderFallsBackToThePngWithALine) {
   struct Case {
     std::vector<unsigned char> bytes;
@@ -200,11 +237,11 @@ TEST_F(StoredTwins, AMissingOrBrokenHeaderFallsBackToThePngWithALine) {
   }
 }
 
-// A twin whose header is whole but whose block is not is found out only when it is drawn:
-// transparent pixels of its size, with the same line.
-TEST_F(StoredTwins, ABrokenBlockDrawsNothingWithALine) {
+// A twin whose header and table are whole but whose strip is not is found out only when it is
+// drawn: transparent pixels of its size, with the same line.
+TEST_F(StoredTwins, ABrokenStripDrawsNothingWithALine) {
   std::vector<unsigned char> bad = twin;
-  for (size_t i = stored::kHeaderSize; i < bad.size(); ++i) bad[i] = 0xFF;
+  for (size_t i = stored::kHeaderSize + 4; i < bad.size(); ++i) bad[i] = 0xFF;  // one strip
   writeTwin(bad);
   auto sprite = eng::Sprite::create("pic.png");
   ASSERT_NE(sprite, nullptr);

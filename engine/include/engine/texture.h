@@ -74,6 +74,8 @@ class Texture {
                                               int height, float contentScale,
                                               const std::string& fileName);
   void upload() const;
+  bool uploadStored(const std::vector<unsigned char>& bytes, double& decodeSeconds) const;
+  void uploadUnreadable(const std::string& fileName) const;
   mutable std::shared_ptr<Pending> pending_;
   mutable unsigned glName_ = 0;
   mutable bool opaque_ = false;

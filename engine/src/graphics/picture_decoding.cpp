@@ -14,16 +14,9 @@
 namespace eng::decoding {
 namespace {
 
-// A stored picture decompresses straight into the upload's buffer, premultiplied at build
-// time; a PNG or JPEG is decoded and premultiplied in place.
+// A PNG or JPEG decoded and premultiplied in place (stored pictures upload strip by strip on
+// the main thread instead, see Texture::upload).
 void decodeInto(const std::vector<unsigned char>& bytes, Decoded& d) {
-#ifndef __EMSCRIPTEN__
-  if (picture::stored::isStored(bytes.data(), bytes.size())) {
-    if (!picture::stored::decode(bytes.data(), bytes.size(), d.width, d.height, d.pixels, d.opaque))
-      d.width = d.height = 0;
-    return;
-  }
-#endif
   Image image = Image::decode(bytes);
   if (image.empty()) return;
   d.width = image.width;

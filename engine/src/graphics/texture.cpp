@@ -11,6 +11,7 @@
 #include "graphics/gl_context.h"
 #include "graphics/picture_decode.h"
 #include "graphics/picture_decoding.h"
+#include "graphics/picture_stored.h"
 #include "graphics/stb.h"
 
 namespace eng {
@@ -69,9 +70,12 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
+// A PNG or JPEG decodes on a worker; a stored picture, whose strips decompress faster than a
+// worker could be handed them, waits as it was read and uploads strip by strip.
 struct Texture::Pending {
   std::shared_ptr<decoding::Job> job;
   std::string fileName;  // the file the bytes came from, for the line when they do not decode
+  std::vector<unsigned char> stored;
 };
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentScale) {
@@ -97,9 +101,43 @@ std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, 
   t->pixelHeight_ = height;
   t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
   const size_t pixelBytes = static_cast<size_t>(width) * height * 4;
-  t->pending_ =
-      std::make_shared<Pending>(Pending{decoding::submit(std::move(bytes), pixelBytes), fileName});
+#ifndef __EMSCRIPTEN__  // the browser build reads no stored pictures
+  if (picture::stored::isStored(bytes.data(), bytes.size())) {
+    t->pending_ = std::make_shared<Pending>(Pending{nullptr, fileName, std::move(bytes)});
+    return t;
+  }
+#endif
+  t->pending_ = std::make_shared<Pending>(
+      Pending{decoding::submit(std::move(bytes), pixelBytes), fileName, {}});
   return t;
+}
+
+// One strip at a time through a buffer kept for the next picture; false (nothing uploaded past
+// the strips before) when a strip does not decompress.
+bool Texture::uploadStored(const std::vector<unsigned char>& bytes, double& decodeSeconds) const {
+#ifdef __EMSCRIPTEN__  // never reached: such a texture is never made there
+  (void)bytes;
+  (void)decodeSeconds;
+  return false;
+#else
+  picture::stored::Reader reader;
+  if (!reader.open(bytes.data(), bytes.size()) || reader.width() != pixelWidth_ ||
+      reader.height() != pixelHeight_)
+    return false;
+  static std::vector<uint8_t> strip;  // the main thread's alone
+  strip.resize(static_cast<size_t>(reader.stripRows()) * pixelWidth_ * 4);
+  glName_ = uploadPixels(pixelWidth_, pixelHeight_, nullptr);
+  for (int s = 0; s < reader.strips(); ++s) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool whole = reader.decodeStrip(s, strip.data());
+    decodeSeconds += secondsSince(start);
+    if (!whole) return false;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, s * reader.stripRows(), pixelWidth_, reader.rowsOf(s),
+                    GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  }
+  opaque_ = reader.opaque();
+  return true;
+#endif
 }
 
 // The header promised a size; a body that does not decode to it shows as transparent pixels
@@ -107,6 +145,19 @@ std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, 
 void Texture::upload() const {
   std::shared_ptr<Pending> pending = std::move(pending_);
   pending_.reset();
+  glGeneration_ = gl::contextGeneration();
+  if (!pending->job) {
+    const auto start = std::chrono::steady_clock::now();
+    double decoded = 0;
+    const bool whole = uploadStored(pending->stored, decoded);
+    if (!whole) uploadUnreadable(pending->fileName);
+    countBytes();
+    PictureLoadTimes& times = director().getTextureCache().loadTimes_;
+    times.decode += decoded;
+    times.decodedHere += decoded;
+    times.upload += secondsSince(start) - decoded;
+    return;
+  }
   double waited = 0;
   decoding::Decoded d = pending->job->take(waited);
   const auto start = std::chrono::steady_clock::now();
@@ -116,7 +167,6 @@ void Texture::upload() const {
     d.opaque = false;
   }
   opaque_ = d.opaque;
-  glGeneration_ = gl::contextGeneration();
   glName_ = uploadPixels(pixelWidth_, pixelHeight_, d.pixels.data());
   countBytes();
   PictureLoadTimes& times = director().getTextureCache().loadTimes_;
@@ -124,6 +174,17 @@ void Texture::upload() const {
   if (d.here) times.decodedHere += d.seconds;
   times.waited += waited;
   times.upload += secondsSince(start);
+}
+
+// Transparent pixels of the promised size, named in one line.
+void Texture::uploadUnreadable(const std::string& fileName) const {
+  log("picture unreadable: %s", fileName.c_str());
+  const std::vector<uint8_t> clear(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4, 0);
+  if (glName_ == 0) glName_ = uploadPixels(pixelWidth_, pixelHeight_, clear.data());
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE,
+                  clear.data());
+  opaque_ = false;
 }
 
 TextureMemory Texture::memory() {
