@@ -41,7 +41,9 @@ VARIANT_AREA = 400 * 400
 GROUPS = {
     "Common": [("menus", ("Btn_SoundO*", "Btn_Rate.png", "Btn_PrivcyPolicy.png", "Btn_Share.png",
                           "Btn_Home.png"))],
-    "HandClean": [("", ("HS_NailFile*",)), ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
+    # The masks show only at their step: apart, they cost the scene's first frame no upload.
+    "HandClean": [("", ("HS_NailFile*",)), ("handMask", ("HS_Mask.png",)), ("footMask", ("LegSpa_Mask.png",)),
+                  ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
     "MehndiView": [("jewelIcons", ("HA_thumb1?.png", "HA_thumb110.png")), ("handJewels", ("HA_*",)),
                    ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),
                    ("handDesigns", ("Mehndi_Selection1?.png", "Mehndi_Selection110.png")),
@@ -49,7 +51,7 @@ GROUPS = {
     # The item strip shows one category's ten thumbnails (MV_Thumb<category><item>) at a time.
     "Makeup": [("face", ("MV_Face.png", "MV_EyeWhite.png"))]
               + [(f"thumbs{c}", (f"MV_Thumb{c}?.png", f"MV_Thumb{c}10.png")) for c in range(1, 12)],
-    "SpaView": [("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_Shower.png",
+    "SpaView": [("masks", ("Spa_Mask?.png",)), ("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_Shower.png",
                                  "Spa_PanelShower.png"))],
 }
 
