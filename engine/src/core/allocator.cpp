@@ -1,9 +1,10 @@
-// glibc's allocator, left to itself, raises its mmap threshold each time a large block is
-// freed, so later pictures and textures come from the heap and stay there when freed; and it
-// gives every thread that allocates (picture decoders, the software rasteriser) an arena of
-// its own that keeps freed memory. A scene change then leaves tens of megabytes resident that
-// nothing uses. A fixed threshold keeps every large block in its own mapping, returned on free;
-// two arenas are plenty for the few threads that allocate at all often.
+// glibc's allocator, left to itself, gives every thread that allocates (picture decoders, the
+// software rasteriser's threads) an arena of its own, and keeps what is freed in them: after a
+// few scene changes tens of megabytes of freed pictures and textures stay resident. Two arenas
+// serve the few threads that allocate at all often, and free memory goes back to the system at
+// every scene change and whenever a fair amount has gathered. Large blocks still come from the
+// heap (not a mapping each): mapping and unmapping every picture buffer made scene changes
+// twice as slow on a loaded machine.
 #include "core/internal.h"
 
 #if defined(__GLIBC__)
@@ -14,9 +15,16 @@ namespace eng::internal {
 
 void boundAllocatorCaching() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlock = 256 * 1024;  // bytes; a 256x256 RGBA picture
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+void returnFreeMemory(bool always) {
+#if defined(__GLIBC__)
+  constexpr size_t kWorthTrimming = size_t{8} << 20;  // bytes held free
+  if (always || mallinfo2().fordblks > kWorthTrimming) malloc_trim(0);
+#else
+  (void)always;
 #endif
 }
 

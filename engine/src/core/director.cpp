@@ -103,6 +103,7 @@ void Director::swapInScene(std::shared_ptr<Scene> scene) {
   // Pictures only the old scene drew go with it, before the new scene's first frame uploads its
   // own; the ones the new scene holds stay cached.
   textures_.removeUnusedTextures();
+  internal::returnFreeMemory(true);
 }
 
 void Director::startPendingScene() {
@@ -173,6 +174,8 @@ void Director::runQueuedTasks() {
 void Director::mainLoopStep(double dt, bool draw) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   ++frames_;
+  constexpr uint64_t kTrimEvery = 30;  // frames: decoded pictures freed after upload go back soon
+  if (frames_ % kTrimEvery == 0) internal::returnFreeMemory(false);
   runQueuedTasks();
   startPendingScene();
   if (!paused_) {

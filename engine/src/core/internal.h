@@ -23,10 +23,11 @@ uint64_t currentFrame();
 // Where the default log sink writes when no sink is installed.
 void setLogPlatform(Platform* platform);
 
-// Makes the allocator hand large freed blocks (decoded pictures, the GL driver's texture
-// storage) back to the system instead of keeping them per thread. Runs before main, and again
-// when the director is first asked for.
+// Caps the allocator's per-thread arenas. Runs before main, and again when the director is
+// first asked for.
 void boundAllocatorCaching();
+// Hands memory the allocator holds free back to the system: always, or when enough gathered.
+void returnFreeMemory(bool always);
 
 // Tolerance for comparing elapsed times against durations (seconds).
 inline constexpr double kTimeEpsilon = 1e-6;
