@@ -41,8 +41,11 @@ VARIANT_AREA = 400 * 400
 GROUPS = {
     "Common": [("menus", ("Btn_SoundO*", "Btn_Rate.png", "Btn_PrivcyPolicy.png", "Btn_Share.png",
                           "Btn_Home.png"))],
-    # The masks show only at their step: apart, they cost the scene's first frame no upload.
+    # The masks show only at their step: apart, they cost the scene's first frame no upload. The leg and its
+    # unwashed look (drawn only into the snapshot) take turns on the limb, which lets the cache go between
+    # them: a page each, so a turn reloads one leg and not every foot picture with it.
     "HandClean": [("", ("HS_NailFile*",)), ("handMask", ("HS_Mask.png",)), ("footMask", ("LegSpa_Mask.png",)),
+                  ("leg", ("LegSpa_Leg.png",)), ("legUnwashed", ("LegSpa_Leg1.png",)),
                   ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
     "MehndiView": [("jewelIcons", ("HA_thumb1?.png", "HA_thumb110.png")), ("handJewels", ("HA_*",)),
                    ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),
@@ -51,8 +54,13 @@ GROUPS = {
     # The item strip shows one category's ten thumbnails (MV_Thumb<category><item>) at a time.
     "Makeup": [("face", ("MV_Face.png", "MV_EyeWhite.png"))]
               + [(f"thumbs{c}", (f"MV_Thumb{c}?.png", f"MV_Thumb{c}10.png")) for c in range(1, 12)],
-    "SpaView": [("masks", ("Spa_Mask?.png",)), ("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_Shower.png",
-                                 "Spa_PanelShower.png"))],
+    # The shower head shows only while it is in hand: a page of its own is uploaded then, not with its icon. The
+    # face and its layers are drawn into the snapshot while the scene builds, when the previous scene's pictures
+    # are still alive: apart from the tools, that upload is only the face's.
+    "SpaView": [("masks", ("Spa_Mask?.png",)), ("shower", ("Spa_Shower.png",)),
+                ("face", ("spa_character.png", "Spa_NoseDirt.png", "SpaPimple*", "spa_eyebrow*", "spa_eyedark*",
+                          "SpaBlush.png")), ("faceLayers", ("spa_bubblemask.png", "spa_dirtmask.png")),
+                ("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_PanelShower.png"))],
 }
 
 

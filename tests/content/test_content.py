@@ -218,6 +218,16 @@ class Content(unittest.TestCase):
             for group, patterns in groups:
                 for pattern in patterns:
                     self.assertTrue(any(fnmatch.fnmatchcase(n, pattern) for n in names), f"{folder} {group} {pattern}")
+                # An earlier group's wider pattern would take this group's pictures and leave it empty.
+                self.assertTrue(any(atlas.group_of(folder, n) == group for n in names), f"{folder} {group} shadowed")
+
+    def test_hand_and_foot_pictures_share_no_page(self):
+        """The cleaning's hand and leg scenes share a folder; a page holding both would load the other's pictures."""
+        hand, foot = ("HC_*", "HS_*"), ("LegSpa_*", "LS_*")
+        for page in {f["atlas"] for f in self.frames.values()}:
+            names = [n for n, f in self.frames.items() if f["atlas"] == page]
+            holds = [any(fnmatch.fnmatchcase(n, p) for n in names for p in kind) for kind in (hand, foot)]
+            self.assertFalse(all(holds), f"{page} holds hand and foot pictures")
 
     def check_frame(self, name, frame, page, source_path):
         from pipeline import atlas
