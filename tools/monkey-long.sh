@@ -25,7 +25,9 @@ pids=()
 for j in $(seq 0 $((jobs - 1))); do
   size=640x1136
   [ $((j % 2)) -eq 1 ] && size=1080x2340  # every other process on the tall phone
-  build/asan/tests/monkey --events $((events / jobs)) --seed $((seed + j)) --seconds "$limit" \
+  share=$((events / jobs))
+  [ "$j" -eq $((jobs - 1)) ] && share=$((events - share * (jobs - 1)))  # the rest of the division
+  build/asan/tests/monkey --events "$share" --seed $((seed + j)) --seconds "$limit" \
     --size "$size" > "$logdir/monkey-$j.log" 2>&1 &
   pids+=($!)
 done

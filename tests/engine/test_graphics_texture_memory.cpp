@@ -51,6 +51,30 @@ TEST_F(TextureMemoryTest, ASceneChangeReleasesOnlyWhatNothingStillHolds) {
   EXPECT_EQ(eng::Sprite::create("kept.png")->getTexture(), kept->getTexture());
 }
 
+// Scenes empty the cache at set-up while their sprites still show pictures; asking for one of
+// those pictures again must find the texture on screen, not read and upload a second copy.
+TEST_F(TextureMemoryTest, EmptyingTheCacheKeepsFindingWhatSpritesStillHold) {
+  writePicture("page.png", graphics_test::solid(64, 64, {0, 0, 255, 255}));
+  auto shown = centred("page.png");
+  scene_->addChild(shown);
+  frame();
+  const size_t live = eng::Texture::memory().live;
+  eng::director().getTextureCache().removeAllTextures();
+  auto again = centred("page.png");
+  scene_->addChild(again);
+  frame();
+  EXPECT_EQ(again->getTexture(), shown->getTexture());
+  EXPECT_EQ(eng::Texture::memory().live, live);
+  // Once nothing holds it, a purge lets it go and the next request reads the file again.
+  std::weak_ptr<eng::Texture> old = shown->getTexture();
+  shown->removeFromParent();
+  again->removeFromParent();
+  shown.reset();
+  again.reset();
+  eng::director().getTextureCache().removeAllTextures();
+  EXPECT_TRUE(old.expired());
+}
+
 // Eight 4 MiB pictures queued at once, more than the decoders keep decoded ahead; some are
 // dropped before they are drawn, the rest are first drawn last to first.
 TEST_F(TextureMemoryTest, PicturesBeyondTheDecodersRoomAllDrawInAnyOrder) {

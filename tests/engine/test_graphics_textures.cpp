@@ -68,7 +68,8 @@ TEST_F(TextureCacheTest, RemoveAllKeepsLiveSpritesAndRemoveUnusedDropsTheRest) {
   cache.removeAllTextures();
   EXPECT_EQ(cache.cachedCount(), 0u);
   EXPECT_TRUE(near(at(frame(), 50, 50), {0, 0, 255, 255}));  // the sprite still draws
-  EXPECT_NE(eng::Sprite::create("kept.png")->getTexture(), kept->getTexture());  // reloaded
+  // Found again while the sprite holds it, not read and uploaded a second time.
+  EXPECT_EQ(eng::Sprite::create("kept.png")->getTexture(), kept->getTexture());
 }
 
 struct BadPicture {

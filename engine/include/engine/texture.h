@@ -113,7 +113,8 @@ class TextureCache {
  public:
   SpriteFrame getFrame(const std::string& fileName);
   TexturePtr addImage(const std::string& fileName);  // whole file as one texture, or nullptr
-  // Drops the cache's own references; textures held by live sprites stay alive.
+  // Drops the cache's own references; textures held by live sprites stay alive, and asking for
+  // one of them again finds that same texture.
   void removeAllTextures();
   // Drops textures that nothing but the cache holds.
   void removeUnusedTextures();
@@ -132,8 +133,10 @@ class TextureCache {
 
  private:
   std::unordered_map<std::string, TexturePtr> textures_;  // by resolved path
-  std::unordered_map<std::string, AtlasEntry> atlas_;     // by picture name
-  std::unordered_map<std::string, std::string> stored_;   // picture name to its stored file
+  // Dropped by removeAllTextures while something else still held them.
+  std::unordered_map<std::string, std::weak_ptr<Texture>> released_;
+  std::unordered_map<std::string, AtlasEntry> atlas_;    // by picture name
+  std::unordered_map<std::string, std::string> stored_;  // picture name to its stored file
   float contentScale_ = 1.0f;
   bool indexLoaded_ = false;
   std::string indexRoot_;                     // asset root the index was read from
@@ -143,6 +146,7 @@ class TextureCache {
   void loadIndexIfNeeded();
   TexturePtr addFile(const std::string& fileName, const std::string& pictureName);
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
+  TexturePtr stillHeld(const std::string& path);
   void reportOnce(const char* what, const std::string& fileName);
 };
 

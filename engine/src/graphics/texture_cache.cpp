@@ -138,6 +138,7 @@ TexturePtr TextureCache::addFile(const std::string& fileName, const std::string&
     return nullptr;
   }
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (TexturePtr held = stillHeld(path)) return textures_[path] = held;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   std::optional<std::vector<unsigned char>> bytes = files.readBytes(path);
@@ -188,7 +189,20 @@ SpriteFrame TextureCache::getFrame(const std::string& fileName) {
   return frame;
 }
 
+// A texture the cache let go of while sprites still hold it, taken back so the picture is not
+// read and uploaded a second time beside the one on screen.
+TexturePtr TextureCache::stillHeld(const std::string& path) {
+  auto it = released_.find(path);
+  if (it == released_.end()) return nullptr;
+  TexturePtr texture = it->second.lock();
+  released_.erase(it);
+  return texture;
+}
+
 void TextureCache::removeAllTextures() {
+  std::erase_if(released_, [](const auto& entry) { return entry.second.expired(); });
+  for (const auto& [path, texture] : textures_)
+    if (texture.use_count() > 1) released_[path] = texture;
   textures_.clear();
   reported_.clear();  // a purge starts a fresh round of reports
 }
