@@ -11,14 +11,7 @@ stamp
 echo "## BEFORE $old"
 "$old/bench/bench_scenes"
 "$old/bench/bench_launch" --benchmark_min_time=0.5 2>/dev/null | grep '^BM_'
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-printf 'wait 3\n' >"$data/wait.script"
-for option in "" --draw-every-frame; do
-  /usr/bin/time -f '%M' -o "$data/rss" "$old/wedding" --headless --size 1080x2340 \
-    --data "$data/d$option" --script "$data/wait.script" $option >/dev/null 2>&1
-  echo "before: wedding --headless ${option:-(frames on request)}: peak RSS $(( $(tail -1 "$data/rss") / 1024 )) MiB"
-done
+"$root/bench/binary_rss.sh" "$old"
 stamp
 echo "## AFTER $new"
 "$root/bench/run_all.sh" "$new"

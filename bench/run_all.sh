@@ -20,15 +20,9 @@ echo "## memory per scene, each in a process of its own (main screen, level scre
 "$bench/bench_scenes" --each
 
 echo "## the game binary: peak RSS of a 3 s main-screen run at 1080x2340"
+"$root/bench/binary_rss.sh" "$build"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-printf 'wait 3\n' >"$data/wait.script"
-for option in "" --draw-every-frame; do
-  /usr/bin/time -f '%M' -o "$data/rss" "$build/wedding" --headless --size 1080x2340 \
-    --data "$data/d" --script "$data/wait.script" $option >/dev/null 2>&1
-  kb=$(tail -1 "$data/rss")
-  echo "wedding --headless ${option:-(frames on request)}: peak RSS $((kb / 1024)) MiB"
-done
 
 echo "## engine benchmarks"
 for name in frame_cost erase_stroke launch; do

@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Rasterising is linear in the label's area, so a mutated font with a towering line would
   // spend the run filling one huge bitmap; glyph placement is checked as well on a small one.
   const long area = static_cast<long>(layout.width) * layout.height;
-  if (layout.width > 0 && layout.height > 0 && layout.width < 4096 && layout.height < 4096 &&
-      area <= (1L << 18))
+  if (layout.width > 0 && layout.height > 0 && area <= (1L << 18))
     eng::text::rasterise(*font, layout, eng::TextHAlign::Center, eng::TextVAlign::Center);
   return 0;
 }

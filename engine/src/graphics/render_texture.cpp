@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "graphics/gl_context.h"
+#include "graphics/gl_texture.h"
 
 namespace eng {
 
@@ -30,23 +31,6 @@ RenderTexture::~RenderTexture() {
     glDeleteFramebuffers(1, &impl_->framebuffer);
 }
 
-namespace {
-
-// An empty RGBA texture of the given pixel size, linear and clamped like every picture.
-GLuint makeColorTexture(int w, int h) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  return name;
-}
-
-}  // namespace
-
 std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, float pixelScale) {
   auto rt = std::make_shared<RenderTexture>();
   Impl& m = *rt->impl_;
@@ -57,7 +41,7 @@ std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, floa
   m.generation = gl::contextGeneration();
 
   std::shared_ptr<Texture> texture(new Texture());
-  texture->glName_ = makeColorTexture(m.pixelWidth, m.pixelHeight);
+  texture->glName_ = gl::newTexture(m.pixelWidth, m.pixelHeight, nullptr);
   texture->pixelWidth_ = m.pixelWidth;
   texture->pixelHeight_ = m.pixelHeight;
   texture->contentScale_ = pixelScale;

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "graphics/gl_context.h"
+#include "graphics/gl_texture.h"
 #include "graphics/picture_decode.h"
 #include "graphics/picture_decoding.h"
 #include "graphics/picture_stored.h"
@@ -45,12 +46,7 @@ bool Image::readSize(const std::vector<unsigned char>& bytes, int& width, int& h
   return picture::readSize(bytes.data(), bytes.size(), width, height);
 }
 
-namespace {
-
-TextureMemory textureMemory;
-
-// A new texture name holding premultiplied RGBA8 rows (bottom of the picture last).
-GLuint uploadPixels(int width, int height, const uint8_t* pixels) {
+unsigned gl::newTexture(int width, int height, const uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -63,6 +59,10 @@ GLuint uploadPixels(int width, int height, const uint8_t* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   return name;
 }
+
+namespace {
+
+TextureMemory textureMemory;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -88,7 +88,7 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   t->glGeneration_ = gl::contextGeneration();
   std::vector<uint8_t> pixels = image.pixels;
   t->opaque_ = decoding::premultiply(pixels);
-  t->glName_ = uploadPixels(image.width, image.height, pixels.data());
+  t->glName_ = gl::newTexture(image.width, image.height, pixels.data());
   t->countBytes();
   return t;
 }
@@ -126,7 +126,7 @@ bool Texture::uploadStored(const std::vector<unsigned char>& bytes, double& deco
     return false;
   static std::vector<uint8_t> strip;  // the main thread's alone
   strip.resize(static_cast<size_t>(reader.stripRows()) * pixelWidth_ * 4);
-  glName_ = uploadPixels(pixelWidth_, pixelHeight_, nullptr);
+  glName_ = gl::newTexture(pixelWidth_, pixelHeight_, nullptr);
   for (int s = 0; s < reader.strips(); ++s) {
     const auto start = std::chrono::steady_clock::now();
     const bool whole = reader.decodeStrip(s, strip.data());
@@ -167,7 +167,7 @@ void Texture::upload() const {
     d.opaque = false;
   }
   opaque_ = d.opaque;
-  glName_ = uploadPixels(pixelWidth_, pixelHeight_, d.pixels.data());
+  glName_ = gl::newTexture(pixelWidth_, pixelHeight_, d.pixels.data());
   countBytes();
   PictureLoadTimes& times = director().getTextureCache().loadTimes_;
   times.decode += d.seconds;
@@ -180,7 +180,7 @@ void Texture::upload() const {
 void Texture::uploadUnreadable(const std::string& fileName) const {
   log("picture unreadable: %s", fileName.c_str());
   const std::vector<uint8_t> clear(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4, 0);
-  if (glName_ == 0) glName_ = uploadPixels(pixelWidth_, pixelHeight_, clear.data());
+  if (glName_ == 0) glName_ = gl::newTexture(pixelWidth_, pixelHeight_, clear.data());
   glBindTexture(GL_TEXTURE_2D, glName_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE,
                   clear.data());
