@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "engine/frame_dump.h"
 #include "graphics/batch_queue.h"
+#include "graphics/empty_draws.h"
 #include "graphics/gl_context.h"
 #include "graphics/gl_program.h"
 
@@ -76,6 +78,20 @@ bool opaqueTint(const Vertex* v, int count) {
   return true;
 }
 
+// The number of vertices to draw: `count` when every triangle changes pixels (`shown` left
+// empty), else the triangles that do, copied into `shown`.
+int keepShown(const Vertex* v, int count, BlendFunc blend, std::vector<Vertex>& shown) {
+  shown.clear();
+  if (count % 3 != 0) return count;  // not whole triangles: drawn as given
+  int first = 0;
+  while (first < count && !drawsNothing(v + first, blend)) first += 3;
+  if (first == count) return count;
+  shown.assign(v, v + first);
+  for (int i = first + 3; i < count; i += 3)
+    if (!drawsNothing(v + i, blend)) shown.insert(shown.end(), v + i, v + i + 3);
+  return static_cast<int>(shown.size());
+}
+
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -90,7 +106,8 @@ struct Renderer::Impl {
   gl::Program textured, flat;
   GLuint vbo = 0;
   std::vector<Target> targets;
-  BatchQueue queue;  // drawn at the next flush
+  BatchQueue queue;           // drawn at the next flush
+  std::vector<Vertex> shown;  // a call's triangles that change pixels, when some do not
 
   const Target* top() const { return targets.empty() ? nullptr : &targets.back(); }
   void applyTarget(const Target& t) const;
@@ -269,11 +286,19 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   if (!m.ready || count <= 0 || m.targets.empty()) return;
   // Pictures off the target (the other pages of a page view) are neither drawn nor uploaded.
   Target& target = m.targets.back();
-  const Rect bounds = boundsOf(vertices, count);
+  Rect bounds = boundsOf(vertices, count);
   if (outside(bounds, target.design)) return;
+  const unsigned name = texture ? texture->glName() : 0u;  // uploads a picture drawn first now
+  // Triangles that change no pixel stay out of the batches, where they would split others. The
+  // picture is still uploaded above: a sprite popping in from scale 0 uploads nothing later.
+  count = keepShown(vertices, count, blend, m.shown);
+  if (count == 0) return;
+  if (!m.shown.empty()) {
+    vertices = m.shown.data();
+    bounds = boundsOf(vertices, count);
+  }
   if (blend.src != BlendFactor::Zero)
     target.content.drawn = target.content.drawn.unionWithRect(bounds);
-  const unsigned name = texture ? texture->glName() : 0u;  // uploads a picture drawn first now
   const bool opaque = blend == BlendFunc::ALPHA_PREMULTIPLIED && (!texture || texture->opaque()) &&
                       opaqueTint(vertices, count);
   const BatchKey k{texture ? Shader::Textured : Shader::Flat, name, opaque ? kNoBlend : blend};
