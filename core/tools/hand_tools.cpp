@@ -28,12 +28,16 @@ void HandTools::addTools(int zOrder) {
   }
 }
 
+// The hit area and the stamp mark are boxes that follow the finger, never seen: hidden, they keep
+// their bounding boxes and cost no draw under the scene's background.
 void HandTools::createHitArea(const std::string& picture, int zOrder) {
   hitArea = createSprite(layer, picture, kParked, zOrder);
+  hitArea->setVisible(false);
 }
 
 void HandTools::createStampMark(const std::string& picture, int zOrder) {
   stampMark = createSprite(layer, picture, kParked, zOrder);
+  stampMark->setVisible(false);
 }
 
 void HandTools::createSnapshot(const std::string& stampPicture, int zOrder) {

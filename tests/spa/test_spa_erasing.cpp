@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
+#include "engine/frame_dump.h"
 #include "engine/render_texture.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/spa/spa_player.h"
@@ -102,6 +104,38 @@ TEST_F(SpaErasing, TheSnapshotIsTransparentAlongTheStrokeAndTheFoamShowsBeneath)
   eng::Color4B side = screenAt(shot, {320, 520}), sideBefore = screenAt(untouched, {320, 520});
   EXPECT_EQ(side.r, sideBefore.r);
   EXPECT_EQ(side.b, sideBefore.b);
+}
+
+// The hit area is the box the coverage is struck with; it follows the finger under the
+// background and has nothing to show, so a frame of rubbing draws no quad of its size there.
+TEST_F(SpaErasing, TheHitAreaFollowsTheFingerWithoutBeingDrawn) {
+  pickTray(kFoam);
+  for (float x = 250; x <= 390; x += 35) move(fingerFor(kFoam, {x, 600}));
+  const eng::Rect hit = spa()->hitArea()->getBoundingBox();
+  ASSERT_TRUE(hit.containsPoint({390, 600}));
+  const eng::Vec2 low = spa()->convertToWorldSpace(hit.origin);
+  const eng::Vec2 high = spa()->convertToWorldSpace({hit.getMaxX(), hit.getMaxY()});
+  eng::FrameRecorder recorder(eng::director().getRenderer());
+  move(fingerFor(kFoam, {390, 610}));  // one more stamped move, then a frame drawn
+  eng::director().screenshot();
+  ASSERT_TRUE(recorder.done());
+  const eng::FrameDump dump = recorder.take();
+  ASSERT_FALSE(dump.draws.empty());
+  auto near = [](float a, float b) { return std::abs(a - b) < 12; };  // moved by 10 at most
+  for (const eng::DumpDraw& d : dump.draws) {
+    for (uint32_t q = d.first; q + 6 <= d.first + d.count; q += 6) {
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (uint32_t i = q; i < q + 6; ++i) {
+        const eng::Vertex& v = dump.vertices[i];
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+      }
+      const bool hitBox = near(x1 - x0, high.x - low.x) && near(y1 - y0, high.y - low.y) &&
+                          near(x0, low.x) && near(y0, low.y);
+      EXPECT_FALSE(hitBox) << "a quad at " << x0 << "," << y0 << " the hit area's size";
+    }
+  }
+  EXPECT_EQ(snapshotAlpha(snapshotPixels(), {390, 605}), 0);  // the stamps still erase
 }
 
 TEST_F(SpaErasing, LiftingTheShowerKeepsItsSnapshotAndPointsAndPickingItUpGoesOn) {
