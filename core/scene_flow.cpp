@@ -54,6 +54,18 @@ void applyVariant() {
   }
 }
 
+// The outgoing scene's pictures the next scene does not ask for give up their storage once the
+// next scene starts uploading (it may draw while it builds), so a change never holds two
+// scenes' pictures.
+std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
+  eng::TextureCache& cache = eng::director().getTextureCache();
+  cache.beginSceneChange();
+  std::shared_ptr<eng::Scene> scene = factory();
+  cache.endSceneChange();
+  if (!scene) cache.removeUnusedTextures();  // what the failed build uploaded, nobody holds
+  return scene;
+}
+
 }  // namespace
 
 void RegisterScene(int sceneNo, SceneFactory factory) {
@@ -89,7 +101,7 @@ void NextView() {
   }
   bool ready = interstitialQuery() && interstitialQuery()();
   if (ready && loadingFactory()) {
-    ReplaceScene(loadingFactory()());
+    ReplaceScene(buildScene(loadingFactory()));
     return;
   }
   ChangeView();
@@ -107,7 +119,7 @@ void ChangeView() {
   }
   applyEntryRule();
   applyVariant();
-  ReplaceScene(factories()[ReplaceNo]());
+  ReplaceScene(buildScene(factories()[ReplaceNo]));
 }
 
 void ApplyCompletionRule(int level, int newValue) {

@@ -2,10 +2,12 @@
 // old scene drew, while those the new scene (or anything else alive) holds stay the same
 // textures; pictures decoding ahead of their first draw, more of them than the decoders keep
 // ready at once, all draw right in whatever order they are first drawn.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "test_graphics_support.h"
 
@@ -95,6 +97,40 @@ TEST_F(TextureMemoryTest, PicturesBeyondTheDecodersRoomAllDrawInAnyOrder) {
     EXPECT_TRUE(near(at(frame(), 50, 50), colour(i))) << "picture " << i;
     scene_->removeChild(shown);
   }
+}
+
+// A scene change: the picture the next scene asks for again stays as it is, the others give up
+// their storage when the next scene first needs room, and the old scene drawn again reads them
+// back from their files; one whose file has gone since shows clear, with a line, and no crash.
+TEST_F(TextureMemoryTest, PicturesGivenUpForTheNextSceneComeBackWhenDrawn) {
+  writePicture("left.png", graphics_test::solid(64, 64, {255, 0, 0, 255}));
+  writePicture("right.png", graphics_test::solid(32, 32, {0, 255, 0, 255}));
+  writePicture("shared.png", graphics_test::solid(16, 16, {0, 0, 255, 255}));
+  const std::pair<const char*, eng::Vec2> pictures[] = {
+      {"left.png", {25, 50}}, {"right.png", {60, 50}}, {"shared.png", {85, 50}}};
+  for (const auto& [name, at] : pictures) {
+    auto sprite = eng::Sprite::create(name);
+    sprite->setPosition(at);
+    scene_->addChild(sprite);
+  }
+  frame();
+  const size_t held = eng::Texture::memory().live;
+  eng::TextureCache& cache = eng::director().getTextureCache();
+
+  cache.beginSceneChange();
+  const eng::TexturePtr shared = eng::Sprite::create("shared.png")->getTexture();
+  auto canvas = eng::RenderTexture::create(8, 8);  // the next scene's first storage
+  cache.endSceneChange();
+  EXPECT_EQ(eng::Texture::memory().live, 16 * 16 * 4 + 8 * 8 * 4);  // only what it holds
+  EXPECT_EQ(eng::Sprite::create("shared.png")->getTexture(), shared);
+
+  std::filesystem::remove(root_ + "/right.png");
+  const eng::Image again = frame();
+  EXPECT_TRUE(near(at(again, 25, 50), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(again, 60, 50), {0, 0, 0, 255}));  // clear over the black window
+  EXPECT_TRUE(near(at(again, 85, 50), {0, 0, 255, 255}));
+  EXPECT_TRUE(logged("picture unreadable: right.png"));
+  EXPECT_EQ(eng::Texture::memory().live, held + 8 * 8 * 4);
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ class Texture {
   float contentScale() const { return contentScale_; }
   Size contentSize() const { return {pixelWidth_ / contentScale_, pixelHeight_ / contentScale_}; }
   // Renderer use only. A picture still decoding is finished and uploaded here, when it is first
-  // drawn, so pictures a frame never shows cost no upload.
+  // drawn, so pictures a frame never shows cost no upload; one the cache unloaded is read from
+  // its file again first.
   unsigned glName() const {
-    if (pending_) upload();
+    if (pending_ || unloaded_) upload();
     return glName_;
   }
   const std::string& path() const { return path_; }
@@ -69,11 +70,17 @@ class Texture {
   friend class RenderTexture;
   struct Pending;
   Texture() = default;
-  // A picture of a known pixel size whose bytes (the file `fileName`) are decoding on a worker.
+  // A picture of a known pixel size whose bytes (the file `fileName` at `sourcePath`) are
+  // decoding on a worker.
   static std::shared_ptr<Texture> decodeLater(std::vector<unsigned char> bytes, int width,
                                               int height, float contentScale,
+                                              const std::string& sourcePath,
                                               const std::string& fileName);
   void upload() const;
+  void startDecode(std::vector<unsigned char> bytes) const;  // the pending load of these bytes
+  void loadAgain() const;  // an unloaded picture's file read again and its decode started
+  void unload();           // storage and pending bytes given up; loadAgain brings them back
+  void deleteName() const;
   bool uploadStored(const std::vector<unsigned char>& bytes, double& decodeSeconds) const;
   void uploadUnreadable(const std::string& fileName) const;
   mutable std::shared_ptr<Pending> pending_;
@@ -82,6 +89,11 @@ class Texture {
   int pixelWidth_ = 0, pixelHeight_ = 0;
   float contentScale_ = 1.0f;
   std::string path_;
+  // A picture the cache made: the file its bytes came from and that file's name (for log lines).
+  // An unloaded one has given up its storage and reads that file again when drawn or asked for.
+  std::string sourcePath_, sourceName_;
+  mutable bool unloaded_ = false;
+  bool leaving_ = false;               // the outgoing scene's, not yet asked for by the next one
   mutable uint64_t glGeneration_ = 0;  // the GL context the name belongs to
   mutable size_t bytes_ = 0;           // counted in memory() while the texture lives
   void countBytes() const;             // counts pixelWidth_ x pixelHeight_ RGBA8
@@ -118,6 +130,14 @@ class TextureCache {
   void removeAllTextures();
   // Drops textures that nothing but the cache holds.
   void removeUnusedTextures();
+  // A scene change, called around building the next scene while the outgoing one still holds
+  // its pictures (a scene may draw as it builds). Pictures the next scene asks for stay; the
+  // rest give up their GPU storage and any bytes or pixels waiting to upload as soon as a
+  // picture is uploaded or a render texture made, so two scenes' pictures are never resident
+  // together. A texture that gave its storage up stays valid and reads its file again when it
+  // is drawn or asked for (the outgoing scene drawn again shows its pictures as they were).
+  void beginSceneChange();
+  void endSceneChange();
   size_t cachedCount() const;
   void reloadContentIndex();  // re-reads "content.json" (content scale and atlas frames)
   const PictureLoadTimes& loadTimes() const { return loadTimes_; }
@@ -142,11 +162,15 @@ class TextureCache {
   std::string indexRoot_;                     // asset root the index was read from
   std::unordered_set<std::string> reported_;  // names already logged as missing or unreadable
   PictureLoadTimes loadTimes_;
-  friend class Texture;  // adds its upload to the load times
+  std::vector<std::weak_ptr<Texture>> leaving_;  // the outgoing scene's, during a scene change
+  friend class Texture;        // adds its upload to the load times; makes room before it
+  friend class RenderTexture;  // makes room before it is made
+  void makeRoom();             // the outgoing pictures nobody asked for again give up storage
   void loadIndexIfNeeded();
   TexturePtr addFile(const std::string& fileName, const std::string& pictureName);
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
   TexturePtr stillHeld(const std::string& path);
+  const TexturePtr& loaded(const TexturePtr& texture);
   void reportOnce(const char* what, const std::string& fileName);
 };
 

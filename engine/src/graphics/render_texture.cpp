@@ -32,6 +32,7 @@ RenderTexture::~RenderTexture() {
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, float pixelScale) {
+  director().getTextureCache().makeRoom();  // a scene change's outgoing pictures go first
   auto rt = std::make_shared<RenderTexture>();
   Impl& m = *rt->impl_;
   if (pixelScale <= 0) pixelScale = 1.0f;

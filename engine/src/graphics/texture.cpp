@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -95,21 +96,61 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
 
 std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, int width,
                                               int height, float contentScale,
+                                              const std::string& sourcePath,
                                               const std::string& fileName) {
   std::shared_ptr<Texture> t(new Texture());
   t->pixelWidth_ = width;
   t->pixelHeight_ = height;
   t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
-  const size_t pixelBytes = static_cast<size_t>(width) * height * 4;
+  t->sourcePath_ = sourcePath;
+  t->sourceName_ = fileName;
+  t->startDecode(std::move(bytes));
+  return t;
+}
+
+void Texture::startDecode(std::vector<unsigned char> bytes) const {
+  const size_t pixelBytes = static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
 #ifndef __EMSCRIPTEN__  // the browser build reads no stored pictures
   if (picture::stored::isStored(bytes.data(), bytes.size())) {
-    t->pending_ = std::make_shared<Pending>(Pending{nullptr, fileName, std::move(bytes)});
-    return t;
+    pending_ = std::make_shared<Pending>(Pending{nullptr, sourceName_, std::move(bytes)});
+    return;
   }
 #endif
-  t->pending_ = std::make_shared<Pending>(
-      Pending{decoding::submit(std::move(bytes), pixelBytes), fileName, {}});
-  return t;
+  pending_ = std::make_shared<Pending>(
+      Pending{decoding::submit(std::move(bytes), pixelBytes), sourceName_, {}});
+}
+
+// The file is read again as it was the first time. One that no longer reads, or reads as a
+// picture of another size, shows as transparent pixels of the size it had, with one log line.
+void Texture::loadAgain() const {
+  unloaded_ = false;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  std::optional<std::vector<unsigned char>> bytes =
+      director().getFileSystem().readBytes(sourcePath_);
+  PictureLoadTimes& times = director().getTextureCache().loadTimes_;
+  times.read += secondsSince(start);
+  ++times.pictures;
+  int width = 0, height = 0;
+  if (bytes && decoding::readSize(*bytes, width, height) && width == pixelWidth_ &&
+      height == pixelHeight_) {
+    startDecode(std::move(*bytes));
+    return;
+  }
+  pending_ = std::make_shared<Pending>(Pending{nullptr, sourceName_, {}});  // uploads unreadable
+}
+
+// Only a picture the cache made can be loaded again; render textures and pictures made from
+// pixels keep their storage.
+void Texture::unload() {
+  leaving_ = false;
+  if (sourcePath_.empty() || unloaded_) return;
+  pending_.reset();  // a decode in flight gives its result up
+  deleteName();
+  glName_ = 0;
+  textureMemory.live -= bytes_;
+  bytes_ = 0;
+  unloaded_ = true;
 }
 
 // One strip at a time through a buffer kept for the next picture; false (nothing uploaded past
@@ -143,6 +184,8 @@ bool Texture::uploadStored(const std::vector<unsigned char>& bytes, double& deco
 // The header promised a size; a body that does not decode to it shows as transparent pixels
 // of that size, with one log line.
 void Texture::upload() const {
+  director().getTextureCache().makeRoom();
+  if (unloaded_) loadAgain();
   std::shared_ptr<Pending> pending = std::move(pending_);
   pending_.reset();
   glGeneration_ = gl::contextGeneration();
@@ -203,6 +246,10 @@ void Texture::countBytes() const {
 
 Texture::~Texture() {
   textureMemory.live -= bytes_;
+  deleteName();
+}
+
+void Texture::deleteName() const {
   if (glName_ != 0 && gl::sameContext(glGeneration_)) {
     GLuint name = glName_;
     gl::flushIfUsing(name);  // a batch still waiting to sample it draws first

@@ -137,8 +137,8 @@ TexturePtr TextureCache::addFile(const std::string& fileName, const std::string&
     reportOnce("picture not found", fileName);
     return nullptr;
   }
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-  if (TexturePtr held = stillHeld(path)) return textures_[path] = held;
+  if (auto it = textures_.find(path); it != textures_.end()) return loaded(it->second);
+  if (TexturePtr held = stillHeld(path)) return textures_[path] = loaded(held);
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   std::optional<std::vector<unsigned char>> bytes = files.readBytes(path);
@@ -148,7 +148,7 @@ TexturePtr TextureCache::addFile(const std::string& fileName, const std::string&
   TexturePtr texture;
   // Decoded on a worker while the scene goes on building; uploaded when first drawn.
   if (bytes && decoding::readSize(*bytes, width, height))
-    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_, fileName);
+    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_, path, fileName);
   if (!texture) {
     reportOnce("picture unreadable", fileName);
     return nullptr;
@@ -197,6 +197,38 @@ TexturePtr TextureCache::stillHeld(const std::string& path) {
   TexturePtr texture = it->second.lock();
   released_.erase(it);
   return texture;
+}
+
+// An unloaded picture asked for again starts reading and decoding now, as a new one would, so
+// the decode runs on a worker while the scene goes on building.
+const TexturePtr& TextureCache::loaded(const TexturePtr& texture) {
+  texture->leaving_ = false;
+  if (texture->unloaded_) texture->loadAgain();
+  return texture;
+}
+
+void TextureCache::beginSceneChange() {
+  endSceneChange();
+  auto leave = [this](const TexturePtr& texture) {
+    texture->leaving_ = true;
+    leaving_.push_back(texture);
+  };
+  for (const auto& [path, texture] : textures_) leave(texture);
+  for (const auto& [path, held] : released_)
+    if (TexturePtr texture = held.lock()) leave(texture);
+}
+
+void TextureCache::endSceneChange() {
+  for (const auto& held : leaving_)
+    if (TexturePtr texture = held.lock()) texture->leaving_ = false;
+  leaving_.clear();
+}
+
+void TextureCache::makeRoom() {
+  if (leaving_.empty()) return;
+  for (const auto& held : leaving_)
+    if (TexturePtr texture = held.lock(); texture && texture->leaving_) texture->unload();
+  endSceneChange();
 }
 
 void TextureCache::removeAllTextures() {

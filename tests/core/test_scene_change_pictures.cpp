@@ -1,0 +1,103 @@
+// What a scene change holds: the outgoing scene's pictures give up their storage while the next
+// scene builds, so the two scenes' pictures are never resident together, and the outgoing
+// scene, should it go on running, shows its pictures again from the content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "engine/particle_system.h"
+#include "engine/render_texture.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "support/game_fixture.h"
+
+using namespace wedding;
+
+namespace {
+
+constexpr eng::Vec2 kPageCentre{320, 535};  // the level card on the level screen's page
+
+class SceneChangePicturesTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    launch(640, 1136);
+    eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
+  }
+  static size_t live() { return eng::Texture::memory().live; }
+  static size_t peak() { return eng::Texture::memory().peak; }
+  // The running scene drawn now without its particles, which move from frame to frame.
+  static eng::Image stillPicture() {
+    hideParticles(eng::director().getRunningScene());
+    return eng::director().screenshot();
+  }
+  static void hideParticles(eng::Node* node) {
+    if (dynamic_cast<eng::ParticleSystem*>(node)) node->setVisible(false);
+    for (const auto& child : node->getChildren()) hideParticles(child.get());
+  }
+};
+
+// Each change from a scene with its pictures on screen: the most texture memory held at once
+// from the change to the new scene's first second is what one of the two scenes holds alone.
+TEST_F(SceneChangePicturesTest, AChangeNeverHoldsBothScenesPictures) {
+  struct Change {
+    int from, to;
+  };
+  const Change changes[] = {{kLevelScreen, kSpa},         {kSpa, kMakeup},
+                            {kMakeup, kHandClean},        {kLegClean, kHandMehndi},
+                            {kLegMehndi, kLegDecoration}, {kDressup, kPhotoShoot},
+                            {kPhotoShoot, kMainScreen}};
+  for (const Change& c : changes) {
+    SelectedLevel = std::max(1, c.from - 1);
+    showScene(c.from);
+    driver().wait(0.5);
+    eng::director().screenshot();  // every picture it shows uploaded
+    const size_t before = live();
+    eng::Texture::resetPeakMemory();
+    SelectedLevel = std::max(1, c.to - 1);
+    showScene(c.to);
+    driver().wait(1.0);
+    eng::director().screenshot();
+    const size_t after = live();
+    EXPECT_LE(peak(), std::max(before, after)) << "scene " << c.from << " to " << c.to << ": "
+                                               << before << " bytes before, " << after << " after";
+  }
+}
+
+// A factory that draws the spa's pictures into a render texture as it sets up, as the spa's
+// snapshot does, and then fails: the level screen goes on running, and its pictures, given up
+// for the new ones, come back from the content as they were when it is drawn again.
+TEST_F(SceneChangePicturesTest, TheOutgoingSceneDrawnAgainShowsItsPictures) {
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 3);
+  isFirst = false;
+  showScene(kLevelScreen);
+  driver().wait(1.0);  // on the spa's page
+  const eng::Image before = stillPicture();
+  const size_t held = live();
+  RegisterScene(kSpa, [] {
+    auto canvas = eng::RenderTexture::create(64, 64);
+    canvas->begin();
+    for (const char* name : {"spa_bg.jpg", "spa_character.png", "Spa_dummy.png"}) {
+      auto sprite = eng::Sprite::create(name);
+      EXPECT_TRUE(sprite->getTexture()) << name;
+      canvas->visit(sprite.get());
+    }
+    canvas->end();
+    return std::shared_ptr<eng::Scene>();  // the scene could not be made
+  });
+
+  tapDesign(kPageCentre);
+  driver().wait(1.0);  // frames are drawn only when asked for
+  ASSERT_EQ(sceneName(), "LevelScreen");
+  EXPECT_LT(live(), held / 2);  // the level screen's pictures made room, the new ones are gone
+  const eng::Image after = stillPicture();
+  ASSERT_EQ(after.width, before.width);
+  ASSERT_EQ(after.height, before.height);
+  EXPECT_TRUE(after.pixels == before.pixels);
+  EXPECT_EQ(live(), held);
+}
+
+}  // namespace
