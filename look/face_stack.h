@@ -2,6 +2,8 @@
 // on top, in one fixed order and at fixed positions, each showing the look record's item
 // (item 1 while nothing is chosen). Built by the makeup scene on "MV_Body.png" and, inside the
 // dressed figure, by dress-up and the photo shoot on "MV_Face.png".
+// The rows draw from one picture page with a slot per row, sized for the largest item of its
+// category: the whole face is one batch, and only the items shown take texture memory.
 //
 // Use:
 //   auto* layer = parent->addChild(eng::Layer::create());   // a full-window layer
@@ -10,10 +12,12 @@
 // The stack's handles are non-owning; the sprites belong to `layer`.
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/picture_page.h"
 #include "engine/sprite.h"
 #include "look/look_record.h"
 
@@ -54,12 +58,14 @@ eng::Vec2 FaceStackPosition(int category);
 
 struct FaceStack {
   eng::Node* layer = nullptr;
-  eng::Sprite* base = nullptr;
-  eng::Sprite* eyeWhite = nullptr;
-  std::array<eng::Sprite*, kMakeupCategories + 1> category{};  // index 1..11; 0 unused
-  std::array<int, kMakeupCategories + 1> item{};               // the item each one shows
+  std::shared_ptr<eng::PicturePage> page;  // the rows' pictures, a slot per row
+  eng::PageSprite* base = nullptr;
+  eng::PageSprite* eyeWhite = nullptr;
+  std::array<eng::PageSprite*, kMakeupCategories + 1> category{};  // index 1..11; 0 unused
+  std::array<int, kMakeupCategories + 1> item{};                   // the item each one shows
 
-  // Shows item `item` of `category` (its picture "MV_Use%d%d.png"), keeping its place.
+  // Shows item `item` of `category` (its picture "MV_Use%d%d.png"), keeping its place; a
+  // missing picture leaves that row empty.
   void show(int categoryNo, int itemNo);
   // The picture category `category` shows now ("" for no such category).
   std::string picture(int categoryNo) const;

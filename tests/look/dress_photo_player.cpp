@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/item_strip.h"
 #include "engine/director.h"
+#include "engine/picture_page.h"
 #include "engine/render_texture.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/support/content_without.h"
@@ -121,6 +122,10 @@ int ColourGap(eng::Color4B a, eng::Color4B b) {
 
 bool ShowsPicture(const eng::Sprite* sprite, const std::string& name) {
   if (!sprite) return false;
+  // The face's sprites show their pictures from the face's own page.
+  if (const auto* onPage = dynamic_cast<const eng::PageSprite*>(sprite))
+    return onPage->picture() == name && sprite->getSpriteFrame().name == name &&
+           sprite->getTexture() == onPage->page()->texture();
   const eng::SpriteFrame frame = eng::director().getTextureCache().getFrame(name);
   return frame.valid() && sprite->getSpriteFrame().name == name &&
          sprite->getTexture() == frame.texture;

@@ -1,5 +1,6 @@
-// The makeup scene with some of its content missing: it says which file it lacks, the face keeps
-// the picture it had, and the choice still goes into the look record.
+// The makeup scene with some of its content missing: it says which file it lacks, the face
+// leaves that row empty while the other rows keep theirs, and the choice still goes into the
+// look record.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -22,15 +23,17 @@ TEST_F(MakeupTest, AMissingItemPictureIsNamedAndTheChoiceStillCounts) {
   ASSERT_EQ(sceneName(), "Makeup");
   openCategory(6);
   EXPECT_TRUE(logged("MV_Thumb65.png"));
-  eng::Sprite* lips = makeup()->face().category[6];
-  const auto before = lips->getTexture();
+  eng::PageSprite* lips = makeup()->face().category[6];
+  const std::string eyes = makeup()->face().category[2]->picture();
   tapItem(3);
   EXPECT_TRUE(logged("MV_Use63.png"));
   EXPECT_TRUE(logged("ToolDone.plist"));
-  EXPECT_EQ(lips->getTexture(), before);
+  EXPECT_EQ(lips->picture(), "");
+  EXPECT_EQ(lips->getSpriteFrame().rect.size.width, 0);  // nothing drawn there
+  EXPECT_EQ(makeup()->face().category[2]->picture(), eyes);
   EXPECT_EQ(MaintainedItem[6], 3);
   tapItem(5);  // the next choice shows
-  EXPECT_NE(lips->getTexture(), before);
+  EXPECT_EQ(lips->picture(), "MV_Use65.png");
   EXPECT_EQ(MaintainedItem[6], 5);
 }
 

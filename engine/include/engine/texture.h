@@ -68,6 +68,7 @@ class Texture {
  private:
   friend class TextureCache;
   friend class RenderTexture;
+  friend class PicturePage;
   struct Pending;
   Texture() = default;
   // A picture of a known pixel size whose bytes (the file `fileName` at `sourcePath`) are
@@ -138,6 +139,13 @@ class TextureCache {
   // is drawn or asked for (the outgoing scene drawn again shows its pictures as they were).
   void beginSceneChange();
   void endSceneChange();
+  // Drops the cache's own reference to `texture`, a picture copied elsewhere: what still holds
+  // it keeps it, and asking for it again finds it while it lives.
+  void removeTexture(const TexturePtr& texture);
+  // The pixel size of the part of a picture that is drawn (its trimmed rect), from the content
+  // index or else the file's header; {0, 0} when unknown. Makes no texture.
+  Size pictureSize(const std::string& fileName);
+  float contentScale();  // of the pictures the cache makes
   size_t cachedCount() const;
   void reloadContentIndex();  // re-reads "content.json" (content scale and atlas frames)
   const PictureLoadTimes& loadTimes() const { return loadTimes_; }

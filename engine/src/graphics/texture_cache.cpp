@@ -248,6 +248,32 @@ void TextureCache::removeUnusedTextures() {
   }
 }
 
+void TextureCache::removeTexture(const TexturePtr& texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second != texture) continue;
+    released_[it->first] = texture;
+    textures_.erase(it);
+    return;
+  }
+}
+
+Size TextureCache::pictureSize(const std::string& fileName) {
+  loadIndexIfNeeded();
+  if (auto it = atlas_.find(fileName); it != atlas_.end()) return it->second.rect.size;
+  FileSystem& files = director().getFileSystem();
+  const std::string path = fileName.empty() ? std::string() : files.fullPathForFilename(fileName);
+  int width = 0, height = 0;
+  std::optional<std::vector<unsigned char>> bytes;
+  if (!path.empty()) bytes = files.readBytes(path);
+  if (!bytes || !decoding::readSize(*bytes, width, height)) return {};
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float TextureCache::contentScale() {
+  loadIndexIfNeeded();
+  return contentScale_;
+}
+
 size_t TextureCache::cachedCount() const {
   return textures_.size();
 }

@@ -1,0 +1,133 @@
+// The face drawn from its picture page looks as its pictures do drawn one by one as plain
+// sprites: in the makeup scene and on the dress, an item a player taps in the makeup strip
+// lands in its place, and a row whose picture is missing stays empty beside the others.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "engine/picture_page.h"
+#include "engine/render_texture.h"
+#include "look/dressed_figure.h"
+#include "look/face_stack.h"
+#include "tests/look/makeup_player.h"
+#include "tests/support/content_without.h"
+
+using namespace wedding;
+
+namespace {
+
+// The face as it used to be drawn: a plain sprite per row, showing what that row shows, in
+// a layer placed as the stack's layer is. Rows that show nothing get no sprite.
+std::shared_ptr<eng::Layer> plainFace(const FaceStack& face) {
+  auto layer = eng::Layer::create();
+  layer->setPosition(face.layer->getPosition());
+  layer->setScale(face.layer->getScale());
+  for (const auto& child : face.layer->getChildren()) {
+    const auto* row = dynamic_cast<const eng::PageSprite*>(child.get());
+    if (!row || row->picture().empty() || !row->isVisible()) continue;
+    auto* sprite = layer->addChild(eng::Sprite::create(row->picture()));
+    sprite->setPosition(row->getPosition());
+  }
+  return layer;
+}
+
+// `layer` drawn as placed in its parent, `pixelScale` pixels a design unit (premultiplied).
+eng::Image draw(eng::Node* layer, float pixelScale) {
+  auto target = eng::RenderTexture::create(640, 1136, pixelScale);
+  target->beginWithClear({0, 0, 0, 0});
+  target->visit(layer);
+  target->end();
+  eng::Image image = target->readPixels();
+  for (size_t i = 0; i < image.pixels.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      image.pixels[i + c] =
+          static_cast<uint8_t>((image.pixels[i + c] * image.pixels[i + 3] + 127) / 255);
+  return image;
+}
+
+int largestGap(const eng::Image& a, const eng::Image& b) {
+  if (a.pixels.size() != b.pixels.size()) return 256;
+  int gap = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i)
+    gap = std::max(gap, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+  return gap;
+}
+
+int opaquePixels(const eng::Image& image) {
+  int n = 0;
+  for (size_t i = 3; i < image.pixels.size(); i += 4) n += image.pixels[i] == 255;
+  return n;
+}
+
+// The page against the plain sprites: equal but for rounding. Filtering from the page may
+// round a layer's pixel a level the other way, and a layer blended over that can add one more.
+void expectSameFace(const FaceStack& face, const std::string& what) {
+  auto plain = plainFace(face);
+  for (float scale : {1.0f, 1.6875f}) {
+    const eng::Image fromPage = draw(face.layer, scale);
+    EXPECT_LE(largestGap(fromPage, draw(plain.get(), scale)), 2) << what << " at " << scale;
+    EXPECT_GT(opaquePixels(fromPage), 1000) << what << " at " << scale;  // a face was drawn
+  }
+}
+
+class FacePageTest : public MakeupTest {};
+
+struct FaceCase {
+  const char* base;
+  bool dressed;
+};
+
+TEST_F(FacePageTest, TheFaceFromItsPageLooksAsItsPicturesDrawnOneByOne) {
+  launch();
+  // The widest and the tallest hair, and items of other sizes here and there.
+  const std::pair<int, int> looks[][4] = {{{1, 10}, {3, 9}, {9, 10}, {11, 5}},
+                                          {{1, 4}, {7, 2}, {10, 10}, {8, 10}}};
+  for (const auto& look : looks) {
+    ResetGlobals();
+    for (auto [category, item] : look) ChooseItem(category, item);
+    for (const FaceCase c : {FaceCase{kMakeupBase, false}, FaceCase{kFaceBase, true}}) {
+      auto* holder = eng::director().getRunningScene()->addChild(eng::Layer::create(), 500);
+      if (c.dressed) {
+        DressedFigure figure = BuildDressedFigure(holder);
+        expectSameFace(figure.face, c.base);
+      } else {
+        FaceStack face = BuildFaceStack(holder->addChild(eng::Layer::create()), c.base);
+        expectSameFace(face, c.base);
+      }
+      eng::director().getRunningScene()->removeChild(holder);
+    }
+  }
+}
+
+TEST_F(FacePageTest, AnItemTappedInTheStripShowsOnTheFaceInItsPlace) {
+  openMakeup();
+  const FaceStack& face = makeup()->face();
+  const eng::Image before = draw(face.layer, 1.0f);
+  openCategory(6);
+  tapItem(3);
+  EXPECT_EQ(face.category[6]->picture(), "MV_Use63.png");
+  const eng::Image after = draw(face.layer, 1.0f);
+  EXPECT_GT(largestGap(before, after), 40);  // the lips changed colour
+  expectSameFace(face, "lips 3");
+  tapItem(8);  // a second change of the same row replaces the first wholly
+  expectSameFace(face, "lips 8");
+}
+
+TEST_F(FacePageTest, ARowWhosePictureIsMissingStaysEmptyBesideTheOthers) {
+  launch();
+  const std::string root = ContentWithout({"MV_Use61.png", "MV_Use91.png"}, writablePath());
+  eng::director().getFileSystem().setAssetRoot(root);
+  eng::director().getTextureCache().removeAllTextures();
+  showScene(kMakeup);
+  driver().wait(1.5);
+  ASSERT_EQ(sceneName(), "Makeup");
+  EXPECT_TRUE(logged("MV_Use61.png"));
+  EXPECT_TRUE(logged("MV_Use91.png"));
+  const FaceStack& face = makeup()->face();
+  EXPECT_EQ(face.category[6]->picture(), "");
+  EXPECT_EQ(face.category[9]->picture(), "");
+  EXPECT_EQ(face.category[2]->picture(), "MV_Use21.png");
+  expectSameFace(face, "without lips and head jewellery");
+}
+
+}  // namespace
