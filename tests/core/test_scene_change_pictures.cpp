@@ -13,6 +13,7 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "look/look_record.h"
 #include "support/game_fixture.h"
 
 using namespace wedding;
@@ -29,6 +30,19 @@ class SceneChangePicturesTest : public GameFixture {
   }
   static size_t live() { return eng::Texture::memory().live; }
   static size_t peak() { return eng::Texture::memory().peak; }
+  // The face copies its pictures into its page one by one as it first draws, so one of them
+  // is held beside the page for a moment: at most the largest item (its own page, a texel of
+  // padding around it).
+  static size_t largestFaceItem() {
+    size_t largest = 0;
+    for (int category = 1; category <= kMakeupCategories; ++category)
+      for (int item = 1; item <= kItemsPerCategory; ++item) {
+        const eng::Size s =
+            eng::director().getTextureCache().pictureSize(CategoryPicture(category, item));
+        largest = std::max(largest, static_cast<size_t>((s.width + 2) * (s.height + 2) * 4));
+      }
+    return largest;
+  }
   // The running scene drawn now without its particles, which move from frame to frame.
   static eng::Image stillPicture() {
     hideParticles(eng::director().getRunningScene());
@@ -62,8 +76,10 @@ TEST_F(SceneChangePicturesTest, AChangeNeverHoldsBothScenesPictures) {
     driver().wait(1.0);
     eng::director().screenshot();
     const size_t after = live();
-    EXPECT_LE(peak(), std::max(before, after)) << "scene " << c.from << " to " << c.to << ": "
-                                               << before << " bytes before, " << after << " after";
+    const bool face = c.to == kMakeup || c.to == kDressup || c.to == kPhotoShoot;
+    EXPECT_LE(peak(), std::max(before, after) + (face ? largestFaceItem() : 0))
+        << "scene " << c.from << " to " << c.to << ": " << before << " bytes before, " << after
+        << " after";
   }
 }
 
