@@ -7,8 +7,9 @@ pictures of a folder drawn one after another share a draw call.
 - A picture keeps one transparent texel around what it shows (where its margin has one), so the bilinear fringe of
   its edges is drawn as before, and its rectangle's edge texels are repeated one texel outwards into the gap, so a
   sample just inside the edge reads what the whole picture's clamp-to-edge read.
-- Pages are at most PAGE_LIMIT texels a side (what the phones the game targets take); a new page is
-  PAGE_PREFERRED a side unless the picture that opens it is bigger, and every page is cut to what it holds.
+- Pages are at most PAGE_LIMIT texels a side (what the phones the game targets take); a group is packed both on
+  pages PAGE_PREFERRED a side (bigger where a picture is) and on compact pages up to PAGE_LIMIT a side that grow
+  as little as they can with each picture, and the fewer, smaller pages win; every page is cut to what it holds.
 - Kinds of big variants shown one at a time are trimmed on pages of their own (see VARIANTS_AT_LEAST).
 - JPEG pictures (opaque backdrops, drawn with the edge rows stretched past the picture) and pictures listed in
   WHOLE stay single files, as do pictures too big for a page.
@@ -22,7 +23,7 @@ import subprocess
 from . import imageinfo
 from .stamps import digest, file_digest
 
-ATLAS_VERSION = "atlas-5"
+ATLAS_VERSION = "atlas-6"
 PAGE_LIMIT = 4096
 PAGE_PREFERRED = 2048
 EXTRUDE = 1  # texels each rectangle's edge is repeated outwards
@@ -39,16 +40,16 @@ VARIANT_AREA = 400 * 400
 # loads no page for a picture or two of it: folder -> [(group, name patterns)]; the first group whose pattern
 # matches takes the picture, the rest share the folder's pages. Grouped from what each scene loads.
 GROUPS = {
-    "Common": [("menus", ("Btn_SoundO*", "Btn_Rate.png", "Btn_PrivcyPolicy.png", "Btn_Share.png",
-                          "Btn_Home.png"))],
+    # The share button shows in the activities with the tool panel and the menu button, so it lives on their page.
+    "Common": [("menus", ("Btn_SoundO*", "Btn_Rate.png", "Btn_PrivcyPolicy.png", "Btn_Home.png"))],
     # The masks show only at their step: apart, they cost the scene's first frame no upload. The leg and its
-    # unwashed look (drawn only into the snapshot) take turns on the limb, which lets the cache go between
-    # them: a page each, so a turn reloads one leg and not every foot picture with it.
+    # unwashed look (drawn into every snapshot) share the foot's page: the leg is one draw with its nails and
+    # marks on screen and in the snapshot, and the page stays alive while the limb swaps its picture.
     "HandClean": [("", ("HS_NailFile*",)), ("handMask", ("HS_Mask.png",)), ("footMask", ("LegSpa_Mask.png",)),
-                  ("leg", ("LegSpa_Leg.png",)), ("legUnwashed", ("LegSpa_Leg1.png",)),
-                  ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
-    "MehndiView": [("jewelIcons", ("HA_thumb1?.png", "HA_thumb110.png")), ("handJewels", ("HA_*",)),
-                   ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),
+                  ("legUnwashed", ("LegSpa_Leg1.png",)), ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
+    # A limb's thumbnails share a page: the strip shows one category's ten beside the three category icons.
+    "MehndiView": [("handThumbs", ("HA_thumb*",)), ("handJewels", ("HA_*",)),
+                   ("footThumbs", ("LA_thumb*",)), ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),
                    ("handDesigns", ("Mehndi_Selection1?.png", "Mehndi_Selection110.png")),
                    ("footDesigns", ("Mehndi_Selection2?.png", "Mehndi_Selection210.png"))],
     # The item strip shows one category's ten thumbnails (MV_Thumb<category><item>) at a time.
@@ -56,12 +57,19 @@ GROUPS = {
               + [(f"thumbs{c}", (f"MV_Thumb{c}?.png", f"MV_Thumb{c}10.png")) for c in range(1, 12)],
     # The shower head shows only while it is in hand: a page of its own is uploaded then, not with its icon. The
     # face and its layers are drawn into the snapshot while the scene builds, when the previous scene's pictures
-    # are still alive: apart from the tools, that upload is only the face's.
+    # are still alive: apart from the tools, that upload is only the face's. The foam lies between the face's
+    # pictures on screen, so it shares their page; the dirt is drawn only into the snapshot.
     "SpaView": [("masks", ("Spa_Mask?.png",)), ("shower", ("Spa_Shower.png",)),
                 ("face", ("spa_character.png", "Spa_NoseDirt.png", "SpaPimple*", "spa_eyebrow*", "spa_eyedark*",
-                          "SpaBlush.png")), ("faceLayers", ("spa_bubblemask.png", "spa_dirtmask.png")),
+                          "SpaBlush.png", "spa_bubblemask.png")), ("faceLayers", ("spa_dirtmask.png",)),
                 ("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_PanelShower.png"))],
 }
+
+
+# Groups a scene draws together, one picture between others of the group, where a second page would cost a draw
+# call wherever the pages interleave: a build that cannot pack one of them on one page fails.
+ONE_PAGE = frozenset({("HandClean", "foot"), ("SpaView", "face"), ("MehndiView", "handThumbs"),
+                      ("MehndiView", "footThumbs")})
 
 
 def group_of(folder, name):
@@ -122,24 +130,30 @@ def content_box(width, height, rgba):
 # --- packing ------------------------------------------------------------------------------------------------------
 
 class Page:
-    """A page being filled by the maximal-rectangles method (best short side fit)."""
+    """A page being filled by the maximal-rectangles method (best short side fit). A `compact` page first takes
+    the place that grows what it holds least: it may be PAGE_LIMIT a side, and is cut to what it holds."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, compact=False):
         self.width, self.height = width, height
         self.free = [(0, 0, width, height)]
         self.placed = []  # (item, x, y)
+        self.compact = compact
+        self.held = (0, 0)  # the width and height of what it holds
 
     def score(self, w, h):
         best = None
+        hw, hh = self.held
         for fx, fy, fw, fh in self.free:
             if fw >= w and fh >= h:
-                key = (min(fw - w, fh - h), max(fw - w, fh - h), fy, fx)
+                growth = max(hw, fx + w) * max(hh, fy + h) - hw * hh if self.compact else 0
+                key = (growth, min(fw - w, fh - h), max(fw - w, fh - h), fy, fx)
                 if best is None or key < best[0]:
                     best = (key, fx, fy)
         return best
 
     def place(self, item, x, y, w, h):
         self.placed.append((item, x, y))
+        self.held = (max(self.held[0], x + w), max(self.held[1], y + h))
         pieces = []
         for free in self.free:
             pieces += _split(free, (x, y, w, h))
@@ -180,8 +194,9 @@ def natural_key(name):
     return [int(part) if part.isdigit() else part.lower() for part in re.split(r"(\d+)", name)]
 
 
-def _pack_at(items, slot, width):
-    """Tallest first, each into the first page with room, new pages `width` wide (wider for a wider item)."""
+def _pack_at(items, slot, width, height=None):
+    """Tallest first, each into the first page with room, new pages `width` wide (wider for a wider item) and
+    `height` tall (by default PAGE_PREFERRED, or PAGE_LIMIT for a taller item)."""
     pages = []
     for item in sorted(items, key=lambda i: (-slot(i)[1], -slot(i)[0], natural_key(str(i)))):
         w, h = slot(item)
@@ -192,7 +207,7 @@ def _pack_at(items, slot, width):
                 break
         else:
             page = Page(max(width, w) if w <= PAGE_PREFERRED else PAGE_LIMIT,
-                        PAGE_PREFERRED if h <= PAGE_PREFERRED else PAGE_LIMIT)
+                        height or (PAGE_PREFERRED if h <= PAGE_PREFERRED else PAGE_LIMIT), height is not None)
             page.place(item, 0, 0, w, h)
             pages.append(page)
     return pages
@@ -200,10 +215,13 @@ def _pack_at(items, slot, width):
 
 def pack(items, slot):
     """Places items (slot(item) = (w, h), each at most PAGE_LIMIT a side) on as few pages as it can, and those as
-    small as it can: each page is cut to what it holds, so the page width that wastes least is chosen."""
+    small as it can: each page is cut to what it holds, so the page width that wastes least is chosen, from pages
+    PAGE_PREFERRED a side and compact pages up to PAGE_LIMIT a side."""
     best, best_cost = [], None
-    for width in range(256, PAGE_PREFERRED + 1, 128):
-        pages = _pack_at(items, slot, width)
+    tries = [(width, None) for width in range(256, PAGE_PREFERRED + 1, 128)]
+    tries += [(width, PAGE_LIMIT) for width in range(256, PAGE_LIMIT + 1, 128)]
+    for width, height in tries:
+        pages = _pack_at(items, slot, width, height)
         cost = (len(pages), sum(w * h for w, h in (page.used_size(slot) for page in pages)))
         if best_cost is None or cost < best_cost:
             best, best_cost = pages, cost
@@ -272,7 +290,7 @@ def frame_of(source, page, x, y):
 
 def _folder_hash(sources):
     parts = [ATLAS_VERSION, str((PAGE_LIMIT, PAGE_PREFERRED, EXTRUDE, sorted(WHOLE), VARIANTS_AT_LEAST,
-                                 VARIANT_AREA, sorted(GROUPS.items())))]
+                                 VARIANT_AREA, sorted(GROUPS.items()), sorted(ONE_PAGE)))]
     for source in sorted(sources, key=lambda s: s.name):
         parts += [source.name, file_digest(source.path)]
     return digest(*parts)
@@ -309,8 +327,12 @@ def _write_pages(ctx, folder, packed):
     for source in packed:
         if source.name not in alone:
             groups.setdefault(group_of(folder, source.name), []).append(source)
-    named = [(page_name(folder, group, i), page) for group, members in sorted(groups.items())
-             for i, page in enumerate(pack(members, Source.slot))]
+    named = []
+    for group, members in sorted(groups.items()):
+        pages = pack(members, Source.slot)
+        if len(pages) > 1 and (folder, group) in ONE_PAGE:
+            raise ValueError(f"{folder} {group or 'default'} group: {len(pages)} pages, one expected")
+        named += [(page_name(folder, group, i), page) for i, page in enumerate(pages)]
     named += [(s.name, page) for s in packed if s.name in alone for page in pack([s], Source.slot)]
     frames, pages = {}, {}
     for name, page in named:

@@ -229,6 +229,36 @@ class Content(unittest.TestCase):
             holds = [any(fnmatch.fnmatchcase(n, p) for n in names for p in kind) for kind in (hand, foot)]
             self.assertFalse(all(holds), f"{page} holds hand and foot pictures")
 
+    # Pictures a scene draws together, some between others: on two pages they would cost a draw call each time the
+    # pages take turns. (what, name patterns, names left out)
+    DRAWN_TOGETHER = [
+        ("a hand's jewellery thumbnails: a category's ten and the three category icons", ("HA_thumb*",), ()),
+        ("a foot's jewellery thumbnails", ("LA_thumb*",), ()),
+        ("the leg in the cleaning with its marks and nails", ("LegSpa_*", "LS_*"),
+         ("LegSpa_Leg1.png", "LegSpa_Mask.png")),
+        ("the spa face, its pimples, hairs and dark rings with the foam between them",
+         ("spa_character.png", "Spa_NoseDirt.png", "SpaPimple*", "spa_eyebrow*", "spa_eyedark*", "SpaBlush.png",
+          "spa_bubblemask.png"), ()),
+        ("an activity's tool panel, its menu, next and share buttons and the pointing hand",
+         ("spa_panel.png", "Btn_Menu.png", "Btn_Next.png", "Btn_Share.png", "HandIndication.png"), ()),
+    ]
+
+    def test_pictures_drawn_together_share_one_page(self):
+        from pipeline import atlas
+        for what, patterns, left_out in self.DRAWN_TOGETHER:
+            names = [n for n in self.frames if any(fnmatch.fnmatchcase(n, p) for p in patterns) and n not in left_out]
+            self.assertGreater(len(names), 1, what)
+            pages = sorted({self.frames[n]["atlas"] for n in names})
+            self.assertEqual(len(pages), 1, f"{what}: on {pages}")
+            self.assertLessEqual(max(atlas.read_rgba(self.resolve(pages[0]))[:2]), atlas.PAGE_LIMIT, what)
+
+    def test_one_page_groups_are_on_one_page(self):
+        from pipeline import atlas
+        for folder, group in atlas.ONE_PAGE:
+            pages = {f["atlas"] for n, f in self.frames.items() if atlas.group_of(folder, n) == group
+                     and os.path.basename(os.path.dirname(self.resolve(n))) == folder}
+            self.assertEqual(pages, {atlas.page_name(folder, group, 0)}, f"{folder} {group}")
+
     def check_frame(self, name, frame, page, source_path):
         from pipeline import atlas
         pw, ph, pixels = page

@@ -114,6 +114,19 @@ class AtlasPacking(unittest.TestCase):
                 for ox, oy, ow, oh in boxes[i + 1:]:
                     self.assertFalse(x < ox + ow and ox < x + w and y < oy + oh and oy < y + h, (x, y, ox, oy))
 
+    def test_a_group_too_big_for_a_preferred_page_still_takes_one_page(self):
+        """Four tall pictures side by side and a wide one below: more than a PAGE_PREFERRED page holds, one compact
+        page within PAGE_LIMIT holds them all, and that page holds no more than the pictures and their gaps need."""
+        from pipeline import atlas
+        sizes = {"A.png": (800, 2500), "B.png": (800, 2500), "C.png": (800, 1800), "D.png": (800, 1800),
+                 "E.png": (1500, 700), "F.png": (60, 60)}
+        pages = atlas.pack(list(sizes), lambda n: sizes[n])
+        self.assertEqual(len(pages), 1)
+        width, height = pages[0].used_size(lambda n: sizes[n])
+        self.assertLessEqual(max(width, height), atlas.PAGE_LIMIT)
+        self.assertGreater(max(width, height), atlas.PAGE_PREFERRED)
+        self.assertLessEqual(width * height, 1.15 * sum(w * h for w, h in sizes.values()))
+
     def test_the_edges_repeat_outwards_and_the_frame_puts_the_box_back(self):
         from pipeline import atlas
         source = atlas.Source("A.png", "")
