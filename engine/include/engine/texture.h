@@ -80,7 +80,7 @@ class Texture {
   void upload() const;
   void startDecode(std::vector<unsigned char> bytes) const;  // the pending load of these bytes
   void loadAgain() const;  // an unloaded picture's file read again and its decode started
-  void unload();           // storage and pending bytes given up; loadAgain brings them back
+  size_t unload();  // storage and pending bytes given up (bytes of storage); loadAgain undoes
   void deleteName() const;
   bool uploadStored(const std::vector<unsigned char>& bytes, double& decodeSeconds) const;
   void uploadUnreadable(const std::string& fileName) const;

@@ -142,15 +142,17 @@ void Texture::loadAgain() const {
 
 // Only a picture the cache made can be loaded again; render textures and pictures made from
 // pixels keep their storage.
-void Texture::unload() {
+size_t Texture::unload() {
   leaving_ = false;
-  if (sourcePath_.empty() || unloaded_) return;
+  if (sourcePath_.empty() || unloaded_) return 0;
   pending_.reset();  // a decode in flight gives its result up
   deleteName();
   glName_ = 0;
+  const size_t given = bytes_;
   textureMemory.live -= bytes_;
   bytes_ = 0;
   unloaded_ = true;
+  return given;
 }
 
 // One strip at a time through a buffer kept for the next picture; false (nothing uploaded past
