@@ -1,5 +1,6 @@
 // Colour and gradient layers, and the renderer's clip stack that scroll views draw through.
 #include "engine/renderer.h"
+#include "engine/sprite.h"
 #include "test_graphics_support.h"
 
 namespace {
@@ -67,6 +68,46 @@ TEST_F(LayerTest, NestedClipsIntersectAndEndWithTheirNode) {
   for (auto [x, y] : {std::pair{20, 20}, {75, 55}, {55, 35}, {80, 80}})
     EXPECT_TRUE(near(at(shot, x, y), {0, 0, 0, 255})) << x << "," << y;  // the window's black
   EXPECT_TRUE(near(at(shot, 90, 90), {0, 255, 0, 255}));
+}
+
+// Two pictures of one sheet drawn unclipped before and after a clipped sprite. The clip needs no
+// flush of its own: each batch keeps its scissor, so the two share a call across it as they do
+// with no clip, and neither the clipped sprite nor they take the other's scissor.
+TEST_F(LayerTest, AClippedSpriteSplitsNoBatchAroundItAndKeepsItsOwnScissor) {
+  eng::Image sheet = graphics_test::solid(40, 20, {255, 0, 0, 255});
+  graphics_test::paint(sheet, 20, 0, 40, 20, {0, 0, 255, 255});
+  writePicture("sheet.png", sheet);
+  writePicture("other.png", graphics_test::solid(30, 30, {0, 255, 0, 255}));
+  writeFile("content.json", R"({"frames": {
+      "left.png": {"atlas": "sheet.png", "rect": [0, 0, 20, 20]},
+      "right.png": {"atlas": "sheet.png", "rect": [20, 0, 20, 20]}}})");
+  struct Case {
+    const char* clippedPicture;
+    Color4B shows;
+    int ownCalls;  // beyond the unclipped frame's: the sheet's clipped quad needs its own scissor
+  } cases[] = {{"other.png", {0, 255, 0, 255}, 0}, {"left.png", {255, 0, 0, 255}, 1}};
+  for (const Case& c : cases) {
+    auto build = [&](std::vector<eng::Rect> clips) {
+      scene_->removeAllChildren();
+      scene_->addChild(eng::Sprite::create("left.png"))->setPosition(15, 85);
+      auto clipped = std::make_shared<ClippingNode>();
+      clipped->clips = std::move(clips);
+      clipped->addChild(eng::Sprite::create(c.clippedPicture))->setPosition(50, 50);
+      scene_->addChild(clipped);
+      scene_->addChild(eng::Sprite::create("right.png"))->setPosition(85, 15);
+    };
+    build({});
+    frame();
+    const int unclipped = eng::director().getRenderer().stats().drawCalls;
+    build({{0, 0, 50, 100}});
+    const eng::Image shot = frame();
+    EXPECT_EQ(eng::director().getRenderer().stats().drawCalls, unclipped + c.ownCalls)
+        << c.clippedPicture;
+    EXPECT_TRUE(near(at(shot, 45, 50), c.shows)) << c.clippedPicture;
+    EXPECT_TRUE(near(at(shot, 55, 50), {0, 0, 0, 255})) << c.clippedPicture;  // clipped away
+    EXPECT_TRUE(near(at(shot, 15, 85), {255, 0, 0, 255})) << c.clippedPicture;
+    EXPECT_TRUE(near(at(shot, 85, 15), {0, 0, 255, 255})) << c.clippedPicture;  // beyond the clip
+  }
 }
 
 }  // namespace

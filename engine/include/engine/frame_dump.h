@@ -28,9 +28,9 @@ struct DumpDraw {
   int picture = -1;               // index into FrameDump::pictures; -1 for flat colour
   BlendFunc blend;                // as drawn (an opaque picture's draw has blending off: One, Zero)
   uint32_t first = 0, count = 0;  // a range of FrameDump::vertices, whole triangles
-  // The live frame drew what was queued between two flushes (a target or scissor change, the
-  // frame's end) together, in as few draw calls as its batching found: draws of one such
-  // group share this number.
+  // The live frame drew what was queued between two flushes (a target change, a clear, the
+  // frame's end) together, each batch with its own scissor, in as few draw calls as its
+  // batching found: draws of one such group share this number.
   uint32_t flushGroup = 0;
   bool clipped = false;
   PixelBox clip;

@@ -1,7 +1,8 @@
-// The quads of a frame waiting to be drawn, as batches that share a texture, blend function and
-// shader. A quad joins the last batch with its key when no quad queued after that batch overlaps
-// it: quads that share no pixel give the same picture in either order, so pictures of one atlas
-// page drawn between others (a strip's thumbnails and their badges) still share a draw call.
+// The quads of a frame waiting to be drawn, as batches that share a texture, blend function,
+// shader and scissor rectangle. A quad joins the last batch with its key when no quad queued after
+// that batch overlaps it: quads that share no pixel give the same picture in either order, so
+// pictures of one atlas page drawn between others (a strip's thumbnails and their badges) still
+// share a draw call.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -14,10 +15,18 @@ namespace eng {
 
 enum class Shader { Textured, Flat };
 
+// The scissor rectangle a batch is drawn with (target pixels, y up), if any.
+struct Scissor {
+  bool on = false;
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Scissor&) const = default;
+};
+
 struct BatchKey {
   Shader shader = Shader::Flat;
   unsigned texture = 0;  // 0 for flat colour
   BlendFunc blend;
+  Scissor scissor;
   bool operator==(const BatchKey&) const = default;
 };
 

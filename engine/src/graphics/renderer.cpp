@@ -288,6 +288,7 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   Target& target = m.targets.back();
   Rect bounds = boundsOf(vertices, count);
   if (outside(bounds, target.design)) return;
+  if (!target.clips.empty() && (target.clips.back().w == 0 || target.clips.back().h == 0)) return;
   const unsigned name = texture ? texture->glName() : 0u;  // uploads a picture drawn first now
   // Triangles that change no pixel stay out of the batches, where they would split others. The
   // picture is still uploaded above: a sprite popping in from scale 0 uploads nothing later.
@@ -301,9 +302,11 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
     target.content.drawn = target.content.drawn.unionWithRect(bounds);
   const bool opaque = blend == BlendFunc::ALPHA_PREMULTIPLIED && (!texture || texture->opaque()) &&
                       opaqueTint(vertices, count);
-  const BatchKey k{texture ? Shader::Textured : Shader::Flat, name, opaque ? kNoBlend : blend};
+  const PixelRect* c = target.clips.empty() ? nullptr : &target.clips.back();
+  const Scissor scissor = c ? Scissor{true, c->x, c->y, c->w, c->h} : Scissor{};
+  const BatchKey k{texture ? Shader::Textured : Shader::Flat, name, opaque ? kNoBlend : blend,
+                   scissor};
   if (recorder_) {
-    const PixelRect* c = target.clips.empty() ? nullptr : &target.clips.back();
     const PixelBox clip = c ? PixelBox{c->x, c->y, c->w, c->h} : PixelBox{};
     recorder_->drew(texture, vertices, count, k.blend, m.targets.size() == 1, c ? &clip : nullptr);
   }
@@ -320,6 +323,7 @@ void Renderer::flush() {
       ++drawCallsEver_;
       if (recorder_) recorder_->flushed(m.targets.size() == 1);
     }
+    m.applyScissor(m.targets.back());  // the batches' scissors: back to the target's own
   }
   m.queue.clear();
 }
@@ -330,6 +334,13 @@ void Renderer::Impl::draw(const BatchQueue::Batch& batch) const {
   if (textured) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch.key.texture);
+  }
+  const Scissor& scissor = batch.key.scissor;
+  if (scissor.on) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
   }
   if (batch.key.blend == kNoBlend) {
     glDisable(GL_BLEND);
@@ -344,8 +355,9 @@ void Renderer::Impl::draw(const BatchQueue::Batch& batch) const {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
+// A clip needs no flush: each batch keeps the scissor its quads were queued under, so quads of
+// one picture on either side of a clipped strip still share a draw call.
 void Renderer::pushClip(const Rect& designRect) {
-  flush();
   if (impl_->targets.empty()) return;
   Target& t = impl_->targets.back();
   float kx = t.design.width > 0 ? t.pixels.width / t.design.width : 1.0f;
@@ -361,7 +373,6 @@ void Renderer::pushClip(const Rect& designRect) {
 }
 
 void Renderer::popClip() {
-  flush();
   if (impl_->targets.empty()) return;
   Target& t = impl_->targets.back();
   if (!t.clips.empty()) t.clips.pop_back();
