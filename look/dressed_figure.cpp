@@ -23,14 +23,14 @@ eng::Vec2 FigurePoint(eng::Vec2 stackPoint) {
   return FigurePoint(stackPoint, WinSize());
 }
 
-DressedFigure BuildDressedFigure(eng::Node* sceneLayer) {
+DressedFigure BuildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing) {
   DressedFigure figure;
   figure.dressNo = ShownItem(kDressSlot);
   figure.dress = createSprite(sceneLayer, DressPicture(figure.dressNo), kDressPosition, 0);
   figure.faceLayer = figure.dress->addChild(eng::Layer::create());
   figure.faceLayer->setScale(kFaceLayerScale);
   figure.faceLayer->setPosition(kFaceLayerPosition);
-  figure.face = BuildFaceStack(figure.faceLayer, kFaceBase);
+  figure.face = BuildFaceStack(figure.faceLayer, kFaceBase, changing);
   const float shift = kFaceShiftInWidths * WinSize().width;
   for (const auto& child : figure.faceLayer->getChildren()) {
     child->setPositionX(child->getPosition().x - shift);

@@ -3,7 +3,8 @@
 // shoot build it from the look record.
 //
 // Use:
-//   DressedFigure bride = BuildDressedFigure(sceneLayer);  // dress GD_Use<slot 12 or 1>.png
+//   const int changing[] = {9};
+//   DressedFigure bride = BuildDressedFigure(sceneLayer, changing);  // dress GD_Use<12 or 1>.png
 //   bride.showDress(4);                                    // GD_Use4.png, face unchanged
 //   bride.face.show(9, 2);                                 // head jewellery 2 on the face
 // For drawing a dress: a point of the stack's frame lands in the dress picture's own
@@ -11,6 +12,8 @@
 // at kNeckBase, so a dress draws skin (neck base, shoulders) around FigurePoint(kNeckBase) and
 // its neckline below it.
 #pragma once
+#include <span>
+
 #include "engine/layer.h"
 #include "engine/math.h"
 #include "engine/sprite.h"
@@ -43,7 +46,8 @@ struct DressedFigure {
 eng::Vec2 FigurePoint(eng::Vec2 stackPoint, eng::Size win);
 eng::Vec2 FigurePoint(eng::Vec2 stackPoint);  // for the current window
 
-// Adds the dress (z-order 0) with its face layer to `sceneLayer`.
-DressedFigure BuildDressedFigure(eng::Node* sceneLayer);
+// Adds the dress (z-order 0) with its face layer to `sceneLayer`; of the face, only the makeup
+// categories in `changing` can show another item afterwards.
+DressedFigure BuildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing = {});
 
 }  // namespace wedding

@@ -1,5 +1,6 @@
 #include "look/face_stack.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/helpers.h"
@@ -19,12 +20,21 @@ bool isCategory(int category) {
 }
 
 // Every picture a row may show: its slot in the page is sized for the largest.
-std::vector<std::string> rowPictures(int row, const std::string& basePicture) {
-  if (!isCategory(row)) return {rowPicture(row, basePicture)};
+std::vector<std::string> rowPictures(int row, const std::string& basePicture,
+                                     std::span<const int> changing) {
+  if (!isCategory(row) || std::find(changing.begin(), changing.end(), row) == changing.end())
+    return {rowPicture(row, basePicture)};
   std::vector<std::string> pictures;
   for (int item = 1; item <= kItemsPerCategory; ++item)
     pictures.push_back(CategoryPicture(row, item));
   return pictures;
+}
+
+// The makeup scene's body is on the atlas page its tools come from, which is loaded anyway;
+// the dressed face's picture has a page of its own (with the eye whites), so it moves onto
+// the face's page.
+bool baseOnPage(const std::string& basePicture) {
+  return basePicture != kMakeupBase;
 }
 
 }  // namespace
@@ -48,26 +58,34 @@ std::string FaceStack::picture(int categoryNo) const {
   return CategoryPicture(categoryNo, item[categoryNo]);
 }
 
-FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture) {
+FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
+                         std::span<const int> changing) {
   FaceStack stack;
   stack.layer = layer;
   std::vector<std::vector<std::string>> slots;
-  for (const FaceStackRow& row : kFaceStackRows)
-    slots.push_back(rowPictures(row.category, basePicture));
-  stack.page = eng::PicturePage::create(slots);
-  for (size_t i = 0; i < kFaceStackRows.size(); ++i) {
-    const FaceStackRow& row = kFaceStackRows[i];
-    eng::PageSprite* sprite = layer->addChild(eng::PageSprite::create(stack.page, i), 0);
-    sprite->show(rowPicture(row.category, basePicture));
-    sprite->setPosition(row.position);
-    if (row.category == kBaseRow) {
-      stack.base = sprite;
-    } else if (row.category == kEyeWhiteRow) {
-      stack.eyeWhite = sprite;
+  std::vector<std::string> shown;
+  for (const FaceStackRow& row : kFaceStackRows) {
+    if (row.category == kBaseRow && !baseOnPage(basePicture)) continue;
+    slots.push_back(rowPictures(row.category, basePicture, changing));
+    shown.push_back(rowPicture(row.category, basePicture));
+  }
+  stack.page = eng::PicturePage::showing(slots, shown);
+  size_t slot = 0;
+  for (const FaceStackRow& row : kFaceStackRows) {
+    eng::Sprite* sprite = nullptr;
+    if (row.category == kBaseRow && !baseOnPage(basePicture)) {
+      sprite = createSprite(layer, basePicture, row.position, 0);
     } else {
-      stack.category[row.category] = sprite;
-      stack.item[row.category] = ShownItem(row.category);
+      eng::PageSprite* onPage = layer->addChild(eng::PageSprite::create(stack.page, slot++), 0);
+      if (row.category == kEyeWhiteRow) stack.eyeWhite = onPage;
+      if (isCategory(row.category)) {
+        stack.category[row.category] = onPage;
+        stack.item[row.category] = ShownItem(row.category);
+      }
+      sprite = onPage;
     }
+    if (row.category == kBaseRow) stack.base = sprite;
+    sprite->setPosition(row.position);
   }
   return stack;
 }

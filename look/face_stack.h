@@ -2,8 +2,11 @@
 // on top, in one fixed order and at fixed positions, each showing the look record's item
 // (item 1 while nothing is chosen). Built by the makeup scene on "MV_Body.png" and, inside the
 // dressed figure, by dress-up and the photo shoot on "MV_Face.png".
-// The rows draw from one picture page with a slot per row, sized for the largest item of its
-// category: the whole face is one batch, and only the items shown take texture memory.
+// The rows draw from one picture page with a slot per row: the whole face is one batch, and only
+// the items shown take texture memory. A category the scene lets the player change has a slot
+// sized for its largest item, the others one for the item shown. "MV_Body.png" is drawn from
+// the makeup scene's own atlas page (which its tools load anyway) beside the page; "MV_Face.png"
+// is on the page. Faces showing the same items share one page.
 //
 // Use:
 //   auto* layer = parent->addChild(eng::Layer::create());   // a full-window layer
@@ -13,6 +16,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/math.h"
@@ -59,7 +63,7 @@ eng::Vec2 FaceStackPosition(int category);
 struct FaceStack {
   eng::Node* layer = nullptr;
   std::shared_ptr<eng::PicturePage> page;  // the rows' pictures, a slot per row
-  eng::PageSprite* base = nullptr;
+  eng::Sprite* base = nullptr;             // a page sprite but for "MV_Body.png"
   eng::PageSprite* eyeWhite = nullptr;
   std::array<eng::PageSprite*, kMakeupCategories + 1> category{};  // index 1..11; 0 unused
   std::array<int, kMakeupCategories + 1> item{};                   // the item each one shows
@@ -71,8 +75,14 @@ struct FaceStack {
   std::string picture(int categoryNo) const;
 };
 
+// Every makeup category, for a stack whose items may all change.
+inline constexpr std::array<int, kMakeupCategories> kEveryCategory{1, 2, 3, 4,  5, 6,
+                                                                   7, 8, 9, 10, 11};
+
 // Adds the stack's thirteen sprites to `layer` (z-order 0, scale 1, in table order), every
-// category showing the record's item.
-FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture);
+// category showing the record's item. Only the categories in `changing` can show another item
+// afterwards (a larger one would leave its row empty).
+FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
+                         std::span<const int> changing = kEveryCategory);
 
 }  // namespace wedding

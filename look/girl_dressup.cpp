@@ -66,7 +66,8 @@ void GirlDressup::setup() {
   background = createTallBackground(this, "GDBG.jpg");
   background->setTag(0);  // kCelebratedTag once the celebration has run
   createButtons();
-  bride = BuildDressedFigure(this);
+  // Categories 2..4 put earrings, head jewellery and a necklace on the face.
+  bride = BuildDressedFigure(this, std::span(kSlotOf).subspan(2));
   createLeftPanel();
   createRightPanel();
   reward.Watch();

@@ -1,6 +1,7 @@
 // Picture pages: slots packed apart inside the page, a slot shown by a sprite draws the very
-// pixels its picture's own sprite draws, a bad picture leaves only its own slot empty, and the
-// page fills itself again under a new GL context.
+// pixels its picture's own sprite draws, a bad picture leaves only its own slot empty, the
+// page fills itself again under a new GL context, and pages showing the same pictures share a
+// texture until one of them shows something else.
 #include <GLES2/gl2.h>
 
 #include "engine/picture_page.h"
@@ -84,15 +85,17 @@ class PicturePageTest : public GraphicsTest {
   }
   // Page sprites at (25, 30) and (70, 60), rotated and scaled so filtering reads neighbours.
   void placePageSprites(const std::string& first, const std::string& second) {
+    placePageSprites(page_);
+    pageSprites_[0]->show(first);
+    pageSprites_[1]->show(second);
+  }
+  // Sprites of the first two slots of `page` (in place of any placed before), as they are.
+  void placePageSprites(const std::shared_ptr<eng::PicturePage>& page) {
+    for (eng::PageSprite* s : pageSprites_) scene_->removeChild(s);
     pageSprites_.clear();
-    const std::string names[2] = {first, second};
-    for (size_t slot = 0; slot < 2; ++slot) {
-      auto sprite = eng::PageSprite::create(page_, slot);
-      sprite->show(names[slot]);
-      eng::PageSprite* added = scene_->addChild(std::move(sprite));
-      place(added, slot);
-      pageSprites_.push_back(added);
-    }
+    for (size_t slot = 0; slot < 2; ++slot)
+      pageSprites_.push_back(static_cast<eng::PageSprite*>(
+          place(scene_->addChild(eng::PageSprite::create(page, slot)), slot)));
   }
   eng::Sprite* place(eng::Sprite* sprite, size_t slot) {
     sprite->setPosition(slot == 0 ? eng::Vec2{25.3f, 30.6f} : eng::Vec2{70.2f, 60.7f});
@@ -148,7 +151,6 @@ TEST_F(PicturePageTest, AMissingOrBrokenPictureLeavesItsSlotEmptyAndTheOtherDraw
     EXPECT_TRUE(logged(bad)) << bad;
     EXPECT_EQ(page_->picture(1), "") << bad;
     EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "")), 0) << bad;
-    for (eng::PageSprite* s : pageSprites_) scene_->removeChild(s);
   }
 }
 
@@ -180,6 +182,41 @@ TEST_F(PicturePageTest, UnderANewContextThePageFillsItselfAgain) {
   EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "small.png")), 0);
   pageSprites_[1]->show("b.png");  // and goes on working
   EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "b.png")), 0);
+}
+
+// Two pages showing the same pictures share one texture; once each shows something else in
+// another slot, each draws its own pictures, whichever draws first (the second's copy from
+// the shared texture must not see the first's change).
+TEST_F(PicturePageTest, PagesShowingTheSamePicturesShareATextureUntilOneShowsAnother) {
+  const std::vector<std::vector<std::string>> slots{{"small.png", "a.png"}, {"b.png", "small.png"}};
+  for (const bool firstDrawsFirst : {true, false}) {
+    auto first = eng::PicturePage::showing(slots, {"a.png", "b.png"});
+    placePageSprites(first);
+    EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "b.png")), 0);
+    auto second = eng::PicturePage::showing(slots, {"a.png", "b.png"});
+    EXPECT_TRUE(second->sharesWith(*first));
+    EXPECT_EQ(second->picture(1), "b.png");
+    placePageSprites(second);
+    EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "b.png")), 0);
+    // Slots too small for a picture the new page may show: no sharing.
+    writePicture("large.png", graphics_test::solid(40, 40, {9, 9, 9, 255}));
+    EXPECT_FALSE(eng::PicturePage::showing({{"a.png", "large.png"}, {"b.png"}}, {"a.png", "b.png"})
+                     ->sharesWith(*first));
+
+    second->show(1, "small.png");
+    EXPECT_FALSE(second->sharesWith(*first));
+    first->show(0, "small.png");
+    const std::pair<std::shared_ptr<eng::PicturePage>, std::pair<const char*, const char*>>
+        pages[2] = {{first, {"small.png", "b.png"}}, {second, {"a.png", "small.png"}}};
+    for (int round = 0; round < 2; ++round)
+      for (int i = 0; i < 2; ++i) {
+        const auto& [page, shows] = pages[firstDrawsFirst ? i : 1 - i];
+        placePageSprites(page);
+        EXPECT_EQ(largestGap(withPage(), withPlainSprites(shows.first, shows.second)), 0)
+            << shows.first << " " << shows.second << " first draws first " << firstDrawsFirst;
+      }
+    placePageSprites(page_);
+  }
 }
 
 }  // namespace

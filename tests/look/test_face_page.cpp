@@ -1,6 +1,7 @@
 // The face drawn from its picture page looks as its pictures do drawn one by one as plain
 // sprites: in the makeup scene and on the dress, an item a player taps in the makeup strip
-// lands in its place, and a row whose picture is missing stays empty beside the others.
+// lands in its place, a row whose picture is missing stays empty beside the others, and two
+// faces showing the same items share a page until one of them changes.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -23,9 +24,12 @@ std::shared_ptr<eng::Layer> plainFace(const FaceStack& face) {
   layer->setPosition(face.layer->getPosition());
   layer->setScale(face.layer->getScale());
   for (const auto& child : face.layer->getChildren()) {
-    const auto* row = dynamic_cast<const eng::PageSprite*>(child.get());
-    if (!row || row->picture().empty() || !row->isVisible()) continue;
-    auto* sprite = layer->addChild(eng::Sprite::create(row->picture()));
+    const auto* row = dynamic_cast<const eng::Sprite*>(child.get());
+    if (!row || !row->isVisible()) continue;
+    const auto* onPage = dynamic_cast<const eng::PageSprite*>(row);
+    const std::string picture = onPage ? onPage->picture() : row->getSpriteFrame().name;
+    if (picture.empty()) continue;
+    auto* sprite = layer->addChild(eng::Sprite::create(picture));
     sprite->setPosition(row->getPosition());
   }
   return layer;
@@ -128,6 +132,45 @@ TEST_F(FacePageTest, ARowWhosePictureIsMissingStaysEmptyBesideTheOthers) {
   EXPECT_EQ(face.category[9]->picture(), "");
   EXPECT_EQ(face.category[2]->picture(), "MV_Use21.png");
   expectSameFace(face, "without lips and head jewellery");
+}
+
+// The photo shoot's figure is built while dress-up's is still alive, from the same record: it
+// draws from dress-up's page. A jewel put on in dress-up then shows there alone.
+TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOwnFace) {
+  launch();
+  ResetGlobals();
+  ChooseItem(1, 4);
+  ChooseItem(9, 1);
+  eng::Node* scene = eng::director().getRunningScene();
+  auto* dressupHolder = scene->addChild(eng::Layer::create(), 500);
+  auto* photoHolder = scene->addChild(eng::Layer::create(), 500);
+  const int jewellery[] = {9};
+  DressedFigure dressup = BuildDressedFigure(dressupHolder, jewellery);
+  expectSameFace(dressup.face, "dress-up");
+  DressedFigure photo = BuildDressedFigure(photoHolder);
+  EXPECT_TRUE(photo.face.page->sharesWith(*dressup.face.page));
+  expectSameFace(photo.face, "the photo shoot");
+  dressup.face.show(9, 10);  // the largest head jewel
+  EXPECT_FALSE(photo.face.page->sharesWith(*dressup.face.page));
+  EXPECT_EQ(dressup.face.category[9]->picture(), "MV_Use910.png");
+  EXPECT_EQ(photo.face.category[9]->picture(), "MV_Use91.png");
+  expectSameFace(photo.face, "the photo shoot after the change");
+  expectSameFace(dressup.face, "dress-up after the change");
+  EXPECT_GT(largestGap(draw(dressup.face.layer, 1.0f), draw(photo.face.layer, 1.0f)), 40);
+  // A face that may change its jewel needs a slot for the largest: not one sized for the
+  // jewel shown.
+  ChooseItem(9, 2);
+  auto* fixedHolder = scene->addChild(eng::Layer::create(), 500);
+  DressedFigure fixed = BuildDressedFigure(fixedHolder);
+  auto* otherHolder = scene->addChild(eng::Layer::create(), 500);
+  DressedFigure other = BuildDressedFigure(otherHolder, jewellery);
+  EXPECT_FALSE(other.face.page->sharesWith(*fixed.face.page));
+  other.face.show(9, 10);
+  EXPECT_EQ(other.face.category[9]->picture(), "MV_Use910.png");
+  expectSameFace(other.face, "the largest jewel");
+  expectSameFace(fixed.face, "jewel 2");
+  for (eng::Node* holder : {dressupHolder, photoHolder, fixedHolder, otherHolder})
+    scene->removeChild(holder);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // A picture shown is copied into its slot when the page next draws (the slot cleared, then one
 // draw), and its own texture then goes, unless something else still shows it. The page
 // remembers what each slot holds and copies it all in again when the GL context is new.
+// Pages asked to show the pictures another page shows, in slots that can take what they may
+// show, share its texture and copy nothing; the first of them to show something else then
+// takes a texture of its own, copied from the shared one, so each keeps showing its own.
 //
 // Use:
 //   auto page = eng::PicturePage::create({{"lips1.png", "lips2.png"}, {"eyes1.png"}});
@@ -26,30 +29,43 @@ class PicturePage {
   // the files' headers; the slots are packed into as small a page as can be found.
   static std::shared_ptr<PicturePage> create(
       const std::vector<std::vector<std::string>>& slotPictures);
+  // A page whose slot i shows `shown[i]` (one of `slotPictures[i]`): the texture of a live page
+  // showing just those, in slots large enough for `slotPictures`, is shared; otherwise a new
+  // page with those pictures shown.
+  static std::shared_ptr<PicturePage> showing(
+      const std::vector<std::vector<std::string>>& slotPictures,
+      const std::vector<std::string>& shown);
   PicturePage();
   ~PicturePage();
   PicturePage(const PicturePage&) = delete;
   PicturePage& operator=(const PicturePage&) = delete;
 
   size_t slotCount() const;
-  // Puts picture `fileName` in `slot`, replacing what it held; the copy is drawn when the page
-  // is next drawn (pictures asked for together decode side by side meanwhile). A picture that
-  // is missing, unreadable or larger than the slot leaves the slot empty (and is named in a
-  // log line): then false.
+  // Puts picture `fileName` in `slot`, replacing what it held (nothing to do when it shows it
+  // already); the copy is drawn when the page is next drawn (pictures asked for together
+  // decode side by side meanwhile). A picture that is missing, unreadable or larger than the
+  // slot leaves the slot empty (and is named in a log line): then false.
   bool show(size_t slot, const std::string& fileName);
   // The slot's picture as a frame of the page: its own size, offset and original size, so a
   // sprite shows it where the picture itself would be. No rect while the slot is empty.
   SpriteFrame frame(size_t slot) const;
   const std::string& picture(size_t slot) const;  // "" while the slot is empty
   const TexturePtr& texture() const;
+  bool sharesWith(const PicturePage& other) const;  // draws from the same texture
   // Called before the page's sprites draw: copies in the pictures shown since, each into its
   // cleared slot; under a new GL context the page gets a new texture with every slot's
   // picture copied in again.
   void keepCurrent();
 
+  struct Store;  // the texture and slots pages draw from (shared by pages showing the same)
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  static std::shared_ptr<Store> adopt(std::shared_ptr<Store> store);
+  static TexturePtr newPageTexture(const Store& store);
+  void ownStore();
+  bool fetch(size_t slot, const std::string& fileName);
   void makeGlObjects();
   void copy(size_t slot);
 };

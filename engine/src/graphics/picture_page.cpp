@@ -33,12 +33,16 @@ int largestTextureSide() {
 
 }  // namespace
 
-struct PicturePage::Impl {
+// What a page draws from: its texture and slots, shared by the pages showing the same pictures
+// in slots of the same places.
+struct PicturePage::Store {
   struct Slot {
     packing::Box box;  // page pixels, y from the texture's first row
     std::string picture;
     SpriteFrame frame;
     SpriteFrame source;  // the picture waiting to be copied in
+    // The store `source` is a slot of, kept from changing while the copy waits.
+    std::shared_ptr<Store> sourcePage;
     bool stale = false;  // the texture does not hold what the slot shows yet
   };
   std::vector<Slot> slots;
@@ -48,31 +52,76 @@ struct PicturePage::Impl {
   int width = 1, height = 1;  // pixels
   float scale = 1.0f;         // pixels per design unit
   bool stale = false;         // some slot is
+
+  Store() = default;
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store() {
+    if (framebuffer != 0 && gl::sameContext(generation)) {
+      GLuint name = framebuffer;
+      glDeleteFramebuffers(1, &name);
+    }
+  }
 };
+
+struct PicturePage::Impl {
+  std::shared_ptr<Store> store;
+};
+
+namespace {
+
+// The stores alive, for a page asked to show what one of them shows already.
+std::vector<std::weak_ptr<PicturePage::Store>>& liveStores() {
+  static std::vector<std::weak_ptr<PicturePage::Store>> stores;
+  return stores;
+}
+
+// The box a picture's slot needs, its border included; empty when the picture is unknown.
+packing::Box slotSize(const std::string& name) {
+  const Size s = director().getTextureCache().pictureSize(name);
+  if (s.width <= 0 || s.height <= 0) return {};
+  return {0, 0, static_cast<int>(std::ceil(s.width)) + 2 * kBorder,
+          static_cast<int>(std::ceil(s.height)) + 2 * kBorder};
+}
+
+bool fits(const packing::Box& size, const packing::Box& box) {
+  return size.width <= box.width && size.height <= box.height;
+}
+
+// Whether `store` shows `shown` now and each slot can take every picture its row may show.
+bool showsAlready(const PicturePage::Store& store,
+                  const std::vector<std::vector<std::string>>& slotPictures,
+                  const std::vector<std::string>& shown) {
+  if (store.slots.size() != shown.size() || slotPictures.size() != shown.size()) return false;
+  if (store.scale != director().getTextureCache().contentScale()) return false;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const auto& slot = store.slots[i];
+    if (shown[i].empty() || slot.picture != shown[i]) return false;
+  }
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (const std::string& name : slotPictures[i])
+      if (name != shown[i] && !fits(slotSize(name), store.slots[i].box)) return false;
+  return true;
+}
+
+}  // namespace
 
 PicturePage::PicturePage() : impl_(std::make_unique<Impl>()) {}
 
-PicturePage::~PicturePage() {
-  if (impl_->framebuffer != 0 && gl::sameContext(impl_->generation)) {
-    GLuint name = impl_->framebuffer;
-    glDeleteFramebuffers(1, &name);
-  }
-}
+PicturePage::~PicturePage() = default;
 
 std::shared_ptr<PicturePage> PicturePage::create(
     const std::vector<std::vector<std::string>>& slotPictures) {
-  auto page = std::make_shared<PicturePage>();
-  Impl& m = *page->impl_;
-  TextureCache& cache = director().getTextureCache();
-  m.scale = cache.contentScale();
+  auto store = std::make_shared<Store>();
+  Store& m = *store;
+  m.scale = director().getTextureCache().contentScale();
   std::vector<packing::Box> sizes;
   for (const auto& pictures : slotPictures) {
     packing::Box size;
     for (const std::string& name : pictures) {
-      const Size s = cache.pictureSize(name);
-      if (s.width <= 0 || s.height <= 0) continue;
-      size.width = std::max(size.width, static_cast<int>(std::ceil(s.width)) + 2 * kBorder);
-      size.height = std::max(size.height, static_cast<int>(std::ceil(s.height)) + 2 * kBorder);
+      const packing::Box s = slotSize(name);
+      size.width = std::max(size.width, s.width);
+      size.height = std::max(size.height, s.height);
     }
     sizes.push_back(size);
   }
@@ -85,19 +134,79 @@ std::shared_ptr<PicturePage> PicturePage::create(
   m.height = packed.height;
   m.slots.resize(sizes.size());
   for (size_t i = 0; i < sizes.size(); ++i) m.slots[i].box = packed.boxes[i];
-  std::shared_ptr<Texture> texture(new Texture());
-  texture->pixelWidth_ = m.width;
-  texture->pixelHeight_ = m.height;
-  texture->contentScale_ = m.scale;
-  m.texture = texture;
-  for (Impl::Slot& slot : m.slots) slot.frame.texture = texture;
+  m.texture = newPageTexture(m);
+  for (Store::Slot& slot : m.slots) slot.frame.texture = m.texture;
+  auto page = std::make_shared<PicturePage>();
+  page->impl_->store = adopt(std::move(store));
   return page;
 }
 
+std::shared_ptr<PicturePage> PicturePage::showing(
+    const std::vector<std::vector<std::string>>& slotPictures,
+    const std::vector<std::string>& shown) {
+  for (const auto& held : liveStores()) {
+    std::shared_ptr<Store> store = held.lock();
+    if (!store || !showsAlready(*store, slotPictures, shown)) continue;
+    auto page = std::make_shared<PicturePage>();
+    page->impl_->store = std::move(store);
+    return page;
+  }
+  std::shared_ptr<PicturePage> page = create(slotPictures);
+  for (size_t i = 0; i < shown.size(); ++i) page->show(i, shown[i]);
+  return page;
+}
+
+std::shared_ptr<PicturePage::Store> PicturePage::adopt(std::shared_ptr<Store> store) {
+  auto& stores = liveStores();
+  std::erase_if(stores, [](const std::weak_ptr<Store>& held) { return held.expired(); });
+  stores.push_back(store);
+  return store;
+}
+
+TexturePtr PicturePage::newPageTexture(const Store& store) {
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->pixelWidth_ = store.width;
+  texture->pixelHeight_ = store.height;
+  texture->contentScale_ = store.scale;
+  return texture;
+}
+
+// Another page shares the store: this one takes a fresh store of the same slots, each slot to
+// be copied from the shared one (or from its own picture while that copy still waits).
+void PicturePage::ownStore() {
+  std::shared_ptr<Store>& held = impl_->store;
+  if (held.use_count() == 1) return;
+  const std::shared_ptr<Store> shared = held;
+  auto fresh = std::make_shared<Store>();
+  fresh->width = shared->width;
+  fresh->height = shared->height;
+  fresh->scale = shared->scale;
+  fresh->texture = newPageTexture(*fresh);
+  fresh->slots.resize(shared->slots.size());
+  for (size_t i = 0; i < shared->slots.size(); ++i) {
+    const Store::Slot& from = shared->slots[i];
+    Store::Slot& to = fresh->slots[i];
+    to.box = from.box;
+    to.picture = from.picture;
+    to.frame = from.frame;
+    to.frame.texture = fresh->texture;
+    if (from.stale) {
+      to.source = from.source;
+      to.sourcePage = from.sourcePage;
+    } else if (!from.picture.empty()) {
+      to.source = from.frame;  // with its border, as the slot holds it
+      to.sourcePage = shared;
+    }
+    to.stale = to.source.valid();
+    fresh->stale = fresh->stale || to.stale;
+  }
+  held = adopt(std::move(fresh));
+}
+
 // A texture name and a framebuffer for the current context. What the texture holds outside
-// the slots filled since is never shown, so it is not cleared.
+// the slots' pictures and borders is never shown, so it is not cleared.
 void PicturePage::makeGlObjects() {
-  Impl& m = *impl_;
+  Store& m = *impl_->store;
   m.generation = gl::contextGeneration();
   if (m.framebuffer == 0) m.texture->countBytes();
   m.texture->glName_ = gl::newTexture(m.width, m.height, nullptr);
@@ -116,15 +225,23 @@ void PicturePage::makeGlObjects() {
 }
 
 size_t PicturePage::slotCount() const {
-  return impl_->slots.size();
+  return impl_->store->slots.size();
 }
 
 bool PicturePage::show(size_t slot, const std::string& fileName) {
-  Impl& m = *impl_;
+  const Store& m = *impl_->store;
   if (slot >= m.slots.size()) return false;
-  Impl::Slot& s = m.slots[slot];
+  if (!fileName.empty() && m.slots[slot].picture == fileName) return true;  // shows it already
+  ownStore();
+  return fetch(slot, fileName);
+}
+
+bool PicturePage::fetch(size_t slot, const std::string& fileName) {
+  Store& m = *impl_->store;
+  Store::Slot& s = m.slots[slot];
   s.picture.clear();
   s.frame = SpriteFrame{m.texture, {}, {}, {}, {}};
+  s.sourcePage.reset();
   s.source = director().getTextureCache().getFrame(fileName);  // decoding starts on a worker
   s.stale = m.stale = true;
   const Size picture = s.source.rect.size;
@@ -144,19 +261,18 @@ bool PicturePage::show(size_t slot, const std::string& fileName) {
   return true;
 }
 
-// Clears the slot under a scissor, then draws the picture and its border in, upside down: the
-// framebuffer's first row is the texture's first row, which sprites read as the top.
+// Draws the picture and its border into the slot with a replace blend, upside down: the
+// framebuffer's first row is the texture's first row, which sprites read as the top. The rest
+// of the slot is never read, so it is not cleared.
 void PicturePage::copy(size_t slot) {
-  Impl& m = *impl_;
-  Impl::Slot& s = m.slots[slot];
-  Renderer& renderer = director().getRenderer();
-  const Size whole{static_cast<float>(m.width), static_cast<float>(m.height)};
-  renderer.pushTarget(m.framebuffer, whole, whole);
-  renderer.pushClip({static_cast<float>(s.box.x), static_cast<float>(s.box.y),
-                     static_cast<float>(s.box.width), static_cast<float>(s.box.height)});
-  renderer.clear({0, 0, 0, 0});
-  renderer.popClip();
+  Store& m = *impl_->store;
+  Store::Slot& s = m.slots[slot];
+  // A copy from a page of a lost context: the picture's own file instead.
+  if (s.sourcePage && !gl::sameContext(s.sourcePage->generation)) fetch(slot, s.picture);
   if (s.source.valid()) {
+    Renderer& renderer = director().getRenderer();
+    const Size whole{static_cast<float>(m.width), static_cast<float>(m.height)};
+    renderer.pushTarget(m.framebuffer, whole, whole);
     const SpriteFrame& source = s.source;
     const Size t = source.texture->contentSize();
     const float border = kBorder / source.texture->contentScale();
@@ -173,36 +289,43 @@ void PicturePage::copy(size_t slot) {
                             {x0, y1, u0, vBottom, 255, 255, 255, 255},
                             {x1, y1, u1, vBottom, 255, 255, 255, 255}};
     renderer.drawQuad(source.texture.get(), quad, kCopy);
+    renderer.popTarget();  // draws it now
+    if (!s.sourcePage) director().getTextureCache().removeTexture(s.source.texture);
   }
-  renderer.popTarget();  // draws it now
-  if (s.source.valid()) director().getTextureCache().removeTexture(s.source.texture);
   s.source = {};  // its texture goes now unless something else holds it
+  s.sourcePage.reset();
   s.stale = false;
 }
 
 SpriteFrame PicturePage::frame(size_t slot) const {
-  if (slot >= impl_->slots.size()) return {};
-  return impl_->slots[slot].frame;
+  const Store& m = *impl_->store;
+  if (slot >= m.slots.size()) return {};
+  return m.slots[slot].frame;
 }
 
 const std::string& PicturePage::picture(size_t slot) const {
   static const std::string none;
-  return slot < impl_->slots.size() ? impl_->slots[slot].picture : none;
+  const Store& m = *impl_->store;
+  return slot < m.slots.size() ? m.slots[slot].picture : none;
 }
 
 const TexturePtr& PicturePage::texture() const {
-  return impl_->texture;
+  return impl_->store->texture;
+}
+
+bool PicturePage::sharesWith(const PicturePage& other) const {
+  return impl_->store == other.impl_->store;
 }
 
 void PicturePage::keepCurrent() {
-  Impl& m = *impl_;
+  Store& m = *impl_->store;
   if (m.framebuffer == 0) {
     makeGlObjects();  // drawn for the first time: made now, when the scene before has gone
   } else if (!gl::sameContext(m.generation)) {
     makeGlObjects();
     for (size_t i = 0; i < m.slots.size(); ++i) {
-      Impl::Slot& s = m.slots[i];
-      if (!s.picture.empty()) show(i, std::string(s.picture));
+      Store::Slot& s = m.slots[i];
+      if (!s.picture.empty()) fetch(i, std::string(s.picture));
     }
   }
   if (!m.stale) return;
@@ -232,7 +355,11 @@ const std::string& PageSprite::picture() const {
 }
 
 void PageSprite::draw(Renderer& renderer, const AffineTransform& world) {
-  if (page_) page_->keepCurrent();
+  if (page_) {
+    page_->keepCurrent();
+    // The page took a store of its own when another slot of it changed while shared.
+    if (getTexture() != page_->texture()) setSpriteFrame(page_->frame(slot_));
+  }
   Sprite::draw(renderer, world);
 }
 
