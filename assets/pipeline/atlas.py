@@ -43,10 +43,12 @@ GROUPS = {
     # The share button shows in the activities with the tool panel and the menu button, so it lives on their page.
     "Common": [("menus", ("Btn_SoundO*", "Btn_Rate.png", "Btn_PrivcyPolicy.png", "Btn_Home.png"))],
     # The masks show only at their step: apart, they cost the scene's first frame no upload. The leg and its
-    # unwashed look (drawn into every snapshot) share the foot's page: the leg is one draw with its nails and
-    # marks on screen and in the snapshot, and the page stays alive while the limb swaps its picture.
+    # unwashed look share the foot's page: the leg is one draw with its nails and marks on screen and in every
+    # snapshot (the unwashed look on a page of its own was one more draw in the frame a tool is picked up), and
+    # the nails keep the page alive while the limb swaps its picture for a snapshot, where the unwashed page was
+    # read and uploaded again at every pick-up. It costs the scene's first frame the unwashed look's upload.
     "HandClean": [("", ("HS_NailFile*",)), ("handMask", ("HS_Mask.png",)), ("footMask", ("LegSpa_Mask.png",)),
-                  ("legUnwashed", ("LegSpa_Leg1.png",)), ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
+                  ("hand", ("HC_*", "HS_*")), ("foot", ("LegSpa_*", "LS_*"))],
     # A limb's thumbnails share a page: the strip shows one category's ten beside the three category icons.
     "MehndiView": [("handThumbs", ("HA_thumb*",)), ("handJewels", ("HA_*",)),
                    ("footThumbs", ("LA_thumb*",)), ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),

@@ -234,8 +234,8 @@ class Content(unittest.TestCase):
     DRAWN_TOGETHER = [
         ("a hand's jewellery thumbnails: a category's ten and the three category icons", ("HA_thumb*",), ()),
         ("a foot's jewellery thumbnails", ("LA_thumb*",), ()),
-        ("the leg in the cleaning with its marks and nails", ("LegSpa_*", "LS_*"),
-         ("LegSpa_Leg1.png", "LegSpa_Mask.png")),
+        ("the leg in the cleaning, washed and unwashed, with its marks and nails", ("LegSpa_*", "LS_*"),
+         ("LegSpa_Mask.png",)),
         ("the spa face, its pimples, hairs and dark rings with the foam between them",
          ("spa_character.png", "Spa_NoseDirt.png", "SpaPimple*", "spa_eyebrow*", "spa_eyedark*", "SpaBlush.png",
           "spa_bubblemask.png"), ()),

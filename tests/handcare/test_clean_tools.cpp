@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/tools/tool_set.h"
+#include "engine/director.h"
+#include "engine/texture.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -45,6 +47,19 @@ TEST_F(CleanTest, FirstSnapshotWaitsForTheBottleAndASecondPickUpTakesNone) {
   EXPECT_EQ(view()->dummyPointsLeft(), kLaterPoints.hand.size());
   EXPECT_TRUE(view()->foamNode()->isVisible());
   EXPECT_FALSE(view()->dirtNode()->isVisible());
+}
+
+// The leg is drawn unwashed into each snapshot: that look shares the page its nails keep alive,
+// so picking up a tool, which empties the picture cache and takes a snapshot, reads no picture.
+TEST_F(CleanTest, ALegSnapshotReadsNoPictureAtThePickUp) {
+  openClean(false);
+  driver().wait(1.0);
+  eng::TextureCache& cache = eng::director().getTextureCache();
+  cache.resetLoadTimes();
+  pickTray(kFoamBottle);
+  ASSERT_EQ(view()->toolInHand(), kFoamBottle);
+  EXPECT_EQ(SnapshotAlpha(view(), kFirstPoints.leg.front()), 255);  // the unwashed leg, drawn
+  EXPECT_EQ(cache.loadTimes().pictures, 0);
 }
 
 TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
