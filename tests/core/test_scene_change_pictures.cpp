@@ -83,6 +83,23 @@ TEST_F(SceneChangePicturesTest, AChangeNeverHoldsBothScenesPictures) {
   }
 }
 
+// On a device every frame is drawn, and the level screen opens a level from its update, so the
+// frame that builds the spa is drawn too: it must not bring the level screen's pictures back.
+TEST_F(SceneChangePicturesTest, AChangeMadeInAFrameThatIsDrawnHoldsOneScenesPictures) {
+  drawEveryFrame = true;
+  launch(640, 1136);
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 3);
+  isFirst = false;
+  showScene(kLevelScreen);
+  driver().wait(1.0);  // on the spa's page
+  const size_t before = live();
+  eng::Texture::resetPeakMemory();
+  tapDesign(kPageCentre);
+  driver().wait(1.0);
+  ASSERT_EQ(sceneName(), "SpaView");
+  EXPECT_LE(peak(), std::max(before, live())) << before << " bytes before, " << live() << " after";
+}
+
 // A factory that draws the spa's pictures into a render texture as it sets up, as the spa's
 // snapshot does, and then fails: the level screen goes on running, and its pictures, given up
 // for the new ones, come back from the content as they were when it is drawn again.

@@ -69,6 +69,7 @@ void GameFixture::start(bool keepData) {
   options.width = width_;
   options.height = height_;
   options.writablePath = dataDir_;
+  options.drawEveryFrame = drawEveryFrame;
   driver_ = std::make_unique<eng::headless::Driver>(options);
   GameStartEntry();
   CurrentApp()->setLaunchOptions(launchOptions);

@@ -47,6 +47,9 @@ class GameFixture : public ::testing::Test {
   std::string writablePath() const { return dataDir_; }
   // Handed to the application at every launch, as a host or the command line does ("seed").
   std::map<std::string, std::string> launchOptions;
+  // Every frame drawn, as on a device (set before launch); by default frames are drawn only
+  // when a screenshot asks.
+  bool drawEveryFrame = false;
   std::string screenshotPath(const std::string& name) const;  // under <build>/screenshots/
 
  private:

@@ -69,6 +69,9 @@ class Director {
   // picture (uncovered, resized, restored) and each frame the notification node shows
   // something (a host card above a paused game still answers the player's touches). The
   // headless backend never needs it: its window is only looked at through screenshot().
+  // A scene that replaces the running one without a fade is drawn in its place from the frame
+  // it was made in, though it takes over only at the start of the next: the outgoing scene may
+  // have given its pictures up for it, and drawing it would read them all back.
   void drawCurrentFrame();
   // Runs a task on the main thread at the start of the next frame (safe from any thread).
   void runOnMainThread(std::function<void()> task);
@@ -116,7 +119,8 @@ class Director {
   void finishFade();
   void finishFadeWithoutSwap();
   float fadeCover() const;  // 0..1 black over the scene during a fade
-  void drawScenes();
+  void drawScenes(Scene* scene);
+  Scene* sceneOnScreen() const;
   EventDispatcher dispatcher_;
   TextureCache textures_;
   FileSystem files_;

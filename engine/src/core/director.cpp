@@ -191,16 +191,22 @@ void Director::drawCurrentFrame() {
   Platform* platform = impl().platform;
   if (!platform) return;
   platform->bindWindowFramebuffer();
-  drawScenes();
+  drawScenes(sceneOnScreen());
   platform->presentFrame();
 }
 
-void Director::drawScenes() {
+Scene* Director::sceneOnScreen() const {
+  const auto& d = *impl_;
+  if (d.next && d.nextFadeSeconds <= 0) return d.next.get();
+  return d.running.get();
+}
+
+void Director::drawScenes(Scene* scene) {
   auto& d = impl();
   Renderer& renderer = getRenderer();
   renderer.beginFrame(getWinSize(), getFrameSize());
   const AffineTransform identity;
-  if (d.running) d.running->visit(renderer, identity);
+  if (scene) scene->visit(renderer, identity);
   if (const float cover = fadeCover(); cover > 0) {
     const Size win = getWinSize();
     const auto a = static_cast<uint8_t>(std::lround(cover * 255.0f));
@@ -221,7 +227,7 @@ Image Director::screenshot() {
     return {};
   }
   d.platform->bindWindowFramebuffer();
-  drawScenes();
+  drawScenes(d.running.get());
   return d.platform->readWindowPixels();
 }
 
