@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "graphics/gl_context.h"
 #include "graphics/page_packing.h"
+#include "graphics/picture_stored.h"
 #include "test_graphics_support.h"
 
 namespace {
@@ -86,8 +87,10 @@ class PicturePageTest : public GraphicsTest {
   // Page sprites at (25, 30) and (70, 60), rotated and scaled so filtering reads neighbours.
   void placePageSprites(const std::string& first, const std::string& second) {
     placePageSprites(page_);
-    pageSprites_[0]->show(first);
-    pageSprites_[1]->show(second);
+    for (size_t slot = 0; slot < 2; ++slot) {
+      pageSprites_[slot]->show(slot == 0 ? first : second);
+      place(pageSprites_[slot], slot);  // by its size, when straight
+    }
   }
   // Sprites of the first two slots of `page` (in place of any placed before), as they are.
   void placePageSprites(const std::shared_ptr<eng::PicturePage>& page) {
@@ -98,6 +101,12 @@ class PicturePageTest : public GraphicsTest {
           place(scene_->addChild(eng::PageSprite::create(page, slot)), slot)));
   }
   eng::Sprite* place(eng::Sprite* sprite, size_t slot) {
+    if (straight_) {  // unturned, unscaled, texel corners on pixel corners
+      const eng::Size size = sprite->getContentSize();
+      sprite->setPosition(eng::Vec2{slot == 0 ? 10.0f : 55.0f, slot == 0 ? 10.0f : 50.0f} +
+                          eng::Vec2{size.width / 2, size.height / 2});
+      return sprite;
+    }
     sprite->setPosition(slot == 0 ? eng::Vec2{25.3f, 30.6f} : eng::Vec2{70.2f, 60.7f});
     sprite->setRotation(slot == 0 ? 17.0f : -33.0f);
     sprite->setScale(slot == 0 ? 2.3f : 1.7f);
@@ -129,6 +138,7 @@ class PicturePageTest : public GraphicsTest {
 
   std::shared_ptr<eng::PicturePage> page_;
   std::vector<eng::PageSprite*> pageSprites_;
+  bool straight_ = false;
 };
 
 TEST_F(PicturePageTest, SlotsDrawThePixelsOfTheirPicturesOwnSprites) {
@@ -160,6 +170,60 @@ TEST_F(PicturePageTest, APictureLargerThanItsSlotIsNamedAndLeftOut) {
   EXPECT_FALSE(pageSprites_[0]->show("large.png"));
   EXPECT_TRUE(logged("picture larger than its page slot: large.png"));
   EXPECT_EQ(largestGap(withPage(), withPlainSprites("", "b.png")), 0);
+}
+
+// Neighbouring texels all differ, with a transparent band, so a texel read from the wrong
+// place shows.
+eng::Image pattern(int width, int height) {
+  eng::Image image = graphics_test::solid(width, height, {0, 0, 0, 255});
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = &image.pixels[(static_cast<size_t>(y) * width + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 37 + y * 11);
+      p[1] = static_cast<uint8_t>(y * 53 + x * 5);
+      p[2] = static_cast<uint8_t>((x ^ y) * 29);
+      if (x % 9 == 4) p[0] = p[1] = p[2] = p[3] = 0;
+    }
+  return image;
+}
+
+// Pictures with stored twins, as the built content has them: an atlas page tall enough for
+// several strips, with a frame across a strip's end and one in the page's corner, and a
+// picture of its own. They go into the page from their stored bytes, and look as their own
+// sprites do, the texels around them (the page's neighbours, or the clamped edge) included.
+TEST_F(PicturePageTest, StoredPicturesLookInTheirSlotsAsTheirOwnSpritesDo) {
+  const std::pair<const char*, eng::Image> files[] = {{"sheet.png", pattern(600, 250)},
+                                                      {"solo.png", pattern(30, 20)}};
+  for (const auto& [name, image] : files) {
+    writePicture(name, image);
+    const auto bytes = eng::picture::stored::encode(image.width, image.height, image.pixels, false);
+    ASSERT_FALSE(bytes.empty());
+    writeFile(std::string(name) + ".pix", std::string(bytes.begin(), bytes.end()));
+  }
+  writeFile("content.json", R"({"contentScale": 1.0,
+    "stored": {"sheet.png": "sheet.png.pix", "solo.png": "solo.png.pix"},
+    "frames": {
+      "inner.png": {"atlas": "sheet.png", "rect": [290, 95, 21, 27], "offset": [0, 0],
+                    "original": [21, 27]},
+      "corner.png": {"atlas": "sheet.png", "rect": [579, 230, 21, 20], "offset": [0, 0],
+                     "original": [21, 20]}}})");
+  eng::director().getTextureCache().reloadContentIndex();
+  // Turned and scaled, filtering may round a level apart in a page of another size; drawn
+  // straight, each pixel is one texel, which must be the picture's own.
+  for (const bool straight : {false, true}) {
+    straight_ = straight;
+    const int allowed = straight ? 0 : 1;
+    eng::director().getTextureCache().removeAllTextures();  // none uploaded yet
+    page_ = eng::PicturePage::create({{"inner.png", "solo.png"}, {"corner.png"}});
+    placePageSprites("inner.png", "corner.png");
+    const eng::Image first = withPage();  // before the plain sprites upload the pictures
+    EXPECT_LE(largestGap(first, withPlainSprites("inner.png", "corner.png")), allowed);
+    EXPECT_GT(largestGap(first, withPlainSprites("", "")), 100);
+    pageSprites_[0]->show("solo.png");
+    place(pageSprites_[0], 0);
+    const eng::Image second = withPage();
+    EXPECT_LE(largestGap(second, withPlainSprites("solo.png", "corner.png")), allowed);
+  }
 }
 
 // What a lost context takes away: every GL name, the page's texture among them. The platform

@@ -67,6 +67,8 @@ class PicturePage {
   void ownStore();
   bool fetch(size_t slot, const std::string& fileName);
   void makeGlObjects();
+  bool fillFromStored(size_t slot);
+  void drawIn(size_t slot);
   void copy(size_t slot);
 };
 

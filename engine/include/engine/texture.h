@@ -84,6 +84,9 @@ class Texture {
   void deleteName() const;
   bool uploadStored(const std::vector<unsigned char>& bytes, double& decodeSeconds) const;
   void uploadUnreadable(const std::string& fileName) const;
+  // The stored picture's bytes waiting to upload (a page may copy its pixels from them), or
+  // nullptr.
+  const std::vector<unsigned char>* storedBytes() const;
   mutable std::shared_ptr<Pending> pending_;
   mutable unsigned glName_ = 0;
   mutable bool opaque_ = false;

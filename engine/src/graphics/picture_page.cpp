@@ -6,7 +6,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -14,6 +16,7 @@
 #include "graphics/gl_context.h"
 #include "graphics/gl_texture.h"
 #include "graphics/page_packing.h"
+#include "graphics/picture_stored.h"
 
 namespace eng {
 namespace {
@@ -102,6 +105,22 @@ bool showsAlready(const PicturePage::Store& store,
     for (const std::string& name : slotPictures[i])
       if (name != shown[i] && !fits(slotSize(name), store.slots[i].box)) return false;
   return true;
+}
+
+// Rows of the picture and its border, `width` texels from column `x` of `row` (of `rowWidth`),
+// the columns outside it taking its edge texels, as a texture clamped to its edges reads them.
+void clampedRow(const uint8_t* row, int rowWidth, int x, int width, uint8_t* out) {
+  for (int i = 0; i < width;) {
+    const int sx = x + i;
+    if (sx < 0 || sx >= rowWidth) {
+      std::memcpy(out + i * 4, row + std::clamp(sx, 0, rowWidth - 1) * 4, 4);
+      ++i;
+      continue;
+    }
+    const int run = std::min(width - i, rowWidth - sx);
+    std::memcpy(out + i * 4, row + sx * 4, static_cast<size_t>(run) * 4);
+    i += run;
+  }
 }
 
 }  // namespace
@@ -261,35 +280,88 @@ bool PicturePage::fetch(size_t slot, const std::string& fileName) {
   return true;
 }
 
-// Draws the picture and its border into the slot with a replace blend, upside down: the
-// framebuffer's first row is the texture's first row, which sprites read as the top. The rest
-// of the slot is never read, so it is not cleared.
+// A picture whose texture was never uploaded goes from its stored bytes straight into the slot,
+// with the texels a clamped texture reads around it as its border: no texture of its own is
+// made and nothing is drawn. False when it cannot (the texture is then drawn in).
+bool PicturePage::fillFromStored(size_t slot) {
+#ifdef __EMSCRIPTEN__  // the browser build reads no stored pictures
+  (void)slot;
+  return false;
+#else
+  Store& m = *impl_->store;
+  Store::Slot& s = m.slots[slot];
+  const Texture& t = *s.source.texture;
+  const std::vector<unsigned char>* bytes = t.glName_ == 0 ? t.storedBytes() : nullptr;
+  picture::stored::Reader reader;
+  if (!bytes || !reader.open(bytes->data(), bytes->size()) || reader.width() != t.pixelWidth_ ||
+      reader.height() != t.pixelHeight_)
+    return false;
+  const int x = static_cast<int>(std::lround(s.source.rect.getMinX() * t.contentScale_)) - kBorder;
+  const int y = static_cast<int>(std::lround(s.source.rect.getMinY() * t.contentScale_)) - kBorder;
+  const int width = pixels(s.source.rect.size.width, m.scale) + 2 * kBorder;
+  const int height = pixels(s.source.rect.size.height, m.scale) + 2 * kBorder;
+  static std::vector<uint8_t> strip, block;  // the main thread's alone
+  constexpr int kBlockRows = 64;
+  strip.resize(static_cast<size_t>(reader.stripRows()) * reader.width() * 4);
+  block.resize(static_cast<size_t>(kBlockRows) * width * 4);
+  gl::flushIfUsing(m.texture->glName_);  // a batch still waiting draws the slot as it was
+  glBindTexture(GL_TEXTURE_2D, m.texture->glName_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  int decoded = -1;
+  for (int top = 0; top < height; top += kBlockRows) {
+    const int rows = std::min(kBlockRows, height - top);
+    for (int j = 0; j < rows; ++j) {
+      const int sy = std::clamp(y + top + j, 0, reader.height() - 1);
+      const int stripNo = sy / reader.stripRows();
+      if (stripNo != decoded && !reader.decodeStrip(stripNo, strip.data())) return false;
+      decoded = stripNo;
+      const size_t offset = static_cast<size_t>(sy - stripNo * reader.stripRows()) * reader.width();
+      clampedRow(&strip[offset * 4], reader.width(), x, width,
+                 &block[static_cast<size_t>(j) * width * 4]);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, s.box.x, s.box.y + top, width, rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, block.data());
+  }
+  return true;
+#endif
+}
+
+// Draws the picture's texture and its border into the slot with a replace blend, upside down:
+// the framebuffer's first row is the texture's first row, which sprites read as the top. The
+// rest of the slot is never read, so it is not cleared.
+void PicturePage::drawIn(size_t slot) {
+  Store& m = *impl_->store;
+  const Store::Slot& s = m.slots[slot];
+  Renderer& renderer = director().getRenderer();
+  const Size whole{static_cast<float>(m.width), static_cast<float>(m.height)};
+  renderer.pushTarget(m.framebuffer, whole, whole);
+  const SpriteFrame& source = s.source;
+  const Size t = source.texture->contentSize();
+  const float border = kBorder / source.texture->contentScale();
+  const float u0 = (source.rect.getMinX() - border) / t.width;
+  const float u1 = (source.rect.getMaxX() + border) / t.width;
+  const float vTop = (source.rect.getMinY() - border) / t.height;
+  const float vBottom = (source.rect.getMaxY() + border) / t.height;
+  const float x0 = static_cast<float>(s.box.x), y0 = static_cast<float>(s.box.y);
+  const float x1 = x0 + static_cast<float>(pixels(source.rect.size.width, m.scale) + 2 * kBorder);
+  const float y1 = y0 + static_cast<float>(pixels(source.rect.size.height, m.scale) + 2 * kBorder);
+  const Vertex quad[4] = {{x0, y0, u0, vTop, 255, 255, 255, 255},
+                          {x1, y0, u1, vTop, 255, 255, 255, 255},
+                          {x0, y1, u0, vBottom, 255, 255, 255, 255},
+                          {x1, y1, u1, vBottom, 255, 255, 255, 255}};
+  renderer.drawQuad(source.texture.get(), quad, kCopy);
+  renderer.popTarget();  // draws it now
+}
+
+// Brings the slot's picture into the texture: straight from its stored bytes when it can,
+// else drawn from its texture (or from the page it is copied off).
 void PicturePage::copy(size_t slot) {
   Store& m = *impl_->store;
   Store::Slot& s = m.slots[slot];
   // A copy from a page of a lost context: the picture's own file instead.
   if (s.sourcePage && !gl::sameContext(s.sourcePage->generation)) fetch(slot, s.picture);
   if (s.source.valid()) {
-    Renderer& renderer = director().getRenderer();
-    const Size whole{static_cast<float>(m.width), static_cast<float>(m.height)};
-    renderer.pushTarget(m.framebuffer, whole, whole);
-    const SpriteFrame& source = s.source;
-    const Size t = source.texture->contentSize();
-    const float border = kBorder / source.texture->contentScale();
-    const float u0 = (source.rect.getMinX() - border) / t.width;
-    const float u1 = (source.rect.getMaxX() + border) / t.width;
-    const float vTop = (source.rect.getMinY() - border) / t.height;
-    const float vBottom = (source.rect.getMaxY() + border) / t.height;
-    const float x0 = static_cast<float>(s.box.x), y0 = static_cast<float>(s.box.y);
-    const float x1 = x0 + static_cast<float>(pixels(source.rect.size.width, m.scale) + 2 * kBorder);
-    const float y1 =
-        y0 + static_cast<float>(pixels(source.rect.size.height, m.scale) + 2 * kBorder);
-    const Vertex quad[4] = {{x0, y0, u0, vTop, 255, 255, 255, 255},
-                            {x1, y0, u1, vTop, 255, 255, 255, 255},
-                            {x0, y1, u0, vBottom, 255, 255, 255, 255},
-                            {x1, y1, u1, vBottom, 255, 255, 255, 255}};
-    renderer.drawQuad(source.texture.get(), quad, kCopy);
-    renderer.popTarget();  // draws it now
+    if (s.sourcePage || !fillFromStored(slot)) drawIn(slot);
     if (!s.sourcePage) director().getTextureCache().removeTexture(s.source.texture);
   }
   s.source = {};  // its texture goes now unless something else holds it

@@ -221,6 +221,11 @@ void Texture::upload() const {
   times.upload += secondsSince(start);
 }
 
+const std::vector<unsigned char>* Texture::storedBytes() const {
+  if (!pending_ || pending_->job || pending_->stored.empty()) return nullptr;
+  return &pending_->stored;
+}
+
 // Transparent pixels of the promised size, named in one line.
 void Texture::uploadUnreadable(const std::string& fileName) const {
   log("picture unreadable: %s", fileName.c_str());
