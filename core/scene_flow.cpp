@@ -55,15 +55,17 @@ void applyVariant() {
 }
 
 // The outgoing scene's pictures the next scene does not ask for give up their storage once the
-// next scene starts uploading (it may draw while it builds), so a change never holds two
-// scenes' pictures.
+// next scene starts uploading (it may draw while it builds, and it is drawn from the frame it
+// was made in), so a change never holds two scenes' pictures.
 std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
   eng::TextureCache& cache = eng::director().getTextureCache();
   cache.beginSceneChange();
   std::shared_ptr<eng::Scene> scene = factory();
-  cache.endSceneChange();
-  if (!scene) cache.removeUnusedTextures();  // what the failed build uploaded, nobody holds
-  return scene;
+  if (!scene) {  // the outgoing scene stays; what the failed build uploaded, nobody holds
+    cache.endSceneChange();
+    cache.removeUnusedTextures();
+  }
+  return scene;  // the change ends when the director replaces the outgoing scene
 }
 
 }  // namespace

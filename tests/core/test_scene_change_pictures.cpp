@@ -84,20 +84,26 @@ TEST_F(SceneChangePicturesTest, AChangeNeverHoldsBothScenesPictures) {
 }
 
 // On a device every frame is drawn, and the level screen opens a level from its update, so the
-// frame that builds the spa is drawn too: it must not bring the level screen's pictures back.
+// frame that builds the next scene is drawn too: it must not bring the level screen's pictures
+// back, whether the next scene drew as it was built (the spa's snapshot) or draws first then.
 TEST_F(SceneChangePicturesTest, AChangeMadeInAFrameThatIsDrawnHoldsOneScenesPictures) {
   drawEveryFrame = true;
-  launch(640, 1136);
-  eng::director().getStore().setIntegerForKey("UnlockLevel", 3);
-  isFirst = false;
-  showScene(kLevelScreen);
-  driver().wait(1.0);  // on the spa's page
-  const size_t before = live();
-  eng::Texture::resetPeakMemory();
-  tapDesign(kPageCentre);
-  driver().wait(1.0);
-  ASSERT_EQ(sceneName(), "SpaView");
-  EXPECT_LE(peak(), std::max(before, live())) << before << " bytes before, " << live() << " after";
+  for (const int level : {3, 1, 8, 9}) {
+    launch(640, 1136);
+    eng::director().getStore().setIntegerForKey("UnlockLevel", level);
+    isFirst = false;
+    showScene(kLevelScreen);
+    driver().wait(1.0);  // on the level's page
+    const size_t before = live();
+    eng::Texture::resetPeakMemory();
+    tapDesign(kPageCentre);
+    driver().wait(1.0);
+    ASSERT_EQ(ReplaceNo, level + 1);
+    ASSERT_NE(sceneName(), "LevelScreen") << "level " << level;
+    const bool face = level + 1 == kMakeup || level + 1 == kDressup;
+    EXPECT_LE(peak(), std::max(before, live()) + (face ? largestFaceItem() : 0))
+        << "level " << level << ": " << before << " bytes before, " << live() << " after";
+  }
 }
 
 // A factory that draws the spa's pictures into a render texture as it sets up, as the spa's

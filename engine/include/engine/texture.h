@@ -134,12 +134,13 @@ class TextureCache {
   void removeAllTextures();
   // Drops textures that nothing but the cache holds.
   void removeUnusedTextures();
-  // A scene change, called around building the next scene while the outgoing one still holds
-  // its pictures (a scene may draw as it builds). Pictures the next scene asks for stay; the
-  // rest give up their GPU storage and any bytes or pixels waiting to upload as soon as a
-  // picture is uploaded or a render texture made, so two scenes' pictures are never resident
-  // together. A texture that gave its storage up stays valid and reads its file again when it
-  // is drawn or asked for (the outgoing scene drawn again shows its pictures as they were).
+  // A scene change, begun before the next scene is built while the outgoing one still holds
+  // its pictures (a scene may draw as it builds) and ended once the outgoing scene is gone or
+  // stays. Pictures the next scene asks for stay; the rest give up their GPU storage and any
+  // bytes or pixels waiting to upload as soon as a picture is uploaded or a render texture
+  // made, so two scenes' pictures are never resident together. A texture that gave its
+  // storage up stays valid and reads its file again when it is drawn or asked for (the
+  // outgoing scene drawn again shows its pictures as they were).
   void beginSceneChange();
   void endSceneChange();
   // Drops the cache's own reference to `texture`, a picture copied elsewhere: what still holds

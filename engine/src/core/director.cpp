@@ -100,6 +100,7 @@ void Director::swapInScene(std::shared_ptr<Scene> scene) {
     observer(d.running.get());
   }
   old.reset();  // released only now, after the new scene is in place
+  textures_.endSceneChange();
   // Pictures only the old scene drew go with it, before the new scene's first frame uploads its
   // own; the ones the new scene holds stay cached.
   textures_.removeUnusedTextures();
