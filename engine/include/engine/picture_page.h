@@ -1,8 +1,9 @@
 // A page made at run time for pictures that show one at a time in fixed places (the variants
 // of a face's makeup): one texture cut into slots, each sized for the largest picture it may
 // show, so that the sprites showing its slots all draw from one texture, in one batch.
-// A picture shown is copied into its slot when the page next draws (the slot cleared, then one
-// draw), and its own texture then goes, unless something else still shows it. The page
+// A picture shown is copied into its slot when the page next draws: straight from its stored
+// bytes while it has no texture on the GPU (none is made), else drawn in from its texture,
+// which then goes unless something else still shows it. The page
 // remembers what each slot holds and copies it all in again when the GL context is new.
 // Pages asked to show the pictures another page shows, in slots that can take what they may
 // show, share its texture and copy nothing; the first of them to show something else then

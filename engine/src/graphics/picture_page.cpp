@@ -1,7 +1,8 @@
-// Picture pages: a framebuffer object over one RGBA texture, cut into slots packed once. A
-// slot holds its picture one texel from its corner, with a one-texel border copied from
-// around the picture in its own texture, so filtering at the picture's edges reads there what
-// it read in the picture's own texture.
+// Picture pages: one RGBA texture cut into slots packed once, written from the pictures'
+// stored bytes, or through a framebuffer object drawing a picture's texture in. A slot holds
+// its picture one texel from its corner, with a one-texel border copied from around the
+// picture in its own texture, so filtering at the picture's edges reads there what it read in
+// the picture's own texture.
 #include "engine/picture_page.h"
 
 #include <GLES2/gl2.h>
