@@ -5,6 +5,8 @@
 // every scene change and whenever a fair amount has gathered. Large blocks still come from the
 // heap (not a mapping each): mapping and unmapping every picture buffer made scene changes
 // twice as slow on a loaded machine.
+#include <algorithm>
+
 #include "core/internal.h"
 
 #if defined(__GLIBC__)
@@ -19,12 +21,23 @@ void boundAllocatorCaching() {
 #endif
 }
 
-void returnFreeMemory(bool always) {
+bool returnFreeMemory(bool always) {
 #if defined(__GLIBC__)
-  constexpr size_t kWorthTrimming = size_t{8} << 20;  // bytes held free
-  if (always || mallinfo2().fordblks > kWorthTrimming) malloc_trim(0);
+  constexpr size_t kWorthTrimming = size_t{8} << 20;  // bytes freed since the last trim
+  // malloc's count of free bytes keeps the pages a trim already gave back, so it is measured
+  // against the least that was free since the last trim (blocks taken from the trimmed pages
+  // and freed again are resident once more): counted from zero, one trim made every later
+  // check pass and the heap was walked every 30 frames for nothing.
+  static size_t leastFreeSinceTrim = 0;
+  const size_t freeNow = mallinfo2().fordblks;
+  leastFreeSinceTrim = std::min(leastFreeSinceTrim, freeNow);
+  if (!always && freeNow < leastFreeSinceTrim + kWorthTrimming) return false;
+  malloc_trim(0);
+  leastFreeSinceTrim = mallinfo2().fordblks;
+  return true;
 #else
   (void)always;
+  return false;
 #endif
 }
 

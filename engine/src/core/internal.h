@@ -27,7 +27,7 @@ void setLogPlatform(Platform* platform);
 // first asked for.
 void boundAllocatorCaching();
 // Hands memory the allocator holds free back to the system: always, or when enough gathered.
-void returnFreeMemory(bool always);
+bool returnFreeMemory(bool always);  // true when it trimmed
 
 // Tolerance for comparing elapsed times against durations (seconds).
 inline constexpr double kTimeEpsilon = 1e-6;
