@@ -3,8 +3,9 @@
 // (item 1 while nothing is chosen). Built by the makeup scene on "MV_Body.png" and, inside the
 // dressed figure, by dress-up and the photo shoot on "MV_Face.png".
 // The rows draw from one picture page with a slot per row: the whole face is one batch, and only
-// the items shown take texture memory. A category the scene lets the player change has a slot
-// sized for its largest item, the others one for the item shown. "MV_Body.png" is drawn from
+// the items shown take texture memory. The slots start sized for the items shown; the first
+// larger item of a category the scene lets the player change makes the page grow, each such
+// row to its category's largest item. "MV_Body.png" is drawn from
 // the makeup scene's own atlas page (which its tools load anyway) beside the page; "MV_Face.png"
 // is on the page. Faces showing the same items share one page.
 //

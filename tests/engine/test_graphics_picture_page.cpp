@@ -262,11 +262,6 @@ TEST_F(PicturePageTest, PagesShowingTheSamePicturesShareATextureUntilOneShowsAno
     EXPECT_EQ(second->picture(1), "b.png");
     placePageSprites(second);
     EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "b.png")), 0);
-    // Slots too small for a picture the new page may show: no sharing.
-    writePicture("large.png", graphics_test::solid(40, 40, {9, 9, 9, 255}));
-    EXPECT_FALSE(eng::PicturePage::showing({{"a.png", "large.png"}, {"b.png"}}, {"a.png", "b.png"})
-                     ->sharesWith(*first));
-
     second->show(1, "small.png");
     EXPECT_FALSE(second->sharesWith(*first));
     first->show(0, "small.png");
@@ -281,6 +276,29 @@ TEST_F(PicturePageTest, PagesShowingTheSamePicturesShareATextureUntilOneShowsAno
       }
     placePageSprites(page_);
   }
+}
+
+// A page made to show small pictures has slots just their size; a larger picture one of its
+// slots may show makes it grow, the other slot's picture kept. A page sharing the small one's
+// texture goes on showing the small pictures, and a picture no slot may show stays out.
+TEST_F(PicturePageTest, APageGrowsWhenAPictureItMayShowNeedsMoreRoom) {
+  const std::vector<std::vector<std::string>> slots{{"small.png", "a.png"}, {"b.png", "small.png"}};
+  auto grower = eng::PicturePage::showing(slots, {"small.png", "small.png"});
+  placePageSprites(grower);
+  EXPECT_EQ(largestGap(withPage(), withPlainSprites("small.png", "small.png")), 0);
+  auto keeper = eng::PicturePage::showing(slots, {"small.png", "small.png"});
+  EXPECT_TRUE(keeper->sharesWith(*grower));
+  EXPECT_TRUE(grower->show(0, "a.png"));
+  EXPECT_FALSE(keeper->sharesWith(*grower));
+  EXPECT_TRUE(grower->show(1, "b.png"));
+  EXPECT_EQ(largestGap(withPage(), withPlainSprites("a.png", "b.png")), 0);
+  writePicture("large.png", graphics_test::solid(40, 40, {9, 9, 9, 255}));
+  EXPECT_FALSE(grower->show(0, "large.png"));
+  EXPECT_TRUE(logged("picture larger than its page slot: large.png"));
+  EXPECT_EQ(largestGap(withPage(), withPlainSprites("", "b.png")), 0);
+  placePageSprites(keeper);
+  EXPECT_EQ(largestGap(withPage(), withPlainSprites("small.png", "small.png")), 0);
+  placePageSprites(page_);
 }
 
 }  // namespace

@@ -157,15 +157,16 @@ TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOw
   expectSameFace(photo.face, "the photo shoot after the change");
   expectSameFace(dressup.face, "dress-up after the change");
   EXPECT_GT(largestGap(draw(dressup.face.layer, 1.0f), draw(photo.face.layer, 1.0f)), 40);
-  // A face that may change its jewel needs a slot for the largest: not one sized for the
-  // jewel shown.
+  // A face that may change its jewel shares a page with one that may not, until the jewel
+  // changes: then its page grows.
   ChooseItem(9, 2);
   auto* fixedHolder = scene->addChild(eng::Layer::create(), 500);
   DressedFigure fixed = BuildDressedFigure(fixedHolder);
   auto* otherHolder = scene->addChild(eng::Layer::create(), 500);
   DressedFigure other = BuildDressedFigure(otherHolder, jewellery);
-  EXPECT_FALSE(other.face.page->sharesWith(*fixed.face.page));
+  EXPECT_TRUE(other.face.page->sharesWith(*fixed.face.page));
   other.face.show(9, 10);
+  EXPECT_FALSE(other.face.page->sharesWith(*fixed.face.page));
   EXPECT_EQ(other.face.category[9]->picture(), "MV_Use910.png");
   expectSameFace(other.face, "the largest jewel");
   expectSameFace(fixed.face, "jewel 2");

@@ -5,9 +5,11 @@
 // bytes while it has no texture on the GPU (none is made), else drawn in from its texture,
 // which then goes unless something else still shows it. The page
 // remembers what each slot holds and copies it all in again when the GL context is new.
-// Pages asked to show the pictures another page shows, in slots that can take what they may
-// show, share its texture and copy nothing; the first of them to show something else then
-// takes a texture of its own, copied from the shared one, so each keeps showing its own.
+// A page asked to show certain pictures starts with slots just their size, and grows to its
+// full slots (the pictures fetched again) the first time a larger one of them is shown. Pages
+// asked to show the pictures another page shows share its texture and copy nothing; the
+// first of them to show something else then takes a texture of its own, copied from the
+// shared one (or a grown one), so each keeps showing its own.
 //
 // Use:
 //   auto page = eng::PicturePage::create({{"lips1.png", "lips2.png"}, {"eyes1.png"}});
@@ -24,6 +26,11 @@
 
 namespace eng {
 
+namespace packing {
+struct Box;
+}
+class PageSprite;
+
 class PicturePage {
  public:
   // Slot i is sized for the largest (trimmed) of `slotPictures[i]`, by the content index or
@@ -31,8 +38,8 @@ class PicturePage {
   static std::shared_ptr<PicturePage> create(
       const std::vector<std::vector<std::string>>& slotPictures);
   // A page whose slot i shows `shown[i]` (one of `slotPictures[i]`): the texture of a live page
-  // showing just those, in slots large enough for `slotPictures`, is shared; otherwise a new
-  // page with those pictures shown.
+  // showing just those is shared; otherwise a new page with slots the size of those pictures,
+  // to grow as `create` would have made it when a larger one is shown.
   static std::shared_ptr<PicturePage> showing(
       const std::vector<std::vector<std::string>>& slotPictures,
       const std::vector<std::string>& shown);
@@ -64,9 +71,16 @@ class PicturePage {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   static std::shared_ptr<Store> adopt(std::shared_ptr<Store> store);
+  static std::shared_ptr<Store> newStore(const std::vector<packing::Box>& sizes);
   static TexturePtr newPageTexture(const Store& store);
   void ownStore();
+  friend class PageSprite;
+  void attach(PageSprite* sprite);
+  void detach(PageSprite* sprite);
+  void refreshSprites();  // their frames, after the page took another store
+  void grow();
   bool fetch(size_t slot, const std::string& fileName);
+  bool place(size_t slot, const std::string& fileName, SpriteFrame picture);
   void makeGlObjects();
   bool fillFromStored(size_t slot);
   void drawIn(size_t slot);
@@ -77,6 +91,7 @@ class PicturePage {
 class PageSprite : public Sprite {
  public:
   static std::shared_ptr<PageSprite> create(std::shared_ptr<PicturePage> page, size_t slot);
+  ~PageSprite() override;
   // Puts `fileName` in the slot and shows it; false (nothing shown) when it could not be.
   bool show(const std::string& fileName);
   const std::string& picture() const;  // "" while nothing is shown
@@ -85,6 +100,7 @@ class PageSprite : public Sprite {
   void draw(Renderer& renderer, const AffineTransform& world) override;
 
  private:
+  friend class PicturePage;
   std::shared_ptr<PicturePage> page_;
   size_t slot_ = 0;
 };

@@ -70,6 +70,8 @@ struct PicturePage::Store {
 
 struct PicturePage::Impl {
   std::shared_ptr<Store> store;
+  std::vector<PageSprite*> sprites;  // showing its slots
+  std::vector<packing::Box> room;    // each slot's box for the largest picture it may show
 };
 
 namespace {
@@ -92,20 +94,19 @@ bool fits(const packing::Box& size, const packing::Box& box) {
   return size.width <= box.width && size.height <= box.height;
 }
 
-// Whether `store` shows `shown` now and each slot can take every picture its row may show.
-bool showsAlready(const PicturePage::Store& store,
-                  const std::vector<std::vector<std::string>>& slotPictures,
-                  const std::vector<std::string>& shown) {
-  if (store.slots.size() != shown.size() || slotPictures.size() != shown.size()) return false;
+// Whether `store` shows `shown` now.
+bool showsAlready(const PicturePage::Store& store, const std::vector<std::string>& shown) {
+  if (store.slots.size() != shown.size()) return false;
   if (store.scale != director().getTextureCache().contentScale()) return false;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const auto& slot = store.slots[i];
-    if (shown[i].empty() || slot.picture != shown[i]) return false;
-  }
   for (size_t i = 0; i < shown.size(); ++i)
-    for (const std::string& name : slotPictures[i])
-      if (name != shown[i] && !fits(slotSize(name), store.slots[i].box)) return false;
+    if (shown[i].empty() || store.slots[i].picture != shown[i]) return false;
   return true;
+}
+
+// The box a picture's slot needs, its border included.
+packing::Box neededBox(const SpriteFrame& picture, float scale) {
+  return {0, 0, pixels(picture.rect.size.width, scale) + 2 * kBorder,
+          pixels(picture.rect.size.height, scale) + 2 * kBorder};
 }
 
 // Rows of the picture and its border, `width` texels from column `x` of `row` (of `rowWidth`),
@@ -130,21 +131,10 @@ PicturePage::PicturePage() : impl_(std::make_unique<Impl>()) {}
 
 PicturePage::~PicturePage() = default;
 
-std::shared_ptr<PicturePage> PicturePage::create(
-    const std::vector<std::vector<std::string>>& slotPictures) {
+std::shared_ptr<PicturePage::Store> PicturePage::newStore(const std::vector<packing::Box>& sizes) {
   auto store = std::make_shared<Store>();
   Store& m = *store;
   m.scale = director().getTextureCache().contentScale();
-  std::vector<packing::Box> sizes;
-  for (const auto& pictures : slotPictures) {
-    packing::Box size;
-    for (const std::string& name : pictures) {
-      const packing::Box s = slotSize(name);
-      size.width = std::max(size.width, s.width);
-      size.height = std::max(size.height, s.height);
-    }
-    sizes.push_back(size);
-  }
   packing::Packed packed;
   if (!packing::pack(sizes, largestTextureSide(), packed)) {
     log("picture page: %zu slots do not fit one texture; they stay empty", sizes.size());
@@ -156,22 +146,48 @@ std::shared_ptr<PicturePage> PicturePage::create(
   for (size_t i = 0; i < sizes.size(); ++i) m.slots[i].box = packed.boxes[i];
   m.texture = newPageTexture(m);
   for (Store::Slot& slot : m.slots) slot.frame.texture = m.texture;
+  return adopt(std::move(store));
+}
+
+std::shared_ptr<PicturePage> PicturePage::create(
+    const std::vector<std::vector<std::string>>& slotPictures) {
   auto page = std::make_shared<PicturePage>();
-  page->impl_->store = adopt(std::move(store));
+  for (const auto& pictures : slotPictures) {
+    packing::Box size;
+    for (const std::string& name : pictures) {
+      const packing::Box s = slotSize(name);
+      size.width = std::max(size.width, s.width);
+      size.height = std::max(size.height, s.height);
+    }
+    page->impl_->room.push_back(size);
+  }
+  page->impl_->store = newStore(page->impl_->room);
   return page;
 }
 
 std::shared_ptr<PicturePage> PicturePage::showing(
     const std::vector<std::vector<std::string>>& slotPictures,
     const std::vector<std::string>& shown) {
+  auto page = std::make_shared<PicturePage>();
+  std::vector<packing::Box> tight;
+  for (size_t i = 0; i < slotPictures.size(); ++i) {
+    packing::Box size, shownSize;
+    for (const std::string& name : slotPictures[i]) {
+      const packing::Box s = slotSize(name);
+      size.width = std::max(size.width, s.width);
+      size.height = std::max(size.height, s.height);
+      if (i < shown.size() && name == shown[i]) shownSize = s;
+    }
+    page->impl_->room.push_back(size);
+    tight.push_back(shownSize);
+  }
   for (const auto& held : liveStores()) {
     std::shared_ptr<Store> store = held.lock();
-    if (!store || !showsAlready(*store, slotPictures, shown)) continue;
-    auto page = std::make_shared<PicturePage>();
+    if (!store || !showsAlready(*store, shown)) continue;
     page->impl_->store = std::move(store);
     return page;
   }
-  std::shared_ptr<PicturePage> page = create(slotPictures);
+  page->impl_->store = newStore(tight);
   for (size_t i = 0; i < shown.size(); ++i) page->show(i, shown[i]);
   return page;
 }
@@ -252,29 +268,61 @@ bool PicturePage::show(size_t slot, const std::string& fileName) {
   const Store& m = *impl_->store;
   if (slot >= m.slots.size()) return false;
   if (!fileName.empty() && m.slots[slot].picture == fileName) return true;  // shows it already
-  ownStore();
-  return fetch(slot, fileName);
+  SpriteFrame picture = director().getTextureCache().getFrame(fileName);
+  const packing::Box needed = neededBox(picture, m.scale);
+  if (picture.valid() && !fits(needed, m.slots[slot].box) && slot < impl_->room.size() &&
+      fits(needed, impl_->room[slot]))
+    grow();
+  else
+    ownStore();
+  const bool shown = place(slot, fileName, std::move(picture));
+  refreshSprites();  // the slot's own, and all of them on a new store
+  return shown;
+}
+
+void PicturePage::attach(PageSprite* sprite) {
+  impl_->sprites.push_back(sprite);
+}
+
+void PicturePage::detach(PageSprite* sprite) {
+  std::erase(impl_->sprites, sprite);
+}
+
+void PicturePage::refreshSprites() {
+  for (PageSprite* sprite : impl_->sprites) sprite->setSpriteFrame(frame(sprite->slot_));
+}
+
+// The page laid out again with every slot as large as its largest picture, each picture
+// fetched again; the old texture goes as the sprites take their new frames, before the new
+// one is made, unless another page draws from it.
+void PicturePage::grow() {
+  const std::shared_ptr<Store> old = impl_->store;
+  impl_->store = newStore(impl_->room);
+  for (size_t i = 0; i < old->slots.size(); ++i)
+    if (!old->slots[i].picture.empty()) fetch(i, old->slots[i].picture);
 }
 
 bool PicturePage::fetch(size_t slot, const std::string& fileName) {
+  return place(slot, fileName, director().getTextureCache().getFrame(fileName));
+}
+
+bool PicturePage::place(size_t slot, const std::string& fileName, SpriteFrame picture) {
   Store& m = *impl_->store;
   Store::Slot& s = m.slots[slot];
   s.picture.clear();
   s.frame = SpriteFrame{m.texture, {}, {}, {}, {}};
   s.sourcePage.reset();
-  s.source = director().getTextureCache().getFrame(fileName);  // decoding starts on a worker
+  s.source = std::move(picture);  // a stored picture's bytes are read, a PNG decodes on a worker
   s.stale = m.stale = true;
-  const Size picture = s.source.rect.size;
-  const bool fits = pixels(picture.width, m.scale) + 2 * kBorder <= s.box.width &&
-                    pixels(picture.height, m.scale) + 2 * kBorder <= s.box.height;
+  const bool fits = eng::fits(neededBox(s.source, m.scale), s.box);
   if (s.source.valid() && !fits) log("picture larger than its page slot: %s", fileName.c_str());
   if (!s.source.valid() || !fits) {
     s.source = {};
     return false;
   }
   s.picture = fileName;
-  s.frame.rect = {(s.box.x + kBorder) / m.scale, (s.box.y + kBorder) / m.scale, picture.width,
-                  picture.height};
+  s.frame.rect = {(s.box.x + kBorder) / m.scale, (s.box.y + kBorder) / m.scale,
+                  s.source.rect.size.width, s.source.rect.size.height};
   s.frame.offset = s.source.offset;
   s.frame.originalSize = s.source.originalSize;
   s.frame.name = fileName;
@@ -412,7 +460,12 @@ std::shared_ptr<PageSprite> PageSprite::create(std::shared_ptr<PicturePage> page
   sprite->page_ = std::move(page);
   sprite->slot_ = slot;
   sprite->setSpriteFrame(sprite->page_ ? sprite->page_->frame(slot) : SpriteFrame{});
+  if (sprite->page_) sprite->page_->attach(sprite.get());
   return sprite;
+}
+
+PageSprite::~PageSprite() {
+  if (page_) page_->detach(this);
 }
 
 bool PageSprite::show(const std::string& fileName) {
@@ -428,11 +481,7 @@ const std::string& PageSprite::picture() const {
 }
 
 void PageSprite::draw(Renderer& renderer, const AffineTransform& world) {
-  if (page_) {
-    page_->keepCurrent();
-    // The page took a store of its own when another slot of it changed while shared.
-    if (getTexture() != page_->texture()) setSpriteFrame(page_->frame(slot_));
-  }
+  if (page_) page_->keepCurrent();
   Sprite::draw(renderer, world);
 }
 
