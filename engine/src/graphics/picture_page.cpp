@@ -90,6 +90,17 @@ packing::Box slotSize(const std::string& name) {
           static_cast<int>(std::ceil(s.height)) + 2 * kBorder};
 }
 
+// The box that holds the largest of `pictures`.
+packing::Box largestSlot(const std::vector<std::string>& pictures) {
+  packing::Box size;
+  for (const std::string& name : pictures) {
+    const packing::Box s = slotSize(name);
+    size.width = std::max(size.width, s.width);
+    size.height = std::max(size.height, s.height);
+  }
+  return size;
+}
+
 bool fits(const packing::Box& size, const packing::Box& box) {
   return size.width <= box.width && size.height <= box.height;
 }
@@ -152,15 +163,7 @@ std::shared_ptr<PicturePage::Store> PicturePage::newStore(const std::vector<pack
 std::shared_ptr<PicturePage> PicturePage::create(
     const std::vector<std::vector<std::string>>& slotPictures) {
   auto page = std::make_shared<PicturePage>();
-  for (const auto& pictures : slotPictures) {
-    packing::Box size;
-    for (const std::string& name : pictures) {
-      const packing::Box s = slotSize(name);
-      size.width = std::max(size.width, s.width);
-      size.height = std::max(size.height, s.height);
-    }
-    page->impl_->room.push_back(size);
-  }
+  for (const auto& pictures : slotPictures) page->impl_->room.push_back(largestSlot(pictures));
   page->impl_->store = newStore(page->impl_->room);
   return page;
 }
@@ -171,15 +174,10 @@ std::shared_ptr<PicturePage> PicturePage::showing(
   auto page = std::make_shared<PicturePage>();
   std::vector<packing::Box> tight;
   for (size_t i = 0; i < slotPictures.size(); ++i) {
-    packing::Box size, shownSize;
-    for (const std::string& name : slotPictures[i]) {
-      const packing::Box s = slotSize(name);
-      size.width = std::max(size.width, s.width);
-      size.height = std::max(size.height, s.height);
-      if (i < shown.size() && name == shown[i]) shownSize = s;
-    }
-    page->impl_->room.push_back(size);
-    tight.push_back(shownSize);
+    page->impl_->room.push_back(largestSlot(slotPictures[i]));
+    const bool listed =
+        i < shown.size() && std::ranges::find(slotPictures[i], shown[i]) != slotPictures[i].end();
+    tight.push_back(listed ? slotSize(shown[i]) : packing::Box{});
   }
   for (const auto& held : liveStores()) {
     std::shared_ptr<Store> store = held.lock();
@@ -347,8 +345,8 @@ bool PicturePage::fillFromStored(size_t slot) {
     return false;
   const int x = static_cast<int>(std::lround(s.source.rect.getMinX() * t.contentScale_)) - kBorder;
   const int y = static_cast<int>(std::lround(s.source.rect.getMinY() * t.contentScale_)) - kBorder;
-  const int width = pixels(s.source.rect.size.width, m.scale) + 2 * kBorder;
-  const int height = pixels(s.source.rect.size.height, m.scale) + 2 * kBorder;
+  const packing::Box filled = neededBox(s.source, m.scale);
+  const int width = filled.width, height = filled.height;
   static std::vector<uint8_t> strip, block;  // the main thread's alone
   constexpr int kBlockRows = 64;
   strip.resize(static_cast<size_t>(reader.stripRows()) * reader.width() * 4);
@@ -391,9 +389,10 @@ void PicturePage::drawIn(size_t slot) {
   const float u1 = (source.rect.getMaxX() + border) / t.width;
   const float vTop = (source.rect.getMinY() - border) / t.height;
   const float vBottom = (source.rect.getMaxY() + border) / t.height;
+  const packing::Box filled = neededBox(source, m.scale);
   const float x0 = static_cast<float>(s.box.x), y0 = static_cast<float>(s.box.y);
-  const float x1 = x0 + static_cast<float>(pixels(source.rect.size.width, m.scale) + 2 * kBorder);
-  const float y1 = y0 + static_cast<float>(pixels(source.rect.size.height, m.scale) + 2 * kBorder);
+  const float x1 = x0 + static_cast<float>(filled.width);
+  const float y1 = y0 + static_cast<float>(filled.height);
   const Vertex quad[4] = {{x0, y0, u0, vTop, 255, 255, 255, 255},
                           {x1, y0, u1, vTop, 255, 255, 255, 255},
                           {x0, y1, u0, vBottom, 255, 255, 255, 255},
@@ -469,10 +468,7 @@ PageSprite::~PageSprite() {
 }
 
 bool PageSprite::show(const std::string& fileName) {
-  if (!page_) return false;
-  const bool shown = page_->show(slot_, fileName);
-  setSpriteFrame(page_->frame(slot_));
-  return shown;
+  return page_ && page_->show(slot_, fileName);  // the page sets its sprites' frames
 }
 
 const std::string& PageSprite::picture() const {

@@ -259,12 +259,11 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeTexture(const TexturePtr& texture) {
-  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-    if (it->second != texture) continue;
-    released_[it->first] = texture;
-    textures_.erase(it);
-    return;
-  }
+  // The cache keys a picture it made by the file it read (a page's or the picture's own).
+  auto it = texture ? textures_.find(texture->sourcePath_) : textures_.end();
+  if (it == textures_.end() || it->second != texture) return;
+  released_[it->first] = texture;
+  textures_.erase(it);
 }
 
 Size TextureCache::pictureSize(const std::string& fileName) {
