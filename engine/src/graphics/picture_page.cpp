@@ -175,8 +175,9 @@ std::shared_ptr<PicturePage> PicturePage::showing(
   std::vector<packing::Box> tight;
   for (size_t i = 0; i < slotPictures.size(); ++i) {
     page->impl_->room.push_back(largestSlot(slotPictures[i]));
+    const std::vector<std::string>& names = slotPictures[i];
     const bool listed =
-        i < shown.size() && std::ranges::find(slotPictures[i], shown[i]) != slotPictures[i].end();
+        i < shown.size() && std::find(names.begin(), names.end(), shown[i]) != names.end();
     tight.push_back(listed ? slotSize(shown[i]) : packing::Box{});
   }
   for (const auto& held : liveStores()) {
