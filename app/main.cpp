@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), UsageText());
     return 2;
   }
+  if (options->help) {
+    std::printf("%s\n%s", UsageText(), HelpText());
+    return 0;
+  }
   GameStartEntry();
   AppDelegate& app = *CurrentApp();
   app.setLaunchOptions(LaunchOptionsOf(*options));

@@ -63,7 +63,31 @@ HostSettingsOverrides PageOverridesOf(const GameOptions& o) {
 const char* UsageText() {
   return "usage: wedding [--headless --size WxH --script FILE] [--trace] [--data DIR]\n"
          "               [--assets DIR] [--ads] [--draw-every-frame]\n"
-         "               [--rate-url URL] [--privacy-url URL] [--seed N]\n";
+         "               [--rate-url URL] [--privacy-url URL] [--seed N] [--help]\n";
+}
+
+const char* HelpText() {
+  return "Tavelune Wedding: get a bride ready for her wedding in ten short activities.\n"
+         "Without options the game opens in a desktop window (the mouse is your finger,\n"
+         "Escape or Backspace the back key).\n"
+         "\n"
+         "  --headless           run without a window, on a virtual 1/60 s clock (needs --script)\n"
+         "  --script FILE        the headless run's script: wait S, tap X Y, drag X1 Y1 X2 Y2 S,\n"
+         "                       down/move/up X Y, back, pause, resume, shot FILE,\n"
+         "                       host dismiss CODE, host reward NAME (window pixels, y down)\n"
+         "  --size WxH           window size in pixels (default 640x1136)\n"
+         "  --trace              print one line per event (scene, music, effect, host, store, "
+         "log)\n"
+         "  --data DIR           the writable folder: saved progress, Wedding.png\n"
+         "                       (default ~/.local/share/tavelune-wedding)\n"
+         "  --assets DIR         the built content (default: the build's assets folder)\n"
+         "  --ads                the in-game host has interstitial ads ready\n"
+         "  --draw-every-frame   headless: draw every frame, as a device does (benchmarks)\n"
+         "  --rate-url URL       the rating page the rate button opens\n"
+         "  --privacy-url URL    the privacy page the privacy button opens\n"
+         "  --seed N             start the random source at N (0 to 4294967295): the same seed\n"
+         "                       and script give the same trace and screenshots\n"
+         "  --help               print this text and exit\n";
 }
 
 std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error) {
@@ -80,7 +104,9 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       return true;
     };
     std::string v;
-    if (arg == "--headless")
+    if (arg == "--help" || arg == "-h")
+      o.help = true;
+    else if (arg == "--headless")
       o.headless = true;
     else if (arg == "--trace")
       o.trace = true;
@@ -115,7 +141,7 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       return std::nullopt;
     }
   }
-  if (o.headless && o.script.empty()) {
+  if (!o.help && o.headless && o.script.empty()) {
     error = "--headless needs --script FILE";
     return std::nullopt;
   }

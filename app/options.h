@@ -9,6 +9,7 @@
 namespace wedding {
 
 struct GameOptions {
+  bool help = false;  // print the options and exit
   bool headless = false;
   int width = 640, height = 1136;
   std::string script;    // headless: the script to run
@@ -25,6 +26,8 @@ struct GameOptions {
 std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error);
 std::string DefaultDataDir();
 const char* UsageText();
+// What --help prints: every option with a line of meaning.
+const char* HelpText();
 // The built content: --assets when given, else the build's asset folder.
 std::string AssetDirOf(const GameOptions& options);
 // The launch options the application reads ("seed" when --seed was given).

@@ -75,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"SeedPast32Bits", "--seed 4294967296", "bad --seed 4294967296"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CommandLine, HelpNamesEveryOptionAndStartsNoGame) {
+  const GameRun run = runGame("--help --data " + (dir / "data").string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* option :
+       {"--headless", "--script", "--size", "--trace", "--data", "--assets", "--ads",
+        "--draw-every-frame", "--rate-url", "--privacy-url", "--seed"})
+    EXPECT_NE(run.output.find(option), std::string::npos) << option << " missing:\n" << run.output;
+  EXPECT_FALSE(fs::exists(dir / "data")) << "--help must not start the game";
+}
+
 TEST_F(CommandLine, AGoodSizeAndSeedRun) {
   const GameRun run =
       runGame("--size 320X568 --seed 4294967295 --headless --script " +
