@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/scene_flow.h"
+#include "support/case_name.h"
 #include "support/game_fixture.h"
 #include "tests/core/strip_scene.h"
 #include "tests/menus/screen_probe.h"
@@ -36,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"HA_thumb1%d.png", 0, 9, "HA_thumb19.png"},
                       NameCase{"Btn_Close.png", 2, 3, "Btn_Close.png"},
                       NameCase{"100%%_%d.png", 1, 5, "100%_5.png"},
-                      NameCase{"%s_%d.png", 1, 5, "%s_5.png"}));  // nothing but %d is read
+                      NameCase{"%s_%d.png", 1, 5, "%s_5.png"}),
+    [](const auto& info) {
+      return std::string(wedding::CaseName(std::string(info.param.pattern) + "_" +
+                                           std::to_string(info.param.category) + "_" +
+                                           std::to_string(info.param.item)));
+    });  // nothing but %d is read
 
 TEST(FormatNumberedTest, AConversionWithoutANumberStaysAsWritten) {
   EXPECT_EQ(FormatNumbered("A%d%d%d.png", {1, 2}), "A12%d.png");

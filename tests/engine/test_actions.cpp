@@ -5,6 +5,7 @@
 
 #include "core_fixture.h"
 #include "engine/action.h"
+#include "support/case_name.h"
 
 namespace {
 using coretest::CoreTest;
@@ -52,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TimingCase{0.25f, 1.0 / 60, 15}, TimingCase{0.1f, 1.0 / 60, 6},
                       TimingCase{1.0f, 1.0 / 60, 60}, TimingCase{2.0f, 1.0 / 60, 120},
                       TimingCase{0.7f, 1.0 / 60, 42}, TimingCase{0.3f, 0.1, 3},
-                      TimingCase{0.35f, 0.1, 4}, TimingCase{0.0f, 1.0 / 60, 1}));
+                      TimingCase{0.35f, 0.1, 4}, TimingCase{0.0f, 1.0 / 60, 1}),
+    [](const auto& info) {
+      return std::string(
+          wedding::CaseName(std::to_string(static_cast<int>(info.param.seconds * 1000 + 0.5f)) +
+                            "ms_" + std::to_string(info.index)));
+    });
 
 TEST_F(Actions, ActionStartedInAFrameIsFirstSteppedInTheNext) {
   node->runAction(eng::moveBy(1.0f, {60, 0}));
@@ -115,7 +121,12 @@ TEST_P(RepeatCounts, RepeatsExactlyAndCarriesTimeAcrossCycles) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RepeatCounts,
                          ::testing::Values(RepeatCase{0.05, {0, 1, 1, 2, 2, 3, 3}},
-                                           RepeatCase{0.25, {2, 3, 3}}, RepeatCase{1.0, {3}}));
+                                           RepeatCase{0.25, {2, 3, 3}}, RepeatCase{1.0, {3}}),
+                         [](const auto& info) {
+                           return std::string(
+                               "Step" +
+                               std::to_string(static_cast<int>(info.param.dt * 1000 + 0.5)) + "ms");
+                         });
 
 TEST_F(Actions, RepeatForeverNeverEndsUntilStopped) {
   int fired = 0;
@@ -175,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"circle in", [](auto a) { return eng::easeCircleIn(a); }, -1},
                       EaseCase{"circle out", [](auto a) { return eng::easeCircleOut(a); }, 1},
                       EaseCase{"circle in-out", [](auto a) { return eng::easeCircleInOut(a); }, -1},
-                      EaseCase{"sine in-out", [](auto a) { return eng::easeSineInOut(a); }, -1}));
+                      EaseCase{"sine in-out", [](auto a) { return eng::easeSineInOut(a); }, -1}),
+    [](const auto& info) { return std::string(wedding::CaseName(info.param.name)); });
 
 TEST_F(Actions, EasedSequenceStillRunsEveryStep) {
   int fired = 0;

@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
+#include "support/case_name.h"
 
 namespace {
 using coretest::CoreTest;
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{'b', 1}},
                  "Pacb"},
         DrawCase{"same z again changes nothing", {{'a', 0}, {'b', 0}}, {{'a', 0}}, "Pab"},
-        DrawCase{"moved below the parent", {{'a', 0}, {'b', 0}}, {{'b', -5}}, "bPa"}));
+        DrawCase{"moved below the parent", {{'a', 0}, {'b', 0}}, {{'b', -5}}, "bPa"}),
+    [](const auto& info) { return std::string(wedding::CaseName(info.param.what)); });
 
 TEST_F(CoreTest, HiddenNodeHidesItsSubtreeButNotItsSiblings) {
   std::string drawn;
@@ -127,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {200, 300},
                 {0, 0},
                 0,
-                {200, 300, 0, 0}}));
+                {200, 300, 0, 0}}),
+    [](const auto& info) { return std::string(wedding::CaseName(info.param.what)); });
 
 TEST_F(CoreTest, RotationIsClockwiseInDegrees) {
   auto node = eng::Node::create();

@@ -1,6 +1,7 @@
 // One-shot timers, per-frame updates, and pausing the main loop.
 #include "core_fixture.h"
 #include "engine/action.h"
+#include "support/case_name.h"
 
 namespace {
 using coretest::CoreTest;
@@ -49,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TimerFrames,
                          ::testing::Values(TimerCase{2.0f, 120}, TimerCase{0.5f, 30},
                                            TimerCase{0.3f, 18}, TimerCase{0.01f, 1},
                                            TimerCase{0.0f, 1}, TimerCase{0.02f, 2},
-                                           TimerCase{1.5f, 90}));
+                                           TimerCase{1.5f, 90}),
+                         [](const auto& info) {
+                           return std::string(
+                               "Delay" +
+                               std::to_string(static_cast<int>(info.param.delay * 1000 + 0.5f)) +
+                               "ms_" + std::to_string(info.index));
+                         });
 
 TEST_F(Scheduling, TimerAndDelayActionStartedTogetherFireOnTheSameFrame) {
   int timerFrame = 0, actionFrame = 0, frame = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/layer.h"
 #include "sdl/sdl_paused_redraw.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ TEST_P(PausedWindow, LosingThePictureRedrawsItOnce) {
 INSTANTIATE_TEST_SUITE_P(Events, PausedWindow,
                          ::testing::Values(SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESIZED,
                                            SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_SHOWN,
-                                           SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED));
+                                           SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED),
+                         [](const auto& info) {
+                           return std::string("Event" + std::to_string(info.param));
+                         });
 
 TEST(PausedRedraw, OtherWindowEventsAndRunningFramesDrawNothingExtra) {
   PausedRedraw redraw;

@@ -11,6 +11,7 @@
 
 #include "engine/store.h"
 #include "store_folder.h"
+#include "support/case_name.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CorruptStore,
     ::testing::Values(std::string("{\"isFirstTime\": true, \"UnlockLe"),  // truncated
                       std::string("\x89PNG\r\n\x1a\n garbage \xff\xfe", 18), std::string(""),
-                      std::string("[1, 2, 3]"), std::string("\"just a string\"")));
+                      std::string("[1, 2, 3]"), std::string("\"just a string\"")),
+    [](const auto& info) { return std::string("Case" + std::to_string(info.index)); });
 
 TEST_F(Store, CrashBetweenWriteAndRenameKeepsTheOldValues) {
   {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handcare/hand_clean_layout.h"
+#include "support/case_name.h"
 #include "tests/support/picture_file.h"
 
 using namespace wedding;
@@ -54,7 +55,10 @@ TEST_P(CleanPictures, DropsPointsAndTheCreamLieOnTheLimb) {
   ExpectOnLimb(limb, {stops.begin(), stops.end()}, "hint stop");
 }
 
-INSTANTIATE_TEST_SUITE_P(Limbs, CleanPictures, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(Limbs, CleanPictures, ::testing::Values(true, false),
+                         [](const auto& info) {
+                           return std::string(wedding::LimbName(info.param));
+                         });
 
 TEST(CleanPictures, EachNailDirtLiesOnItsNail) {
   for (int i = 0; i < kNailCount; ++i) {

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "menus/level_screen.h"
 #include "overlay/hint_animation.h"
+#include "support/case_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -56,7 +57,11 @@ TEST_P(CleanFrontier, PlaysToTheEndAndRaisesTheProgressOnlyAtTheFrontier) {
 INSTANTIATE_TEST_SUITE_P(Limbs, CleanFrontier,
                          ::testing::Values(FrontierCase{true, 1, 2}, FrontierCase{true, 4, 4},
                                            FrontierCase{false, 2, 3}, FrontierCase{false, 7, 7},
-                                           FrontierCase{false, 1, 1}));
+                                           FrontierCase{false, 1, 1}),
+                         [](const auto& info) {
+                           return std::string(wedding::LimbName(info.param.hand) + "Unlock" +
+                                              std::to_string(info.param.unlockLevel));
+                         });
 
 class CleanFromLevelScreen : public CleanTest {
  protected:

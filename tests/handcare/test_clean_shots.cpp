@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/case_name.h"
 #include "tests/handcare/clean_player.h"
 
 using namespace wedding;
@@ -96,6 +97,11 @@ TEST_P(CleanShots, EveryStepHalfAndDone) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CleanShots,
                          ::testing::Values(ShotCase{true, 1080, 2340}, ShotCase{false, 1080, 2340},
-                                           ShotCase{true, 640, 1136}, ShotCase{false, 640, 1136}));
+                                           ShotCase{true, 640, 1136}, ShotCase{false, 640, 1136}),
+                         [](const auto& info) {
+                           return std::string(wedding::LimbName(info.param.hand) +
+                                              std::to_string(info.param.width) + "x" +
+                                              std::to_string(info.param.height));
+                         });
 
 }  // namespace

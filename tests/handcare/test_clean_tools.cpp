@@ -5,6 +5,7 @@
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
 #include "engine/texture.h"
+#include "support/case_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -159,7 +160,10 @@ TEST_P(CleanTowel, CompletesOnItsLastDropAndDriesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limbs, CleanTowel,
-                         ::testing::Values(TowelCase{true, 19}, TowelCase{false, 25}));
+                         ::testing::Values(TowelCase{true, 19}, TowelCase{false, 25}),
+                         [](const auto& info) {
+                           return std::string(wedding::LimbName(info.param.hand));
+                         });
 
 class CleanNailFile : public CleanTest {
  protected:

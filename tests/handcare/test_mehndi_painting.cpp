@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/store.h"
 #include "overlay/hint_animation.h"
+#include "support/case_name.h"
 #include "tests/handcare/mehndi_player.h"
 
 using namespace wedding;
@@ -185,6 +186,11 @@ TEST_P(MehndiPlaythrough, ChooseCarryEveryToolAndGoOn) {
   EXPECT_TRUE(waitUntil([this] { return sceneName() == "LevelScreen"; }, 3.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MehndiPlaythrough, ::testing::ValuesIn(kPlaythroughs));
+INSTANTIATE_TEST_SUITE_P(Levels, MehndiPlaythrough, ::testing::ValuesIn(kPlaythroughs),
+                         [](const auto& info) {
+                           return std::string(wedding::LimbName(info.param.hands) + "Design" +
+                                              std::to_string(info.param.design) + "Level" +
+                                              std::to_string(info.param.selectedLevel));
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/case_name.h"
 #include "tests/handcare/mehndi_player.h"
 
 using namespace wedding;
@@ -55,6 +56,9 @@ TEST_P(MehndiShots, EveryStep) {
   shot("08-done");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MehndiShots, ::testing::ValuesIn(kSizes));
+INSTANTIATE_TEST_SUITE_P(Sizes, MehndiShots, ::testing::ValuesIn(kSizes), [](const auto& info) {
+  return std::string(wedding::LimbName(info.param.hands) + std::to_string(info.param.width) + "x" +
+                     std::to_string(info.param.height));
+});
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
+#include "support/case_name.h"
 #include "tests/look/dress_photo_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -64,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Progress, DressupEntry,
                          // Entering at the frontier (9) opens level 10 by the scene flow's own
                          // rule; the scene's rule reads the level that was chosen.
                          ::testing::Values(EntryCase{4, 4, 10}, EntryCase{11, 9, 11},
-                                           EntryCase{7, 4, 7}));
+                                           EntryCase{7, 4, 7}),
+                         [](const auto& info) {
+                           return std::string("Unlock" + std::to_string(info.param.unlockLevel) +
+                                              "Selected" +
+                                              std::to_string(info.param.selectedLevel));
+                         });
 
 TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   openDressup();
@@ -140,7 +146,10 @@ TEST_P(DressupPart, AFreeItemChangesOnlyItsPartAndItsSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Categories, DressupPart,
                          ::testing::Values(PartCase{1, 12}, PartCase{2, 7}, PartCase{3, 9},
-                                           PartCase{4, 10}));
+                                           PartCase{4, 10}),
+                         [](const auto& info) {
+                           return std::string("Category" + std::to_string(info.param.category));
+                         });
 
 TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnly) {
   openDressup();

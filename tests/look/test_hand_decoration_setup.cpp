@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
+#include "support/case_name.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -28,7 +29,11 @@ TEST_P(DecorationUnlock, SetUpRaisesTheStoredLevelOnlyWhenItIsTheSelectedOne) {
 // Scene 6 is entered with the scene flow's own rule first (5 becomes 6 on entry).
 INSTANTIATE_TEST_SUITE_P(Levels, DecorationUnlock,
                          ::testing::Values(UnlockCase{7, 7, 8}, UnlockCase{9, 7, 9},
-                                           UnlockCase{5, 5, 6}, UnlockCase{6, 5, 6}));
+                                           UnlockCase{5, 5, 6}, UnlockCase{6, 5, 6}),
+                         [](const auto& info) {
+                           return std::string("Stored" + std::to_string(info.param.stored) +
+                                              "Selected" + std::to_string(info.param.selected));
+                         });
 
 class DecorationStates : public DecorationTest, public ::testing::WithParamInterface<bool> {
  protected:

@@ -6,6 +6,7 @@
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "menus/level_screen.h"
+#include "support/case_name.h"
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
 
@@ -88,7 +89,10 @@ TEST_P(LevelScreenVisitTest, LaterVisitOpensLevelsUpToTheProgressAndShowsItsPage
 
 // 11 is the progress after level 10 has been started: there is no eleventh page.
 INSTANTIATE_TEST_SUITE_P(Progress, LevelScreenVisitTest,
-                         ::testing::Values(VisitCase{1, 0}, VisitCase{4, 3}, VisitCase{11, 9}));
+                         ::testing::Values(VisitCase{1, 0}, VisitCase{4, 3}, VisitCase{11, 9}),
+                         [](const auto& info) {
+                           return std::string("Unlock" + std::to_string(info.param.unlockLevel));
+                         });
 
 TEST_F(LevelScreenTest, RewardOpensTheLastClosedLevelTapped) {
   showLaterVisit(1);

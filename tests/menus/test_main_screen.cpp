@@ -11,6 +11,7 @@
 #include "host/host_settings.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
+#include "support/case_name.h"
 #include "support/game_fixture.h"
 #include "tests/menus/picture_probe.h"
 #include "tests/menus/screen_probe.h"
@@ -190,7 +191,10 @@ TEST_P(MainScreenQuitTest, BackKeyAsksToQuitAfterTwoSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MainScreenQuitTest,
-                         ::testing::Values(QuitCase{-1, true}, QuitCase{-2, false}));
+                         ::testing::Values(QuitCase{-1, true}, QuitCase{-2, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.ends ? "YesQuits" : "NoStays");
+                         });
 
 TEST_F(MainScreenTest, OpensTheUpdateCheckOncePerRun) {
   driver().wait(1.1);

@@ -7,6 +7,7 @@
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
+#include "support/case_name.h"
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
 
@@ -159,7 +160,11 @@ TEST_P(HintAnimationNextTest, NextButtonLeadsToTheLevelScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintAnimationNextTest,
                          ::testing::Values(NextCase{14, 15}, NextCase{15, 15}, NextCase{3, 4},
-                                           NextCase{100, 15}));
+                                           NextCase{100, 15}),
+                         [](const auto& info) {
+                           return std::string("Selected" +
+                                              std::to_string(info.param.selectedLevel));
+                         });
 
 TEST_F(HintAnimationTest, TwoQuickMenuTapsShowOneAlert) {
   tapNode(overlay->menuButton());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/case_name.h"
 #include "tests/spa/spa_player.h"
 
 using namespace wedding;
@@ -131,6 +132,10 @@ TEST_P(SpaHintShots, EveryStepsHintAtItsTray) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SpaHintShots,
-                         ::testing::Values(std::pair{640, 1136}, std::pair{1080, 2340}));
+                         ::testing::Values(std::pair{640, 1136}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                           return std::string(std::to_string(info.param.first) + "x" +
+                                              std::to_string(info.param.second));
+                         });
 
 }  // namespace
