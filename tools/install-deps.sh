@@ -9,6 +9,7 @@ pkgs=(
   libstb-dev libpng-dev libjpeg-dev liblz4-dev libfreetype-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   python3 librsvg2-bin lame sox libsox-fmt-mp3 espeak-ng netpbm
+  time python3-fonttools
   fonts-liberation2 fonts-dancingscript fonts-comfortaa
   clang-format
   clang libclang-rt-14-dev
