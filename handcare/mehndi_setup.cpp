@@ -156,9 +156,12 @@ void MehndiView::createCover() {
 void MehndiView::DummyPushBack() {
   if (isHand) {
     kit.points().fill({kHandPoints.begin(), kHandPoints.end()});
-  } else {
-    kit.points().fill({kLegPoints.begin(), kLegPoints.end()});
+    return;
   }
+  // The points lie on the legs' pictures, so they rise by the gap with them.
+  std::vector<eng::Vec2> points(kLegPoints.begin(), kLegPoints.end());
+  for (eng::Vec2& p : points) p.y += iGapY;
+  kit.points().fill(points);
 }
 
 // --- the choice of a design ----------------------------------------------------------------

@@ -33,8 +33,10 @@ std::vector<ToolRow> MehndiView::toolRows() {
   rows[kLemon].moving = kLemonMoving;
   rows[kLemon].coverage = {kFinishMargin + kLemonExtraMargin, CoverBy::kToolBox};
   rows[kLemon].onPickUp = [this](int) {
+    // On the legs the hint rises by the gap with the pictures it points at.
+    const eng::Vec2 lift{0, isHand ? 0 : iGapY};
     const auto& hint = kLemonHint.get();
-    if (overlay) overlay->TwoWayHint(hint[0], hint[1], 0, 1.0f, 0);
+    if (overlay) overlay->TwoWayHint(hint[0] + lift, hint[1] + lift, 0, 1.0f, 0);
   };
   rows[kLemon].onDone = [this](int) { completeLemon(); };
 
@@ -126,20 +128,14 @@ void MehndiView::completeCone() {
   completionBurst();
   DummyPushBack();
   kit.release();
-  kit.returnTool(
-      kCone,
-      [this] {
-        slideIn({kCone, kLemon}, kSlidePause);
-      },
-      Glide::kByRest);
+  kit.returnTool(kCone, [this] { slideIn({kCone, kLemon}, kSlidePause); });
 }
 
 void MehndiView::completeLemon() {
   DummyPushBack();
   completionBurst();
   kit.release();
-  kit.returnTool(
-      kLemon, [this] { slideIn({kLemon}, kSlidePause); }, Glide::kByRest);
+  kit.returnTool(kLemon, [this] { slideIn({kLemon}, kSlidePause); });
   // The paste dries for one turn of the clock hand.
   clock->runAction(eng::seq(eng::moveBy(kSlideSeconds, kClockTravel),
                             eng::callFunc([this] { turnClock(); }), eng::delayTime(kClockStay),
@@ -169,12 +165,7 @@ void MehndiView::completeShower() {
 }
 
 void MehndiView::ToolDone(int k) {
-  kit.returnTool(
-      k,
-      [this, k] {
-        slideIn({k, k + 1}, kSlidePause);
-      },
-      Glide::kByRest);
+  kit.returnTool(k, [this, k] { slideIn({k, k + 1}, kSlidePause); });
 }
 
 void MehndiView::completeTowel() {
@@ -185,12 +176,9 @@ void MehndiView::completeTowel() {
   kit.release();
   // The towel's tray comes back shown but done, so it is not taken up again on its way out.
   kit.setState(kTowel, TrayState::kIdle);
-  kit.returnTool(
-      kTowel,
-      [this] {
-        runAction(eng::seq(eng::delayTime(kSlidePause), eng::callFunc([this] { endActivity(); })));
-      },
-      Glide::kByRest);
+  kit.returnTool(kTowel, [this] {
+    runAction(eng::seq(eng::delayTime(kSlidePause), eng::callFunc([this] { endActivity(); })));
+  });
 }
 
 void MehndiView::endActivity() {

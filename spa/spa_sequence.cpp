@@ -64,7 +64,7 @@ void SpaView::nextTools() {
 void SpaView::endActivity() {
   stepNo = 6;
   if (overlay) {
-    overlay->FinishActivity(kParked);
+    overlay->FinishActivity(foamLayer->getPosition());  // the closing burst over the face
   } else {
     ApplyCompletionRule(SelectedLevel);  // the level is done even without its overlay
   }

@@ -175,7 +175,7 @@ int HandTools::release() {
   return k;
 }
 
-void HandTools::returnTool(int k, std::function<void()> then, Glide glide) {
+void HandTools::returnTool(int k, std::function<void()> then) {
   eng::Sprite* back = tray(k);
   auto arrived = [back, then = std::move(then)] {
     if (back) back->setVisible(true);
@@ -186,10 +186,11 @@ void HandTools::returnTool(int k, std::function<void()> then, Glide glide) {
     arrived();
     return;
   }
-  const eng::Vec2 to = rest(k);
-  auto move = glide == Glide::kToRest ? eng::moveTo(setup.glideSeconds, to)
-                                      : eng::moveBy(setup.glideSeconds, to);
-  t->runAction(eng::seq(move, eng::place(kParked), eng::callFunc(std::move(arrived))));
+  // A tray that stands beside its rest position (the mehndi shower's, the face spa's shower in
+  // its last step) is still where the tool belongs.
+  const eng::Vec2 to = back ? back->getPosition() : rest(k);
+  t->runAction(eng::seq(eng::moveTo(setup.glideSeconds, to), eng::place(kParked),
+                        eng::callFunc(std::move(arrived))));
 }
 
 void HandTools::handOver(int k, int next, std::function<void()> then) {

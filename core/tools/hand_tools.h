@@ -20,10 +20,6 @@ namespace wedding {
 
 enum class TrayState { kActive, kIdle, kInHand };  // opacity 255, 254, 0
 
-// How a tool goes back after a completion: to its rest position, or by the rest position taken
-// as a vector (the mehndi tools leave that way before they are parked).
-enum class Glide { kToRest, kByRest };
-
 struct HandToolsSetup {
   std::string pickUpSound;    // played when a tray is picked up; empty: silent
   float coolDown = 0.32f;     // touch cool-down after a put-down and a retirement
@@ -76,8 +72,9 @@ class HandTools {
   void coolDown(float seconds) { layer->TouchMethod(seconds); }
   // Empties the hand without putting the tool down; returns the tool that was in it.
   int release();
-  // Glides tool k back, parks it and shows its tray; then `then`.
-  void returnTool(int k, std::function<void()> then = {}, Glide glide = Glide::kToRest);
+  // Glides tool k onto its tray (where the tray stands now), parks it and shows the tray; then
+  // `then`.
+  void returnTool(int k, std::function<void()> then = {});
   // Tool k glides back; once there its tray is idle and tray `next` (if >= 0) active.
   void handOver(int k, int next, std::function<void()> then = {});
   // Tool k is done: idle tray, cool-down, empty hand; after the pause it glides back.

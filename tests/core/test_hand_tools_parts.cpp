@@ -1,4 +1,4 @@
-// The parts a scene's completions use: hand-over, retirement, the glide by the rest vector, the
+// The parts a scene's completions use: hand-over, retirement, the glide onto the tray, the
 // trays sliding together (with missing trays), and the pointing hand's loops.
 #include <gtest/gtest.h>
 
@@ -71,18 +71,28 @@ TEST_F(HandOverTest, ARetiredToolWaitsThenGlidesBackWithItsTrayIdle) {
   EXPECT_EQ(kit().state(kShower), TrayState::kIdle);
 }
 
-TEST_F(HandToolsTest, AToolSentBackByItsRestVectorMovesByIt) {
-  down(trayCentre(kBrush));
-  const eng::Vec2 from = kit().tool(kBrush)->getPosition();
-  kit().release();
-  kit().returnTool(kBrush, {}, Glide::kByRest);
-  driver().wait(0.15);  // half of the 0.3 s glide
-  const eng::Vec2 half = kit().tool(kBrush)->getPosition();
-  EXPECT_NEAR(half.x, from.x + 50, 2);  // half of (100, 200)
-  EXPECT_NEAR(half.y, from.y + 100, 2);
-  driver().wait(0.2);
-  EXPECT_EQ(kit().tool(kBrush)->getPosition(), kParked);
-  EXPECT_TRUE(kit().tray(kBrush)->isVisible());
+// A completion sends the tool onto its tray where the tray stands now, also when that is beside
+// the rest position (a tray that came back shifted), never off by the rest position as a vector.
+TEST_F(HandToolsTest, AToolSentBackGlidesOntoItsTrayWhereverTheTrayStands) {
+  const eng::Vec2 rests[] = {kit().rest(kBrush), kit().rest(kBrush) + eng::Vec2{25, 0}};
+  for (const eng::Vec2 trayAt : rests) {
+    kit().tray(kBrush)->setPosition(trayAt);
+    down(trayCentre(kBrush));
+    move({400, 800});
+    const eng::Vec2 from = kit().tool(kBrush)->getPosition();
+    kit().release();
+    kit().returnTool(kBrush);
+    driver().wait(0.15);  // half of the 0.3 s glide
+    const eng::Vec2 half = from + (trayAt - from) * 0.5f;
+    EXPECT_NEAR(kit().tool(kBrush)->getPosition().x, half.x, 4) << trayAt.x;
+    EXPECT_NEAR(kit().tool(kBrush)->getPosition().y, half.y, 4) << trayAt.x;
+    driver().wait(0.2);
+    EXPECT_EQ(kit().tool(kBrush)->getPosition(), kParked);
+    EXPECT_TRUE(kit().tray(kBrush)->isVisible());
+    up();
+    kit().setState(kBrush, TrayState::kActive);
+    driver().wait(0.4);
+  }
 }
 
 struct SlideCase {

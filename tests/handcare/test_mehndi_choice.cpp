@@ -125,9 +125,9 @@ TEST_F(MehndiChoice, StartingThePaintingShowsTheFaintGuideAndBringsTheCone) {
 
 namespace {
 
-// On a tall screen the legs' pictures, drops and shower area are raised by the gap; their
-// coverage points are not, and the hands carry no gap at all.
-TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesRiseByTheGapButNotTheirPoints) {
+// On a tall screen the legs' pictures, drops, shower area and coverage points are raised by the
+// gap together, so the points stay on the design; the hands carry no gap at all.
+TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
   openMehndi(false, 1080, 2340);
   ASSERT_GT(iGapY, 0);
   MehndiView* v = view();
@@ -136,8 +136,12 @@ TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesRiseByTheGapButNotTheirPoints) 
   EXPECT_FLOAT_EQ(v->showerArea().origin.y, 420 + iGapY);
   const float dropLift = iGapY + v->drops()[0]->getContentSize().height / 2;
   EXPECT_FLOAT_EQ(v->drops()[0]->getPositionY(), kLegDrops[0].y + dropLift);
-  EXPECT_EQ(v->tools().points().points().front(), kLegPoints.front());
-  EXPECT_EQ(v->tools().points().points().back(), kLegPoints.back());
+  const std::vector<eng::Vec2>& points = v->tools().points().points();
+  ASSERT_EQ(points.size(), kLegPoints.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    EXPECT_FLOAT_EQ(points[i].x, kLegPoints[i].x) << i;
+    EXPECT_FLOAT_EQ(points[i].y, kLegPoints[i].y + iGapY) << i;
+  }
 }
 
 TEST_F(MehndiChoice, OnATallScreenTheHandsKeepTheirPlaces) {

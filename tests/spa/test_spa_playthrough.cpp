@@ -52,4 +52,36 @@ INSTANTIATE_TEST_SUITE_P(Frontier, SpaPlaythrough,
                                   std::to_string(info.param.selectedLevel);
                          });
 
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+class SpaOnEveryShape : public SpaTest, public ::testing::WithParamInterface<Shape> {};
+
+// The closing burst celebrates where the player worked: over the face, inside the window.
+TEST_P(SpaOnEveryShape, TheActivityEndsWithItsBurstOverTheFace) {
+  openSpa(GetParam().width, GetParam().height, 4, 4);
+  playToEnd();
+  ASSERT_TRUE(waitUntil([this] { return spa()->stepNumber() == 6; }, 5.0));
+  driver().step(2);
+  const eng::Node* burst = spa()->hints()->getChildByTag(HintAnimation::kParticleTag);
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(effects().back(), "Particle2.mp3");
+  const eng::Vec2 at = toWindow(burst->getParent()->convertToWorldSpace(burst->getPosition()));
+  const eng::Vec2 faceLow = toWindow(spa()->convertToWorldSpace({180, 460}));
+  const eng::Vec2 faceHigh = toWindow(spa()->convertToWorldSpace({490, 810}));
+  EXPECT_GT(at.x, faceLow.x);
+  EXPECT_LT(at.x, faceHigh.x);
+  EXPECT_LT(at.y, faceLow.y);  // window pixels run downwards
+  EXPECT_GT(at.y, faceHigh.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpaOnEveryShape,
+                         ::testing::Values(Shape{"640x1136", 640, 1136},
+                                           Shape{"1080x2340", 1080, 2340},
+                                           Shape{"1440x3200", 1440, 3200},
+                                           Shape{"1536x2048", 1536, 2048}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
