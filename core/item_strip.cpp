@@ -77,13 +77,13 @@ void ItemStrip::Build(const ItemStripLayout& layout, const std::string& pattern,
   setTouchEnabled(true);
   setScrollingEnabled(layout.scrollByTouch);
   setScrollBarEnabled(false);
+  if (layout.itemSize.width > 0 && layout.itemSize.height > 0) itemBox = layout.itemSize;
   for (int number = 1; number <= layout.itemCount; ++number) {
     auto button = CreateNumberedButton(ItemPicture(pattern, category, number), number,
                                        [this](eng::ui::Button* b, int n) {
                                          if (onItemTapped) onItemTapped(b, n);
                                        });
-    if (layout.itemSize.width > 0 && layout.itemSize.height > 0)
-      button->setContentSize(layout.itemSize);
+    FitToPicture(button.get());
     button->setAnchorPoint({0.5f, 0.5f});  // positions name the items' centres
     button->setPosition(layout.firstItem + layout.itemStep * static_cast<float>(number - 1));
     eng::ui::Button* raw = addItem(std::move(button));
@@ -107,17 +107,38 @@ bool ItemStrip::IsBadgeShown(int number) const {
   return b && b->getScaleX() != 0;
 }
 
+// The button answers on its item box and on the whole picture it draws, centred in it.
+void ItemStrip::FitToPicture(eng::ui::Button* button) const {
+  if (itemBox.width <= 0 || itemBox.height <= 0) return;  // already its picture's size
+  const eng::Size picture = button->getRendererNormal()->getContentSize();
+  button->setContentSize(
+      {std::max(itemBox.width, picture.width), std::max(itemBox.height, picture.height)});
+}
+
 void ItemStrip::PlaceBadge(int number, float scale) {
   eng::Sprite* b = badge(number);
   if (!b) return;
-  const eng::Size size = item(number)->getContentSize();
-  b->setPosition(size.width * badgeStyle.place.x, size.height * badgeStyle.place.y);
+  PositionBadge(number);
   b->setScale(scale);
 }
 
+// The badge keeps its place on the item box, wherever a larger picture puts the button's edges.
+void ItemStrip::PositionBadge(int number) {
+  eng::Sprite* b = badge(number);
+  if (!b) return;
+  const eng::Size size = item(number)->getContentSize();
+  const eng::Size box = itemBox.width > 0 ? itemBox : size;
+  b->setPosition(size.width / 2 + box.width * (badgeStyle.place.x - 0.5f),
+                 size.height / 2 + box.height * (badgeStyle.place.y - 0.5f));
+}
+
 void ItemStrip::SetPictures(const std::string& pattern, int category) {
-  for (int number = 1; number <= itemCount(); ++number)
-    item(number)->loadTextureNormal(ItemPicture(pattern, category, number));
+  for (int number = 1; number <= itemCount(); ++number) {
+    eng::ui::Button* button = item(number);
+    button->loadTextureNormal(ItemPicture(pattern, category, number));
+    FitToPicture(button);
+    PositionBadge(number);
+  }
 }
 
 void ItemStrip::ShowLocks(const LockTable& locks, int category) {

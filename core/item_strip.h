@@ -35,14 +35,16 @@ struct ItemStripLayout {
   bool bounce = true;
   bool scrollByTouch = true;
   int itemCount = 10;
-  eng::Vec2 firstItem;           // centre of item 1 in the inner container
-  eng::Vec2 itemStep;            // from one item's centre to the next
-  eng::Size itemSize{100, 100};  // hit area of every item; zero keeps the picture's size
+  eng::Vec2 firstItem;  // centre of item 1 in the inner container
+  eng::Vec2 itemStep;   // from one item's centre to the next
+  // The least hit area of every item, grown to its picture where that is drawn larger (a tap on
+  // any part of a thumbnail chooses it); zero keeps the picture's size.
+  eng::Size itemSize{100, 100};
 };
 
 struct LockBadgeStyle {
   std::string picture = "Videos_getFree.png";  // empty: the items carry no badge
-  eng::Vec2 place{0.5f, 0.5f};                 // in fractions of the item's size
+  eng::Vec2 place{0.5f, 0.5f};                 // in fractions of the item's size (itemSize)
   float lockedScale = 1.0f;                    // a free item's badge has scale 0
 };
 
@@ -79,8 +81,11 @@ class ItemStrip : public eng::ui::ScrollView {
   std::vector<eng::ui::Button*> items;
   std::vector<eng::Sprite*> badges;
   LockBadgeStyle badgeStyle;
+  eng::Size itemBox;  // the layout's item size; zero: each item is its picture's size
   void Build(const ItemStripLayout& layout, const std::string& pattern, int category);
+  void FitToPicture(eng::ui::Button* button) const;
   void PlaceBadge(int number, float scale);
+  void PositionBadge(int number);
 };
 
 }  // namespace wedding

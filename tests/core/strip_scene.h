@@ -41,7 +41,7 @@ class StripScene : public GameLayer {
 
   void OpenCategory(int c) {
     category = c;
-    strip->SetPictures("Level_%d.png", c);
+    strip->SetPictures("HA_thumb%d%d.png", c);  // thumbnails larger than the item box
     strip->ShowLocks(locks, c);
   }
 

@@ -130,9 +130,14 @@ TEST_F(ItemStripTest, NewPicturesAndLocksForAnotherCategory) {
   for (int item = 1; item <= 10; ++item) {
     const eng::SpriteFrame& frame = strip()->item(item)->getRendererNormal()->getSpriteFrame();
     ASSERT_TRUE(frame.valid()) << item;
-    EXPECT_EQ(frame.name, "Level_" + std::to_string(item) + ".png");
+    EXPECT_EQ(frame.name, "HA_thumb2" + std::to_string(item) + ".png");
     EXPECT_FALSE(strip()->IsBadgeShown(item)) << item;
-    EXPECT_EQ(strip()->item(item)->getContentSize(), eng::Size(100, 100));  // hit area kept
+    // The larger picture answers wherever it is drawn; the badge keeps its place on the item.
+    const eng::ui::Button* button = strip()->item(item);
+    const eng::Size size = button->getContentSize();
+    EXPECT_EQ(size, button->getRendererNormal()->getContentSize());
+    EXPECT_NEAR(strip()->badge(item)->getPosition().x, size.width / 2, 1e-3);
+    EXPECT_NEAR(strip()->badge(item)->getPosition().y, size.height / 2 - 35, 1e-3);
   }
   scene->OpenCategory(3);
   EXPECT_TRUE(strip()->IsBadgeShown(10));
