@@ -59,7 +59,8 @@ struct Shape {
 
 class SpaOnEveryShape : public SpaTest, public ::testing::WithParamInterface<Shape> {};
 
-// The closing burst celebrates where the player worked: over the face, inside the window.
+// The closing burst celebrates where the player worked: over the face, inside the window; then
+// the next button leads on.
 TEST_P(SpaOnEveryShape, TheActivityEndsWithItsBurstOverTheFace) {
   openSpa(GetParam().width, GetParam().height, 4, 4);
   playToEnd();
@@ -75,6 +76,11 @@ TEST_P(SpaOnEveryShape, TheActivityEndsWithItsBurstOverTheFace) {
   EXPECT_LT(at.x, faceHigh.x);
   EXPECT_LT(at.y, faceLow.y);  // window pixels run downwards
   EXPECT_GT(at.y, faceHigh.y);
+  // The next button, where it shows, leads on.
+  const eng::Sprite* next = spa()->hints()->nextButton();
+  tapDesign(next->getParent()->convertToWorldSpace(next->getPosition()));
+  driver().step(2);
+  EXPECT_EQ(sceneName(), "LevelScreen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SpaOnEveryShape,
