@@ -19,11 +19,11 @@ struct Shape {
   int width, height;
   bool hands;
 };
-const Shape kShapes[] = {{"Legs640x1136", 640, 1136, false},
-                         {"Legs1080x2340", 1080, 2340, false},
-                         {"Legs1440x3200", 1440, 3200, false},
-                         {"Legs1536x2048", 1536, 2048, false},
-                         {"Hands1080x2340", 1080, 2340, true}};
+const Shape kShapes[] = {
+    {"Legs640x1136", 640, 1136, false},   {"Legs1080x2340", 1080, 2340, false},
+    {"Legs1440x3200", 1440, 3200, false}, {"Legs1536x2048", 1536, 2048, false},
+    {"Hands640x1136", 640, 1136, true},   {"Hands1080x2340", 1080, 2340, true},
+    {"Hands1440x3200", 1440, 3200, true}, {"Hands1536x2048", 1536, 2048, true}};
 
 class MehndiScreens : public MehndiTest, public ::testing::WithParamInterface<Shape> {
  protected:
