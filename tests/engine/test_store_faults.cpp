@@ -23,13 +23,29 @@ namespace {
 namespace fs = std::filesystem;
 using coretest::CoreTest;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Runs `body` in a child process with a memory cap; true when it exits 0 within `seconds`. A
 // hang or a crash in the child fails the test instead of taking the test runner down with it.
+// AddressSanitizer reserves terabytes of address space for its shadow at start, so under it the
+// cap is left off and the time limit alone catches a reader that keeps growing.
 bool passesInChild(const std::function<bool()>& body, int seconds) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    rlimit cap{size_t{1} << 31, size_t{1} << 31};
-    ::setrlimit(RLIMIT_AS, &cap);
+    if (!kAddressSanitizer) {
+      rlimit cap{size_t{1} << 31, size_t{1} << 31};
+      ::setrlimit(RLIMIT_AS, &cap);
+    }
     bool passed = false;
     try {
       passed = body();
