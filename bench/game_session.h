@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "bench/scene_cases.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "engine/store.h"
 #include "headless/headless.h"
 #include "host/host_channel.h"
 #include "host/recording_channel.h"
-#include "scene_cases.h"
 
 namespace wedding::bench {
 

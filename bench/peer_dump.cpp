@@ -25,12 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/game_session.h"
+#include "bench/peers/peer.h"
 #include "engine/director.h"
 #include "engine/frame_dump.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
-#include "game_session.h"
-#include "peers/peer.h"
 
 namespace wedding::bench {
 namespace {

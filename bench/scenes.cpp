@@ -22,18 +22,18 @@
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "bench/game_session.h"
+#include "bench/memory_figures.h"
+#include "bench/scene_cases.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/store.h"
 #include "engine/texture.h"
-#include "game_session.h"
 #include "headless/headless.h"
 #include "host/host_channel.h"
 #include "host/recording_channel.h"
-#include "memory_figures.h"
-#include "scene_cases.h"
 
 namespace wedding::bench {
 namespace {

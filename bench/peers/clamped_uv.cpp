@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "peers/peer.h"
+#include "bench/peers/peer.h"
 
 namespace wedding::bench::peers {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "peers/peer.h"
+#include "bench/peers/peer.h"
 
 extern "C" long wedding_gl_draws();
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "peers/peer.h"
+#include "bench/peers/peer.h"
 
 namespace wedding::bench::peers {
 namespace {

@@ -3,10 +3,10 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
+#include "bench/peers/peer.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "headless/headless.h"
-#include "peers/peer.h"
 
 namespace wedding::bench::peers {
 namespace {

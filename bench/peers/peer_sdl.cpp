@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "peers/peer.h"
+#include "bench/peers/peer.h"
 
 namespace wedding::bench::peers {
 namespace {

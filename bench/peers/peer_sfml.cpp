@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "peers/peer.h"
+#include "bench/peers/peer.h"
 
 #ifdef WEDDING_PEER_SFML
 #include <SFML/Graphics.hpp>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core_fixture.h"
+#include "tests/engine/core_fixture.h"
 
 namespace coretest {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "core_fixture.h"
 #include "engine/action.h"
 #include "support/case_name.h"
+#include "tests/engine/core_fixture.h"
 
 namespace {
 using coretest::CoreTest;

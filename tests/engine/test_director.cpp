@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "core_fixture.h"
 #include "engine/action.h"
+#include "tests/engine/core_fixture.h"
 
 namespace {
 using coretest::CoreTest;

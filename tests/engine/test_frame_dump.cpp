@@ -11,7 +11,7 @@
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

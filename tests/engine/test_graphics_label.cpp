@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/label.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Colour and gradient layers, and the renderer's clip stack that scroll views draw through.
 #include "engine/renderer.h"
 #include "engine/sprite.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

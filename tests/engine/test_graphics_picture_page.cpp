@@ -9,7 +9,7 @@
 #include "graphics/gl_context.h"
 #include "graphics/page_packing.h"
 #include "graphics/picture_stored.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the saved PNG has the texture's size and alpha, and the picture shows upright on screen.
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the picture's edge, mirroring, draw order, and the bar progress timer.
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

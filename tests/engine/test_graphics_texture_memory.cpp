@@ -9,7 +9,7 @@
 
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/label.h"
 #include "engine/texture.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

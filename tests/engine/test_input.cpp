@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core_fixture.h"
+#include "tests/engine/core_fixture.h"
 
 namespace {
 using coretest::CoreTest;

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "core_fixture.h"
 #include "engine/action.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
 #include "support/case_name.h"
+#include "tests/engine/core_fixture.h"
 
 namespace {
 using coretest::CoreTest;

@@ -1,7 +1,7 @@
 // One-shot timers, per-frame updates, and pausing the main loop.
-#include "core_fixture.h"
 #include "engine/action.h"
 #include "support/case_name.h"
+#include "tests/engine/core_fixture.h"
 
 namespace {
 using coretest::CoreTest;

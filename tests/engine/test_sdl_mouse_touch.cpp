@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core_fixture.h"
 #include "sdl/sdl_mouse_touch.h"
+#include "tests/engine/core_fixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "engine/store.h"
-#include "store_folder.h"
 #include "support/case_name.h"
+#include "tests/engine/store_folder.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "engine/store.h"
-#include "store_folder.h"
+#include "tests/engine/store_folder.h"
 
 namespace {
 namespace fs = std::filesystem;

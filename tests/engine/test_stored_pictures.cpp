@@ -12,7 +12,7 @@
 #include "engine/sprite.h"
 #include "graphics/picture_decoding.h"
 #include "graphics/picture_stored.h"
-#include "test_graphics_support.h"
+#include "tests/engine/test_graphics_support.h"
 
 namespace {
 

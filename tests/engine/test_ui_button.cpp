@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "test_ui_fixture.h"
+#include "tests/engine/test_ui_fixture.h"
 
 namespace uitest {
 namespace {

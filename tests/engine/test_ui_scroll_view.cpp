@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "test_ui_fixture.h"
+#include "tests/engine/test_ui_fixture.h"
 
 namespace uitest {
 namespace {
