@@ -1,7 +1,7 @@
 #include "core/helpers.h"
 
 #include "core/globals.h"
-#include "core/tools/random.h"
+#include "core/random.h"
 #include "engine/director.h"
 
 namespace wedding {

@@ -4,8 +4,8 @@
 
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/random.h"
 #include "core/scene_flow.h"
-#include "core/tools/random.h"
 #include "engine/action.h"
 #include "host/demo_class.h"
 

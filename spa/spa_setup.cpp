@@ -6,7 +6,7 @@
 
 #include "core/globals.h"
 #include "core/helpers.h"
-#include "core/tools/random.h"
+#include "core/random.h"
 #include "core/tools/water_drops.h"
 #include "engine/action.h"
 #include "overlay/hint_animation.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/globals.h"
-#include "core/tools/random.h"
+#include "core/random.h"
 #include "engine/director.h"
 
 namespace wedding {

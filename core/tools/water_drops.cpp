@@ -1,7 +1,7 @@
 #include "core/tools/water_drops.h"
 
 #include "core/helpers.h"
-#include "core/tools/random.h"
+#include "core/random.h"
 #include "engine/action.h"
 
 namespace wedding {

@@ -11,7 +11,7 @@
 
 #include "app/app_delegate.h"
 #include "core/globals.h"
-#include "core/tools/random.h"
+#include "core/random.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "headless/headless.h"

@@ -1,4 +1,4 @@
-#include "core/tools/random.h"
+#include "core/random.h"
 
 #include <random>
 
