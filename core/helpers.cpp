@@ -29,9 +29,24 @@ eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
 
 eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file) {
   eng::Sprite* background = createBackground(parent, file);
-  const eng::Size picture = background->getContentSize();
-  background->setTextureRect(eng::Rect(0, -iGapY, picture.width, picture.height + 2 * iGapY));
+  ShowFrameAndGaps(background);
   return background;
+}
+
+void ShowFrameAndGaps(eng::Sprite* background) {
+  const eng::Size picture = background->getContentSize();
+  const float marginX = (picture.width - designSize.width) / 2;
+  const float marginY = (picture.height - designSize.height) / 2;
+  background->setTextureRect(eng::Rect(marginX - iGapX, marginY - iGapY,
+                                       designSize.width + 2 * iGapX,
+                                       designSize.height + 2 * iGapY));
+}
+
+void AnchorOnBoard(eng::Sprite* panel, float boardAnchorY) {
+  const float height = panel->getContentSize().height;
+  const float board = height - kPanelHeadroom;
+  if (board <= 0) return;  // not the panel picture: keep the anchor it has
+  panel->setAnchorPoint({0.5f, boardAnchorY * board / height});
 }
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {

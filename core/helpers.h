@@ -16,10 +16,19 @@ namespace wedding {
 inline constexpr eng::Vec2 kParked{10000, 10000};
 
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
-// createBackground with its texture rectangle reaching iGapY past the picture's top and bottom,
-// so that after the layer's vertical fit scale the picture still touches both edges of a screen
-// taller than the design frame: taller screens see more of it, not a stretched one.
+// createBackground showing the design frame plus the gaps (iGapX at the sides, iGapY above and
+// below), so that after the layer's fit scale the picture reaches every edge of the window.
+// Backgrounds are drawn larger than the frame, centred on it, so taller and wider screens see
+// more of the scenery; past the picture's own margins its edge rows stretch.
 eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file);
+// The same window on a background sprite's current picture (after a picture change).
+void ShowFrameAndGaps(eng::Sprite* background);
+// "spa_panel.png" is the trays' board (660 x 270, the size the scenes place) with a raised back of
+// kPanelHeadroom above it and wider sides, so trays and thumbnails resting on the board's top
+// line stand inside the panel. Sets the anchor that puts the board's point (0.5, boardAnchorY)
+// at the sprite's position, so the scenes' positions keep meaning what they did.
+inline constexpr float kPanelHeadroom = 70;
+void AnchorOnBoard(eng::Sprite* panel, float boardAnchorY);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position,
                           float scaleX, float scaleY);

@@ -72,7 +72,7 @@ void HandCleanView::createLimb() {
 void HandCleanView::createPanelAndTrays() {
   const float w = WinSize().width;
   panel = createSprite(this, "spa_panel.png", {320, 33});
-  panel->setAnchorPoint({0.5f, 1.0f});
+  AnchorOnBoard(panel, 1.0f);
   panel->setPosition(320, kPanelTop - iGapY);
   kit.addTrays();
   kit.tray(kNoTool)->setScale(0.0f);

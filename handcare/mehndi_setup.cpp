@@ -74,7 +74,7 @@ void MehndiView::createLimbs() {
   nail = createLimbPair(this, "Mehandi_Nail.png", placed(kNails));
   for (LimbPair* pair : {&stain, &paste, &nail}) pair->setOpacity(0);
   panel = createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4);
-  panel->setAnchorPoint({0.5f, 1.0f});
+  AnchorOnBoard(panel, 1.0f);
 }
 
 void MehndiView::createDesignPanel() {

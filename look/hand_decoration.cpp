@@ -57,7 +57,7 @@ void HandDecoration::setup() {
   background = createTallBackground(this, "Mehndi_BG.jpg");
   BuildLimbs();
   panel = createSprite(this, "spa_panel.png", {WinSize().width / 2, kPanelTop - iGapY}, kPanelZ);
-  panel->setAnchorPoint({0.5f, 1.0f});
+  AnchorOnBoard(panel, 1.0f);
   BuildStrip();
   BuildCloseAndIcons();
 }

@@ -67,6 +67,7 @@ void Makeup::createStrip() {
 void Makeup::createCategoryPanel() {
   const eng::Size win = WinSize();
   panelBackdrop = createSprite(this, "spa_panel.png", {320, 33 - iGapY}, 0);
+  AnchorOnBoard(panelBackdrop, 0.5f);
   ItemStripLayout layout;
   layout.position = {0, 80 - iGapY};
   layout.viewSize = {win.width, 250};

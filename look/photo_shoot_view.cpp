@@ -19,12 +19,6 @@ constexpr eng::Vec2 kCameraPosition{320, 200};
 constexpr float kCaptureBusySeconds = 2.5f;
 constexpr const char* kBackdrops = "PSBG%d.jpg";
 
-// A tall screen sees iGapY more of the backdrop above and below (its edge rows stretch there).
-void ReachPastEdges(eng::Sprite* background) {
-  const eng::Size picture = background->getContentSize();
-  background->setTextureRect(eng::Rect(0, -iGapY, picture.width, picture.height + 2 * iGapY));
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
@@ -69,7 +63,7 @@ void PhotoShootView::NextBackdrop() {
   if (next > kBackdropCount) next = 1;
   background->setTag(next);
   background->setTexture(FormatNumbered(kBackdrops, {next}));
-  ReachPastEdges(background);
+  ShowFrameAndGaps(background);
 }
 
 void PhotoShootView::TakePhoto() {

@@ -119,7 +119,7 @@ void SpaView::addWaterDrops() {
 void SpaView::createPanelAndTrays() {
   eng::Size win = WinSize();
   panel = createSprite(this, "spa_panel.png", {win.width / 2, kPanelTop - iGapY});
-  panel->setAnchorPoint({0.5f, 1.0f});
+  AnchorOnBoard(panel, 1.0f);
   kit.addTrays();
   kit.addTools(2);
   for (int k = 0; k < kToolCount; ++k) decorateTray(k);

@@ -22,6 +22,22 @@ def document(width, height, title, body, defs=""):
             f'<title>{escape(title)}</title>\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
+# Backgrounds ("*.jpg" behind a scene) reach past the 640 x 1136 design frame: a taller phone shows up to MARGIN_Y
+# more above and below, a 4:3 tablet MARGIN_X more at each side. Their sources keep the frame's coordinates
+# (the frame is 0..640 x 0..1136 of the view box) and draw the scenery out to X0..X1 x Y0..Y1.
+FRAME_W, FRAME_H = 640, 1136
+MARGIN_X, MARGIN_Y = 110, 160
+X0, Y0, X1, Y1 = -MARGIN_X, -MARGIN_Y, FRAME_W + MARGIN_X, FRAME_H + MARGIN_Y
+
+
+def backdrop_document(title, body, defs=""):
+    """A background: the frame plus its margins, centred on the frame (the scene shows the frame and the gaps)."""
+    width, height = FRAME_W + 2 * MARGIN_X, FRAME_H + 2 * MARGIN_Y
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{width:g}" height="{height:g}" viewBox="{X0:g} {Y0:g} {width:g} {height:g}">\n'
+            f'<title>{escape(title)}</title>\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
 def write(out_dir, name, svg_text):
     with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8") as f:
         f.write(svg_text)
