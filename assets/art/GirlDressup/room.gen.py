@@ -1,17 +1,18 @@
 """The dress-up room ("GDBG.jpg") and the panel that holds the category icons and the item list ("GD_Panel.png").
 
 The room: a bridal boutique with a rose wall, a tall gold-framed mirror behind the bride, draped curtains and a
-round carpet she stands on. Its top row (the valance) and bottom row (the floor) are plain across, because tall
-screens stretch them.
+round carpet she stands on. It reaches past the design frame (svg.backdrop_document): tall phones see the
+valance's pleats above and a rose runner on the floor below, tablets more curtain at the sides.
 """
 import random
 import sys
 
 from shared import palette as P
 from shared import svg
-from shared.ornaments import henna
+from shared.ornaments import henna, pelmet
 
 W, H = 640, 1136
+X0, Y0, X1, Y1 = svg.X0, svg.Y0, svg.X1, svg.Y1   # the room's reach past the frame
 PANEL_W, PANEL_H = 220, 660   # shown at 0.8; its list shows 0.9 x 0.956 of it, the items 185 apart
 
 
@@ -26,9 +27,9 @@ def room():
             svg.radial(ids["rug"], [(0, "#ffe1ea"), (0.7, P.ROSE), (1, P.ROSE_DEEP)]) +
             svg.radial(ids["glow"], [(0, "#ffffff", 0.9), (1, "#ffffff", 0)]))
     floor = 900
-    parts = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["wall"]})')]
+    parts = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["wall"]})')]
     for row, y in enumerate(range(130, floor - 40, 120)):
-        for x in range(30 + (60 if row % 2 else 0), W, 120):
+        for x in range(X0 + 20 + (60 if row % 2 else 0), X1 + 30, 120):
             parts.append(f'<g opacity="0.18">{henna(x, y, 34, "#ffffff", "#ffffff")}</g>')
     # the mirror: an arch in a gold frame, centred behind the bride
     arch = "M150,880 L150,330 C150,170 230,110 320,110 C410,110 490,170 490,330 L490,880 Z"
@@ -40,29 +41,35 @@ def room():
     parts.append("".join(svg.circle(320 + 170 * __import__("math").cos(a / 10), 330 - 190 * __import__("math").sin(a / 10),
                                     5, P.MAGENTA, P.GOLD_OUTLINE, 1.2) for a in range(2, 30, 3)))
     # curtains on both sides, gathered with gold tiebacks
-    for k, x0 in ((1, 0), (-1, W)):
-        d = (f"M{x0},44 L{x0 + k * 150},44 C{x0 + k * 130},260 {x0 + k * 60},420 {x0 + k * 40},520 "
-             f"C{x0 + k * 70},640 {x0 + k * 110},800 {x0 + k * 120},{floor} L{x0},{floor} Z")
+    for k, x0, edge in ((1, 0, X0), (-1, W, X1)):
+        d = (f"M{edge},{Y0} L{x0 + k * 150},{Y0} L{x0 + k * 150},44 C{x0 + k * 130},260 {x0 + k * 60},420 {x0 + k * 40},520 "
+             f"C{x0 + k * 70},640 {x0 + k * 110},800 {x0 + k * 120},{floor} L{edge},{floor} Z")
         parts.append(svg.path(d, f'url(#{ids["curtain"]})', P.ROSE_OUTLINE, P.OUTLINE))
         for n in range(1, 4):
-            parts.append(svg.path(f"M{x0 + k * 38 * n},50 C{x0 + k * 30 * n},250 {x0 + k * 12 * n},420 {x0 + k * 10 * n},520",
+            parts.append(svg.path(f"M{x0 + k * 38 * n},{Y0} L{x0 + k * 38 * n},50 C{x0 + k * 30 * n},250 {x0 + k * 12 * n},420 {x0 + k * 10 * n},520",
                                   "none", P.MAGENTA_DEEP, 4, 'opacity="0.5"'))
         parts.append(svg.ellipse(x0 + k * 42, 520, 30, 14, P.GOLD, P.GOLD_OUTLINE, 2.5))
         parts.append(svg.path(f"M{x0 + k * 42},532 l0,40", "none", P.GOLD_DEEP, 4))
         parts.append(svg.ellipse(x0 + k * 42, 584, 9, 16, P.GOLD, P.GOLD_OUTLINE, 2))
-    # valance across the top: a plain band, then scallops
-    parts.append(svg.rrect(0, 0, W, 46, 0, P.MAGENTA_DEEP))
-    parts.append(svg.path("".join(f"M{x},46 q20,30 40,0" for x in range(0, W, 40)), P.MAGENTA, P.ROSE_OUTLINE, 2))
-    parts.append("".join(svg.circle(x + 20, 70, 5, P.GOLD, P.GOLD_OUTLINE, 1.2) for x in range(0, W, 40)))
-    parts.append(svg.path(f"M0,46 H{W}", "none", P.GOLD, 5))
+    # the valance across the top: pleats above the frame, a gold band, then scallops
+    cloth, cloth_defs = pelmet(X0, X1, Y0, 48, "#e25a7f", P.MAGENTA, "gd-pelmet")
+    defs += cloth_defs
+    parts.append(cloth)
+    parts.append(svg.path("".join(f"M{x},46 q20,30 40,0" for x in range(X0, X1, 40)), P.MAGENTA, P.ROSE_OUTLINE, 2))
+    parts.append("".join(svg.circle(x + 20, 70, 5, P.GOLD, P.GOLD_OUTLINE, 1.2) for x in range(X0, X1, 40)))
     # floor and the round carpet the bride stands on
-    parts.append(svg.rrect(0, floor, W, H - floor, 0, f'url(#{ids["floor"]})'))
-    parts.append(svg.path(f"M0,{floor} H{W}", "none", P.GOLD_DEEP, 6))
-    for x in range(-40, W + 80, 80):
-        parts.append(svg.path(f"M{x},{floor + 6} L{x - 60},{H - 60}", "none", "#8a4f38", 2, 'opacity="0.5"'))
+    parts.append(svg.rrect(X0, floor, X1 - X0, Y1 - floor, 0, f'url(#{ids["floor"]})'))
+    parts.append(svg.path(f"M{X0},{floor} H{X1}", "none", P.GOLD_DEEP, 6))
+    for x in range(X0 - 40, X1 + 200, 80):
+        parts.append(svg.path(f"M{x},{floor + 6} L{x - 120},{Y1}", "none", "#8a4f38", 2, 'opacity="0.5"'))
+    for y in range(floor + 60, Y1, 70):
+        parts.append(svg.path(f"M{X0},{y} H{X1}", "none", "#8a4f38", 1.5, 'opacity="0.35"'))
+    # a rose runner with a gold border further forward (what a tall phone shows below the carpet)
+    parts.append(svg.rrect(X0, H + 30, X1 - X0, Y1 - H - 30, 0, P.ROSE_DEEP, P.GOLD_DEEP, 4))
+    parts.append(svg.path(f"M{X0},{H + 46} H{X1}", "none", P.GOLD, 4, 'stroke-dasharray="10 8"'))
+    parts.append("".join(f'<g opacity="0.4">{henna(x, H + 100, 26, "#ffffff", "#ffffff")}</g>' for x in range(X0 + 40, X1, 100)))
     parts.append(svg.ellipse(300, 1000, 280, 70, f'url(#{ids["rug"]})', P.ROSE_OUTLINE, P.OUTLINE))
     parts.append(svg.ellipse(300, 1000, 240, 54, "none", P.GOLD, 4, 'stroke-dasharray="3 9"'))
-    parts.append(svg.rrect(0, H - 60, W, 60, 0, "#9c5f45"))
     for _ in range(26):
         parts.append(svg.circle(rng.uniform(180, 460), rng.uniform(160, 820), rng.uniform(1.5, 3.5), "#ffffff",
                                 extra='opacity="0.85"'))
@@ -90,8 +97,8 @@ def panel():
 if __name__ == "__main__":
     out = sys.argv[1]
     body, defs = room()
-    svg.write(out, "GDBG.jpg", svg.document(
-        W, H, "Bridal boutique: rose wall, a gold-framed arched mirror, magenta curtains and a round rose carpet",
+    svg.write(out, "GDBG.jpg", svg.backdrop_document(
+        "Bridal boutique: rose wall, a gold-framed arched mirror, magenta curtains and a round rose carpet",
         body, defs))
     body, defs = panel()
     svg.write(out, "GD_Panel.png", svg.document(

@@ -2,7 +2,8 @@
 
 Layout it is drawn for (design units, y up): bride standing at (211, 98) with anchor (0.42, 0); title centred at
 x 438 with its lower edge at y 900; play button at (526, 660); small buttons down the left edge at y 920..730.
-The background's top and bottom rows are plain so that stretching them on tall screens shows no streaks.
+The background reaches past the frame (svg.backdrop_document): tall phones see the drape's pleats above and more
+floor below, tablets more of the hall at the sides.
 """
 import math
 import random
@@ -11,8 +12,10 @@ import sys
 from shared import bride, widgets
 from shared import palette as P
 from shared import svg
+from shared.ornaments import pelmet
 
 W, H = 640, 1136
+X0, Y0, X1, Y1 = svg.X0, svg.Y0, svg.X1, svg.Y1   # the background's reach past the frame
 
 
 def arch(cx, base, half, top):
@@ -56,8 +59,8 @@ def valance():
     up in gold knots."""
     ids = {k: svg.uid(k) for k in ("cloth", "pleats", "fade", "mask", "clip", "sh")}
     top, low = HEADER - 6, HEADER + SWAG_SAG
-    knots = range(20 - SWAG_STEP, W + SWAG_STEP, SWAG_STEP)
-    shapes = [svg.rrect(0, 0, W, top + 1, 0, f'url(#{ids["cloth"]})')] + [
+    knots = range(20 - 2 * SWAG_STEP, X1 + SWAG_STEP, SWAG_STEP)
+    shapes = [svg.rrect(X0, 0, X1 - X0, top + 1, 0, f'url(#{ids["cloth"]})')] + [
         svg.path(swag_outline(x, x + SWAG_STEP, top, low), f'url(#{ids["cloth"]})') for x in knots]
     defs = (svg.linear(ids["cloth"], [(0, P.MAGENTA_DEEP), (0.35, "#b21b57"), (0.72, P.MAGENTA), (1, "#a8194f")],
                        units="userSpaceOnUse", y1=0, y2=low) +
@@ -66,12 +69,12 @@ def valance():
             "</linearGradient>" +
             svg.linear(ids["fade"], [(0, "#000000"), (0.4, "#ffffff"), (0.6, "#ffffff"), (1, "#000000")],
                        units="userSpaceOnUse", y1=2, y2=low - 16) +
-            f'<mask id="{ids["mask"]}" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{low + 8}">' +
-            svg.rrect(0, 0, W, low + 8, 0, f'url(#{ids["fade"]})') + "</mask>" +
+            f'<mask id="{ids["mask"]}" maskUnits="userSpaceOnUse" x="{X0}" y="0" width="{X1 - X0}" height="{low + 8}">' +
+            svg.rrect(X0, 0, X1 - X0, low + 8, 0, f'url(#{ids["fade"]})') + "</mask>" +
             f'<clipPath id="{ids["clip"]}">' + "".join(shapes) + "</clipPath>" +
             svg.soft_shadow(ids["sh"], blur=3, dy=4, opacity=0.35))
     pleats = (f'<g clip-path="url(#{ids["clip"]})">' +
-              svg.rrect(0, 0, W, low + 8, 0, f'url(#{ids["pleats"]})', extra=f'mask="url(#{ids["mask"]})"') + "</g>")
+              svg.rrect(X0, 0, X1 - X0, low + 8, 0, f'url(#{ids["pleats"]})', extra=f'mask="url(#{ids["mask"]})"') + "</g>")
     cloth = f'<g filter="url(#{ids["sh"]})">' + "".join(shapes) + "</g>"
     details = "".join(swag_folds(x, x + SWAG_STEP, top, low) for x in knots)
     return defs, cloth + pleats + details, "".join(knot(x, top) for x in knots)
@@ -127,9 +130,9 @@ def background():
             svg.radial(ids["rug"], [(0, "#c44d3a"), (0.75, P.HENNA), (1, P.HENNA_DEEP)]) +
             svg.linear(ids["pillar"], [(0, "#f7c9d5"), (0.5, "#fff3f5"), (1, "#f2b8c8")], 0, 0, 1, 0))
     floor_y = 900
-    parts = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["wall"]})')]
+    parts = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["wall"]})')]
     # back wall: a row of small arches, then the great arch behind the bride
-    for cx in (40, 600):
+    for cx in (-90, 40, 600, 730):
         parts.append(svg.path(arch(cx, floor_y, 62, 330), f'url(#{ids["arch"]})', P.GOLD_MID, 4, 'opacity="0.85"'))
         parts.append(svg.path(arch(cx, floor_y, 44, 370), "none", P.TEAL, 3, 'opacity="0.6"'))
     parts.append(svg.ellipse(230, 560, 300, 380, f'url(#{ids["glow"]})'))
@@ -150,25 +153,33 @@ def background():
         parts.append(svg.ellipse(x, y, 10, 16, "#fff6c8", extra='opacity="0.95"'))
         parts.append(svg.circle(x, y + 36, 6, P.MAGENTA, P.ROSE_OUTLINE, 2))
     # floor with a henna-red rug under the bride
-    parts.append(svg.rrect(0, floor_y, W, H - floor_y, 0, f'url(#{ids["floor"]})'))
-    parts.append(svg.path(f"M0,{floor_y} H{W}", "none", P.GOLD_MID, 5))
-    for k in range(1, 6):
+    parts.append(svg.rrect(X0, floor_y, X1 - X0, Y1 - floor_y, 0, f'url(#{ids["floor"]})'))
+    parts.append(svg.path(f"M{X0},{floor_y} H{X1}", "none", P.GOLD_MID, 5))
+    for k in range(1, 12):
         y = floor_y + k * 34
-        parts.append(svg.path(f"M0,{y} H{W}", "none", "#ffffff", 1.5, 'opacity="0.35"'))
+        parts.append(svg.path(f"M{X0},{y} H{X1}", "none", "#ffffff", 1.5, 'opacity="0.35"'))
+    # a border of marble inlay further down the floor (what a tall phone shows below the rug)
+    for k in range(-4, 10):
+        cx = 40 + k * 80
+        parts.append(svg.path(f"M{cx},{H + 40} l24,22 l-24,22 l-24,-22 Z", "#fde3ea", P.GOLD_MID, 2.5))
+        parts.append(svg.circle(cx + 40, H + 62, 5, P.TEAL, P.TEAL_OUTLINE, 1.5))
     parts.append(svg.ellipse(220, 1040, 230, 56, f'url(#{ids["rug"]})', P.GOLD_MID, 5))
     parts.append(svg.ellipse(220, 1040, 206, 44, "none", P.GOLD, 3, 'stroke-dasharray="4 8"'))
     # top drape (its top row plain), bead swags and marigold strings
     valance_defs, drape, knots = valance()
     defs += valance_defs
     parts.append(drape)
-    for x1 in range(-160, W, 160):
+    cloth, cloth_defs = pelmet(X0, X1, Y0, 4, "#b21b57", P.MAGENTA_DEEP, "main-pelmet")
+    defs += cloth_defs
+    parts.append(cloth)
+    for x1 in range(-320, X1, 160):
         parts.append(swag(x1 + 20, x1 + 180, HEADER, 80, rng))
-    for x in range(20, W, 80):
+    for x in range(20 - 160, X1, 80):
         parts.append(garland(x, HEADER + 8, 90 + rng.randrange(0, 130), rng))
     parts.append(knots)
     # soft sparkles in the air
     for _ in range(40):
-        x, y = rng.uniform(10, W - 10), rng.uniform(120, 860)
+        x, y = rng.uniform(X0 + 10, X1 - 10), rng.uniform(120, 860)
         r = rng.uniform(1.5, 3.5)
         parts.append(svg.circle(x, y, r, "#ffffff", extra=f'opacity="{rng.uniform(0.4, 0.9):.2f}"'))
     return W, H, "Main hall: magenta valance with gold-hemmed swags, rose wall with a great gold-and-turquoise arch, " \
@@ -217,4 +228,6 @@ PICTURES = {"MainBG.jpg": background, "MainTitle.png": title, "MainChar.png": ch
 if __name__ == "__main__":
     for name, draw in PICTURES.items():
         w, h, shows, body, defs = draw()
-        svg.write(sys.argv[1], name, svg.document(w, h, shows, body, defs))
+        document = svg.backdrop_document(shows, body, defs) if name.endswith(".jpg") else \
+            svg.document(w, h, shows, body, defs)
+        svg.write(sys.argv[1], name, document)

@@ -11,6 +11,7 @@ from shared import makeup_hair as H
 from shared import makeup_jewels as J
 from shared import palette as P
 from shared import svg
+from shared.ornaments import pelmet
 from shared.makeup_items import CATEGORIES, LABELS
 
 THUMB = 140
@@ -97,28 +98,39 @@ def category_button(category):
 
 
 def background():
-    """A rose dressing room: a draped curtain on top, a mirror glow behind the bride, a wooden floor below."""
-    w, h = 640, 1136
+    """A rose dressing room: a pleated drape on top, a glowing gold-framed mirror behind the bride with sconces and
+    hanging jasmine, a wooden floor below. Drawn past the frame (svg.backdrop_document) for tall phones and tablets."""
+    x0, y0, x1, y1 = svg.X0, svg.Y0, svg.X1, svg.Y1
     defs = (svg.linear("mvbg-wall", [(0, "#fbd9e4"), (0.5, "#fde9ee"), (1, "#f6c6d6")]) +
             svg.radial("mvbg-glow", [(0, "#fffaf4", 0.95), (0.7, "#fff1e0", 0.5), (1, "#fff1e0", 0)]) +
-            svg.linear("mvbg-drape", [(0, P.MAGENTA), (1, P.MAGENTA_DEEP)]) +
+            svg.linear("mvbg-drape", [(0, "#f08aaa"), (1, P.ROSE_DEEP)]) +
             svg.linear("mvbg-floor", [(0, "#e7b48a"), (1, "#c98a5e")]))
-    drape = "".join(svg.path(f"M{x},0 Q{x + 40},{70 + (x % 3) * 6} {x + 80},0 Z", "url(#mvbg-drape)", P.ROSE_OUTLINE, 2)
-                    for x in range(-40, 680, 80))
+    cloth, cloth_defs = pelmet(x0, x1, y0, 14, "#f08aaa", P.ROSE_DEEP, "mvbg-pelmet")
+    drape = "".join(svg.path(f"M{x},10 Q{x + 40},{70 + (x % 3) * 6} {x + 80},10 Z", "url(#mvbg-drape)", P.ROSE_OUTLINE, 2)
+                    for x in range(x0 - 30, x1, 80))
+    tassels = "".join(svg.path(f"M{x},14 l0,{58 + (x % 3) * 6}", "none", P.GOLD_DEEP, 2.5) +
+                      svg.circle(x, 76 + (x % 3) * 6, 6, P.GOLD, P.GOLD_OUTLINE, 1.5) for x in range(x0 + 10, x1, 80))
     mirror = (svg.ellipse(320, 560, 300, 430, "url(#mvbg-glow)") +
               svg.ellipse(320, 560, 286, 420, "none", P.GOLD, 6, 'opacity="0.7"') +
               "".join(svg.circle(320 + 286 * math.cos(a / 10), 560 + 420 * math.sin(a / 10), 5,
                                  P.GOLD_LIGHT, P.GOLD_OUTLINE, 1) for a in range(0, 63, 3)))
     lamps = "".join(svg.circle(x, 200, 10, P.GOLD_LIGHT, P.GOLD_OUTLINE, 1.5) + svg.circle(x, 200, 24, P.GOLD_LIGHT,
-                                                                                          extra='opacity="0.3"')
-                    for x in (40, 600))
-    body = (svg.rrect(0, 0, w, h, 0, "url(#mvbg-wall)") +
-            "".join(svg.path(f"M{x},90 L{x},900", "none", "#f7cbd9", 12, 'opacity="0.5"') for x in range(40, 640, 80)) +
-            mirror + lamps + svg.rrect(0, 900, w, h - 900, 0, "url(#mvbg-floor)") +
-            "".join(svg.path(f"M0,{y} H640", "none", "#b97a50", 2, 'opacity="0.6"') for y in range(940, 1120, 44)) +
-            svg.rrect(0, 0, w, 16, 0, P.MAGENTA_DEEP) + drape + svg.rrect(0, h - 16, w, 16, 0, "#c98a5e"))
-    return "MVBG.jpg", svg.document(w, h, "Dressing room: rose wall with a glowing gold-framed mirror, wooden floor",
-                                    body, defs)
+                                                                                          extra='opacity="0.3"') +
+                    svg.path(f"M{x - 14},214 Q{x},236 {x + 14},214 Z", P.GOLD, P.GOLD_OUTLINE, 2)
+                    for x in (-60, 40, 600, 700))
+    jasmine = "".join(svg.circle(x, y, 5, P.IVORY, "#d8c3a8", 1) for x in range(x0 + 40, x1, 120)
+                      for y in range(-130, -20, 14))
+    body = (svg.rrect(x0, y0, x1 - x0, 900 - y0, 0, "url(#mvbg-wall)") +
+            "".join(svg.path(f"M{x},90 L{x},900", "none", "#f7cbd9", 12, 'opacity="0.5"') for x in range(x0 + 30, x1, 80)) +
+            mirror + lamps + svg.rrect(x0, 900, x1 - x0, y1 - 900, 0, "url(#mvbg-floor)") +
+            svg.path(f"M{x0},900 H{x1}", "none", P.GOLD_DEEP, 5) +
+            "".join(svg.path(f"M{x0},{y} H{x1}", "none", "#b97a50", 2, 'opacity="0.6"') for y in range(940, y1, 44)) +
+            "".join(svg.path(f"M{x},{y} v44", "none", "#b97a50", 2, 'opacity="0.5"')
+                    for i, y in enumerate(range(940, y1 - 44, 44)) for x in range(x0 + (i % 2) * 60, x1, 120)) +
+            cloth + jasmine + drape + tassels)
+    return "MVBG.jpg", svg.backdrop_document(
+        "Dressing room: rose wall with a glowing gold-framed mirror under a pleated rose drape, wooden floor",
+        body, defs + cloth_defs)
 
 
 def pictures():

@@ -1,8 +1,8 @@
 """The photo shoot's five backdrops ("PSBG%d.jpg") and the camera flash ("PS_White.jpg").
 
 The bride stands in the middle, her feet near y 1000 (y down), so each backdrop keeps its busy detail to the sides
-and the top and a floor she stands on at the bottom. The top and bottom rows are plain across, because tall
-screens stretch them.
+and the top and a floor she stands on at the bottom. Each reaches past the design frame (svg.backdrop_document): a tall
+phone sees a pleated pelmet above and more floor below, a tablet more scenery at the sides.
 """
 import math
 import random
@@ -10,8 +10,17 @@ import sys
 
 from shared import palette as P
 from shared import svg
+from shared.ornaments import pelmet
 
 W, H = 640, 1136
+X0, Y0, X1, Y1 = svg.X0, svg.Y0, svg.X1, svg.Y1   # a backdrop's reach past the frame
+
+
+def top_band(colour):
+    """Gathered cloth in a backdrop's top colour from the top of the picture down into the frame's top band."""
+    uid = svg.uid("pelmet")
+    cloth, defs = pelmet(X0, X1, Y0, 62, colour, colour, uid)
+    return f"<defs>{defs}</defs>" + cloth
 
 
 def marigold(x, y, r, colour, deep):
@@ -27,7 +36,7 @@ def mandap():
             svg.linear(ids["drape"], [(0, "#b3122e"), (0.5, "#e0323f"), (1, "#b3122e")], 0, 0, 1, 0) +
             svg.linear(ids["stage"], [(0, "#c0392b"), (1, "#7d1f17")]) +
             svg.linear(ids["pillar"], [(0, P.GOLD_DEEP), (0.5, P.GOLD_LIGHT), (1, P.GOLD_DEEP)], 0, 0, 1, 0))
-    p = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["sky"]})')]
+    p = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["sky"]})')]
     for x in (60, 580):
         p.append(svg.rrect(x - 26, 120, 52, 820, 10, f'url(#{ids["pillar"]})', P.GOLD_OUTLINE, 3))
     # drapes swagged between the pillars
@@ -47,15 +56,14 @@ def mandap():
         t = math.radians(a)
         x, y = 320 - 230 * math.cos(t), 680 - 380 * math.sin(t)
         p.append(svg.circle(x, y, 18, ("#ff5d8f", "#ffffff", "#ff9ebd")[a // 6 % 3], P.ROSE_OUTLINE, 1.5))
-    p.append(svg.rrect(0, 0, W, 60, 0, "#8f0f25"))
-    p.append(svg.path(f"M0,60 H{W}", "none", P.GOLD, 6))
+    p.append(top_band("#8f0f25"))
+    p.append(svg.path(f"M{X0},60 H{X1}", "none", P.GOLD, 6))
     # stage with a gold edge and a carpet
-    p.append(svg.rrect(0, 940, W, H - 940, 0, f'url(#{ids["stage"]})'))
-    p.append(svg.rrect(0, 934, W, 16, 0, P.GOLD, P.GOLD_OUTLINE, 2))
+    p.append(svg.rrect(X0, 940, X1 - X0, Y1 - 940, 0, f'url(#{ids["stage"]})'))
+    p.append(svg.rrect(X0, 934, X1 - X0, 16, 0, P.GOLD, P.GOLD_OUTLINE, 2))
     p.append(svg.path("M220,950 L420,950 L500,1136 L140,1136 Z", "#f6c445", P.GOLD_OUTLINE, 2, 'opacity="0.55"'))
     for x in range(-20, W + 40, 40):
         p.append(marigold(x, 1120, 10, "#ff9f1a", "#c96a00"))
-    p.append(svg.rrect(0, H - 14, W, 14, 0, "#7d1f17"))
     return "".join(p), defs, "Wedding mandap: red drapes, marigold strings and a flower arch over a red stage"
 
 
@@ -66,7 +74,7 @@ def palace():
             svg.linear(ids["wall"], [(0, "#f6dcc0"), (1, "#e7b98f")]) +
             svg.linear(ids["floor"], [(0, "#fff4ea"), (1, "#e6cdb8")]) +
             svg.radial(ids["sun"], [(0, "#fffbe0", 1), (0.5, "#ffe08a", 0.8), (1, "#ffb36b", 0)]))
-    p = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["sky"]})'), svg.circle(320, 520, 220, f'url(#{ids["sun"]})')]
+    p = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["sky"]})'), svg.circle(320, 520, 220, f'url(#{ids["sun"]})')]
     # the colonnade: a wall with three scalloped arch openings
     arches = ""
     for cx in (90, 320, 550):
@@ -86,16 +94,15 @@ def palace():
         p.append(svg.path(f"M{x - 18},{y - 30} L{x + 18},{y - 30} L{x + 24},{y + 10} L{x},{y + 40} L{x - 24},{y + 10} Z",
                           "#ffcf5c", P.GOLD_OUTLINE, 2.5))
         p.append(svg.circle(x, y, 8, "#fff7d0", extra='opacity="0.9"'))
-    p.append(svg.rrect(0, 0, W, 60, 0, "#c26b57"))
+    p.append(top_band("#c26b57"))
     p.append(svg.path("".join(f"M{x},60 q16,20 32,0" for x in range(0, W, 32)), "#e08a6f", "#a0674a", 2))
     # marble floor in perspective
-    p.append(svg.rrect(0, 900, W, H - 900, 0, f'url(#{ids["floor"]})'))
+    p.append(svg.rrect(X0, 900, X1 - X0, Y1 - 900, 0, f'url(#{ids["floor"]})'))
     for n in range(-8, 9):
-        p.append(svg.path(f"M{320 + n * 40},900 L{320 + n * 110},{H}", "none", "#d8bba2", 2))
+        p.append(svg.path(f"M{320 + n * 40},900 L{320 + n * 160},{Y1}", "none", "#d8bba2", 2))
     for y in (940, 1000, 1080):
-        p.append(svg.path(f"M0,{y} H{W}", "none", "#d8bba2", 2))
-    p.append(svg.rrect(0, 894, W, 10, 0, P.GOLD, P.GOLD_OUTLINE, 1.5))
-    p.append(svg.rrect(0, H - 14, W, 14, 0, "#e6cdb8"))
+        p.append(svg.path(f"M{X0},{y} H{X1}", "none", "#d8bba2", 2))
+    p.append(svg.rrect(X0, 894, X1 - X0, 10, 0, P.GOLD, P.GOLD_OUTLINE, 1.5))
     return "".join(p), defs, "Palace courtyard at sunset: scalloped arches, lanterns and a marble floor"
 
 
@@ -107,9 +114,9 @@ def garden():
             svg.radial(ids["glow"], [(0, "#fff3c4", 0.9), (1, "#ffcf5c", 0)]) +
             svg.linear(ids["lawn"], [(0, "#2f6b4f"), (1, "#173d2c")]) +
             svg.radial(ids["bulb"], [(0, "#ffffff"), (0.4, "#fff1b0"), (1, "#ffb000", 0)]))
-    p = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["sky"]})')]
+    p = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["sky"]})')]
     for _ in range(70):
-        p.append(svg.circle(rng.uniform(0, W), rng.uniform(70, 600), rng.uniform(0.8, 2.2), "#ffffff",
+        p.append(svg.circle(rng.uniform(X0, X1), rng.uniform(70, 600), rng.uniform(0.8, 2.2), "#ffffff",
                             extra=f'opacity="{rng.uniform(0.4, 1):.2f}"'))
     p.append(svg.circle(500, 190, 46, "#fff7e0", extra='opacity="0.95"'))
     for k in (-1, 1):
@@ -133,12 +140,11 @@ def garden():
         x = rng.choice([rng.uniform(0, 220), rng.uniform(420, W)])
         p.append(svg.circle(x, rng.uniform(880, 940), rng.uniform(6, 10), rng.choice(["#ff7aa2", "#ffffff", "#ffb3cc"]),
                             P.ROSE_OUTLINE, 1))
-    p.append(svg.rrect(0, 930, W, H - 930, 0, f'url(#{ids["lawn"]})'))
+    p.append(svg.rrect(X0, 930, X1 - X0, Y1 - 930, 0, f'url(#{ids["lawn"]})'))
     p.append(svg.path("M240,930 L400,930 L520,1136 L120,1136 Z", "#b8a9c9", "#6e5a8a", 2))
     for y in (970, 1020, 1080):
         p.append(svg.path(f"M{240 - (y - 930) * 0.58:.0f},{y} L{400 + (y - 930) * 0.58:.0f},{y}", "none", "#6e5a8a", 2))
-    p.append(svg.rrect(0, 0, W, 60, 0, "#141a4f"))
-    p.append(svg.rrect(0, H - 14, W, 14, 0, "#173d2c"))
+    p.append(top_band("#141a4f"))
     return "".join(p), defs, "Night garden: fairy lights, a full moon, trees, a rose hedge and a stone path"
 
 
@@ -148,7 +154,7 @@ def flower_wall():
     ids = {k: svg.uid(k) for k in ("floor", "wall")}
     defs = (svg.linear(ids["floor"], [(0, "#c98a6a"), (1, "#8a4f38")]) +
             svg.linear(ids["wall"], [(0, "#ffd3e2"), (1, "#f7a8c4")]))
-    p = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["wall"]})')]
+    p = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["wall"]})')]
     colours = [("#ff7aa2", "#c2255c"), ("#ffffff", "#e8a0b8"), ("#ffb3cc", "#d6246e"), ("#f783ac", "#a3174f"),
                ("#ffe1ec", "#e8577e")]
     for y in range(70, 930, 34):
@@ -163,16 +169,15 @@ def flower_wall():
     p.append(svg.path(heart, "none", P.GOLD_OUTLINE, 20))
     p.append(svg.path(heart, "none", P.GOLD, 13))
     p.append(svg.path(heart, "none", P.GOLD_LIGHT, 4, 'stroke-dasharray="3 14"'))
-    p.append(svg.rrect(0, 0, W, 60, 0, "#f7a8c4"))
-    p.append(svg.rrect(0, 930, W, H - 930, 0, f'url(#{ids["floor"]})'))
-    for y in range(960, H, 44):
-        p.append(svg.path(f"M0,{y} H{W}", "none", "#7a4330", 2, 'opacity="0.6"'))
-    p.append(svg.rrect(0, 924, W, 12, 0, "#fff6ec", "#c98a6a", 1.5))
+    p.append(top_band("#f7a8c4"))
+    p.append(svg.rrect(X0, 930, X1 - X0, Y1 - 930, 0, f'url(#{ids["floor"]})'))
+    for y in range(960, Y1, 44):
+        p.append(svg.path(f"M{X0},{y} H{X1}", "none", "#7a4330", 2, 'opacity="0.6"'))
+    p.append(svg.rrect(X0, 924, X1 - X0, 12, 0, "#fff6ec", "#c98a6a", 1.5))
     for _ in range(26):
         x, y = rng.uniform(20, 620), rng.uniform(960, 1110)
         p.append(svg.ellipse(x, y, 9, 5, rng.choice(["#ff7aa2", "#ffffff", "#ffb3cc"]), P.ROSE_OUTLINE, 1,
                              f'transform="rotate({rng.uniform(0, 180):.0f} {x:.0f} {y:.0f})"'))
-    p.append(svg.rrect(0, H - 14, W, 14, 0, "#8a4f38"))
     return "".join(p), defs, "Rose wall: pink and white roses with a gold heart frame over a wooden floor"
 
 
@@ -184,17 +189,17 @@ def lakeside():
             svg.linear(ids["water"], [(0, "#ff9f7a"), (0.3, "#8a5aa8"), (1, "#2e2a6a")]) +
             svg.linear(ids["deck"], [(0, "#b9825a"), (1, "#7a4a2c")]) +
             svg.radial(ids["lamp"], [(0, "#fff7d0"), (0.5, "#ffcf5c", 0.8), (1, "#ff9f1a", 0)]))
-    p = [svg.rrect(0, 0, W, H, 0, f'url(#{ids["sky"]})')]
+    p = [svg.rrect(X0, Y0, X1 - X0, Y1 - Y0, 0, f'url(#{ids["sky"]})')]
     p.append(svg.circle(320, 560, 70, "#ffe3a0", extra='opacity="0.9"'))
     # the far palace on the horizon
     pal = ("M40,600 L40,520 L90,520 L90,470 Q115,420 140,470 L140,520 L250,520 L250,460 Q320,340 390,460 L390,520 "
            "L500,520 L500,470 Q525,420 550,470 L550,520 L600,520 L600,600 Z")
     p.append(svg.path(pal, "#6b3a6a", "#4a2450", 2))
     p.append("".join(svg.rrect(x, 540, 10, 18, 4, "#ffcf5c", extra='opacity="0.8"') for x in range(60, 590, 28)))
-    p.append(svg.rrect(0, 600, W, 340, 0, f'url(#{ids["water"]})'))
+    p.append(svg.rrect(X0, 600, X1 - X0, 340, 0, f'url(#{ids["water"]})'))
     for _ in range(40):
         y = rng.uniform(610, 930)
-        x = rng.uniform(0, W)
+        x = rng.uniform(X0, X1)
         p.append(svg.path(f"M{x:.0f},{y:.0f} h{rng.uniform(20, 60):.0f}", "none", "#ffd1a1", 2, 'opacity="0.5"'))
     for x, y in ((80, 700), (170, 820), (470, 760), (560, 860), (260, 660), (400, 880)):
         p.append(svg.circle(x, y, 26, f'url(#{ids["lamp"]})'))
@@ -204,17 +209,16 @@ def lakeside():
         p.append("".join(svg.ellipse(x, y - 8, 7, 14, "#ffb3cc", P.ROSE_OUTLINE, 1.2, f'transform="rotate({a} {x} {y})"')
                          for a in (-50, -25, 0, 25, 50)))
         p.append(svg.ellipse(x, y + 6, 24, 6, "#2e8a5a"))
-    p.append(svg.rrect(0, 0, W, 60, 0, "#5b3a8a"))
+    p.append(top_band("#5b3a8a"))
     # the wooden jetty she stands on, with two lamp posts
-    p.append(svg.rrect(0, 930, W, H - 930, 0, f'url(#{ids["deck"]})'))
-    for y in range(950, H, 30):
-        p.append(svg.path(f"M0,{y} H{W}", "none", "#6a3a22", 2, 'opacity="0.7"'))
+    p.append(svg.rrect(X0, 930, X1 - X0, Y1 - 930, 0, f'url(#{ids["deck"]})'))
+    for y in range(950, Y1, 30):
+        p.append(svg.path(f"M{X0},{y} H{X1}", "none", "#6a3a22", 2, 'opacity="0.7"'))
     for x in (70, 570):
         p.append(svg.rrect(x - 8, 700, 16, 240, 4, "#3a2118"))
         p.append(svg.circle(x, 690, 22, f'url(#{ids["lamp"]})'))
         p.append(svg.rrect(x - 12, 676, 24, 28, 6, "#ffcf5c", P.GOLD_OUTLINE, 2))
-    p.append(svg.rrect(0, 924, W, 12, 0, "#d9a57a", "#6a3a22", 1.5))
-    p.append(svg.rrect(0, H - 14, W, 14, 0, "#7a4a2c"))
+    p.append(svg.rrect(X0, 924, X1 - X0, 12, 0, "#d9a57a", "#6a3a22", 1.5))
     return "".join(p), defs, "Lake at dusk: a far palace, floating lamps and lotus flowers, a wooden jetty"
 
 
@@ -224,7 +228,7 @@ if __name__ == "__main__":
     out = sys.argv[1]
     for n, make in enumerate(BACKDROPS, start=1):
         body, defs, title = make()
-        svg.write(out, f"PSBG{n}.jpg", svg.document(W, H, title, body, defs))
+        svg.write(out, f"PSBG{n}.jpg", svg.backdrop_document(title, body, defs))
     glow = svg.uid("flash")
     svg.write(out, "PS_White.jpg", svg.document(
         W, H, "Camera flash: white, with the faintest warm glow towards the edges",
