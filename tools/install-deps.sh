@@ -8,7 +8,8 @@ pkgs=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri mesa-utils
   libstb-dev libpng-dev libjpeg-dev liblz4-dev libfreetype-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  python3 librsvg2-bin lame sox libsox-fmt-mp3 espeak-ng netpbm
+  python3 librsvg2-bin lame sox libsox-fmt-mp3 netpbm festival festvox-us-slt-hts
+  pocketsphinx pocketsphinx-en-us
   time python3-fonttools
   fonts-liberation2 fonts-dancingscript fonts-comfortaa
   clang-format

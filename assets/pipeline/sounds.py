@@ -3,7 +3,10 @@
 A recipe is run as `python3 X.gen.py OUTDIR` and writes, for each sound, "<name>.wav" (44.1 kHz, 16 bit) and
 "<name>.json" with {"kind": "effect" | "voice" | "music", "loop": bool, "shows": "what it sounds like"}.
 Mastering brings every sound to the loudness of its kind, keeps peaks below -1 dBFS, softens the first and last
-milliseconds (so a looping sound restarts without a click even where a decoder pads the MP3), and encodes with lame.
+milliseconds of one-shots (so they start and stop without a click), and encodes with lame. Loops are cyclic by
+construction and keep their edges as they are: lame's header records its encoder delay and padding, the game's
+decoders (libmpg123 on the desktop, the browser's) drop them, so the last sample runs on into the first with no
+lead-in and no dip (tests/content/test_style.py decodes them to check).
 """
 import json
 import os
@@ -13,7 +16,7 @@ import subprocess
 from .loudness import loudness
 from .stamps import digest, file_digest, run_stamped_script
 
-SOUND_VERSION = "sounds-3"
+SOUND_VERSION = "sounds-4"
 # Loudness targets in dBFS. One-shots are matched on their loudest 100 ms, loops and music on
 # their average level, so a short click and a spoken word end up equally loud to the ear.
 TARGETS = {
@@ -26,7 +29,7 @@ TARGETS = {
 LIMIT_SLACK = 1.5
 LIMITER = ["compand", "0.0005,0.06", "6:-14,-14,0,-5", "0", "-90", "0.001"]
 PEAK_CEILING = -1.0
-EDGE_FADE = 0.004  # seconds at each end
+EDGE_FADE = 0.004  # seconds at each end of a one-shot
 
 
 class Sound:
@@ -97,7 +100,7 @@ def _master_wav(sound, path):
     shaping = []
     if not sound.info.get("loop") and _gain_for(sound.info, stats) < target - stats[key] - LIMIT_SLACK:
         shaping = ["gain", f"{PEAK_CEILING - 6 - stats['peak_db']:.2f}"] + LIMITER
-    edges = ["fade", "h", str(EDGE_FADE), "-0", str(EDGE_FADE), "rate", "44100"]
+    edges = ([] if sound.info.get("loop") else ["fade", "h", str(EDGE_FADE), "-0", str(EDGE_FADE)]) + ["rate", "44100"]
     subprocess.run(["sox", "-R", sound.wav_path, "-b", "16", path + ".pre.wav"] + shaping + edges,
                    check=True, capture_output=True)
     gain = _gain_for(sound.info, loudness(path + ".pre.wav"))

@@ -44,7 +44,9 @@ HIT_AREA_SIZES = {
     "RoundIndication.png": (150, 260, 150, 260),  # pulses at 0.3 to 0.4 over a pimple
     "Videos_getFree.png": (40, 80, 25, 60),       # badge on a 100 x 100 thumbnail
     "CommonClock.png": (330, 350, 300, 400),      # hand and cap at (170, 144) inside it
-    "spa_panel.png": (640, 700, 250, 300),        # tool tray hanging from y 255 to the bottom edge
+    # the trays' 660 x 270 board hung from y 255 to the bottom edge, plus its raised back (kPanelHeadroom, 70)
+    # and wide enough for a 4:3 tablet's side bands
+    "spa_panel.png": (860, 900, 330, 350),
 }
 
 

@@ -187,11 +187,12 @@ def steamer_panel():
 # --- pimple remover and tweezers ----------------------------------------------------------------------------------
 
 def remover_shape(ids):
-    """Horizontal, working loop at the left end (its centre 64 units left of the picture's centre)."""
-    return (svg.path("M28,15 L138,12 Q146,15 138,18 Z", f'url(#{ids["steel"]})', CHROME_OUTLINE, 2.5) +
-            svg.rrect(60, 9, 56, 12, 6, f'url(#{ids["grip"]})', P.ROSE_OUTLINE, 2.5) +
-            "".join(svg.path(f"M{x},10 L{x},20", "none", P.ROSE_OUTLINE, 1.4, 'opacity="0.6"') for x in range(68, 112, 7)) +
-            svg.ellipse(16, 15, 11, 8, "none", CHROME_OUTLINE, 6) + svg.ellipse(16, 15, 11, 8, "none", "#e6edf5", 3))
+    """Horizontal, working loop at the left end (its centre 64 units left of the picture's centre). Drawn chunky
+    (an 8-unit shaft, a 18-unit grip, a thick loop) so it reads under a finger."""
+    return (svg.path("M24,11 L140,10.5 Q150,15 140,19.5 L24,19 Z", f'url(#{ids["steel"]})', CHROME_OUTLINE, 2.5) +
+            svg.rrect(58, 6, 60, 18, 9, f'url(#{ids["grip"]})', P.ROSE_OUTLINE, 2.5) +
+            "".join(svg.path(f"M{x},8 L{x},22", "none", P.ROSE_OUTLINE, 1.4, 'opacity="0.6"') for x in range(67, 112, 8)) +
+            svg.ellipse(16, 15, 11, 9, "none", CHROME_OUTLINE, 9) + svg.ellipse(16, 15, 11, 9, "none", "#e6edf5", 5))
 
 
 def remover_defs():
@@ -214,15 +215,18 @@ def remover_panel():
 
 
 def tweezer_shape(ids, open_tips):
-    """Horizontal tweezers, tips at the left (about 65 units left of the picture's centre), hinge at the right."""
-    spread = 9 if open_tips else 1.5
-    upper = f"M150,18 C120,16 60,{20 - spread * 1.2} 16,{20 - spread} L14,{22 - spread} C60,{24 - spread * 0.8} 120,22 150,24 Z"
-    lower = f"M150,22 C120,24 60,{20 + spread * 1.2} 16,{20 + spread} L14,{18 + spread} C60,{16 + spread * 0.8} 120,18 150,16 Z"
+    """Horizontal tweezers, tips at the left (about 65 units left of the picture's centre), hinge at the right.
+    Each arm is 7 units wide at the hinge and 6 at the tip, so the pair reads under a finger."""
+    spread = 8 if open_tips else 3.5
+    upper = (f"M152,13 C120,12 60,{20 - spread * 1.1 - 3} 14,{20 - spread - 3} Q10,{20 - spread} 15,{20 - spread + 3} "
+             f"C60,{20 - spread * 0.8 + 3} 120,20 152,20 Z")
+    lower = (f"M152,27 C120,28 60,{20 + spread * 1.1 + 3} 14,{20 + spread + 3} Q10,{20 + spread} 15,{20 + spread - 3} "
+             f"C60,{20 + spread * 0.8 - 3} 120,20 152,20 Z")
     return (svg.path(upper, f'url(#{ids["steel"]})', CHROME_OUTLINE, 2.5) +
             svg.path(lower, f'url(#{ids["steel"]})', CHROME_OUTLINE, 2.5) +
-            svg.rrect(138, 13, 16, 14, 5, f'url(#{ids["grip"]})', P.ROSE_OUTLINE, 2) +
-            svg.rrect(78, 20 - spread * 0.9 - 4, 40, 5, 2.5, f'url(#{ids["grip"]})', extra='opacity="0.9"') +
-            svg.rrect(78, 20 + spread * 0.9 - 1, 40, 5, 2.5, f'url(#{ids["grip"]})', extra='opacity="0.9"'))
+            svg.rrect(136, 10, 20, 20, 6, f'url(#{ids["grip"]})', P.ROSE_OUTLINE, 2) +
+            svg.rrect(78, 20 - spread * 0.9 - 6, 40, 6, 3, f'url(#{ids["grip"]})', P.ROSE_OUTLINE, 1.2) +
+            svg.rrect(78, 20 + spread * 0.9, 40, 6, 3, f'url(#{ids["grip"]})', P.ROSE_OUTLINE, 1.2))
 
 
 def tweezer(name, title, open_tips):

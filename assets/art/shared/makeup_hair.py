@@ -56,6 +56,13 @@ def _back(d, colour):
     return f'<g mask="url(#mh-behind)">{outline}{"".join(svg.path(s, fill) for s in shapes)}</g>'
 
 
+def _within_frame(parts, k):
+    """Hair behind the head narrowed about the face's centre line by k, so the widest styles stay inside the
+    640-unit frame (the head frame's x within about +-140 at the stack's scale); the face and the fringe keep
+    their width."""
+    return f'<g transform="scale({k:g},1)">{parts}</g>'
+
+
 def _front(parts, colour):
     fill, rim = _fill(colour)
     shine = svg.path("M-60,-112 C-40,-124 -20,-128 -8,-128", "none", COLOURS[colour][0], 4, 'opacity="0.7"')
@@ -120,11 +127,11 @@ def hair(item):
     if item == 1:
         return _back(SHOULDER, "brown") + _front(PARTED, "brown")
     if item == 2:
-        return _back(LONG_WAVES, "black") + _waves("black", 290) + _front(PARTED, "black")
+        return _within_frame(_back(LONG_WAVES, "black") + _waves("black", 290), 0.86) + _front(PARTED, "black")
     if item == 3:
-        return _back(CURLS + [SHOULDER], "auburn") + _front(SIDE, "auburn")
+        return _within_frame(_back(CURLS + [SHOULDER], "auburn"), 0.81) + _front(PARTED, "auburn")
     if item == 4:  # side braid over the bride's right shoulder, with jasmine
-        return (_back(BOB, "brown") + _front(SIDE, "brown") + _braid(-112, 60, -150, 300, 44, "brown") +
+        return (_back(BOB, "brown") + _front(SIDE, "brown") + _braid(-104, 60, -112, 300, 40, "brown") +
                 _jasmine(-112, 40, 5, 24, 120, 60))
     if item == 5:  # a puff over the crown, a jasmine string along it
         return (_back(PUFF, "chestnut") + _front(PARTED, "chestnut") +
@@ -135,13 +142,13 @@ def hair(item):
         clip = svg.rrect(64, -112, 26, 10, 4, "url(#mj-gold)", P.GOLD_OUTLINE, 1.5, 'transform="rotate(30 77 -107)"')
         return _back(STRAIGHT, "brown") + _front(FRINGE, "brown") + clip
     if item == 8:  # curls with red roses at the side
-        return (_back(CURLS + [SHOULDER], "black") + _front(PARTED, "black") +
+        return (_within_frame(_back(CURLS + [SHOULDER], "black"), 0.81) + _front(PARTED, "black") +
                 _rose(108, -70, 14, "#e8243c") + _rose(120, -44, 11, P.ROSE) + _rose(96, -92, 10, "#e8243c"))
     if item == 9:
-        return (_back(LONG_WAVES, "burgundy") + _waves("burgundy", 290) + _front(SIDE, "burgundy") +
+        return (_within_frame(_back(LONG_WAVES, "burgundy") + _waves("burgundy", 290), 0.86) + _front(SIDE, "burgundy") +
                 "".join(_rose(x, y, 9, c) for x, y, c in ((-96, -96, P.ROSE_LIGHT), (-108, -72, P.ROSE), (-80, -114, P.ROSE_LIGHT))))
     # a low bun at the nape, showing on both sides of the neck, wrapped in jasmine; honey waves
-    buns = [f"M{s * 118 - 44},116 a44,44 0 1,0 88,0 a44,44 0 1,0 -88,0 Z" for s in (-1, 1)]
-    gajra = "".join(_jasmine(118 * s, 116, 7, 48, 150, 200 if s < 0 else -170) for s in (-1, 1))
-    return (_back(buns + [SHOULDER], "honey") + _waves("honey", 170) + _front(PARTED, "honey") + gajra +
+    buns = [f"M{s * 94 - 44},116 a44,44 0 1,0 88,0 a44,44 0 1,0 -88,0 Z" for s in (-1, 1)]
+    gajra = "".join(_jasmine(94 * s, 116, 7, 44, 150, 200 if s < 0 else -170) for s in (-1, 1))
+    return (_back(buns + [SHOULDER], "honey") + _within_frame(_waves("honey", 170), 0.9) + _front(PARTED, "honey") + gajra +
             _rose(-96, -92, 11, P.ROSE))

@@ -1,37 +1,39 @@
-"""Praise voices: espeak-ng's female voice, sung a little higher and slower with a wide pitch range, then warmed
-with sox (rumble and buzz filtered away, presence softened, a small room)."""
+"""Praise voices: Festival's HTS voice "cmu_us_slt_arctic_hts" (festvox-us-slt-hts, a warm female US English voice),
+spoken a little slower than her default so a child catches every consonant. Nothing that blurs the words is added:
+no pitch shift, no reverb; only the rumble below 90 Hz is filtered away and the silence around the word trimmed."""
 import os
 import sys
 
 from lib import synth
 
-VOICE = "en-us+f4"
+VOICE = "(voice_cmu_us_slt_arctic_hts)"
 PRAISE = [
-    # file name, words, speed (words/min), pitch (0-99)
-    ("fantastic", "Fantastic!", 135, 68),
-    ("good", "Good!", 120, 66),
-    ("GOOD_JOB", "Good job!", 125, 68),
-    ("owsome", "Awesome!", 125, 70),
-    ("perfect2", "Perfect!", 130, 68),
-    ("wow", "Wow!", 110, 74),
+    # file name, words, duration stretch (1 = her own pace)
+    ("fantastic", "Fantastic!", 1.1),
+    ("good", "Good!", 1.15),
+    ("GOOD_JOB", "Good job!", 1.1),
+    ("owsome", "Awesome!", 1.1),
+    ("perfect2", "Perfect!", 1.1),
+    ("wow", "Wow!", 1.15),
 ]
 
 
-def speak(words, speed, pitch, path):
-    ssml = f'<speak><prosody range="x-high">{words}</prosody></speak>'
-    synth.subprocess.run(["espeak-ng", "-m", "-v", VOICE, "-s", str(speed), "-p", str(pitch), "-w", path, ssml],
-                         check=True, capture_output=True)
+def speak(words, stretch, path):
+    text = path + ".txt"
+    with open(text, "w", encoding="utf-8") as f:
+        f.write(words + "\n")
+    synth.subprocess.run(["text2wave", "-eval", VOICE, "-eval", f"(Parameter.set 'Duration_Stretch {stretch})",
+                          "-o", path, text], check=True, capture_output=True)
+    os.remove(text)
 
 
 if __name__ == "__main__":
     out_dir = sys.argv[1]
-    for name, words, speed, pitch in PRAISE:
+    for name, words, stretch in PRAISE:
         raw = os.path.join(out_dir, name + ".raw.wav")
-        speak(words, speed, pitch, raw)
+        speak(words, stretch, raw)
         shaped = os.path.join(out_dir, name + ".wav")
-        synth.sox(raw, "-r", str(synth.RATE), "-c", "1", shaped,
-                  "highpass", "110", "lowpass", "6800", "equalizer", "3000", "1.2q", "-4",
-                  "bass", "+3", "250", "pitch", "60", "reverb", "18", "40", "35", "100", "8",
+        synth.sox(raw, "-r", str(synth.RATE), "-c", "1", shaped, "highpass", "90",
                   "silence", "1", "0.01", "-45d", "reverse", "silence", "1", "0.01", "-45d", "reverse",
                   "pad", "0.02", "0.15")
         os.remove(raw)
