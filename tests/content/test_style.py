@@ -186,12 +186,12 @@ class Style(unittest.TestCase):
             samples, rate = decode_mpg123(self.built(name))
             expected = round(self.files[name]["seconds"] * rate)
             self.assertLessEqual(abs(len(samples) - expected), rate // 1000, f"{name}: decoded length is off")
-            w = rate // 100  # 10 ms windows: across the join, and just before and just after it
+            w = rate // 250  # 4 ms across the join (a fade at each end would sink it), 10 ms on either side
             join = samples[-w // 2:] + samples[:w // 2]
-            sides = min(rms(samples[-3 * w // 2:-w // 2]), rms(samples[w // 2:3 * w // 2]))
+            sides = min(rms(samples[-w // 2 - rate // 100:-w // 2]), rms(samples[w // 2:w // 2 + rate // 100]))
             if sides < 30:  # quiet on one side (a tick between its beats): nothing to dip
                 continue
-            self.assertGreater(rms(join), 0.5 * sides, f"{name}: the loop dips where it joins")
+            self.assertGreater(rms(join), 0.6 * sides, f"{name}: the loop dips where it joins")
 
     def test_tool_pictures_are_thick_enough_to_follow(self):
         def measure(name):
