@@ -78,8 +78,9 @@ inline constexpr std::array<Vec2, 16> kPimplePoints{{
 inline constexpr int kPimpleCount = 5;
 inline constexpr int kHairCount = 6;
 inline constexpr int kIndicatorCount = 6;
-// The rings are red over pimples and hairs, a soft lemon gold over the eyes.
-inline constexpr eng::Color3B kRingColour{255, 0, 0};
+// The rings are magenta over pimples and hairs (the palette's, not a flat pure red), a soft lemon
+// gold over the eyes.
+inline constexpr eng::Color3B kRingColour{214, 36, 110};
 inline constexpr eng::Color3B kEyeRingColour{255, 226, 150};
 
 // The last two coincide on purpose: they run with their own timings.

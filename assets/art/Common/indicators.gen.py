@@ -36,11 +36,12 @@ def round_indication():
     size = 200
     ids = {k: svg.uid(k) for k in ("ring", "glow")}
     defs = (svg.linear(ids["ring"], [(0, "#ffffff"), (1, "#e6e6e6")]) + svg.blur(ids["glow"], 5))
-    body = (svg.circle(100, 100, 80, "none", "#ffffff", 22, f'opacity="0.55" filter="url(#{ids["glow"]})"') +
-            svg.circle(100, 100, 80, "none", f'url(#{ids["ring"]})', 16) +
-            svg.circle(100, 100, 66, "none", "#ffffff", 4, 'opacity="0.8"') +
-            svg.circle(100, 100, 92, "none", "#ffffff", 3, 'opacity="0.7"'))
-    return size, size, "Ring indicator: white glowing ring, tinted red and pulsing over a pimple", body, defs
+    # a slim ring (10 units, about 3.5 on screen at the scenes' 0.3 to 0.4) with a soft glow and a dotted halo
+    body = (svg.circle(100, 100, 80, "none", "#ffffff", 18, f'opacity="0.45" filter="url(#{ids["glow"]})"') +
+            svg.circle(100, 100, 80, "none", f'url(#{ids["ring"]})', 10) +
+            svg.circle(100, 100, 92, "none", "#ffffff", 4, 'opacity="0.8" stroke-dasharray="3 9"'))
+    return size, size, "Ring indicator: slim white glowing ring with a dotted halo, tinted magenta and pulsing over a pimple", \
+        body, defs
 
 
 def spa_dummy():

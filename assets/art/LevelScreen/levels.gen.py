@@ -79,8 +79,14 @@ def illustration(kind):
     if kind == "foot_clean":
         return g + foot() + bubbles([(-100, -60, 22), (100, -90, 26), (170, -20, 14), (-80, 110, 16), (40, -180, 16)]) + "</g>"
     if kind == "face_spa":
-        slices = "".join(svg.circle(x, bride.EYE_Y, 26, "#c8f08a", "#4f9a2e", 6) + svg.circle(x, bride.EYE_Y, 14, "#e9fbc9")
-                         for x in (-bride.EYE_X, bride.EYE_X))
+        # lemon slices over the eyes, as the spa uses: yellow rind, pale pith, segments round a centre
+        def lemon(x, y):
+            segments = "".join(svg.path(f"M{x},{y} L{x + 20 * math.cos(math.radians(a)):.1f},{y + 20 * math.sin(math.radians(a)):.1f} "
+                                        f"A20,20 0 0 1 {x + 20 * math.cos(math.radians(a + 45)):.1f},{y + 20 * math.sin(math.radians(a + 45)):.1f} Z",
+                                        "#fff3a0", "#f2d04a", 2) for a in range(0, 360, 45))
+            return (svg.circle(x, y, 29, "#f6c62c", "#b9860f", 4) + svg.circle(x, y, 23, "#fffbe0") + segments +
+                    svg.circle(x, y, 3, "#fffbe0"))
+        slices = "".join(lemon(x, bride.EYE_Y) for x in (-bride.EYE_X, bride.EYE_X))
         towel = svg.path("M-120,-118 C-80,-190 80,-190 120,-118 C60,-140 -60,-140 -120,-118 Z", "#ffffff", P.TEAL_DEEP, 3)
         return (f'<g transform="translate({CX},{CY + 20}) scale(1.1)">' + bride.hair_back() + bride.ears() + bride.face_base() +
                 bride.brows() + bride.eyes() + bride.nose() + bride.lips() + bride.hair_front() + towel + slices + "</g>")
@@ -106,8 +112,9 @@ def illustration(kind):
                     svg.path("M-110,-40 L-110,-110 C-110,-140 -60,-150 -60,-120 L-60,-40 Z", P.MAGENTA, P.ROSE_OUTLINE, 3))
         compact = (svg.circle(70, 40, 80, "url(#lv-gold)", P.GOLD_OUTLINE, 3) + svg.circle(70, 40, 62, "#f7a6c0", P.ROSE_OUTLINE, 2) +
                    svg.circle(50, 20, 14, "#ffffff", extra='opacity="0.6"'))
-        brush = (svg.path("M10,-200 L36,-190 L-10,-60 L-26,-66 Z", P.HENNA, P.HENNA_DEEP, 3) +
-                 svg.ellipse(38, -210, 22, 34, "#f7c9d8", P.ROSE_OUTLINE, 3, 'transform="rotate(20 38 -210)"'))
+        # the brush leans on the compact, clear of the number badge above
+        brush = (svg.path("M150,-130 L176,-120 L130,10 L114,4 Z", P.HENNA, P.HENNA_DEEP, 3) +
+                 svg.ellipse(178, -140, 22, 34, "#f7c9d8", P.ROSE_OUTLINE, 3, 'transform="rotate(20 178 -140)"'))
         return g + lipstick + compact + brush + "</g>"
     if kind == "dress":
         hanger = svg.path("M0,-200 C0,-222 24,-222 24,-204 M0,-196 L-110,-150 L110,-150 Z", "none", P.GOLD_OUTLINE, 6)

@@ -76,8 +76,20 @@ def thumbnail(category, item, title):
 RAISED = {3: 25, 4: 25, 5: 10, 6: 20, 10: 15}
 
 
+def liner_pencil():
+    """The eyeliner button's pencil, across the lower right of its medallion, so it never reads as the Eyes one."""
+    return ('<g transform="translate(104,104) rotate(-40)">' +
+            svg.rrect(-44, -7, 70, 14, 4, "url(#mv-tool-rim)", P.GOLD_OUTLINE, 2.5) +
+            svg.rrect(-54, -7, 14, 14, 3, P.PLUM, P.PLUM, 1) +
+            svg.path("M26,-7 L44,0 L26,7 Z", "#f3d2b0", P.SKIN_OUTLINE, 2) +
+            svg.path("M38,-2.5 L44,0 L38,2.5 Z", P.PLUM) + "</g>")
+
+
 def category_button(category):
     d, body, centre, width = item_view(category, 1)
+    if category == 2:  # the Eyes button looks into the iris itself, without the lash line
+        d, body = eye_context(iris=1, liner=None)
+        centre, width = (41, 4), 62
     drop = RAISED.get(category, 0)
     c = BUTTON / 2
     clip = f"mv-tool{category}"
@@ -89,7 +101,7 @@ def category_button(category):
             f'<clipPath id="{clip}"><circle cx="{c}" cy="{c - 8}" r="{c - 19}"/></clipPath>')
     body = (f'<g filter="url(#mv-tool-sh)">' + svg.circle(c, c - 8, c - 10, "url(#mv-tool-rim)", P.GOLD_OUTLINE, P.OUTLINE) +
             "</g>" + f'<g clip-path="url(#{clip})"><g transform="translate(15,7)">{inner}</g></g>' +
-            svg.circle(c, c - 8, c - 19, "none", P.GOLD_DEEP, 1.5) +
+            svg.circle(c, c - 8, c - 19, "none", P.GOLD_DEEP, 1.5) + (liner_pencil() if category == 3 else "") +
             svg.rrect(14, BUTTON - 40, BUTTON - 28, 34, 17, "url(#mv-tool-label)", P.ROSE_OUTLINE, 3) +
             svg.outlined_text(c, BUTTON - 16, LABELS[category], 19, "#ffffff", P.ROSE_OUTLINE, 4))
     return f"MV_MainTool{category}.png", svg.document(

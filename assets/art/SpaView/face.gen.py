@@ -209,7 +209,7 @@ def pimple(name, cx, title, top, rim, swollen):
     size = 30
     gid = svg.uid("pimple")
     defs = svg.radial(gid, [(0, top), (0.55, rim, 0.9), (1, rim, 0)], cx=0.45, cy=0.45)
-    body = svg.circle(15, 15, 14, f"url(#{gid})")
+    body = svg.circle(15, 15, 14, f"url(#{gid})", extra="" if swollen else 'opacity="0.55"')
     if swollen:
         body += svg.circle(15, 15, 5.5, "#f9d37a", "#c2603a", 1) + svg.circle(13.5, 13, 1.8, "#ffffff", extra='opacity="0.9"')
     return name, svg.document(size, size, title, body, defs)
@@ -241,7 +241,8 @@ def pictures():
     yield eye_dark("spa_eyedark.png", 223, 692, -1)
     yield eye_dark("spa_eyedark1.png", 413, 693, 1)
     yield pimple("SpaPimple.png", 0, "Pimple: swollen red bump with a yellow head", "#ff7a6b", "#d9413a", True)
-    yield pimple("SpaPimple1.png", 0, "Treated pimple: a faint pink mark", "#f6a9a0", "#eaa08f", False)
+    # skin tones a shade off the face's, so a treated spot reads as healed skin, not a red dot
+    yield pimple("SpaPimple1.png", 0, "Treated pimple: healed skin, the faintest warm blush", "#f8cdb0", "#f1b898", False)
     yield hair("spa_eyebrow4.png", -24, 3)
     yield hair("spa_eyebrow5.png", 8, -4)
     yield hair("spa_eyebrow6.png", 30, 4)

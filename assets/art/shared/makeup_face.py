@@ -182,8 +182,8 @@ def eyeshadow(item):
 # --- cheeks and lips ------------------------------------------------------------------------------------------
 
 BLUSHES = [  # (colour, shape, title)
-    ("#f783ac", "round", "soft rose"), ("#ffab85", "round", "peach"), ("#ff6f61", "sweep", "coral"),
-    ("#a3174f", "apple", "berry"), ("#ff9b4a", "sweep", "apricot"), ("#c48ac8", "apple", "lavender"),
+    ("#f783ac", "round", "soft rose"), ("#ff9f8e", "round", "peach"), ("#ff6f61", "sweep", "coral"),
+    ("#a3174f", "apple", "berry"), ("#ffa277", "sweep", "apricot"), ("#c48ac8", "apple", "lavender"),
     ("#e8243c", "round", "bright red"), ("#d98aa0", "sweep", "mauve"), ("#ff5fa8", "apple", "hot pink"),
     ("#e8577e", "glow", "rose with gold glow"),
 ]
@@ -192,7 +192,8 @@ BLUSHES = [  # (colour, shape, title)
 def blush(item):
     colour, shape, _ = BLUSHES[item - 1]
     gid = f"mv-blush{item}"
-    defs = svg.radial(gid, [(0, colour, 0.72), (0.55, colour, 0.42), (1, colour, 0)])
+    # a soft glow, rosier and lighter at its heart, fading out with no edge: blush, not a painted oval
+    defs = svg.radial(gid, [(0, "#ffd6dc", 0.5), (0.25, colour, 0.6), (0.6, colour, 0.32), (1, colour, 0)])
     out = []
     for s in (-1, 1):
         if shape == "round":
