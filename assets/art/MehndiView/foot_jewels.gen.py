@@ -27,7 +27,9 @@ ANKLET_Y = 262          # limb units: just above the ankle bones
 INSTEP = (6, 112)       # the foot chain's medallion
 CHAIN_TOE, CHAIN_T = 0, 0.56   # the foot chain ends in a ring on the big toe, beyond its web
 RING_T = 0.6                  # toe rings sit on the free part of a toe, short of the nail
-THUMBS = {1: ((6, 258), 160), 2: ((-4, 42), 200), 3: ((22, -34), 124)}  # limb point, limb-unit width
+# limb point, limb-unit width: the foot chains' thumbnails look at the medallion that tells them apart, the toe rings'
+# close up at the rings
+THUMBS = {1: ((6, 258), 160), 2: ((4, 124), 118), 3: ((16, -22), 84)}
 THUMB_SIZE = 160
 
 # The leg's transform from its own units into the stage frame (see mehndi_stage.LEG).
@@ -147,7 +149,7 @@ def toe_rings(variant):
         def body(width, toe=toe):
             band = jw.band(0, 0, width, 6.5, 2.4, fill, rim)
             if gem:
-                band += jw.gem(0, 1, 4.6 if toe != 1 or variant != 10 else 6, gem)
+                band += jw.gem(0, 1, 5.6 if toe != 1 or variant != 10 else 7, gem)
             else:
                 band += "".join(svg.circle(k * 5, 2.5, 1.6, "#dfe6ee", rim, 0.8) for k in (-1, 0, 1))
             return band
@@ -195,6 +197,7 @@ def foot_chain(variant):
 
 
 DRAW = {1: anklet, 2: foot_chain, 3: toe_rings}
+LABELS = {1: "Anklet", 2: "Foot chain", 3: "Toe rings"}  # on the thumbnails: the category icons are thumbnails
 NAMES = {1: "anklet round the ankle", 2: "foot chain from the instep to the toe ring", 3: "toe rings"}
 
 
@@ -230,7 +233,7 @@ def main(out_dir):
                               width * SX, THUMB_SIZE)
             svg.write(out_dir, f"LA_thumb{c}{n}.png", jw.thumbnail_card(
                 THUMB_SIZE, content, f"Thumbnail of foot jewellery {c}-{n}: the {NAMES[c]} on the bride's foot",
-                skin + defs()))
+                skin + defs(), LABELS[c]))
 
 
 if __name__ == "__main__":

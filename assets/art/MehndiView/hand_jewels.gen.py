@@ -182,6 +182,7 @@ def bangles(variant):
 
 
 DRAW = {1: haath_phool, 2: ring, 3: bangles}
+LABELS = {1: "Hand chain", 2: "Ring", 3: "Bangles"}  # on the thumbnails: the category icons are thumbnails
 NAMES = {1: "hand chain (haath phool)", 2: "ring on the little finger", 3: "bangles round the wrist"}
 
 
@@ -208,7 +209,8 @@ def main(out_dir):
             (tx, ty), width = THUMBS[c]
             content = jw.zoom(svg.rrect(-400, -400, 1200, 1600, 0, "#ffe9df") + hand + piece, at(tx, ty), width, THUMB_SIZE)
             svg.write(out_dir, f"HA_thumb{c}{n}.png", jw.thumbnail_card(
-                THUMB_SIZE, content, f"Thumbnail of hand jewellery {c}-{n}: the {NAMES[c]} on the hennaed hand", hh.defs()))
+                THUMB_SIZE, content, f"Thumbnail of hand jewellery {c}-{n}: the {NAMES[c]} on the hennaed hand", hh.defs(),
+                LABELS[c]))
 
 
 if __name__ == "__main__":

@@ -156,8 +156,10 @@ def piece_document(window_centre, size, scale_x, body, title, extra_defs=""):
     return svg.document(w, h, title, group, defs() + extra_defs)
 
 
-def thumbnail_card(size, content, title, extra_defs=""):
-    """An item thumbnail: a cream card with a gold rim, `content` clipped inside it (content in card units)."""
+def thumbnail_card(size, content, title, extra_defs="", label=None):
+    """An item thumbnail: a cream card with a gold rim, `content` clipped inside it (content in card units), and
+    with `label` its category's name on a rose pill along the top (the jewellery screen's category icons are
+    thumbnails; the lock badge sits at the lower right)."""
     clip = svg.uid("jw-cardclip")
     inset = 7
     body = (svg.rrect(3, 5, size - 6, size - 6, 24, P.SHADOW, extra='opacity="0.25"') +
@@ -167,6 +169,11 @@ def thumbnail_card(size, content, title, extra_defs=""):
             f'height="{size - 2 * inset}" rx="19"/></clipPath>'
             f'<g clip-path="url(#{clip})">{content}</g>' +
             svg.rrect(inset, inset - 1, size - 2 * inset, size - 2 * inset, 19, "none", P.GOLD_DEEP, 1.5))
+    if label:
+        pill = size * 0.7
+        body += (svg.rrect((size - pill) / 2, 8, pill, size * 0.19, size * 0.095, P.MAGENTA, P.ROSE_OUTLINE, 2.5,
+                           'opacity="0.92"') +
+                 svg.outlined_text(size / 2, 8 + size * 0.145, label, size * 0.125, "#ffffff", P.ROSE_OUTLINE, 3.5))
     return svg.document(size, size, title, body, defs() + extra_defs)
 
 
