@@ -201,18 +201,24 @@ def pictures(limb, anatomy):
         yield f"Mehndi_Selection{k}{d}.png", thumbnail(limb, d, label, what, stain, clip + stain_defs(gid))
 
 
+TILE = 150   # design units: the strip's items are 180 apart; the lock badge covers the tile's lowest quarter
+
+
 def thumbnail(limb, d, label, what, stain, defs):
-    """The design's button: the stained limb on a cream tile with a gold rim."""
+    """The design's button: the stained limb large on a cream tile with a gold rim, drawn in the tile's upper part
+    so the lock badge at its lower edge (kBadgePlace) leaves the design in sight."""
     sid, tid = svg.uid("skin"), svg.uid("tile")
     x, y, w, h = limb.design_window
-    side = h * 0.71   # the palm and the fingers, or the instep and the toes
-    cx, cy = x + w / 2 + (8 if limb.kind == 1 else 0), y + h * (0.62 if limb.kind == 1 else 0.63)
+    side = h * 0.46   # the palm and the fingers, or the instep and the toes
+    cx, cy = x + w / 2 + (8 if limb.kind == 1 else 0), y + h * (0.64 if limb.kind == 1 else 0.7)
     view = f"{cx - side / 2:.1f} {cy - side / 2:.1f} {side:.1f} {side:.1f}"
     defs += stage.skin(sid) + svg.radial(tid, [(0, P.IVORY), (1, "#ffe1cf")])
-    body = (svg.rrect(3, 3, 94, 94, 18, f"url(#{tid})", P.GOLD_OUTLINE, 3) +
-            f'<svg x="8" y="8" width="84" height="84" viewBox="{view}">' + stage.body(limb, f"url(#{sid})") + stain +
-            "</svg>" + svg.rrect(3, 3, 94, 94, 18, "none", P.GOLD, 2, 'opacity="0.8"'))
-    return svg.document(100, 100, f"Mehndi design {d} for the {what}: {label}, shown as a stained {what} on a tile",
+    inner = TILE - 16
+    body = (svg.rrect(3, 3, TILE - 6, TILE - 6, 24, f"url(#{tid})", P.GOLD_OUTLINE, P.OUTLINE) +
+            f'<svg x="{(TILE - inner * 0.82) / 2:g}" y="6" width="{inner * 0.82:g}" height="{inner * 0.82:g}" viewBox="{view}">' +
+            stage.body(limb, f"url(#{sid})") + stain + "</svg>" +
+            svg.rrect(3, 3, TILE - 6, TILE - 6, 24, "none", P.GOLD, 2, 'opacity="0.8"'))
+    return svg.document(TILE, TILE, f"Mehndi design {d} for the {what}: {label}, shown as a stained {what} on a tile",
                         body, defs)
 
 
