@@ -78,7 +78,13 @@ def brows():
 
 
 def nose():
-    return svg.path("M-3,36 Q0,46 6,44", "none", P.SKIN_OUTLINE, 3)
+    """A small button nose that still reads: a faint bridge, a rounded tip with a soft shadow under it, and both
+    nostril wings; the bride's left wing (x 9, y 42) is where nose rings are pierced (makeup_jewels.nose_ring)."""
+    return (svg.path("M-3,12 C-5,22 -6,28 -5,33", "none", P.SKIN_SHADE, 2.2, 'opacity="0.55"') +
+            svg.ellipse(0, 48, 9, 3.2, P.SKIN_SHADE, extra='opacity="0.45"') +
+            svg.path("M-5,37 C-9,40 -12,44 -9,46.5 C-7,48 -4,46.5 -2.5,46 C0,47.5 3,47.5 5,46 "
+                     "C7,46.5 9.5,48 11.5,46.5 C13.5,44 10.5,40 6,37", "none", P.SKIN_OUTLINE, 2.6) +
+            svg.circle(1, 40, 2.6, "#ffffff", extra='opacity="0.45"'))
 
 
 def lips():

@@ -22,7 +22,10 @@ def defs():
     out = []
     for name, (light, mid, deep, _) in COLOURS.items():
         out.append(svg.linear(f"mh-{name}", [(0, light), (0.45, mid), (1, deep)], 0, 0, 0.3, 1))
-    neck = "M-29,80 L-32,146 C-60,160 -120,170 -170,196 C-200,212 -214,260 -220,400 L220,400 C214,260 200,212 170,196 C120,170 60,160 32,146 L29,80 Z"
+    # Cut away where the neck and the middle of the chest are in front of the hair; over the shoulders the hair
+    # falls in front, so it meets the makeup body's shoulders and a dress's alike (a dress sits lower than the
+    # makeup body: a cut along the body's shoulder line left the hair ending in mid-air above the dress).
+    neck = "M-29,80 L-32,146 C-40,170 -56,196 -62,230 L-70,400 L70,400 L62,230 C56,196 40,170 32,146 L29,80 Z"
     ears = "M-98,-12 C-124,-24 -128,24 -100,34 Z M98,-12 C124,-24 128,24 100,34 Z"
     out.append('<mask id="mh-behind" maskUnits="userSpaceOnUse" x="-300" y="-300" width="600" height="800">'
                '<rect x="-300" y="-300" width="600" height="800" fill="#ffffff"/>'
