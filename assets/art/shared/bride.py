@@ -167,14 +167,20 @@ def figure(axis, top):
             f"C{a + 178},{hem - 300} {a + 166},{sh + 160} {a + 158},{sh + 60} "
             f"C{a + 148},{top + 120} {a + 96},{top + 10} {a},{top + 6} Z")
     veil_border = veil.replace(" Z", "")
-    arms = "".join(
-        svg.path(f"M{a + 78 * k},{sh + 6} C{a + 104 * k},{sh + 60} {a + 104 * k},{sh + 110} {a + 92 * k},{waist - 10} "
-                 f"C{a + 80 * k},{waist + 20} {a + 40 * k},{waist + 28} {a + 14 * k},{waist + 22}",
-                 "none", P.SKIN_OUTLINE, 34) +
-        svg.path(f"M{a + 78 * k},{sh + 6} C{a + 104 * k},{sh + 60} {a + 104 * k},{sh + 110} {a + 92 * k},{waist - 10} "
-                 f"C{a + 80 * k},{waist + 20} {a + 40 * k},{waist + 28} {a + 14 * k},{waist + 22}",
-                 "none", "url(#bride-skin-body)", 27)
-        for k in (-1, 1))
+    # arms with some flesh: a rounded upper arm under a cap sleeve, a forearm tapering to the hands at the bouquet
+    def arm(k):
+        upper = f"M{a + 78 * k},{sh + 6} C{a + 100 * k},{sh + 36} {a + 106 * k},{sh + 76} {a + 100 * k},{sh + 112}"
+        lower = (f"M{a + 100 * k},{sh + 112} C{a + 96 * k},{waist + 4} {a + 62 * k},{waist + 28} "
+                 f"{a + 14 * k},{waist + 22}")
+        return (svg.path(upper, "none", P.SKIN_OUTLINE, 46) + svg.path(lower, "none", P.SKIN_OUTLINE, 37) +
+                svg.path(upper, "none", "url(#bride-skin-body)", 39) + svg.path(lower, "none", "url(#bride-skin-body)", 30) +
+                svg.path(f"M{a + 94 * k},{sh + 104} q{6 * k},8 {10 * k},4", "none", P.SKIN_SHADE, 2, 'opacity="0.7"'))
+    sleeves = "".join(svg.path(f"M{a + 62 * k},{sh - 2} C{a + 96 * k},{sh - 6} {a + 112 * k},{sh + 26} {a + 110 * k},{sh + 52} "
+                               f"C{a + 96 * k},{sh + 58} {a + 82 * k},{sh + 54} {a + 70 * k},{sh + 46} Z",
+                               "url(#bride-dress)", P.ROSE_OUTLINE, P.OUTLINE) +
+                      svg.path(f"M{a + 110 * k},{sh + 52} C{a + 96 * k},{sh + 58} {a + 82 * k},{sh + 54} {a + 70 * k},{sh + 46}",
+                               "none", P.GOLD, 4) for k in (-1, 1))
+    arms = "".join(arm(k) for k in (-1, 1))
     bangles = "".join(svg.ellipse(a + 60 * k, waist + 20 + 4 * i, 5, 13, "none", P.GOLD_DEEP if i % 2 else P.GOLD, 3.5,
                                   f'transform="rotate({-60 * k} {a + 60 * k} {waist + 20 + 4 * i})"')
                       for k in (-1, 1) for i in range(3))
@@ -199,12 +205,14 @@ def figure(axis, top):
                                  f'transform="rotate({rot} {a + dx} {waist + 36})"') for dx, rot in ((-40, 30), (42, -30), (0, 90)))
     return ("".join([
         svg.path(veil, "url(#bride-veil)", P.ROSE_OUTLINE, 2.5),
-        svg.path(veil_border, "none", P.GOLD, 3, 'stroke-dasharray="2 7"'),
+        # a sheer veil: a soft light fold inside its edge and a fine solid gold hem
+        svg.path(veil_border, "none", "#ffffff", 9, 'opacity="0.28"'),
+        svg.path(veil_border, "none", P.GOLD, 2.6),
         svg.path(skirt, "url(#bride-dress)", P.ROSE_OUTLINE, P.OUTLINE),
         svg.path(skirt, "url(#bride-dress-side)"),
         _buttis(a, waist + 30, a, hem - 50, 38, 70, 160, a),
         border, arms,
-        svg.path(blouse, "url(#bride-dress)", P.ROSE_OUTLINE, P.OUTLINE),
+        svg.path(blouse, "url(#bride-dress)", P.ROSE_OUTLINE, P.OUTLINE), sleeves,
         svg.path(f"M{a - 80},{sh + 4} C{a - 60},{sh - 14} {a - 30},{sh - 10} {a},{sh + 18} C{a + 30},{sh - 10} "
                  f"{a + 60},{sh - 14} {a + 80},{sh + 4}", "none", P.GOLD, 4),
         belt, head(a, hy, s), necklace, bangles, leaves, bouquet,
