@@ -78,19 +78,33 @@ def room():
 
 
 def panel():
-    """A tall rose board with a gold rim and a scalloped inner edge; symmetric, so it reads the same mirrored."""
+    """A tall rose board in a gold rim: a scalloped rose frame round a cream field with faint henna motifs, gold
+    filigree at the corners and a crest at the top and bottom; symmetric, so it reads the same mirrored."""
     ids = {k: svg.uid(k) for k in ("body", "rim", "sh", "inner")}
-    defs = (svg.linear(ids["body"], [(0, "#ffe1ea"), (0.5, "#fff4f6"), (1, "#f7b9cc")], 0, 0, 1, 0) +
+    defs = (svg.linear(ids["body"], [(0, "#f7a9c0"), (0.5, "#ffd3e0"), (1, "#f394b3")], 0, 0, 1, 0) +
             svg.linear(ids["rim"], [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DEEP)], 0, 0, 1, 1) +
-            svg.linear(ids["inner"], [(0, "#fffaf4"), (1, "#ffeef3")]) +
+            svg.linear(ids["inner"], [(0, "#fffaf4"), (0.5, "#fff1f5"), (1, "#ffe6ee")]) +
             svg.soft_shadow(ids["sh"], blur=4, dy=3, opacity=0.3))
     w, h = PANEL_W, PANEL_H
+    motifs = "".join(f'<g opacity="0.16">{henna(x, y, 22, P.ROSE_DEEP, P.ROSE_DEEP)}</g>'
+                     for y in range(80, h - 60, 92) for x in ((w / 2,) if (y // 92) % 2 else (w / 2 - 48, w / 2 + 48)))
+    scallops = "".join(svg.circle(x, 20, 6, P.ROSE, P.ROSE_OUTLINE, 1.5) + svg.circle(x, h - 22, 6, P.ROSE, P.ROSE_OUTLINE, 1.5)
+                       for x in range(34, w - 24, 19))
+    sides = "".join(svg.circle(x, y, 2.6, P.GOLD, P.GOLD_OUTLINE, 0.8) for y in range(50, h - 40, 22) for x in (21, w - 21))
+    corners = "".join(
+        svg.path(f"M{cx},{cy + 30 * dy} Q{cx},{cy} {cx + 30 * dx},{cy} M{cx + 8 * dx},{cy + 22 * dy} "
+                 f"Q{cx + 8 * dx},{cy + 8 * dy} {cx + 22 * dx},{cy + 8 * dy}", "none", P.GOLD_DEEP, 3) +
+        svg.circle(cx + 6 * dx, cy + 6 * dy, 4, P.MAGENTA, P.GOLD_OUTLINE, 1.2)
+        for cx, dx in ((32, 1), (w - 32, -1)) for cy, dy in ((34, 1), (h - 36, -1)))
+    crest = "".join(svg.path(f"M{w / 2 - 26},{y} Q{w / 2},{y + 18 * d} {w / 2 + 26},{y}", "none", P.GOLD_DEEP, 3) +
+                    svg.circle(w / 2, y + 4 * d, 6, P.MAGENTA, P.GOLD_OUTLINE, 1.5)
+                    for y, d in ((32, 1), (h - 34, -1)))
     body = (f'<g filter="url(#{ids["sh"]})">' +
             svg.rrect(6, 6, w - 12, h - 14, 34, f'url(#{ids["rim"]})', P.GOLD_OUTLINE, P.OUTLINE) + "</g>" +
-            svg.rrect(16, 16, w - 32, h - 34, 26, f'url(#{ids["body"]})', P.ROSE_OUTLINE, 2.5) +
-            svg.rrect(24, 24, w - 48, h - 50, 20, f'url(#{ids["inner"]})', P.ROSE, 2, 'stroke-dasharray="4 6"') +
-            "".join(svg.circle(x, 11, 3, P.MAGENTA) for x in range(40, w - 30, 28)) +
-            "".join(svg.circle(x, h - 12, 3, P.MAGENTA) for x in range(40, w - 30, 28)))
+            svg.rrect(14, 14, w - 28, h - 30, 28, f'url(#{ids["body"]})', P.ROSE_OUTLINE, 2.5) + scallops +
+            svg.rrect(28, 30, w - 56, h - 62, 20, f'url(#{ids["inner"]})', P.ROSE_OUTLINE, 2) + motifs +
+            svg.rrect(34, 36, w - 68, h - 74, 16, "none", P.GOLD, 2, 'stroke-dasharray="1 7" opacity="0.9"') +
+            sides + corners + crest)
     return body, defs
 
 
