@@ -161,7 +161,7 @@ TOES = [
     digit(400, 812, 70, 52, 46, 6, 0),
     digit(448, 752, 62, 48, 42, 10, 0),
 ]
-TOE_NAIL_T = (0.75, 0.73, 0.7, 0.7, 0.66)
+TOE_NAIL_T = (0.84, 0.83, 0.81, 0.81, 0.78)   # nails at the toe tips, not mid-toe
 NAIL_POS = [(184.64, 916.28), (277.04, 898.61), (339.38, 861.63), (402.16, 828.36), (455.5, 770.25)]
 NAIL_DIRT_POS = [(192.32, 961.66), (282.78, 933.84), (344.01, 894.68), (402.59, 860.39), (452.64, 791.58)]
 
@@ -193,8 +193,14 @@ def leg_details():
     shade = "".join(svg.path(smooth(seg), "none", P.SKIN_SHADE, 3.5, 'opacity="0.3"') for seg in (
         [(196, 380), (230, 440), (250, 520)], [(470, 390), (452, 450), (440, 520)],
         [(240, 700), (320, 690), (420, 660)]))
-    beds = "".join(nail(spec, t, 0.6, 0.52, P.SKIN_SHADE) for spec, t in zip(TOES, TOE_NAIL_T))
-    return shade + lines + f'<g opacity="0.35">{beds}</g>'
+    beds = "".join(nail(spec, t, 0.66, 0.4, P.SKIN_SHADE) for spec, t in zip(TOES, TOE_NAIL_T))
+    # the ankle: the two bones either side and the fold where the foot bends up into the shin
+    ankle = (svg.path(smooth([(206, 292), (228, 308), (230, 336), (212, 352)]), "none", P.SKIN_SHADE, 3.5, 'opacity="0.5"') +
+             svg.path(smooth([(464, 282), (444, 296), (442, 324), (458, 338)]), "none", P.SKIN_SHADE, 3.5, 'opacity="0.5"') +
+             svg.ellipse(*cv(216, 322), 12, 20, "#fff3ea", extra='opacity="0.35" filter="url(#hc-soft)"') +
+             svg.ellipse(*cv(454, 312), 11, 18, "#fff3ea", extra='opacity="0.35" filter="url(#hc-soft)"') +
+             svg.path(smooth([(250, 400), (330, 414), (420, 404)]), "none", P.SKIN_SHADE, 3, 'opacity="0.35"'))
+    return shade + ankle + lines + f'<g opacity="0.35">{beds}</g>'
 
 
 # --- drawing a limb -----------------------------------------------------------------------------------------------
@@ -216,8 +222,8 @@ def limb(parts, details, sheen=True):
     clip_id = svg.uid("hc-clip")
     clip = f'<clipPath id="{clip_id}">' + "".join(f'<path d="{d}"/>' for d in parts) + "</clipPath>"
     # a darker rim inside the outline gives the limb its roundness
-    rim = (f'<g clip-path="url(#{clip_id})" opacity="0.5">' +
-           "".join(svg.path(d, "none", P.SKIN_SHADE, 26, 'filter="url(#hc-soft)"') for d in parts) + "</g>")
+    rim = (f'<g clip-path="url(#{clip_id})" opacity="0.32">' +
+           "".join(svg.path(d, "none", P.SKIN_SHADE, 18, 'filter="url(#hc-soft)"') for d in parts) + "</g>")
     shine = ""
     if sheen:
         shine = (f'<g clip-path="url(#{clip_id})">' +
@@ -292,7 +298,8 @@ def foam(name, title, centre, size, parts, area, seed, below=None):
     defs = (cover_mask("foam-cover", parts, below) +
             svg.radial("foam-bubble", [(0, "#ffffff", 0.9), (0.75, "#eef5ff", 0.85), (1, "#cfe0f2", 0.95)], cx=0.4, cy=0.35) +
             svg.linear("foam-base", [(0, "#ffffff"), (1, "#e6eef8")]))
-    base = "".join(f'<path d="{d}" fill="url(#foam-base)" opacity="0.9"/>' for d in parts)
+    # the milky layer lets the skin show through, so the bubbles read as foam on a hand, not as a glove
+    base = "".join(f'<path d="{d}" fill="url(#foam-base)" opacity="0.5"/>' for d in parts)
     body = f'<g mask="url(#foam-cover)">{base}{"".join(bubbles)}</g>'
     return crop(name, centre[0], centre[1], size[0], size[1], title, body, defs)
 
@@ -322,7 +329,7 @@ def fruit_mask(name, title, centre, size, parts, area, seed, below=None):
 
 def toe_nail(i):
     spec, t = TOES[i], TOE_NAIL_T[i]
-    body = nail(spec, t, 0.64, 0.56) + f'<g opacity="0.7">{nail(spec, t + 0.05, 0.3, 0.14, "#ffffff", None)}</g>'
+    body = nail(spec, t, 0.7, 0.42) + f'<g opacity="0.7">{nail(spec, t + 0.03, 0.34, 0.1, "#ffffff", None)}</g>'
     return crop(f"LS_NailDown{i + 1}.png", *NAIL_POS[i], 90, 150, f"Toe nail {i + 1}: a pale pink nail on its toe",
                 body, skin_defs())
 

@@ -13,7 +13,7 @@ from shared.ornaments import henna
 X0, Y0, X1, Y1 = svg.X0, svg.Y0, svg.X1, svg.Y1
 W, H = svg.FRAME_W, svg.FRAME_H
 TABLE = 820    # top of the cloth, frame units from the top (the trays' panel hangs over it)
-DRAPE = 26     # lower edge of the pleated drape
+DRAPE = -4     # lower edge of the pleated drape: its scallops end above the filing bar (y 27..75 from the top)
 
 
 def drape(ids):
@@ -28,9 +28,9 @@ def drape(ids):
     return "".join(out)
 
 
-def toran(x_from, x_to, y, sag):
-    """A marigold garland hung in swags between x_from and x_to, with mango leaves at the joins."""
-    out, n = [], 3
+def toran(x_from, x_to, y, sag, n):
+    """A marigold garland hung in n swags between x_from and x_to, with mango leaves at the joins."""
+    out = []
     step = (x_to - x_from) / n
     for k in range(n):
         a = x_from + k * step
@@ -101,7 +101,9 @@ def backdrop():
     parts.append(lamp(X0 + 50, 40, 60))
     parts.append(lamp(X1 - 50, 40, 60))
     parts.append(drape(ids))
-    parts.append(toran(X0 + 10, X1 - 10, DRAPE + 6, 46))
+    # marigold swags at the sides, where they leave the middle of the top (the filing bar, the buttons' row) clear
+    parts.append(toran(X0 + 10, 150, DRAPE + 6, 40, 2))
+    parts.append(toran(490, X1 - 10, DRAPE + 6, 40, 2))
     parts.append(cloth(ids, rng))
     return "".join(parts), defs
 
