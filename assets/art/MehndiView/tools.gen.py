@@ -8,6 +8,7 @@ left corner, so the picture is large and mostly empty; the lemon is its own hit 
 import sys
 
 from shared import palette as P
+from shared import shower
 from shared import svg
 
 CONE_GREEN, CONE_GREEN_DEEP = "#4f6b22", "#2f3d14"
@@ -37,21 +38,6 @@ def lemon(cx, cy, r, ids):
             svg.ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.2, r * 0.1, "#ffffff", extra='opacity="0.7" transform="rotate(-35 %g %g)"' % (cx, cy)))
 
 
-def shower(hx, hy, scale, ids):
-    """A chrome hand shower whose head faces up and to the left, with its handle running down to the left."""
-    handle = f"M{hx - 20 * scale:.1f},{hy + 20 * scale:.1f} L{hx - 160 * scale:.1f},{hy + 200 * scale:.1f}"
-    hose = (f"M{hx - 160 * scale:.1f},{hy + 200 * scale:.1f} C{hx - 220 * scale:.1f},{hy + 290 * scale:.1f} "
-            f"{hx - 330 * scale:.1f},{hy + 300 * scale:.1f} {hx - 420 * scale:.1f},{hy + 420 * scale:.1f}")
-    head_r = 34 * scale
-    return (svg.path(hose, "none", "#7c8794", 16 * scale) + svg.path(hose, "none", f'url(#{ids["chrome"]})', 10 * scale) +
-            svg.path(handle, "none", "#5d6673", 30 * scale) + svg.path(handle, "none", f'url(#{ids["chrome"]})', 24 * scale) +
-            f'<g transform="rotate(-45 {hx} {hy})">' +
-            svg.ellipse(hx, hy, head_r * 1.1, head_r, f'url(#{ids["chrome"]})', "#5d6673", P.OUTLINE) +
-            svg.ellipse(hx - head_r * 0.15, hy, head_r * 0.8, head_r * 0.72, P.TEAL_LIGHT, P.TEAL_OUTLINE, 2) +
-            "".join(svg.circle(hx - head_r * 0.15 + dx * head_r * 0.3, hy + dy * head_r * 0.3, 2.5 * scale, P.TEAL_OUTLINE)
-                    for dx in (-1, 0, 1) for dy in (-1, 0, 1)) + "</g>")
-
-
 def defs():
     ids = {k: svg.uid(k) for k in ("paper", "gold", "rind", "pulp", "chrome", "tray", "sh")}
     text = (svg.linear(ids["paper"], [(0, "#fbe3c4"), (1, "#e4b88b")]) +
@@ -78,12 +64,14 @@ def pictures():
                                           cone(25, 25, 300, 60, ids), d)
     yield "Mehndi_tool2.png", svg.document(150, 130, "Lemon half on a cream dish", tray(ids, lemon(75, 66, 42, ids)), d)
     yield "Mehndi_Use2.png", svg.document(110, 110, "Lemon half, cut face up", lemon(55, 55, 50, ids), d)
-    yield "Mehndi_tool3.png", svg.document(150, 130, "Hand shower lying on a cream dish",
-                                           tray(ids, f'<svg x="0" y="0" width="150" height="130" viewBox="0 0 150 130"><g transform="translate(20,-6)">{shower(100, 40, 0.3, ids)}</g></svg>'), d)
-    yield "Mehndi_Use3.png", svg.document(560, 700, "Hand shower held for rinsing: head at the upper right, spraying up "
-                                          "to the left, handle and hose running down to the lower left",
-                                          shower(462, 66, 1.35, ids), d)
-
+    # the rinse uses the spa's hand shower, scaled into this picture so its spray leaves at the same 87 % / 95 %
+    sids, sdefs = shower.defs()
+    yield "Mehndi_tool3.png", svg.document(150, 130, "Hand shower, the spa's, lying on a cream dish",
+                                           tray(ids, f'<g transform="translate(6,30) scale(0.76)">{shower.lying(sids)}</g>'), d + sdefs)
+    k = 560 / shower.HAND_W
+    yield "Mehndi_Use3.png", svg.document(560, 700, "Hand shower held for rinsing, the spa's: chrome head at the upper "
+                                          "right facing up-left, turquoise grip, the hose running down to the lower left",
+                                          f'<g transform="scale({k:.4f})">{shower.held(sids)}</g>', d + sdefs)
 
 if __name__ == "__main__":
     for name, text in pictures():
