@@ -1,8 +1,8 @@
 """Level screen: ten level cards, each showing its activity and number, and the lock that covers a closed one.
 
 A card is 550 x 780 units, filling a 640 x 870 page with a margin. The lock has the card's outline; the game tints
-it black at opacity 150, so only its alpha shows: an even veil with a darker padlock between the number badge and
-the get-free sign, which sits at (275, 444) from the lock's lower left corner (y 280..392 from the top here).
+it black at opacity 150, so only its alpha shows: a light even veil with a darker padlock below the get-free sign,
+which sits at (275, 444) from the lock's lower left corner (y 280..392 from the top here), so the sign never hides it.
 """
 import math
 import sys
@@ -159,11 +159,11 @@ def card(number, label, colours, kind):
 # The lock's veil and padlock. Only the alpha counts (the game tints the lock black at opacity 150), so the padlock
 # is drawn fully opaque over a thinner veil and reads darker than the rest of the card; a narrow rim around it where
 # the veil is thinnest keeps its outline clear over the card's busy middle.
-VEIL_OPACITY = 0.65
+VEIL_OPACITY = 0.42   # light enough that the card under it still reads, not a murky grey
 RIM = (5, "#404040")                       # rim width around the padlock, and its mask grey (a quarter of the veil)
-PADLOCK_BODY = (200, 202, 150, 66, 16)     # x, y, width, height, corner radius: between the number and the sign
-SHACKLE = (275, 202, 30, 18)               # centre x, centre y, radius, thickness
-KEYHOLE = "M270,232 A10,10 0 1 1 280,232 L284,254 L266,254 Z"  # one contour, so the even-odd rule cuts it cleanly
+PADLOCK_BODY = (200, 478, 150, 74, 18)     # x, y, width, height, corner radius: below the get-free sign, in sight
+SHACKLE = (275, 478, 34, 20)               # centre x, centre y, radius, thickness
+KEYHOLE = "M269,510 A11,11 0 1 1 281,510 L286,536 L264,536 Z"  # one contour, so the even-odd rule cuts it cleanly
 
 
 def padlock_paths():
@@ -197,7 +197,7 @@ def lock():
     edge = P.OUTLINE / 2
     veil = svg.rrect(10 - edge, 8 - edge, W - 20 + 2 * edge, H - 26 + 2 * edge, 44 + edge, "#000000",
                      extra=f'opacity="{VEIL_OPACITY:g}" mask="url(#{mid})"')
-    shows = "Lock veil over a closed level card: the card's rounded shape with a darker padlock above the get-free sign"
+    shows = "Lock veil over a closed level card: the card's rounded shape with a darker padlock below the get-free sign"
     return W, H, shows, veil + padlock(), veil_mask(mid)
 
 
