@@ -34,7 +34,11 @@ eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file) {
 }
 
 void ShowFrameAndGaps(eng::Sprite* background) {
-  const eng::Size picture = background->getContentSize();
+  // The whole picture (a background is a file of its own, never an atlas frame), not the
+  // sprite's current size: a second call, or one after a picture change that failed, must
+  // give the same window.
+  const auto& texture = background->getTexture();
+  const eng::Size picture = texture ? texture->contentSize() : background->getContentSize();
   const float marginX = (picture.width - designSize.width) / 2;
   const float marginY = (picture.height - designSize.height) / 2;
   background->setTextureRect(eng::Rect(marginX - iGapX, marginY - iGapY,

@@ -40,7 +40,9 @@ TEST_F(MissingLookContent, AMissingBackdropIsNamedAndTheCycleGoesOn) {
   EXPECT_EQ(photo()->backdropShown(), 3);
   EXPECT_EQ(photo()->backgroundNode()->getTexture(),  // it keeps what it showed
             eng::director().getTextureCache().getFrame("PSBG2.jpg").texture);
-  EXPECT_FLOAT_EQ(photo()->backgroundNode()->getTextureRect().origin.y, -iGapY);
+  const eng::Size kept = eng::director().getTextureCache().getFrame("PSBG2.jpg").originalSize;
+  EXPECT_FLOAT_EQ(photo()->backgroundNode()->getTextureRect().origin.y,
+                  (kept.height - 1136) / 2 - iGapY);
   tapNode(photo()->backdropNode());
   driver().wait(0.45);
   EXPECT_EQ(photo()->backdropShown(), 4);

@@ -184,12 +184,14 @@ TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext
   ASSERT_EQ(picture.height, 1136);
   // Where the share button and the overlay's buttons sit, the picture shows the background.
   const eng::Image room = ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/Makeup/MVBG.jpg");
+  // The room is drawn past the design frame (2 pixels a unit), centred on it.
+  const int marginX = (room.width - 2 * 640) / 2, marginY = (room.height - 2 * 1136) / 2;
   for (const eng::Node* button : {static_cast<const eng::Node*>(makeup()->shareButton()),
                                   static_cast<const eng::Node*>(makeup()->hints()->menuButton()),
                                   static_cast<const eng::Node*>(makeup()->hints()->nextButton())}) {
     const eng::Vec2 at = probe::WorldCentre(button);
     const eng::Color4B got = picture.at(int(at.x), int(1136 - at.y));
-    const eng::Color4B want = room.at(int(at.x * 2), int((1136 - at.y) * 2));
+    const eng::Color4B want = room.at(marginX + int(at.x * 2), marginY + int((1136 - at.y) * 2));
     EXPECT_NEAR(got.r, want.r, 24);
     EXPECT_NEAR(got.g, want.g, 24);
     EXPECT_NEAR(got.b, want.b, 24);

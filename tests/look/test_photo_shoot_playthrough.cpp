@@ -22,26 +22,39 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override { openPhotoShoot(GetParam().width, GetParam().height); }
   eng::Sprite* background() const { return photo()->backgroundNode(); }
-  // The backdrop reaches iGapY past the top and bottom of its picture.
+  // The backdrop is drawn past the design frame, centred on it, and shows the frame and the gaps:
+  // a tall window sees iGapY more of its own scenery above and below, never stretched edge rows.
+  static eng::Size pictureSize(int n) {
+    const std::string name = "PSBG" + std::to_string(n) + ".jpg";
+    return eng::director().getTextureCache().getFrame(name).originalSize;
+  }
   void expectTallBackdrop(int n) {
     SCOPED_TRACE("backdrop " + std::to_string(n));
     EXPECT_EQ(photo()->backdropShown(), n);
     const std::string name = "PSBG" + std::to_string(n) + ".jpg";
     EXPECT_EQ(background()->getTexture(), eng::director().getTextureCache().getFrame(name).texture);
+    const eng::Size picture = pictureSize(n);
+    const float marginX = (picture.width - 640) / 2, marginY = (picture.height - 1136) / 2;
+    EXPECT_GE(marginY, iGapY);  // the scenery itself fills the gap
     const eng::Rect rect = background()->getTextureRect();
-    EXPECT_FLOAT_EQ(rect.origin.y, -iGapY);
+    EXPECT_FLOAT_EQ(rect.origin.x, marginX - iGapX);
+    EXPECT_FLOAT_EQ(rect.origin.y, marginY - iGapY);
     EXPECT_FLOAT_EQ(rect.size.height, 1136 + 2 * iGapY);
-    EXPECT_FLOAT_EQ(rect.size.width, 640);
+    EXPECT_FLOAT_EQ(rect.size.width, 640 + 2 * iGapX);
   }
-  // The window's top and bottom rows show backdrop n's own edge rows.
+  // The window's top and bottom rows show the backdrop's rows at the gap's distance past the frame.
   void expectWindowCovered(int n) {
     const eng::Image screen = eng::director().screenshot();
     const eng::Image picture = ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/PhotoShoot/PSBG" +
                                                std::to_string(n) + ".jpg");
     ASSERT_FALSE(picture.empty());
-    EXPECT_LT(ColourGap(screen.at(screen.width / 2, 1), picture.at(picture.width / 2, 0)), 12);
-    EXPECT_LT(ColourGap(screen.at(screen.width - 3, screen.height - 2),
-                        picture.at(picture.width - 3, picture.height - 1)),
+    const eng::Size units = pictureSize(n);
+    const float scale = picture.width / units.width;  // pixels per design unit in the file
+    const int top = int((units.height - 1136) / 2 - iGapY) * scale;
+    const int bottom = int(((units.height + 1136) / 2 + iGapY) * scale) - 1;
+    const int right = int(((units.width + 640) / 2 + iGapX) * scale) - 3;
+    EXPECT_LT(ColourGap(screen.at(screen.width / 2, 1), picture.at(picture.width / 2, top)), 12);
+    EXPECT_LT(ColourGap(screen.at(screen.width - 3, screen.height - 2), picture.at(right, bottom)),
               12);
   }
 };

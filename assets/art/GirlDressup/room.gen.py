@@ -83,11 +83,12 @@ def panel():
     ids = {k: svg.uid(k) for k in ("body", "rim", "sh", "inner")}
     defs = (svg.linear(ids["body"], [(0, "#f7a9c0"), (0.5, "#ffd3e0"), (1, "#f394b3")], 0, 0, 1, 0) +
             svg.linear(ids["rim"], [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DEEP)], 0, 0, 1, 1) +
-            svg.linear(ids["inner"], [(0, "#fffaf4"), (0.5, "#fff1f5"), (1, "#ffe6ee")]) +
+            svg.linear(ids["inner"], [(0, "#fffcf2"), (0.5, "#fff8ea"), (1, "#fff0e6")]) +
             svg.soft_shadow(ids["sh"], blur=4, dy=3, opacity=0.3))
     w, h = PANEL_W, PANEL_H
-    motifs = "".join(f'<g opacity="0.16">{henna(x, y, 22, P.ROSE_DEEP, P.ROSE_DEEP)}</g>'
-                     for y in range(80, h - 60, 92) for x in ((w / 2,) if (y // 92) % 2 else (w / 2 - 48, w / 2 + 48)))
+    # faint motifs along the field's sides; its middle stays a clear ivory, unlike the rose wall behind
+    motifs = "".join(f'<g opacity="0.16">{henna(x, y, 18, P.ROSE_DEEP, P.ROSE_DEEP)}</g>'
+                     for y in range(80, h - 60, 92) for x in (w / 2 - 56, w / 2 + 56))
     scallops = "".join(svg.circle(x, 20, 6, P.ROSE, P.ROSE_OUTLINE, 1.5) + svg.circle(x, h - 22, 6, P.ROSE, P.ROSE_OUTLINE, 1.5)
                        for x in range(34, w - 24, 19))
     sides = "".join(svg.circle(x, y, 2.6, P.GOLD, P.GOLD_OUTLINE, 0.8) for y in range(50, h - 40, 22) for x in (21, w - 21))
