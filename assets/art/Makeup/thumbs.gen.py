@@ -130,8 +130,8 @@ def background():
                                                                                           extra='opacity="0.3"') +
                     svg.path(f"M{x - 14},214 Q{x},236 {x + 14},214 Z", P.GOLD, P.GOLD_OUTLINE, 2)
                     for x in (-60, 40, 600, 700))
-    jasmine = "".join(svg.circle(x, y, 5, P.IVORY, "#d8c3a8", 1) for x in range(x0 + 40, x1, 120)
-                      for y in range(-130, -20, 14))
+    jasmine = "".join(svg.circle(x, y, 6.5, P.IVORY if (y // 15) % 3 else P.ROSE, "#d8a8b3", 1.2)
+                      for x in range(x0 + 40, x1, 120) for y in range(-140, -10, 15))
     body = (svg.rrect(x0, y0, x1 - x0, 900 - y0, 0, "url(#mvbg-wall)") +
             "".join(svg.path(f"M{x},90 L{x},900", "none", "#f7cbd9", 12, 'opacity="0.5"') for x in range(x0 + 30, x1, 80)) +
             mirror + lamps + svg.rrect(x0, 900, x1 - x0, y1 - 900, 0, "url(#mvbg-floor)") +

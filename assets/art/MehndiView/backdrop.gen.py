@@ -1,5 +1,5 @@
 """The soft backdrop behind the bride's hand or leg in the cleaning, mehndi and decoration screens: a peach wall
-with faint henna motifs under a rose pleated drape, a marigold toran and two brass lamps, and the magenta velvet
+with faint henna motifs and a great gold-lined arch under a rose pleated drape, marigold swags and brass lamps, and the magenta velvet
 cloth the limbs rest on. Drawn past the design frame (svg.backdrop_document) so tall phones see more drape above
 and more cloth below, and tablets more wall at the sides."""
 import math
@@ -61,6 +61,22 @@ def lamp(x, top, chain):
     return "".join(out)
 
 
+def mehrab():
+    """A great arch painted on the wall behind the limbs, gold-lined with a dotted inner line, bells hanging from its
+    crest and a henna flower at its top: what a tall phone sees above the jewellery screen's hands."""
+    outer = "M40,820 L40,330 C40,190 170,150 320,96 C470,150 600,190 600,330 L600,820"
+    inner = "M66,820 L66,338 C66,214 184,178 320,126 C456,178 574,214 574,338 L574,820"
+    bells = "".join(svg.path(f"M{x},{y} l0,{22 + k * 6}", "none", P.GOLD_DEEP, 2) +
+                    svg.path(f"M{x - 7},{y + 30 + k * 6} Q{x},{y + 16 + k * 6} {x + 7},{y + 30 + k * 6} Z", P.GOLD,
+                             P.GOLD_OUTLINE, 1.5)
+                    for k, (x, y) in enumerate(((250, 124), (285, 110), (320, 104), (355, 110), (390, 124)))
+                    for k in [abs(k - 2)])
+    return (svg.path(outer + " Z", "#fff6f0", extra='opacity="0.55"') +
+            svg.path(outer, "none", P.GOLD, 6, 'opacity="0.75"') +
+            svg.path(inner, "none", P.ROSE, 3, 'stroke-dasharray="2 10" opacity="0.7"') +
+            f'<g opacity="0.5">{henna(320, 176, 30, P.ROSE_DEEP, P.ROSE_DEEP)}</g>' + bells)
+
+
 def cloth(ids, rng):
     """The velvet cloth the hand or leg rests on, with a gold border and tassels, down past the frame."""
     out = [svg.rrect(X0, TABLE, X1 - X0, Y1 - TABLE, 0, f'url(#{ids["cloth"]})'),
@@ -96,6 +112,7 @@ def backdrop():
     for _ in range(30):
         x, y = rng.uniform(X0 + 10, X1 - 10), rng.uniform(90, TABLE - 40)
         parts.append(svg.circle(x, y, rng.uniform(1.5, 3), "#ffffff", extra='opacity="0.8"'))
+    parts.append(mehrab())
     parts.append(lamp(60, 40, 170))
     parts.append(lamp(580, 40, 170))
     parts.append(lamp(X0 + 50, 40, 60))
