@@ -42,11 +42,11 @@ def mandap():
     # drapes swagged between the pillars
     p.append(svg.path("M0,60 H640 V150 Q480,330 320,220 Q160,330 0,150 Z", f'url(#{ids["drape"]})', "#6e0a1c", 3))
     for k in (-1, 1):
-        x0 = 0 if k == 1 else W
-        p.append(svg.path(f"M{x0},60 L{x0 + k * 110},60 C{x0 + k * 90},400 {x0 + k * 40},700 {x0 + k * 70},960 L{x0},960 Z",
+        x0, edge = (0, X0) if k == 1 else (W, X1)   # the drapes run on to a tablet's window edges
+        p.append(svg.path(f"M{edge},60 L{x0 + k * 110},60 C{x0 + k * 90},400 {x0 + k * 40},700 {x0 + k * 70},960 L{edge},960 Z",
                           f'url(#{ids["drape"]})', "#6e0a1c", 3))
     # marigold strings hanging from the top
-    for n, x in enumerate(range(40, W, 44)):
+    for n, x in enumerate(range(40 - 44 * 3, X1, 44)):
         length = 260 + 90 * math.sin(n * 0.9) ** 2
         for y in range(70, int(length), 20):
             colour, deep = (("#ffb000", "#d97800"), ("#ff7a00", "#c24e00"))[(y // 20 + n) % 2]
@@ -79,7 +79,7 @@ def palace():
     arches = ""
     for cx in (90, 320, 550):
         arches += (f"M{cx - 90},900 L{cx - 90},420 Q{cx - 90},300 {cx},250 Q{cx + 90},300 {cx + 90},420 L{cx + 90},900 Z")
-    wall = f'<path d="M0,60 H{W} V900 H0 Z {arches}" fill="url(#{ids["wall"]})" fill-rule="evenodd" stroke="#a0674a" stroke-width="3"/>'
+    wall = f'<path d="M{X0},60 H{X1} V900 H{X0} Z {arches}" fill="url(#{ids["wall"]})" fill-rule="evenodd" stroke="#a0674a" stroke-width="3"/>'
     p.append(wall)
     for cx in (90, 320, 550):
         p.append(svg.path(f"M{cx - 90},420 Q{cx - 90},300 {cx},250 Q{cx + 90},300 {cx + 90},420", "none", P.GOLD, 7))
@@ -158,7 +158,7 @@ def flower_wall():
     colours = [("#ff7aa2", "#c2255c"), ("#ffffff", "#e8a0b8"), ("#ffb3cc", "#d6246e"), ("#f783ac", "#a3174f"),
                ("#ffe1ec", "#e8577e")]
     for y in range(70, 930, 34):
-        for x in range(-10, W + 20, 36):
+        for x in range(X0 - 10, X1 + 20, 36):
             fill, deep = rng.choice(colours)
             cx, cy = x + rng.uniform(-6, 6) + (18 if (y // 34) % 2 else 0), y + rng.uniform(-5, 5)
             r = rng.uniform(19, 24)
