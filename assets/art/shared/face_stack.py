@@ -22,7 +22,7 @@ POSITIONS = {
 
 # Picture size of each layer (design units); every item of a category has its category's size.
 SIZES = {
-    "base": (650, 1044), "eyewhite": (300, 110),
+    "base": (880, 1044), "eyewhite": (300, 110),   # the base reaches a 4:3 tablet's window edges
     1: (800, 1112), 2: (300, 110), 3: (400, 150), 4: (400, 160), 5: (460, 200), 6: (160, 100),
     7: (640, 420), 8: (160, 220), 9: (600, 420), 10: (460, 340), 11: (320, 290),
 }
