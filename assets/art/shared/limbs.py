@@ -91,19 +91,32 @@ ANKLE_BONES = ("M-38,192 C-46,202 -46,222 -38,232", "M42,180 C50,190 50,210 42,2
 
 
 def toenail(spec):
-    """A small rosy nail near the tip of a toe, turned along it."""
-    x, y, dx, dy, w = finger_axis(*spec, 0.8)
+    """A toe's nail at its tip: wider than long, squared off at the free edge, a cuticle curve at its base, turned
+    along the toe (round nails in the middle of the toes read as a hand's fingertips)."""
+    x, y, dx, dy, w = finger_axis(*spec, 0.86)
     turn = math.degrees(math.atan2(dx, -dy))
-    return svg.ellipse(x, y, w * 0.32, w * 0.36, "#f8c8c8", P.SKIN_OUTLINE, 1.5,
-                       f'transform="rotate({turn:.1f} {x:.1f} {y:.1f})"')
+    hw, hh = w * 0.36, w * 0.3
+    nail = (f"M{x - hw:.1f},{y + hh:.1f} C{x - hw:.1f},{y - hh * 0.6:.1f} {x - hw * 0.7:.1f},{y - hh:.1f} {x:.1f},{y - hh:.1f} "
+            f"C{x + hw * 0.7:.1f},{y - hh:.1f} {x + hw:.1f},{y - hh * 0.6:.1f} {x + hw:.1f},{y + hh:.1f} "
+            f"Q{x:.1f},{y + hh * 0.55:.1f} {x - hw:.1f},{y + hh:.1f} Z")
+    return (f'<g transform="rotate({turn:.1f} {x:.1f} {y:.1f})">' +
+            svg.path(nail, "#f8c8c8", P.SKIN_OUTLINE, 1.5) +
+            svg.path(f"M{x - hw * 0.5:.1f},{y - hh * 0.35:.1f} Q{x:.1f},{y - hh * 0.6:.1f} {x + hw * 0.4:.1f},{y - hh * 0.4:.1f}",
+                     "none", "#ffffff", 1.6, 'opacity="0.8"') + "</g>")
 
 
 def foot_parts():
     return [finger_path(spec) for spec in TOES] + [web_path(TOES[a], TOES[b], r) for a, b, r in TOE_WEBS] + [FOOT_BODY]
 
 
+# What tells a foot from a hand at a glance: the creases where the toes leave the foot, the rise of the instep and the
+# tendon of the big toe running up it.
+FOOT_LINES = ("M-44,14 C-20,24 20,30 58,40", "M-30,40 C-26,90 -20,130 -14,170", "M30,60 C20,110 14,150 12,180")
+
+
 def foot(fill, extra=""):
-    """The foot and lower leg with toe nails and the soft lines of the ankle bones."""
+    """The foot and lower leg with toe nails, the soft lines of the ankle bones, the toes' creases and the instep."""
     lines = "".join(svg.path(d, "none", P.SKIN_SHADE, 2.5, 'opacity="0.7"') for d in ANKLE_BONES)
+    lines += "".join(svg.path(d, "none", P.SKIN_SHADE, 2.2, 'opacity="0.4"') for d in FOOT_LINES)
     nails = "".join(toenail(spec) for spec in TOES)
     return contour(foot_parts(), fill) + lines + nails + extra
