@@ -158,7 +158,15 @@ def background():
     for k in range(1, 12):
         y = floor_y + k * 34
         parts.append(svg.path(f"M{X0},{y} H{X1}", "none", "#ffffff", 1.5, 'opacity="0.35"'))
-    # a border of marble inlay further down the floor (what a tall phone shows below the rug)
+    # rose petals strewn over the floor and a pair of lit diyas by the rug, then a border of marble inlay further
+    # down (what a tall phone shows below the rug)
+    for _ in range(34):
+        px, py = rng.uniform(X0 + 10, X1 - 10), rng.uniform(1090, Y1 - 20)
+        parts.append(svg.ellipse(px, py, rng.uniform(5, 9), rng.uniform(3, 5), rng.choice((P.ROSE, P.ROSE_DEEP, P.ROSE_LIGHT)),
+                                 extra=f'opacity="0.85" transform="rotate({rng.uniform(0, 180):.0f} {px:.0f} {py:.0f})"'))
+    for dx in (500, 590):
+        parts.append(svg.path(f"M{dx - 22},1108 Q{dx},1130 {dx + 22},1108 Z", P.HENNA, P.HENNA_DEEP, 2.5) +
+                     svg.ellipse(dx, 1094, 7, 13, "#ffd36b", extra='opacity="0.95"') + svg.ellipse(dx, 1097, 3, 6, "#fff6c8"))
     for k in range(-4, 10):
         cx = 40 + k * 80
         parts.append(svg.path(f"M{cx},{H + 40} l24,22 l-24,22 l-24,-22 Z", "#fde3ea", P.GOLD_MID, 2.5))
