@@ -203,18 +203,26 @@ class Style(unittest.TestCase):
         self.assertEqual(thin, {}, f"tools mostly thinner than {MIN_TOOL_WIDTH} units")
 
     def test_no_pure_red_areas(self):
+        """Scans the built PNG files (the atlas pages and whole pictures) and names the picture each pure-red pixel
+        belongs to, through the pages' frame rectangles."""
+        pages = {}
+        for name, frame in self.frames.items():
+            pages.setdefault(frame["atlas"], []).append((name, frame["rect"]))
         red = {}
-        for name, row in self.files.items():
-            if row.get("kind") != "picture" or not name.endswith(".png"):
-                continue
-            w, h, depth, px = read_pam(self.rendered(name))
+        for name in self.files:
+            if not name.endswith(".png") or not os.path.isfile(self.built(name)):
+                continue  # a packed picture: its page is scanned
+            w, h, depth, px = read_pam(self.built(name))
             target = b"\xff\x00\x00\xff" if depth == 4 else b"\xff\x00\x00"
-            count, at = 0, px.find(target)
+            at = px.find(target)
             while at >= 0:
-                count += at % depth == 0
+                if at % depth == 0:
+                    x, y = (at // depth) % w, (at // depth) // w
+                    owner = next((n for n, (rx, ry, rw, rh) in pages.get(name, [])
+                                  if rx <= x < rx + rw and ry <= y < ry + rh), name)
+                    red[owner] = red.get(owner, 0) + 1
                 at = px.find(target, at + 1)
-            if count > PURE_RED_MAX_PIXELS:
-                red[name] = count
+        red = {n: c for n, c in red.items() if c > PURE_RED_MAX_PIXELS}
         self.assertEqual(red, {}, "pictures with pure-red (255, 0, 0) areas (pixels)")
 
     def test_every_hairstyle_stays_inside_the_frame(self):
