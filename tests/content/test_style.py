@@ -101,8 +101,12 @@ def distance_inside(mask, w, h):
 
 def thin_share(path, width_units):
     """Share of a picture's opaque area lying in parts narrower than width_units (an opening by that width)."""
-    w, h, depth, px = read_pam(path)
-    mask = [px[i * depth + depth - 1] > 128 for i in range(w * h)] if depth in (2, 4) else [True] * (w * h)
+    pw, ph, depth, px = read_pam(path)
+    opaque = (lambda i: px[i * depth + depth - 1] > 128) if depth in (2, 4) else (lambda i: True)
+    # one transparent pixel round the picture, so a part touching its edge is not taken for thick
+    w, h = pw + 2, ph + 2
+    mask = [False] * w + [v for y in range(ph) for v in [False] + [opaque(y * pw + x) for x in range(pw)] + [False]] + \
+        [False] * w
     area = sum(mask)
     if not area:
         return 1.0
