@@ -66,6 +66,8 @@ TEST_P(SightedMenus, PlayFoundOnScreenOpensTheLevelScreen) {
 }
 
 TEST_P(SightedMenus, ComparisonSeesAPictureMovedByTwelveUnits) {
+  if (UpdatingReferences())
+    GTEST_SKIP() << "compares a moved frame, which must not become the reference";
   driver().wait(2.5);
   const eng::Image title = CurrentFrame();
   ASSERT_TRUE(MatchesReference(title, reference("01-title")));

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int kReferenceWidth = 108;
 
-bool updating() {
-  const char* flag = std::getenv("WEDDING_UPDATE_REFERENCES");
-  return flag && std::string_view(flag) == "1";
-}
-
 fs::path referencePath(const std::string& name) {
   return fs::path(WEDDING_SOURCE_DIR) / "tests" / "references" / (name + ".png");
 }
@@ -64,6 +59,11 @@ eng::Image differencePicture(const eng::Image& a, const eng::Image& b, int chann
 
 }  // namespace
 
+bool UpdatingReferences() {
+  const char* flag = std::getenv("WEDDING_UPDATE_REFERENCES");
+  return flag && std::string_view(flag) == "1";
+}
+
 eng::Image CurrentFrame() {
   return eng::director().screenshot();
 }
@@ -98,7 +98,7 @@ eng::Image Shrink(const eng::Image& frame, int block) {
   if (frame.empty()) return ::testing::AssertionFailure() << name << ": no frame to compare";
   const eng::Image shrunk = opaque(Shrink(frame, ReferenceBlock(frame.width)));
   const fs::path path = referencePath(name);
-  if (updating()) {
+  if (UpdatingReferences()) {
     if (!save(shrunk, path)) return ::testing::AssertionFailure() << "cannot write " << path;
     return ::testing::AssertionSuccess();
   }

@@ -36,6 +36,10 @@ eng::Image Shrink(const eng::Image& frame, int block);
 ::testing::AssertionResult MatchesReference(const eng::Image& frame, const std::string& name,
                                             FrameTolerance tolerance = {});
 
+// True when this run writes references instead of comparing (WEDDING_UPDATE_REFERENCES=1): a
+// test that compares a deliberately changed frame skips then, or it would write that frame.
+bool UpdatingReferences();
+
 // The folder part for a window: "1080x2340".
 std::string ShapeName(int width, int height);
 
