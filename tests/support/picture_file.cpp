@@ -21,14 +21,27 @@ eng::Image ReadPictureFile(const std::string& path) {
 }
 
 eng::Image ReadBuiltPicture(const std::string& folder, const std::string& name) {
+  return BuiltPictureReader().read(folder, name);
+}
+
+struct BuiltPictureReader::Index {
+  nlohmann::json frames;
+};
+
+eng::Image BuiltPictureReader::read(const std::string& folder, const std::string& name) {
   const std::string root = WEDDING_ASSET_DIR;
-  const nlohmann::json index =
-      nlohmann::json::parse(readText(root + "/content.json"), nullptr, false);
-  if (index.is_discarded() || !index.contains("frames") || !index["frames"].contains(name))
+  if (!index) {
+    index = std::make_shared<Index>();
+    nlohmann::json all = nlohmann::json::parse(readText(root + "/content.json"), nullptr, false);
+    if (!all.is_discarded() && all.contains("frames")) index->frames = std::move(all["frames"]);
+  }
+  if (!index->frames.is_object() || !index->frames.contains(name))
     return ReadPictureFile(root + "/" + folder + "/" + name);
-  const nlohmann::json& f = index["frames"][name];
-  const eng::Image page =
-      ReadPictureFile(root + "/" + folder + "/" + f["atlas"].get<std::string>());
+  const nlohmann::json& f = index->frames[name];
+  const std::string pagePath = root + "/" + folder + "/" + f["atlas"].get<std::string>();
+  auto it = pages.find(pagePath);
+  if (it == pages.end()) it = pages.emplace(pagePath, ReadPictureFile(pagePath)).first;
+  const eng::Image& page = it->second;
   const int x = f["rect"][0], y = f["rect"][1], w = f["rect"][2], h = f["rect"][3];
   eng::Image picture;
   picture.width = f["original"][0];

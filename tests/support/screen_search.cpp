@@ -10,10 +10,7 @@ namespace wedding {
 
 namespace {
 
-struct Sample {
-  int x, y;  // in the template
-  eng::Color4B colour;
-};
+using Sample = PictureSample;
 
 // Up to `most` opaque pixels of the template, spread evenly: enough to tell places apart,
 // few enough to try every place.
@@ -102,21 +99,39 @@ eng::Image Resized(const eng::Image& picture, int width, int height) {
   return out;
 }
 
-PictureMatch FindPicture(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
-                         PixelBox area, double maxScore, float scaleOnScreen, float contentScale) {
-  PictureMatch match;
+PreparedPicture PreparePicture(const eng::Image& picture, float pixelsPerUnit, float scaleOnScreen,
+                               float contentScale, size_t fineSamples, size_t coarseSamples) {
+  PreparedPicture prepared;
   const float factor = pixelsPerUnit * scaleOnScreen / contentScale;
   const int tw = std::max(1, static_cast<int>(std::lround(picture.width * factor)));
   const int th = std::max(1, static_cast<int>(std::lround(picture.height * factor)));
   const eng::Image shown = Resized(picture, tw, th);
+  if (shown.empty()) return prepared;
+  prepared.width = tw;
+  prepared.height = th;
+  prepared.coarse = opaqueSamples(shown, coarseSamples);
+  prepared.fine = opaqueSamples(shown, fineSamples);
+  return prepared;
+}
+
+PictureMatch FindPicture(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
+                         PixelBox area, double maxScore, float scaleOnScreen, float contentScale) {
+  return FindPrepared(frame, PreparePicture(picture, pixelsPerUnit, scaleOnScreen, contentScale),
+                      area, maxScore);
+}
+
+PictureMatch FindPrepared(const eng::Image& frame, const PreparedPicture& picture, PixelBox area,
+                          double maxScore, int coarseStep) {
+  PictureMatch match;
+  const int tw = picture.width, th = picture.height;
   const PixelBox a = clampedArea(frame, area);
-  if (shown.empty() || tw > a.width || th > a.height) return match;
+  if (picture.empty() || tw > a.width || th > a.height) return match;
   // Coarse: every `step` pixels with a few samples; then every pixel around the best place.
-  const int step = std::max(1, std::min(tw, th) / 12);
-  const Place coarse = bestPlace(frame, opaqueSamples(shown, 150), a.x, a.y, a.x + a.width - tw,
-                                 a.y + a.height - th, step);
+  const int step = coarseStep > 0 ? coarseStep : std::max(1, std::min(tw, th) / 12);
+  const Place coarse =
+      bestPlace(frame, picture.coarse, a.x, a.y, a.x + a.width - tw, a.y + a.height - th, step);
   const Place fine =
-      bestPlace(frame, opaqueSamples(shown, 600), std::max(a.x, coarse.left - step),
+      bestPlace(frame, picture.fine, std::max(a.x, coarse.left - step),
                 std::max(a.y, coarse.top - step), std::min(a.x + a.width - tw, coarse.left + step),
                 std::min(a.y + a.height - th, coarse.top + step), 1);
   match.score = fine.score;

@@ -36,6 +36,29 @@ PictureMatch FindPicture(const eng::Image& frame, const eng::Image& picture, flo
                          PixelBox area = {}, double maxScore = 40, float scaleOnScreen = 1.0f,
                          float contentScale = 2.0f);
 
+// A picture made ready to be looked for at one size on screen: resized once and its sample
+// pixels picked once, for a player that looks for the same pictures in many frames.
+struct PictureSample {
+  int x, y;  // in the resized picture
+  eng::Color4B colour;
+};
+struct PreparedPicture {
+  int width = 0, height = 0;          // window pixels it covers
+  std::vector<PictureSample> coarse;  // a few, to try every place
+  std::vector<PictureSample> fine;    // more, around the best place
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+// `coarseSamples` pixels are compared at every coarse place, `fineSamples` around the best one
+// (FindPicture uses 150 and 600).
+PreparedPicture PreparePicture(const eng::Image& picture, float pixelsPerUnit,
+                               float scaleOnScreen = 1.0f, float contentScale = 2.0f,
+                               size_t fineSamples = 600, size_t coarseSamples = 150);
+// FindPicture for a prepared picture: the same search, the same answer. The coarse places are
+// `coarseStep` pixels apart (0: a twelfth of the picture's smaller side, as FindPicture does;
+// thin shapes such as a ring want a finer step).
+PictureMatch FindPrepared(const eng::Image& frame, const PreparedPicture& picture,
+                          PixelBox area = {}, double maxScore = 40, int coarseStep = 0);
+
 // A built picture by file name, as FindPicture wants it (see ReadBuiltPicture).
 eng::Image BuiltPicture(const std::string& folder, const std::string& name);
 
