@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/globals.h"
+#include "engine/director.h"
 #include "support/frame_reference.h"
 #include "support/picture_file.h"
 
@@ -226,15 +228,18 @@ PictureMatch SightedLookTest::bringIntoView(const Row& row, size_t index, eng::I
     const bool later = shown.empty() || last < index;
     const float apart = later ? static_cast<float>(index) - (shown.empty() ? 0.0f : last)
                               : static_cast<float>(first) - index;
-    const float extent = row.across ? width() : height();
-    const float reach = std::clamp(apart * row.pitch * unit(), 0.2f * extent, 0.5f * extent);
-    const float towards = later ? -1.0f : 1.0f;  // later items come in from the far end
-    const float from = 0.5f * extent - towards * reach / 2,
-                to = 0.5f * extent + towards * reach / 2;
+    // The finger stays on the strip: it starts and ends inside the strip's area.
+    const PixelBox area = row.area.empty() ? PixelBox{0, 0, width(), height()} : row.area;
+    const float extent = static_cast<float>(row.across ? area.width : area.height);
+    const float middle = row.across ? area.x + 0.5f * area.width : area.y + 0.5f * area.height;
+    const float reach = std::clamp(apart * row.pitch * unit(), 0.25f * extent, 0.7f * extent);
+    // Later items come in from the right of a row, from the top of a column.
+    const float towards = (later ? -1.0f : 1.0f) * (row.across ? 1.0f : -1.0f);
+    const float from = middle - towards * reach / 2, to = middle + towards * reach / 2;
     if (row.across) {
       swipe({from, row.line}, {to, row.line}, 0.4);
     } else {
-      swipe({row.line, height() - from}, {row.line, height() - to}, 0.4);
+      swipe({row.line, from}, {row.line, to}, 0.4);
     }
     driver().wait(0.6);
     frame = look();
@@ -298,6 +303,10 @@ PixelBox SightedLookTest::designBox(float left, float bottom, float right, float
           static_cast<int>((top - bottom) * unit())};
 }
 
+eng::Image SightedLookTest::closeUp(const eng::Image& frame, PixelBox area) const {
+  return viewOf(frame, area, unit()).image;
+}
+
 void SightedLookTest::touch(eng::Vec2 at) {
   driver().tap(at.x, at.y);
 }
@@ -315,9 +324,9 @@ void SightedLookTest::swipe(eng::Vec2 from, eng::Vec2 to, double seconds) {
   driver().up(to.x, to.y);
 }
 
-size_t SightedLookTest::changedIn(const eng::Image& before, const eng::Image& after,
-                                  PixelBox area) const {
-  return PixelsChanged(before, after, area, 4).size();
+size_t SightedLookTest::changedIn(const eng::Image& before, const eng::Image& after, PixelBox area,
+                                  int step) const {
+  return PixelsChanged(before, after, area, step).size();
 }
 
 int SightedLookTest::levelShown(const eng::Image& frame, PictureMatch* where) {
@@ -334,6 +343,16 @@ int SightedLookTest::levelShown(const eng::Image& frame, PictureMatch* where) {
   }
   if (where) *where = bestMatch;
   return best;
+}
+
+void SightedLookTest::openFromLevelScreen(int unlockLevel, int level, double settle) {
+  eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
+  eng::director().getStore().flush();
+  relaunch();
+  showScene(kLevelScreen);
+  driver().wait(2.5);  // the first visit's sweep is over
+  ASSERT_TRUE(openLevelCard(level));
+  driver().wait(settle);
 }
 
 bool SightedLookTest::openLevelCard(int level) {

@@ -52,7 +52,7 @@ class SightedLookTest : public GameFixture, public ::testing::WithParamInterface
   struct Row {
     std::vector<Look> items;  // in the strip's order
     PixelBox area;
-    bool across = true;  // a row; else a column whose later items stand lower
+    bool across = true;  // a row; else a column whose later items stand higher
     float line = 0;      // y of a row, x of a column (window pixels)
     float pitch = 170;
     double slotScore = 20;  // how far what the items share may be from what shows
@@ -87,12 +87,19 @@ class SightedLookTest : public GameFixture, public ::testing::WithParamInterface
   // A rectangle of the 640 by 1136 frame (y up) as the fitted layer shows it in the window.
   PixelBox designBox(float left, float bottom, float right, float top) const;
 
+  // `area` of the frame as it is, for a reference of a detail.
+  eng::Image closeUp(const eng::Image& frame, PixelBox area) const;
+
   void touch(eng::Vec2 at);  // a tap at window pixels
   // A finger drawn from `from` to `to` (window pixels) over `seconds`, then the page settles.
   void swipe(eng::Vec2 from, eng::Vec2 to, double seconds = 0.3);
-  // Pixels of `area` (sampled every 4th) that differ between two frames.
-  size_t changedIn(const eng::Image& before, const eng::Image& after, PixelBox area) const;
+  // Pixels of `area` (sampled every `step`th) that differ between two frames.
+  size_t changedIn(const eng::Image& before, const eng::Image& after, PixelBox area,
+                   int step = 4) const;
 
+  // A returning player: progress stored up to `unlockLevel`, the game started again, the level
+  // screen shown and the card of `level` tapped; waits `settle` seconds in the activity.
+  void openFromLevelScreen(int unlockLevel, int level, double settle);
   // The level screen: the card of level `level` brought onto the screen by swiping the page view,
   // found and tapped. Returns false (the frame written) when it cannot be reached.
   bool openLevelCard(int level);

@@ -25,17 +25,6 @@ class SightedMakeup : public SightedLookTest {
   PixelBox faceArea() const { return designBox(40, 310, 540, 1100); }
   PixelBox bottom() const { return rows(0.55f, 1.0f); }
 
-  // Makeup opened as a player opens it: stored progress up to makeup, its card on the level
-  // screen found and tapped.
-  void openFromLevelScreen() {
-    eng::director().getStore().setIntegerForKey("UnlockLevel", 8);
-    eng::director().getStore().flush();
-    relaunch();
-    showScene(kLevelScreen);
-    driver().wait(2.5);  // the first visit's sweep is over
-    ASSERT_TRUE(openLevelCard(8));
-    driver().wait(1.5);  // the category panel's opening sweep is over
-  }
   void openDirectly() {
     SelectedLevel = 8;
     showScene(kMakeup);
@@ -140,7 +129,7 @@ class SightedMakeup : public SightedLookTest {
 constexpr int kItemFor[kCategories + 1] = {0, 5, 3, 9, 3, 5, 7, 3, 5, 3, 3, 5};
 
 TEST_P(SightedMakeup, EveryCategoryChosenThenDoneShareAndNext) {
-  ASSERT_NO_FATAL_FAILURE(openFromLevelScreen());
+  ASSERT_NO_FATAL_FAILURE(openFromLevelScreen(8, 8, 1.5));  // the panel's sweep is over
   eng::Image frame = look();
   EXPECT_TRUE(MatchesReference(frame, reference("makeup", "01-setup")));
   ASSERT_TRUE(mustFind(frame, categoryButton(1), bottom(), "setup").found);
