@@ -41,8 +41,8 @@ TEST_P(SightedPhoto, BackdropsRoundThenPhotoSavedWithoutButtons) {
     EXPECT_GT(changedIn(frame, next, beside()), 20u) << "tap " << tap << " kept the backdrop";
     const int shown = tap % kBackdrops + 1;  // 2, 3, 4, 5, then 1 again
     EXPECT_TRUE(MatchesReference(
-        next, reference("photo", "0" + std::to_string(shown) + "-backdrop" +
-                                     std::to_string(shown))));
+        next,
+        reference("photo", "0" + std::to_string(shown) + "-backdrop" + std::to_string(shown))));
     frame = next;
   }
 
