@@ -34,6 +34,9 @@ struct Look {
 
 class SightedLookTest : public GameFixture, public ::testing::WithParamInterface<SightedShape> {
  protected:
+  // Window pixels per design unit the player looks at, at most: the design frame's own.
+  static constexpr float kSharpness = 1.0f;
+
   void SetUp() override;  // the game launched at the shape, particles seeded
 
   int width() const { return GetParam().width; }
@@ -103,8 +106,11 @@ class SightedLookTest : public GameFixture, public ::testing::WithParamInterface
   // The level screen: the card of level `level` brought onto the screen by swiping the page view,
   // found and tapped. Returns false (the frame written) when it cannot be reached.
   bool openLevelCard(int level);
-  // The card shown in the middle of the level screen (0 when none is).
-  int levelShown(const eng::Image& frame, PictureMatch* where = nullptr);
+  // The card shown in the middle of the level screen (0 when none is). A card under its lock veil
+  // is darker than its picture: `maxScore` above the default lets the closest card count.
+  int levelShown(const eng::Image& frame, PictureMatch* where = nullptr, double maxScore = 16);
+  // Where the card of closed level `level` shows, under its lock veil and get-free sign.
+  PictureMatch findLockedCard(const eng::Image& frame, int level);
   // Leaves an activity by its menu button (found on screen) and answers "Yes".
   bool leaveByMenu();
 

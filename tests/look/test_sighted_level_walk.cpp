@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/globals.h"
 #include "engine/director.h"
 #include "support/frame_reference.h"
 #include "tests/look/sighted_look_player.h"
@@ -69,6 +70,33 @@ TEST_P(SightedLevelWalk, EachCardOpensItsActivity) {
     ASSERT_TRUE(leaveByMenu()) << "no way back from level " << level;
   }
   EXPECT_NE(levelShown(look()), 0) << "the last menu button did not lead to the level screen";
+}
+
+// A fresh install: level 2's card shows its lock; a tap offers a video, and once it is watched
+// the card shows unlocked and opens the leg cleaning.
+TEST_P(SightedLevelWalk, LockedCardOpensAfterTheVideo) {
+  showScene(kLevelScreen);
+  driver().wait(2.5);  // the first visit's sweep back to level 1
+  const float y = height() / 2.0f;
+  swipe({0.8f * width(), y}, {0.2f * width(), y});
+  driver().wait(0.6);
+  eng::Image frame = look();
+  PictureMatch card = findLockedCard(frame, 2);
+  ASSERT_TRUE(card.found) << "level 2's card is not on screen under its lock (best score "
+                          << card.score << ")";
+  touch(card.centre);
+  driver().wait(0.5);
+  ASSERT_TRUE(host().dismissLastAlert(-1)) << "the locked card offered no video";
+  driver().step(1);
+  ASSERT_TRUE(host().grantLastReward());
+  driver().step(2);
+  frame = look();
+  ASSERT_EQ(levelShown(frame, &card), 2) << "the card still shows its lock after the video";
+  touch(card.centre);
+  driver().wait(3.1);
+  const Signature& expected = kSignatures[2];
+  const PictureMatch sign = find(look(), expected.picture, {}, expected.maxScore);
+  EXPECT_TRUE(sign.found) << "the opened card did not start the " << expected.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SightedLevelWalk, ::testing::ValuesIn(kSightedShapes),
