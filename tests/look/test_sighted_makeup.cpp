@@ -50,7 +50,8 @@ class SightedMakeup : public SightedLookTest {
     touch(button.centre);
     driver().wait(0.6);  // the panel slides away, the strip rises
     eng::Image strip = look();
-    const std::vector<Seen> shown = readRow(strip, {thumbnails(category), bottom()});
+    // The strip rises to the height the panel ran at.
+    const std::vector<Seen> shown = readRow(strip, {thumbnails(category), bottom(), true, panelY});
     if (shown.empty() || shown.front().index != 0) {
       ADD_FAILURE() << "category " << category << " showed no strip of its items";
       stuck(strip, name + "-strip");
