@@ -186,8 +186,7 @@ TEST_P(SightedMakeup, LockedItemGoesOnAfterTheVideo) {
 }
 
 // A finger on the thumbnail's drawn picture away from its middle still chooses it.
-// Off until thumbnails answer on their whole picture (being mended on another branch).
-TEST_P(SightedMakeup, DISABLED_ThumbnailAnswersWhereItsPictureIsDrawn) {
+TEST_P(SightedMakeup, ThumbnailAnswersWhereItsPictureIsDrawn) {
   openDirectly();
   eng::Image strip = openCategory(2, look());
   ASSERT_FALSE(strip.empty());
