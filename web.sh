@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build/web/ (index.html, wedding.js, wedding.wasm and the
-# preloaded content) and serves it on localhost:${PORT:-8080}. --build-only builds and exits.
+# Builds the game for the browser into build/web/ (index.html, wedding.js, wedding.wasm, the
+# content's packages, the web app manifest, icons and service worker) and serves it on localhost:${PORT:-8080}. --build-only builds and exits.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --web
@@ -9,10 +9,15 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DWEDDING_BUILD_TESTS=OFF -DWEDDING_BUILD_BENCH=OFF -DWEDDING_WEB_DEPS="$PWD/build/web-deps" \
   -DWEDDING_CONTENT_DIR="$PWD/build/release/assets" >/dev/null
-cmake --build build/web-obj -j"$(nproc)"
-mkdir -p build/web
-cp build/web-obj/wedding.js build/web-obj/wedding.wasm build/web-obj/wedding.data build/web/
-cp app/web/index.html build/web/index.html
+cmake --build build/web-obj -j"${JOBS:-$(nproc)}"
+rm -rf build/web && mkdir -p build/web
+cp build/web-obj/wedding.js build/web-obj/wedding.wasm build/web/
+cp app/web/index.html app/web/packages.js app/web/manifest.webmanifest build/web/
+python3 app/web/packages.py build/release/assets build/web
+python3 app/web/icons.py build/web
+# The service worker's cache is named after what it caches, so a new build replaces it.
+version="$(cat build/web/*.js build/web/*.json build/web/wedding.wasm | sha256sum | cut -c1-16)"
+sed "s/@VERSION@/${version}/" app/web/sw.js >build/web/sw.js
 echo "web build: $(du -sh build/web | cut -f1) in build/web/"
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 port="${PORT:-8080}"

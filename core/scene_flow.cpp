@@ -23,6 +23,16 @@ std::function<bool()>& interstitialQuery() {
   return query;
 }
 
+ContentGate& contentGate() {
+  static ContentGate gate;
+  return gate;
+}
+// Scenes replaced so far: a fetch that ends after the player moved on builds nothing.
+int& sceneChanges() {
+  static int changes = 0;
+  return changes;
+}
+
 eng::KeyValueStore& store() {
   return eng::director().getStore();
 }
@@ -68,6 +78,16 @@ std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
   return scene;  // the change ends when the director replaces the outgoing scene
 }
 
+bool contentAtHand() {
+  if (!contentGate()) return true;
+  const int sceneNo = ReplaceNo, changes = sceneChanges();
+  return contentGate()(sceneNo, [sceneNo, changes] {
+    if (sceneChanges() != changes) return;
+    ReplaceNo = sceneNo;
+    ChangeView();
+  });
+}
+
 }  // namespace
 
 void RegisterScene(int sceneNo, SceneFactory factory) {
@@ -84,8 +104,12 @@ void ClearSceneRegistry() {
   loadingFactory() = nullptr;
   interstitialQuery() = nullptr;
 }
+void SetContentGate(ContentGate gate) {
+  contentGate() = std::move(gate);
+}
 
 void ReplaceScene(std::shared_ptr<eng::Scene> scene) {
+  ++sceneChanges();
   eng::director().replaceScene(std::move(scene), 0.0f);
 }
 
@@ -119,6 +143,7 @@ void ChangeView() {
     eng::log("ChangeView: scene %d has no screen yet, staying on this scene", ReplaceNo);
     return;
   }
+  if (!contentAtHand()) return;
   applyEntryRule();
   applyVariant();
   ReplaceScene(buildScene(factories()[ReplaceNo]));

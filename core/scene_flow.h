@@ -16,6 +16,11 @@ void RegisterScene(int sceneNo, SceneFactory factory);
 void RegisterLoadingScene(SceneFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
 void SetInterstitialQuery(std::function<bool()> query);
+// Asked before a scene is built: true when the content it shows is at hand; false while it is
+// fetched (a browser page fetches each activity's pictures when it is chosen), and then `ready`
+// runs once it has come. Without a gate all content is at hand.
+using ContentGate = std::function<bool(int sceneNo, std::function<void()> ready)>;
+void SetContentGate(ContentGate gate);
 void ClearSceneRegistry();
 
 void NextView();

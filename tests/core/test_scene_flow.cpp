@@ -1,6 +1,11 @@
 // Scene flow: the entry rule, the variants, the completion rule and the lock test.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "core/globals.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
@@ -110,3 +115,39 @@ TEST_F(SceneFlowTest, NextViewWithoutInterstitialChangesAtOnce) {
 }
 
 }  // namespace
+
+// A scene whose content is fetched is built when it has come, with the entry rule applied
+// then; content that comes after the player moved on builds nothing.
+TEST_F(SceneFlowTest, ContentGateBuildsTheSceneOnceItsContentCame) {
+  std::set<int> present = {0, 1};
+  std::vector<std::pair<int, std::function<void()>>> asked;
+  SetContentGate([&](int sceneNo, std::function<void()> ready) {
+    if (present.count(sceneNo)) return true;
+    asked.emplace_back(sceneNo, std::move(ready));
+    return false;
+  });
+  auto arrive = [&](size_t request) {
+    present.insert(asked[request].first);
+    asked[request].second();
+    driver().step(1);
+  };
+  setUnlockLevel(1);
+  showScene(1);
+  showScene(2);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, 2);
+  EXPECT_EQ(sceneName(), "scene1") << "the level screen stays while level 1's content comes";
+  EXPECT_EQ(unlockLevel(), 1) << "nothing is entered before it is built";
+  ReplaceNo = 0;  // whatever the screen sets meanwhile is not the scene that comes
+  arrive(0);
+  EXPECT_EQ(sceneName(), "scene2");
+  EXPECT_EQ(unlockLevel(), 2);
+
+  showScene(3);
+  ASSERT_EQ(asked.size(), 2u);
+  showScene(1);  // the player went back before the content came
+  arrive(1);
+  EXPECT_EQ(sceneName(), "scene1");
+  EXPECT_EQ(asked.size(), 2u);
+  SetContentGate(nullptr);
+}

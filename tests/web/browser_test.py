@@ -30,8 +30,11 @@ def free_port():
 
 
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *args: None
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", free_port()), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -55,7 +58,9 @@ class WebDriver:
                 "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={profile}"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium refuses to start as root with its sandbox
-        caps = {"capabilities": {"alwaysMatch": {"browserName": "chrome", "goog:chromeOptions": {
+        caps = {"capabilities": {"alwaysMatch": {
+            "browserName": "chrome", "goog:loggingPrefs": {"browser": "ALL"},
+            "goog:chromeOptions": {
             "binary": chromium, "args": args,
             # A phone: its screen size, a sharp display and touch input.
             "mobileEmulation": {"deviceMetrics": {"width": PHONE[0], "height": PHONE[1],
@@ -75,12 +80,25 @@ class WebDriver:
     def script(self, source, *args):
         return self.call("POST", "/execute/sync", {"script": source, "args": list(args)})
 
+    def script_async(self, source, *args):
+        return self.call("POST", "/execute/async", {"script": source, "args": list(args)})
+
     def go(self, url):
         self.call("POST", "/url", {"url": url})
 
     def screenshot(self, path):
         with open(path, "wb") as f:
             f.write(base64.b64decode(self.call("GET", "/screenshot")))
+
+    def console_errors(self):
+        """The page's console errors since the last call (a failed request is one)."""
+        lines = self.call("POST", "/se/log", {"type": "browser"}) or []
+        return [line["message"] for line in lines if line.get("level") == "SEVERE"]
+
+    def offline(self, cut):
+        """The browser's own offline mode (the page and its service worker see no network)."""
+        self.call("POST", "/chromium/network_conditions", {"network_conditions": {
+            "offline": cut, "latency": 0, "download_throughput": -1, "upload_throughput": -1}})
 
     def pointer(self, actions):
         self.call("POST", "/actions", {"actions": [{
@@ -162,10 +180,115 @@ class Page:
             try { const text = FS.readFile('/data/store.json', {encoding: 'utf8'});
                   return JSON.parse(text)[arguments[0]]; } catch (e) { return null; }""", key)
 
+    def wait_content(self, limit=120):
+        """Waits until no package the game asked for is still on its way (the bar is gone)."""
+        end = time.time() + limit
+        while time.time() < end:
+            if self.d.script("return document.getElementById('loading').classList.contains('gone');"):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def bytes_before_first_frame(self):
+        """Bytes the browser fetched over the network until the game drew its first frame."""
+        return self.d.script("""
+            const start = window.weddingStarted;
+            const nav = performance.getEntriesByType('navigation')[0];
+            let bytes = nav ? nav.transferSize : 0;
+            for (const r of performance.getEntriesByType('resource'))
+              if (r.responseEnd <= start) bytes += r.transferSize || r.encodedBodySize;
+            return bytes;""")
+
+    def has_package(self, name):
+        return self.d.script("return Module.weddingContent.isReady(arguments[0]);", name)
+
+    def kept_offline(self, names):
+        """The packages among `names` the service worker's cache holds."""
+        return self.d.script_async("""
+            const names = arguments[0], done = arguments[arguments.length - 1];
+            Promise.all(names.map(n => caches.match(n + '.data').then(r => r ? n : null)))
+              .then(found => done(found.filter(Boolean)));""", names)
+
+    def wait_offline_ready(self, limit=60):
+        """Waits until the service worker controls the page (it then keeps what is fetched)."""
+        end = time.time() + limit
+        while time.time() < end:
+            if self.d.script("return !!navigator.serviceWorker.controller;"):
+                return True
+            time.sleep(0.2)
+        return False
+
 
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     return condition
+
+
+FIRST_FRAME_BUDGET = 3_000_000  # bytes a phone fetches before the main screen answers a tap
+LEVEL1 = ["levels", "clean", "hands"]  # the packages level 1 plays from
+
+
+def open_level1(page):
+    page.tap(526, 660)  # play
+    page.wait_content()
+    page.wait_game(4.0)  # the level screen's first sweep ends on level 1
+    page.tap(320, 535)  # level 1
+    loaded = page.wait_content()
+    page.wait_game(2.5)
+    return loaded
+
+
+def play_strokes(page, ys=(700, 620, 540)):
+    for y in ys:
+        page.stroke([(120, y), (320, y + 40), (520, y)])
+    page.wait_game(1.0)
+
+
+def first_visit(driver, page, url, out_dir):
+    ok = True
+    driver.go(url)
+    ok &= check(page.wait_started(), "the page loads and the game starts")
+    first = driver.script("return window.weddingStarted;")
+    fetched = page.bytes_before_first_frame()
+    print(f"figures: {fetched / 1e6:.2f} MB fetched before the first frame, "
+          f"first frame {first:.0f} ms after navigation")
+    ok &= check(fetched <= FIRST_FRAME_BUDGET,
+                f"the first frame comes after at most {FIRST_FRAME_BUDGET / 1e6:.0f} MB")
+    page.wait_game(3.0)  # the title's buttons slide in
+    driver.screenshot(os.path.join(out_dir, "web-main.png"))
+    mean, spread = page.canvas_stats()
+    ok &= check(spread > 10, f"the main screen is drawn (mean {mean:.0f}, spread {spread:.0f})")
+    ok &= check(page.stored("UnlockLevel") == 1, "a fresh install has level 1 open")
+    ok &= check(not page.has_package("spa"), "an activity's package waits until it is chosen")
+    ok &= check(open_level1(page), "level 1's content comes behind the loading bar")
+    ok &= check(page.stored("UnlockLevel") == 2, "choosing level 1 opens level 2")
+    play_strokes(page)
+    driver.screenshot(os.path.join(out_dir, "web-level1.png"))
+    mean, spread = page.canvas_stats()
+    ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
+    ok &= check(all(page.has_package(n) for n in LEVEL1), "level 1's packages are in")
+    page.wait_game(1.0)  # the writable folder reaches the browser's storage
+    return ok
+
+
+def offline_visit(driver, page, url, out_dir):
+    ok = check(page.wait_offline_ready(), "the service worker controls the page")
+    end = time.time() + 60
+    while set(page.kept_offline(LEVEL1)) != set(LEVEL1) and time.time() < end:
+        time.sleep(0.2)
+    ok &= check(set(page.kept_offline(LEVEL1)) == set(LEVEL1), "level 1's packages are kept")
+    driver.offline(True)
+    driver.go(url)
+    ok &= check(page.wait_started(), "the page starts again without a network")
+    ok &= check(page.stored("UnlockLevel") == 2, "the progress survives the reload")
+    page.wait_game(3.0)
+    driver.screenshot(os.path.join(out_dir, "web-offline-main.png"))
+    ok &= check(open_level1(page), "level 1 opens again without a network")
+    play_strokes(page, (660, 580))
+    driver.screenshot(os.path.join(out_dir, "web-offline-level1.png"))
+    mean, spread = page.canvas_stats()
+    ok &= check(spread > 10, f"level 1 is drawn offline (mean {mean:.0f}, spread {spread:.0f})")
+    return ok
 
 
 def run(web_dir, out_dir):
@@ -185,34 +308,12 @@ def run(web_dir, out_dir):
     page = Page(driver)
     ok = True
     try:
-        driver.go(url)
-        ok &= check(page.wait_started(), "the page loads and the game starts")
-        first = driver.script("return window.weddingStarted;")
-        size = sum(os.path.getsize(os.path.join(web_dir, f)) for f in os.listdir(web_dir))
-        print(f"figures: download {size / 1e6:.1f} MB, first frame {first:.0f} ms after navigation")
-        page.wait_game(3.0)  # the title's buttons slide in
-        driver.screenshot(os.path.join(out_dir, "web-main.png"))
-        mean, spread = page.canvas_stats()
-        ok &= check(spread > 10, f"the main screen is drawn (mean {mean:.0f}, spread {spread:.0f})")
-        ok &= check(page.stored("UnlockLevel") == 1, "a fresh install has level 1 open")
-        page.tap(526, 660)  # play
-        page.wait_game(4.0)  # the level screen's first sweep ends on level 1
-        driver.screenshot(os.path.join(out_dir, "web-levels.png"))
-        page.tap(320, 535)  # level 1
-        page.wait_game(2.5)
-        ok &= check(page.stored("UnlockLevel") == 2, "choosing level 1 opens level 2")
-        for y in (700, 620, 540):
-            page.stroke([(120, y), (320, y + 40), (520, y)])
-        page.wait_game(1.0)
-        driver.screenshot(os.path.join(out_dir, "web-level1.png"))
-        mean, spread = page.canvas_stats()
-        ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
-        page.wait_game(1.0)  # the writable folder reaches the browser's storage
-        driver.go(url)
-        ok &= check(page.wait_started(), "the page starts again after a reload")
-        ok &= check(page.stored("UnlockLevel") == 2, "the progress survives the reload")
-        page.wait_game(3.0)
-        driver.screenshot(os.path.join(out_dir, "web-reloaded.png"))
+        ok &= first_visit(driver, page, url, out_dir)
+        errors = driver.console_errors()
+        ok &= check(not errors, "no console errors" + "".join(f"\n     {e}" for e in errors))
+        server.shutdown()  # the network is cut: only the browser's cache can start the game
+        server.server_close()
+        ok &= offline_visit(driver, page, url, out_dir)
     finally:
         driver.quit()
         server.shutdown()

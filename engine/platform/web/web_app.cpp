@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "web/web_audio.h"
+#include "web/web_content.h"
 #include "web/web_platform.h"
 #include "web/web_storage.h"
 
@@ -147,6 +148,8 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 void tick() {
   Page& p = page();
   Director& d = director();
+  if (takePackageCame()) retryWaitingMusic();
+  runArrivedContent();
   const double now = emscripten_get_now();
   const double interval = d.getAnimationInterval();
   p.owed = std::min(p.owed + (now - p.lastTime) / 1000.0, 4 * interval);

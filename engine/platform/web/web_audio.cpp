@@ -97,11 +97,29 @@ namespace eng::web {
 
 namespace {
 
+class WebAudio;
+WebAudio*& current() {
+  static WebAudio* audio = nullptr;
+  return audio;
+}
+
 class WebAudio : public AudioEngine {
  public:
-  WebAudio() { wedding_audio_init(); }
+  WebAudio() {
+    wedding_audio_init();
+    current() = this;
+  }
+  ~WebAudio() override { current() = nullptr; }
 
   void playBackgroundMusic(const std::string& file, bool loop) override {
+    waitingMusic.clear();
+    if (!file.empty() && !director().getFileSystem().isFileExist(file)) {
+      waitingMusic = file;  // its package is on its way
+      waitingLoop = loop;
+      musicPlaying = true;  // to the game it plays; pausing it now keeps it paused when it starts
+      musicPaused = false;
+      return;
+    }
     if (!load(file)) return;
     wedding_audio_play_music(file.c_str(), loop ? 1 : 0);
     musicPlaying = true;
@@ -109,6 +127,7 @@ class WebAudio : public AudioEngine {
     trace(AudioTrace::Music, file);
   }
   void stopBackgroundMusic() override {
+    waitingMusic.clear();
     wedding_audio_stop_music();
     musicPlaying = musicPaused = false;
   }
@@ -154,8 +173,17 @@ class WebAudio : public AudioEngine {
   }
   float getEffectsVolume() const override { return effectsVolume; }
 
+  void retryMusic() {
+    if (waitingMusic.empty() || !director().getFileSystem().isFileExist(waitingMusic)) return;
+    const bool paused = musicPaused;
+    playBackgroundMusic(std::string(waitingMusic), waitingLoop);
+    if (paused) pauseBackgroundMusic();
+  }
+
  private:
   bool musicPlaying = false, musicPaused = false;
+  std::string waitingMusic;
+  bool waitingLoop = true;
   float musicVolume = 1, effectsVolume = 1;
   unsigned nextId = 1;
 
@@ -177,6 +205,10 @@ class WebAudio : public AudioEngine {
 
 std::unique_ptr<AudioEngine> createWebAudio() {
   return std::make_unique<WebAudio>();
+}
+
+void retryWaitingMusic() {
+  if (current()) current()->retryMusic();
 }
 
 }  // namespace eng::web

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Cuts the built content into the browser's packages, one file_packager package each.
+
+The page loads "start" with the engine (the main screen's pictures); the level screen's and each
+activity's packages are fetched when the game asks for a scene (packages.js), so a phone waits
+only for what the screen in front of it shows. Which scene reads which file was measured by
+running the bot (every level from a fresh install) under strace; pictures a choice shows only
+when picked (the other designs, items, colours) go with the siblings the bot did read.
+
+Every content file belongs to exactly one package; a file no rule takes fails the build, so new
+content has to be placed. packages.json tells the page the packages, their sizes and what each
+scene needs.
+
+usage: packages.py CONTENT_DIR WEB_DIR
+"""
+import fnmatch
+import json
+import os
+import subprocess
+import sys
+
+LIMIT = 8 * 1000 * 1000  # bytes: a package a phone fetches in one go
+
+# (package, pattern under the content folder); the first match wins.
+RULES = [
+    ("start", "content.json"),
+    ("start", "Common/atlas-Common-*.png"),
+    ("start", "Common/Tap Button New.mp3"),
+    ("start", "Common/Other button.mp3"),
+    ("start", "MainScreen/*"),
+    ("start", "Particles/*"),
+    ("music", "Common/bgMusic.mp3"),
+    ("levels", "LevelScreen/*"),
+    ("levels", "Icon_Ad/*"),
+    ("levels", "Common/*"),  # the activities' shared sounds and the font of the dialogs
+    # What the cleanings share with the mehndi scenes (the bowl, the backdrop) and the spa
+    # (the shower and its panel).
+    ("clean", "HandClean/atlas-HandClean-0.png"),
+    ("clean", "HandClean/Mask.mp3"),
+    ("clean", "MehndiView/Mehndi_BG.jpg"),
+    ("clean", "SpaView/atlas-SpaView-sharedTools-0.png"),
+    ("clean", "SpaView/atlas-SpaView-shower-0.png"),
+    ("hands", "HandClean/atlas-HandClean-hand*"),
+    ("feet", "HandClean/atlas-HandClean-foot*"),
+    ("spa", "SpaView/*"),
+    ("mehndi", "MehndiView/atlas-MehndiView-0.png"),
+    ("hand-mehndi", "MehndiView/atlas-MehndiView-hands-0.png"),
+    ("hand-mehndi", "MehndiView/atlas-MehndiView-handDesigns-0.png"),
+    ("hand-mehndi", "MehndiView/Mehndi_Green1?.png"),
+    ("hand-mehndi", "MehndiView/Mehndi_Green110.png"),
+    ("hand-mehndi", "MehndiView/Mehndi_Red1?.png"),
+    ("hand-mehndi", "MehndiView/Mehndi_Red110.png"),
+    ("hand-jewels", "MehndiView/atlas-MehndiView-hand*"),
+    ("leg-mehndi", "MehndiView/atlas-MehndiView-feet-0.png"),
+    ("leg-mehndi", "MehndiView/atlas-MehndiView-footDesigns-0.png"),
+    ("leg-mehndi", "MehndiView/Mehndi_Green2?.png"),
+    ("leg-mehndi", "MehndiView/Mehndi_Green210.png"),
+    ("leg-mehndi", "MehndiView/Mehndi_Red2?.png"),
+    ("leg-mehndi", "MehndiView/Mehndi_Red210.png"),
+    ("leg-jewels", "MehndiView/atlas-MehndiView-foot*"),
+    ("makeup-items", "Makeup/MV_Use*"),  # what a tap on a thumbnail puts on the face
+    ("makeup", "Makeup/*"),
+    ("dressup", "GirlDressup/*"),
+    ("photo", "PhotoShoot/*"),
+]
+
+# Scene number -> packages it reads (the decorations show the mehndi drawn before them; the leg's
+# strip shows the hand's category icons; dressing up and the photo show the made-up face).
+SCENES = {
+    1: ["levels"],
+    2: ["levels", "clean", "hands"],
+    3: ["levels", "clean", "feet"],
+    4: ["levels", "clean", "spa"],
+    5: ["levels", "clean", "mehndi", "hand-mehndi"],
+    6: ["levels", "clean", "mehndi", "hand-mehndi", "hand-jewels"],
+    7: ["levels", "clean", "mehndi", "leg-mehndi"],
+    8: ["levels", "clean", "mehndi", "leg-mehndi", "leg-jewels", "hand-jewels"],
+    9: ["levels", "makeup", "makeup-items"],
+    10: ["levels", "makeup", "makeup-items", "dressup"],
+    11: ["levels", "makeup", "makeup-items", "dressup", "photo"],
+}
+# Fetched in the background as soon as the main screen shows.
+BACKGROUND = ["levels", "music"]
+CONTENT_FOLDERS = ["Common", "GirlDressup", "HandClean", "Icon_Ad", "LevelScreen", "MainScreen",
+                   "Makeup", "MehndiView", "Particles", "PhotoShoot", "SpaView"]
+
+
+def content_files(content):
+    files = ["content.json"]
+    for folder in CONTENT_FOLDERS:
+        for name in sorted(os.listdir(os.path.join(content, folder))):
+            # The stored twins (.pix) are the native builds' uploads; the browser decodes PNGs.
+            if not name.endswith(".pix") and os.path.isfile(os.path.join(content, folder, name)):
+                files.append(f"{folder}/{name}")
+    return files
+
+
+def assign(files):
+    packages = {}
+    for f in files:
+        owner = next((p for p, pattern in RULES if fnmatch.fnmatchcase(f, pattern)), None)
+        if owner is None:
+            sys.exit(f"packages.py: no package takes {f}: add a rule")
+        packages.setdefault(owner, []).append(f)
+    return packages
+
+
+def pack(content, web, name, files):
+    args = [sys.executable, "/usr/share/emscripten/tools/file_packager.py", f"{name}.data",
+            f"--js-output={name}.js", "--preload"]
+    args += [f"{os.path.join(content, f)}@/assets/{f}" for f in files]
+    subprocess.run(args, cwd=web, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    return os.path.getsize(os.path.join(web, f"{name}.data"))
+
+
+def main(content, web):
+    content = os.path.abspath(content)
+    packages = assign(content_files(content))
+    known = set(packages)
+    for scene, needs in SCENES.items():
+        missing = [p for p in needs if p not in known]
+        if missing:
+            sys.exit(f"packages.py: scene {scene} needs unknown packages {missing}")
+    sizes = {}
+    for name, files in sorted(packages.items()):
+        sizes[name] = pack(content, web, name, files)
+        if sizes[name] > LIMIT:
+            sys.exit(f"packages.py: {name} is {sizes[name]} bytes, over {LIMIT}: split it")
+    index = {"packages": sizes, "scenes": {str(k): v for k, v in SCENES.items()},
+             "background": BACKGROUND}
+    with open(os.path.join(web, "packages.json"), "w") as out:
+        json.dump(index, out, indent=1)
+    for name in sorted(sizes):
+        print(f"package {name}: {sizes[name] / 1e6:.2f} MB, {len(packages[name])} files")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])
