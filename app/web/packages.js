@@ -23,7 +23,8 @@
   }
   if (navigator.serviceWorker) {
     navigator.serviceWorker.addEventListener("controllerchange", () => {
-      for (const name of Object.keys(state.ready)) keep(name);
+      // "start" is among the files the worker keeps when it installs.
+      for (const name of Object.keys(state.ready)) if (name !== "start") keep(name);
     });
   }
 

@@ -175,6 +175,28 @@ class Page:
               s += v; s2 += v * v; ++n; }
             const m = s / n; return [m, Math.sqrt(Math.max(0, s2 / n - m * m))];""")
 
+    def gray(self):
+        """The canvas at 64x114, gray levels, rows top to bottom."""
+        return self.d.script("""
+            const c = document.getElementById('canvas');
+            const t = document.createElement('canvas'); t.width = 64; t.height = 114;
+            const g = t.getContext('2d'); g.drawImage(c, 0, 0, 64, 114);
+            const p = g.getImageData(0, 0, 64, 114).data, rows = [];
+            for (let y = 0; y < 114; ++y) { const row = [];
+              for (let x = 0; x < 64; ++x) { const i = 4 * (y * 64 + x);
+                row.push((p[i] + p[i+1] + p[i+2]) / 3); }
+              rows.push(row); }
+            return rows;""")
+
+    def context(self, lose):
+        self.d.script("""
+            // A lost context hands out no extension: the one that took it gives it back.
+            if (arguments[0]) {
+              window.weddingLoseContext = document.getElementById('canvas')
+                  .getContext('webgl').getExtension('WEBGL_lose_context');
+              window.weddingLoseContext.loseContext();
+            } else { window.weddingLoseContext.restoreContext(); }""", lose)
+
     def stored(self, key):
         return self.d.script("""
             try { const text = FS.readFile('/data/store.json', {encoding: 'utf8'});
@@ -196,7 +218,7 @@ class Page:
             const nav = performance.getEntriesByType('navigation')[0];
             let bytes = nav ? nav.transferSize : 0;
             for (const r of performance.getEntriesByType('resource'))
-              if (r.responseEnd <= start) bytes += r.transferSize || r.encodedBodySize;
+              if (r.responseEnd <= start) bytes += r.transferSize;
             return bytes;""")
 
     def has_package(self, name):
@@ -244,6 +266,51 @@ def play_strokes(page, ys=(700, 620, 540)):
     page.wait_game(1.0)
 
 
+def band_change(before, after, y_low, y_high):
+    """Mean gray change between two canvas pictures over the rows of design y_low..y_high."""
+    top, bottom = round((1136 - y_high) / 1136 * 114), round((1136 - y_low) / 1136 * 114)
+    cells = [abs(a - b) for y in range(top, bottom) for a, b in zip(before[y], after[y])]
+    return sum(cells) / len(cells)
+
+
+def context_loss_mid_erase(driver, page, out_dir):
+    """The browser takes the WebGL context while a finger rubs the foam in (the rub erases the
+    dirty look) and gives it back: the game waits meanwhile, then shows every picture again,
+    with what was rubbed away kept."""
+    page.stroke([(172, 218), (327, 607)])  # the soap onto the cream spot: it pours
+    page.wait_game(2.0)
+    before = page.gray()
+    path = [(230, 540)] + [(x, y) for y in (560, 590, 620, 650) for x in (420, 230)]
+    moves = [{"type": "pointerMove", "x": page.at(*path[0])[0], "y": page.at(*path[0])[1],
+              "duration": 0}, {"type": "pointerDown", "button": 0}]
+    moves += [{"type": "pointerMove", "x": page.at(x, y)[0], "y": page.at(x, y)[1],
+               "duration": 120} for x, y in path[1:]]
+    driver.call("POST", "/actions", {"actions": [{
+        "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+        "actions": moves}]})  # the finger stays down
+    page.wait_game(1.0)  # the rubbed picture is copied at the half-second
+    rubbed = page.gray()
+    driver.screenshot(os.path.join(out_dir, "web-context-rubbed.png"))
+    page.context(True)
+    frames = page.frames()
+    time.sleep(0.5)
+    ok = check(page.frames() == frames, "the game waits while the WebGL context is lost")
+    page.context(False)
+    page.wait_game(0.5)
+    driver.call("DELETE", "/actions")  # the finger lifts
+    page.wait_game(1.0)
+    driver.screenshot(os.path.join(out_dir, "web-context-restored.png"))
+    after = page.gray()
+    rub = band_change(before, rubbed, 540, 660)
+    kept = band_change(rubbed, after, 540, 660)
+    other = band_change(before, after, 760, 940)
+    print(f"figures: context loss: the rubbed rows changed {rub:.1f} by the rub and {kept:.1f} "
+          f"by the loss, rows above {other:.1f} (mean gray levels)")
+    ok &= check(other < 2.0, "every picture is back after the context came back")
+    ok &= check(rub > 2.0 and kept < rub / 4, "the rubbing before the loss is kept")
+    return ok
+
+
 def first_visit(driver, page, url, out_dir):
     ok = True
     driver.go(url)
@@ -267,6 +334,7 @@ def first_visit(driver, page, url, out_dir):
     mean, spread = page.canvas_stats()
     ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
     ok &= check(all(page.has_package(n) for n in LEVEL1), "level 1's packages are in")
+    ok &= context_loss_mid_erase(driver, page, out_dir)
     page.wait_game(1.0)  # the writable folder reaches the browser's storage
     return ok
 

@@ -36,11 +36,18 @@ class RenderTexture : public Node {
   void draw(Renderer& renderer, const AffineTransform& world) override;
   using Node::visit;
 
+  // Render textures live only in the GL context: a platform whose context can be taken from it
+  // (a browser's WebGL) copies the pixels of every render texture drawn into since its last
+  // copy now and then, and after a new context makes each again with its last copy.
+  static void keepContents();
+  static void restoreContents();  // needs the new context current and the renderer made again
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Sprite* sprite_ = nullptr;
   void showContent();
+  void makeGlObjects(const uint8_t* pixels);
 };
 
 }  // namespace eng

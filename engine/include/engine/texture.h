@@ -54,8 +54,9 @@ class Texture {
   // Renderer use only. A picture still decoding is finished and uploaded here, when it is first
   // drawn, so pictures a frame never shows cost no upload; one the cache unloaded is read from
   // its file again first.
+  // A texture of a GL context that went (a browser's lost WebGL context) is made again here.
   unsigned glName() const {
-    if (pending_ || unloaded_) upload();
+    if (pending_ || unloaded_ || glGeneration_ != liveGeneration()) upload();
     return glName_;
   }
   const std::string& path() const { return path_; }
@@ -78,6 +79,8 @@ class Texture {
                                               const std::string& sourcePath,
                                               const std::string& fileName);
   void upload() const;
+  static uint64_t liveGeneration();  // the GL context's generation now
+  bool renew() const;                // true when the texture of an older context is made again
   void startDecode(std::vector<unsigned char> bytes) const;  // the pending load of these bytes
   void loadAgain() const;  // an unloaded picture's file read again and its decode started
   size_t unload();  // storage and pending bytes given up (bytes of storage); loadAgain undoes
@@ -99,8 +102,10 @@ class Texture {
   mutable bool unloaded_ = false;
   bool leaving_ = false;               // the outgoing scene's, not yet asked for by the next one
   mutable uint64_t glGeneration_ = 0;  // the GL context the name belongs to
-  mutable size_t bytes_ = 0;           // counted in memory() while the texture lives
-  void countBytes() const;             // counts pixelWidth_ x pixelHeight_ RGBA8
+  // A picture made from pixels keeps them (premultiplied) for a new GL context.
+  std::shared_ptr<const std::vector<uint8_t>> kept_;
+  mutable size_t bytes_ = 0;  // counted in memory() while the texture lives
+  void countBytes() const;    // counts pixelWidth_ x pixelHeight_ RGBA8
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

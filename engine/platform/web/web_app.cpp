@@ -6,14 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/render_texture.h"
+#include "engine/renderer.h"
 #include "web/web_audio.h"
 #include "web/web_content.h"
 #include "web/web_platform.h"
 #include "web/web_storage.h"
+
+// clang-format off
+EM_JS(void, wedding_web_frames, (double frames), { Module.weddingFrames = frames; });
+// clang-format on
 
 namespace eng::web {
 
@@ -29,6 +36,10 @@ struct Page {
   bool fingerDown = false;
   long activeTouch = -1;
   bool hidden = false;
+  bool contextLost = false;   // the browser took the WebGL context: the game waits
+  bool liftWhenBack = false;  // the finger lifted while it was gone
+  Vec2 lastTouch;
+  int sinceKeep = 0;  // frames since the render textures' pixels were copied
 };
 
 Page& page() {
@@ -46,6 +57,12 @@ Vec2 toPixels(double cssX, double cssY) {
 }
 
 void touch(TouchPhase phase, Vec2 pixels) {
+  Page& p = page();
+  if (p.contextLost) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) p.liftWhenBack = true;
+    return;
+  }
+  p.lastTouch = pixels;
   director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
 }
 
@@ -106,6 +123,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   if (e->hidden == p.hidden) return EM_FALSE;
   p.hidden = e->hidden;
   if (p.hidden) {
+    if (!p.contextLost) RenderTexture::keepContents();  // a hidden page's context may go
     p.app->applicationDidEnterBackground();
     syncStoredFolder(p.options.writablePath);
   } else {
@@ -125,6 +143,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wedding_web_back() {
 
 namespace eng::web {
 namespace {
+
+// The browser took the context (memory pressure, a tab switch on a phone): the game stops and
+// hears no moves until it is back; a finger lifted meanwhile is lifted when it is.
+EM_BOOL onContextLost(int, const void*, void*) {
+  eng::log("web: the WebGL context was lost; the game waits for it");
+  page().contextLost = true;
+  return EM_TRUE;  // the page wants it back
+}
+
+// A new context: the renderer's programs, then every render texture from its last copy; the
+// pictures and text come back as they are drawn (see Texture::glName).
+EM_BOOL onContextRestored(int, const void*, void*) {
+  Page& p = page();
+  Director& d = director();
+  d.getRenderer().init();
+  RenderTexture::restoreContents();
+  p.contextLost = false;
+  p.lastTime = emscripten_get_now();
+  if (std::exchange(p.liftWhenBack, false)) touch(TouchPhase::Ended, p.lastTouch);
+  eng::log("web: the WebGL context is back");
+  return EM_TRUE;
+}
 
 void fitCanvas() {
   double cssW = 0, cssH = 0;
@@ -150,6 +190,7 @@ void tick() {
   Director& d = director();
   if (takePackageCame()) retryWaitingMusic();
   runArrivedContent();
+  if (p.contextLost) return;
   const double now = emscripten_get_now();
   const double interval = d.getAnimationInterval();
   p.owed = std::min(p.owed + (now - p.lastTime) / 1000.0, 4 * interval);
@@ -161,7 +202,13 @@ void tick() {
   }
   for (int i = 0; i < steps; ++i) d.mainLoopStep(interval, i == steps - 1);
   // The page can tell how far the game's clock has run (tests wait on it, not on the wall).
-  if (steps > 0) EM_ASM({ Module.weddingFrames = $0; }, static_cast<double>(d.getFrameCount()));
+  if (steps > 0) wedding_web_frames(static_cast<double>(d.getFrameCount()));
+  // Twice a second the render textures drawn into are copied, for a context that goes.
+  p.sinceKeep += steps;
+  if (p.sinceKeep >= 30) {
+    p.sinceKeep = 0;
+    RenderTexture::keepContents();
+  }
   p.sinceSync += steps * interval;
   if (p.sinceSync >= 0.5) {
     p.sinceSync = 0;
@@ -181,6 +228,8 @@ void listen() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+  emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_TRUE, onContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_TRUE, onContextRestored);
 }
 
 bool makeContext() {

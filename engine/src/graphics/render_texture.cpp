@@ -5,6 +5,8 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -22,13 +24,69 @@ struct RenderTexture::Impl {
   uint64_t generation = 0;
   int depth = 0;  // begin/end nesting
   Rect content;   // what drawing has left in the texture (design units, y up); empty: nothing
+  bool changed = false;       // drawn into since the last copy
+  std::vector<uint8_t> kept;  // the last copy, GL's rows and premultiplied alpha
 };
 
-RenderTexture::RenderTexture() : impl_(std::make_unique<Impl>()) {}
+namespace {
+std::set<RenderTexture*>& liveTextures() {
+  static std::set<RenderTexture*> live;
+  return live;
+}
+}  // namespace
+
+RenderTexture::RenderTexture() : impl_(std::make_unique<Impl>()) {
+  liveTextures().insert(this);
+}
 
 RenderTexture::~RenderTexture() {
+  liveTextures().erase(this);
   if (impl_->framebuffer != 0 && gl::sameContext(impl_->generation))
     glDeleteFramebuffers(1, &impl_->framebuffer);
+}
+
+// The texture (with `pixels`, or cleared) and its framebuffer in the current context.
+void RenderTexture::makeGlObjects(const uint8_t* pixels) {
+  Impl& m = *impl_;
+  m.generation = gl::contextGeneration();
+  m.texture->glName_ = gl::newTexture(m.pixelWidth, m.pixelHeight, pixels);
+  m.texture->glGeneration_ = m.generation;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGenFramebuffers(1, &m.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m.texture->glName_,
+                         0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    logLine(LogLevel::Error, "renderer", "render texture %dx%d is incomplete", m.pixelWidth,
+            m.pixelHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void RenderTexture::keepContents() {
+  director().getRenderer().flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  for (RenderTexture* rt : liveTextures()) {
+    Impl& m = *rt->impl_;
+    if (!m.changed || m.depth > 0 || !gl::sameContext(m.generation)) continue;
+    m.changed = false;
+    m.kept.resize(static_cast<size_t>(m.pixelWidth) * m.pixelHeight * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+    glReadPixels(0, 0, m.pixelWidth, m.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, m.kept.data());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void RenderTexture::restoreContents() {
+  for (RenderTexture* rt : liveTextures()) {
+    Impl& m = *rt->impl_;
+    if (m.texture == nullptr || gl::sameContext(m.generation)) continue;
+    m.depth = 0;
+    rt->makeGlObjects(m.kept.empty() ? nullptr : m.kept.data());
+    if (m.kept.empty()) rt->clear({0, 0, 0, 0});  // never drawn into: as it was made
+    m.changed = false;
+  }
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, float pixelScale) {
@@ -39,27 +97,15 @@ std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height, floa
   m.design = {static_cast<float>(std::max(width, 0)), static_cast<float>(std::max(height, 0))};
   m.pixelWidth = std::max(1, static_cast<int>(std::lround(m.design.width * pixelScale)));
   m.pixelHeight = std::max(1, static_cast<int>(std::lround(m.design.height * pixelScale)));
-  m.generation = gl::contextGeneration();
-
   std::shared_ptr<Texture> texture(new Texture());
-  texture->glName_ = gl::newTexture(m.pixelWidth, m.pixelHeight, nullptr);
   texture->pixelWidth_ = m.pixelWidth;
   texture->pixelHeight_ = m.pixelHeight;
   texture->contentScale_ = pixelScale;
-  texture->glGeneration_ = m.generation;
-  texture->countBytes();
   m.texture = texture;
-
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glGenFramebuffers(1, &m.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->glName_, 0);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    logLine(LogLevel::Error, "renderer", "render texture %dx%d is incomplete", m.pixelWidth,
-            m.pixelHeight);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  rt->makeGlObjects(nullptr);
+  texture->countBytes();
   rt->clear({0, 0, 0, 0});
+  m.changed = false;  // cleared as a new context would make it
 
   // GL rows run bottom-up, so the picture is shown flipped to appear upright.
   auto sprite = Sprite::createWithTexture(texture);
@@ -108,6 +154,7 @@ void RenderTexture::end() {
   const TargetContent drawn = renderer.targetContent();
   impl_->content = drawn.cleared ? drawn.drawn : impl_->content.unionWithRect(drawn.drawn);
   renderer.popTarget();  // flushes what was queued
+  impl_->changed = true;
   showContent();
 }
 

@@ -87,11 +87,37 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   t->pixelHeight_ = image.height;
   t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
   t->glGeneration_ = gl::contextGeneration();
-  std::vector<uint8_t> pixels = image.pixels;
-  t->opaque_ = decoding::premultiply(pixels);
-  t->glName_ = gl::newTexture(image.width, image.height, pixels.data());
+  auto pixels = std::make_shared<std::vector<uint8_t>>(image.pixels);
+  t->opaque_ = decoding::premultiply(*pixels);
+  t->glName_ = gl::newTexture(image.width, image.height, pixels->data());
+  t->kept_ = std::move(pixels);
   t->countBytes();
   return t;
+}
+
+uint64_t Texture::liveGeneration() {
+  return gl::contextGeneration();
+}
+
+// The GL context the texture's name belonged to went: a picture the cache made is read from
+// its file again (on the way through upload), one made from pixels gets them back, and a
+// render texture's is made again by its render texture. Anything else comes back transparent.
+bool Texture::renew() const {
+  textureMemory.live -= bytes_;
+  bytes_ = 0;
+  glName_ = 0;
+  if (!sourcePath_.empty()) {
+    unloaded_ = true;
+    return false;
+  }
+  glGeneration_ = gl::contextGeneration();
+  if (kept_) {
+    glName_ = gl::newTexture(pixelWidth_, pixelHeight_, kept_->data());
+  } else {
+    uploadUnreadable(path_.empty() ? "a picture the GL context took" : path_);
+  }
+  countBytes();
+  return true;
 }
 
 std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, int width,
@@ -186,6 +212,7 @@ bool Texture::uploadStored(const std::vector<unsigned char>& bytes, double& deco
 // The header promised a size; a body that does not decode to it shows as transparent pixels
 // of that size, with one log line.
 void Texture::upload() const {
+  if (!pending_ && !unloaded_ && renew()) return;
   director().getTextureCache().makeRoom();
   if (unloaded_) loadAgain();
   std::shared_ptr<Pending> pending = std::move(pending_);
