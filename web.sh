@@ -13,7 +13,7 @@ cmake --build build/web-obj -j"${JOBS:-$(nproc)}"
 rm -rf build/web && mkdir -p build/web
 cp build/web-obj/wedding.js build/web-obj/wedding.wasm build/web/
 cp app/web/index.html app/web/packages.js app/web/manifest.webmanifest build/web/
-python3 app/web/packages.py build/release/assets build/web
+python3 app/web/packages.py build/release/assets build/web build/web-webp
 python3 app/web/icons.py build/web
 # The service worker's cache is named after what it caches, so a new build replaces it.
 version="$(cat build/web/*.js build/web/*.json build/web/wedding.wasm | sha256sum | cut -c1-16)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the content pipeline and the tests need.
-# --web adds the browser build's (Emscripten) and the browser tests' (Chromium, ChromeDriver).
+# --web adds the browser build's (Emscripten, cwebp for its pictures) and the browser tests'
+# (Chromium, ChromeDriver).
 # --bench adds what the peer comparison's SFML line needs (SFML, and Xvfb for its GLX context).
 set -euo pipefail
 pkgs=(
@@ -16,7 +17,7 @@ pkgs=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--web" ]; then
-  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates)
+  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp patch xz-utils)
 fi
 if [ "${1:-}" = "--bench" ]; then
   pkgs+=(libsfml-dev xvfb)

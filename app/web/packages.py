@@ -7,13 +7,19 @@ only for what the screen in front of it shows. Which scene reads which file was 
 running the bot (every level from a fresh install) under strace; pictures a choice shows only
 when picked (the other designs, items, colours) go with the siblings the bot did read.
 
+Pictures go into the packages as WebP (lossless: the pixels a player sees are the PNG's) where
+that is smaller, under their PNG names (the browser build's decoder goes by the bytes); the
+WebP files are kept by the PNG's hash in CACHE_DIR, so a build converts only what changed.
+
 Every content file belongs to exactly one package; a file no rule takes fails the build, so new
 content has to be placed. packages.json tells the page the packages, their sizes and what each
 scene needs.
 
-usage: packages.py CONTENT_DIR WEB_DIR
+usage: packages.py CONTENT_DIR WEB_DIR CACHE_DIR
 """
+import concurrent.futures
 import fnmatch
+import hashlib
 import json
 import os
 import subprocess
@@ -105,26 +111,50 @@ def assign(files):
     return packages
 
 
-def pack(content, web, name, files):
+def as_webp(png, cache):
+    """The picture's smaller form: a lossless WebP of it when that is smaller, else the PNG."""
+    with open(png, "rb") as f:
+        key = hashlib.sha256(f.read()).hexdigest()[:32]
+    webp = os.path.join(cache, key + ".webp")
+    if not os.path.exists(webp):
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-z", "3", png, "-o", webp + ".part"],
+                       check=True)
+        os.replace(webp + ".part", webp)
+    return webp if os.path.getsize(webp) < os.path.getsize(png) else png
+
+
+def sources(content, files, cache):
+    """Content file -> the file that goes into the package under its name."""
+    os.makedirs(cache, exist_ok=True)
+    pngs = [f for f in files if f.endswith(".png")]
+    jobs = int(os.environ.get("JOBS") or os.cpu_count() or 2)
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        smaller = dict(zip(pngs, pool.map(lambda f: as_webp(os.path.join(content, f), cache), pngs)))
+    return {f: smaller.get(f, os.path.join(content, f)) for f in files}
+
+
+def pack(web, name, files, source):
     args = [sys.executable, "/usr/share/emscripten/tools/file_packager.py", f"{name}.data",
             f"--js-output={name}.js", "--preload"]
-    args += [f"{os.path.join(content, f)}@/assets/{f}" for f in files]
+    args += [f"{source[f]}@/assets/{f}" for f in files]
     subprocess.run(args, cwd=web, check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     return os.path.getsize(os.path.join(web, f"{name}.data"))
 
 
-def main(content, web):
-    content = os.path.abspath(content)
-    packages = assign(content_files(content))
+def main(content, web, cache):
+    content, cache = os.path.abspath(content), os.path.abspath(cache)
+    files = content_files(content)
+    packages = assign(files)
+    source = sources(content, files, cache)
     known = set(packages)
     for scene, needs in SCENES.items():
         missing = [p for p in needs if p not in known]
         if missing:
             sys.exit(f"packages.py: scene {scene} needs unknown packages {missing}")
     sizes = {}
-    for name, files in sorted(packages.items()):
-        sizes[name] = pack(content, web, name, files)
+    for name, members in sorted(packages.items()):
+        sizes[name] = pack(web, name, members, source)
         if sizes[name] > LIMIT:
             sys.exit(f"packages.py: {name} is {sizes[name]} bytes, over {LIMIT}: split it")
     index = {"packages": sizes, "scenes": {str(k): v for k, v in SCENES.items()},
@@ -133,9 +163,14 @@ def main(content, web):
         json.dump(index, out, indent=1)
     for name in sorted(sizes):
         print(f"package {name}: {sizes[name] / 1e6:.2f} MB, {len(packages[name])} files")
+    pngs = [f for f in files if f.endswith(".png")]
+    png_bytes = sum(os.path.getsize(os.path.join(content, f)) for f in pngs)
+    packed = sum(os.path.getsize(source[f]) for f in pngs)
+    print(f"pictures: {png_bytes / 1e6:.1f} MB as PNG, {packed / 1e6:.1f} MB as packed "
+          f"({sum(source[f].endswith('.webp') for f in pngs)} of {len(pngs)} as WebP)")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])
