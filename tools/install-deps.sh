@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the content pipeline and the tests need.
 # --web adds the browser build's (Emscripten, cwebp for its pictures) and the browser tests'
-# (Chromium, ChromeDriver).
+# (Chromium and ChromeDriver, Firefox ESR, WebKitGTK's MiniBrowser and WebKitWebDriver).
 # --bench adds what the peer comparison's SFML line needs (SFML, and Xvfb for its GLX context).
 set -euo pipefail
 pkgs=(
@@ -17,7 +17,8 @@ pkgs=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--web" ]; then
-  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp patch xz-utils)
+  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp patch xz-utils
+          firefox-esr python3-websocket pulseaudio webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 fi
 if [ "${1:-}" = "--bench" ]; then
   pkgs+=(libsfml-dev xvfb)

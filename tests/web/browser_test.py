@@ -1,32 +1,21 @@
 #!/usr/bin/env python3
-"""The web build in real Chromium: load the page, tap play, open level 1, play a few strokes,
-reload and find the progress kept. Chromium is driven headless through ChromeDriver's W3C
-WebDriver protocol (Debian's chromium and chromium-driver), spoken with the standard library.
-Screenshots go to OUT; the figures (download size, time to the first frame) are printed.
+"""The web build in a real browser (Chromium by default, or WebKitGTK; see drivers.py): load the
+page (at most 3 MB before the first frame), tap play, open level 1 (its packages come when it is
+chosen), rub with the WebGL context lost and given back in the middle, no console errors; then
+with the web server stopped (and the browser offline where it has such a mode) reload, find the
+progress kept and play level 1 again from the service worker's cache. Screenshots go to OUT;
+the figures (bytes before the first frame, its time) are printed.
 
-usage: browser_test.py WEB_DIR OUT_DIR
+usage: browser_test.py WEB_DIR OUT_DIR [chromium|webkit]
 """
-import base64
 import functools
 import http.server
-import json
 import os
-import shutil
-import socket
-import subprocess
 import sys
-import tempfile
 import threading
 import time
-import urllib.request
 
-PHONE = (390, 693)  # CSS pixels: a phone held upright, 640:1136 like the game's design frame
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+from drivers import DRIVERS, free_port
 
 
 def serve(folder):
@@ -38,80 +27,6 @@ def serve(folder):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", free_port()), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
-
-
-class WebDriver:
-    def __init__(self, chromedriver, chromium, profile):
-        self.port = free_port()
-        self.process = subprocess.Popen([chromedriver, f"--port={self.port}"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.base = f"http://127.0.0.1:{self.port}"
-        for _ in range(100):
-            try:
-                self.request("GET", "/status")
-                break
-            except OSError:
-                time.sleep(0.1)
-        args = ["--headless=new", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--disable-quic",
-                "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
-                "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={profile}"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            args.append("--no-sandbox")  # Chromium refuses to start as root with its sandbox
-        caps = {"capabilities": {"alwaysMatch": {
-            "browserName": "chrome", "goog:loggingPrefs": {"browser": "ALL"},
-            "goog:chromeOptions": {
-            "binary": chromium, "args": args,
-            # A phone: its screen size, a sharp display and touch input.
-            "mobileEmulation": {"deviceMetrics": {"width": PHONE[0], "height": PHONE[1],
-                                                  "pixelRatio": 2.0, "touch": True}}}}}}
-        self.session = self.request("POST", "/session", caps)["sessionId"]
-
-    def request(self, method, path, body=None):
-        data = json.dumps(body).encode() if body is not None else None
-        req = urllib.request.Request(self.base + path, data=data, method=method,
-                                     headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(req, timeout=120) as answer:
-            return json.loads(answer.read() or b"{}").get("value", {})
-
-    def call(self, method, path, body=None):
-        return self.request(method, f"/session/{self.session}{path}", body)
-
-    def script(self, source, *args):
-        return self.call("POST", "/execute/sync", {"script": source, "args": list(args)})
-
-    def script_async(self, source, *args):
-        return self.call("POST", "/execute/async", {"script": source, "args": list(args)})
-
-    def go(self, url):
-        self.call("POST", "/url", {"url": url})
-
-    def screenshot(self, path):
-        with open(path, "wb") as f:
-            f.write(base64.b64decode(self.call("GET", "/screenshot")))
-
-    def console_errors(self):
-        """The page's console errors since the last call (a failed request is one)."""
-        lines = self.call("POST", "/se/log", {"type": "browser"}) or []
-        return [line["message"] for line in lines if line.get("level") == "SEVERE"]
-
-    def offline(self, cut):
-        """The browser's own offline mode (the page and its service worker see no network)."""
-        self.call("POST", "/chromium/network_conditions", {"network_conditions": {
-            "offline": cut, "latency": 0, "download_throughput": -1, "upload_throughput": -1}})
-
-    def pointer(self, actions):
-        self.call("POST", "/actions", {"actions": [{
-            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
-            "actions": actions}]})
-        self.call("DELETE", "/actions")
-
-    def quit(self):
-        try:
-            self.call("DELETE", "")
-        finally:
-            self.process.terminate()
-            self.process.wait(10)
 
 
 class Page:
@@ -285,9 +200,7 @@ def context_loss_mid_erase(driver, page, out_dir):
               "duration": 0}, {"type": "pointerDown", "button": 0}]
     moves += [{"type": "pointerMove", "x": page.at(x, y)[0], "y": page.at(x, y)[1],
                "duration": 120} for x, y in path[1:]]
-    driver.call("POST", "/actions", {"actions": [{
-        "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
-        "actions": moves}]})  # the finger stays down
+    driver.touch(moves)  # the finger stays down
     page.wait_game(1.0)  # the rubbed picture is copied at the half-second
     rubbed = page.gray()
     driver.screenshot(os.path.join(out_dir, "web-context-rubbed.png"))
@@ -297,7 +210,7 @@ def context_loss_mid_erase(driver, page, out_dir):
     ok = check(page.frames() == frames, "the game waits while the WebGL context is lost")
     page.context(False)
     page.wait_game(0.5)
-    driver.call("DELETE", "/actions")  # the finger lifts
+    driver.release()  # the finger lifts
     page.wait_game(1.0)
     driver.screenshot(os.path.join(out_dir, "web-context-restored.png"))
     after = page.gray()
@@ -359,39 +272,38 @@ def offline_visit(driver, page, url, out_dir):
     return ok
 
 
-def run(web_dir, out_dir):
+def run(web_dir, out_dir, browser):
     os.makedirs(out_dir, exist_ok=True)
-    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
-    chromedriver = shutil.which("chromedriver")
-    if not chromium or not chromedriver:
-        print("FAIL chromium and chromedriver are needed (tools/install-deps.sh --web)")
-        return False
     if not os.path.isfile(os.path.join(web_dir, "index.html")):
         print(f"FAIL no web build in {web_dir}: run ./web.sh --build-only")
         return False
+    try:
+        driver = DRIVERS[browser]()
+    except RuntimeError as e:
+        print(f"FAIL {e}")
+        return False
     server = serve(web_dir)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    profile = tempfile.mkdtemp(prefix="wedding-chromium-")
-    driver = WebDriver(chromedriver, chromium, profile)
     page = Page(driver)
     ok = True
     try:
         ok &= first_visit(driver, page, url, out_dir)
-        errors = driver.console_errors()
-        ok &= check(not errors, "no console errors" + "".join(f"\n     {e}" for e in errors))
+        if driver.console:
+            errors = driver.console_errors()
+            ok &= check(not errors, "no console errors" + "".join(f"\n     {e}" for e in errors))
         server.shutdown()  # the network is cut: only the browser's cache can start the game
         server.server_close()
         ok &= offline_visit(driver, page, url, out_dir)
     finally:
         driver.quit()
         server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
-    print("browser test " + ("passed" if ok else "failed"))
+    print(f"browser test ({browser}) " + ("passed" if ok else "failed"))
     return ok
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] not in DRIVERS):
         print(__doc__)
         sys.exit(2)
-    sys.exit(0 if run(sys.argv[1], sys.argv[2]) else 1)
+    sys.exit(0 if run(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else "chromium")
+             else 1)
