@@ -18,7 +18,7 @@ pkgs=(
 )
 if [ "${1:-}" = "--web" ]; then
   pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp patch xz-utils
-          firefox-esr python3-websocket pulseaudio webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
+          firefox-esr python3-websocket webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 fi
 if [ "${1:-}" = "--bench" ]; then
   pkgs+=(libsfml-dev xvfb)
