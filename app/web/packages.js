@@ -85,6 +85,17 @@
     return (state.index && state.index.scenes[String(key)]) || [];
   }
 
+  // The scene likely to come after `key`: from the level screen the highest open level (the
+  // game's saved progress), from an activity the next one.
+  function after(key) {
+    if (key !== 1) return key + 1;
+    let open = 1;
+    try {
+      open = JSON.parse(FS.readFile("/data/store.json", { encoding: "utf8" })).UnlockLevel || 1;
+    } catch (e) {}
+    return Math.min(Math.max(open, 1), 10) + 1;  // level L is scene L + 1
+  }
+
   function progress() {
     const sizes = state.index.packages, downloads = Module.dataFileDownloads || {};
     let got = 0, total = 0;
@@ -111,7 +122,7 @@
       state.shown = [];
       loadingBar().classList.add("gone");
       Module._wedding_web_content_ready(key);
-      background(needs(key + 1));
+      background(needs(after(key)));
     }, () => {
       // Offline before this scene was ever opened: a tap on the bar tries again.
       status().textContent = "No connection. Tap to try again.";
@@ -128,7 +139,7 @@
         return 0;
       }
       if (needs(key).every(n => state.ready[n])) {
-        background(needs(key + 1));
+        background(needs(after(key)));
         return 1;
       }
       fetchScene(key);

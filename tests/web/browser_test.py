@@ -247,6 +247,10 @@ def first_visit(driver, page, url, out_dir):
     mean, spread = page.canvas_stats()
     ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
     ok &= check(all(page.has_package(n) for n in LEVEL1), "level 1's packages are in")
+    end = time.time() + 60
+    while not page.has_package("feet") and time.time() < end:
+        time.sleep(0.2)
+    ok &= check(page.has_package("feet"), "level 2's package comes in the background")
     ok &= context_loss_mid_erase(driver, page, out_dir)
     page.wait_game(1.0)  # the writable folder reaches the browser's storage
     return ok
