@@ -240,6 +240,13 @@ def first_visit(driver, page, url, out_dir):
     ok &= check(spread > 10, f"the main screen is drawn (mean {mean:.0f}, spread {spread:.0f})")
     ok &= check(page.stored("UnlockLevel") == 1, "a fresh install has level 1 open")
     ok &= check(not page.has_package("spa"), "an activity's package waits until it is chosen")
+    end = time.time() + 60  # the music asked for before its package came starts when it comes
+    while not driver.script("return !!(Module.weddingAudio && Module.weddingAudio.music);") \
+            and time.time() < end:
+        time.sleep(0.2)
+    ok &= check(driver.script("return Module.weddingAudio.musicName;") == "bgMusic.mp3" and
+                driver.script("return !!Module.weddingAudio.music;"),
+                "the title's music plays once its package came")
     ok &= check(open_level1(page), "level 1's content comes behind the loading bar")
     ok &= check(page.stored("UnlockLevel") == 2, "choosing level 1 opens level 2")
     play_strokes(page)
