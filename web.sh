@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/ (index.html, wedding.js, wedding.wasm, the
-# content's packages, the web app manifest, icons and service worker) and serves it on localhost:${PORT:-8080}. --build-only builds and exits.
+# content's packages, the web app manifest, icons and service worker) and serves it on
+# localhost:${PORT:-8080}. --build-only builds and exits. JOBS=N limits the compile's jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --web
