@@ -31,7 +31,8 @@ check "$layers|(sdl|web)/$name" app
 # backends; stb's Debian headers are the one outside library written in quotes.
 check "(engine|core|graphics|headless|sdl|web|android)/$name|stb_[a-z_]+\.h" engine
 # Tests and benchmarks: the layers and their own trees; the engine's tests also read the
-# engine's sources' headers, and the peer comparison the peer kit's one header.
-check "$layers|(tests|support|graphics|sdl)/$name" tests
+# engine's sources' headers and the backends they drive (sdl, android), and the peer
+# comparison the peer kit's one header.
+check "$layers|(tests|support|graphics|sdl|android)/$name" tests
 check "$layers|bench/$name|scene\.h" bench
 exit "$status"

@@ -11,6 +11,8 @@
 #include "engine/director.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/render_texture.h"
+#include "engine/renderer.h"
 
 namespace eng::android {
 
@@ -21,6 +23,10 @@ struct HostedGame::State {
   std::unique_ptr<HostedPlatform> platform;
   bool launched = false;
   bool surface = false;
+  // The host's GL context the game draws with (none when the backend made its own): a surface
+  // that comes back with another one gets the renderer and the render textures made again.
+  EGLContext hostContext = EGL_NO_CONTEXT;
+  int sinceKeep = 0;  // frames since the render textures' pixels were copied
   std::atomic<uint64_t> frames{0};
 
   // Input from the host's UI thread, handed to the game between frames in arrival order, as
@@ -125,9 +131,21 @@ bool HostedGame::surfaceCreated() {
     return false;
   }
   state->surface = true;
-  if (state->launched) return true;  // our context outlives the surface: nothing to reload
+  if (state->launched) {
+    // Our own context outlives the surface; the host's may have been made again (a phone's
+    // view paused without keeping it): then the pictures come back as they are drawn.
+    const EGLContext current = eglGetCurrentContext();
+    if (state->hostContext != EGL_NO_CONTEXT && current != state->hostContext) {
+      eng::log("hosted game: a new GL context; the renderer and render textures are made again");
+      state->hostContext = current;
+      director().getRenderer().init();
+      RenderTexture::restoreContents();
+    }
+    return true;
+  }
   const HostConfig& c = state->config;
   const bool ownContext = eglGetCurrentContext() == EGL_NO_CONTEXT;
+  state->hostContext = eglGetCurrentContext();
   state->platform = std::make_unique<HostedPlatform>(c.width, c.height, ownContext);
   Director& d = director();
   d.getFileSystem() = FileSystem{};
@@ -161,6 +179,11 @@ bool HostedGame::frame() {
   Director& d = director();
   d.mainLoopStep(d.getAnimationInterval(), state->surface);
   state->frames.fetch_add(1);
+  // Twice a second the render textures drawn into are copied, for a host context that goes.
+  if (state->hostContext != EGL_NO_CONTEXT && state->surface && ++state->sinceKeep >= 30) {
+    state->sinceKeep = 0;
+    RenderTexture::keepContents();
+  }
   if (d.isEnding()) eng::log("hosted game: the game asked to end");
   return true;
 }
@@ -187,6 +210,7 @@ void HostedGame::destroy() {
     state->input.clear();
   }
   state->launched = state->surface = state->created = false;
+  state->hostContext = EGL_NO_CONTEXT;
   state->frames = 0;
 }
 
