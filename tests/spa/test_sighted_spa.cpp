@@ -1,0 +1,164 @@
+// The face spa played from the screen alone at the four window shapes: trays found by their
+// pictures, the pointing hand checked against the tray it rests on, foam and masks rubbed where
+// the frame still shows the look to change, rings swept away, and every step held against its
+// reference picture. One case opens the spa from the level screen by its card.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "support/frame_reference.h"
+#include "support/sighted_tools.h"
+
+using namespace wedding;
+
+namespace {
+
+bool skin(eng::Color4B c) {
+  return c.r > 150 && c.r > c.g + 15 && c.g > c.b + 8;
+}
+bool foam(eng::Color4B c) {
+  return std::min({c.r, c.g, c.b}) > 185 && c.b + 8 >= c.r;
+}
+bool green(eng::Color4B c) {
+  return c.g > c.r + 15 && c.g > c.b + 10;
+}
+bool pink(eng::Color4B c) {
+  return c.r > 200 && c.b > c.g + 8;
+}
+bool redRing(eng::Color4B c) {
+  return c.r > 220 && c.g < 60 && c.b < 60;
+}
+bool goldRing(eng::Color4B c) {
+  return c.r > 235 && c.g > 205 && c.g < 240 && c.b > 115 && c.b < 175;
+}
+
+ToolLook tool(std::string name, std::string tray, std::string inHand, bool hinted) {
+  ToolLook t;
+  t.name = std::move(name);
+  t.tray = std::move(tray);
+  t.tool = std::move(inHand);
+  t.hinted = hinted;
+  return t;
+}
+
+const ToolLook kFoam = tool("foam bottle", "spa_soap.png", "spa_soap.png", true);
+// The shower's hose runs off the window: it is not followed on screen.
+const ToolLook kShower = tool("shower", "Spa_PanelShower.png", "", false);
+const ToolLook kMask1 =
+    tool("first mask brush", "Spa_PanelMaskBrush1.png", "Spa_PanelMaskBrush1.png", true);
+const ToolLook kMask2 =
+    tool("second mask brush", "Spa_PanelMaskBrush2.png", "Spa_PanelMaskBrush2.png", true);
+const ToolLook kSteamer = tool("steamer", "Spa_PanelSteamer.png", "Spa_Steamer.png", true);
+const ToolLook kRemover = tool("pimple remover", "Spa_PanelPimpleRemover.png", "", false);
+const ToolLook kTweezer = tool("tweezer", "Spa_PanelTweezer.png", "", false);
+const ToolLook kBlush = tool("blush brush", "spa_panelblushBrush.png", "spa_Blushuse.png", true);
+
+ToolLook lemon() {
+  ToolLook t = tool("lemon slice", "spa_lemonplate.png", "spa_lemonbig.png", false);
+  t.grip = "spa_lemonsmall.png";
+  t.glides = false;  // it stays on the eye
+  t.trayStays = true;
+  return t;
+}
+
+class SightedSpa : public SightedTools, public ::testing::WithParamInterface<WindowShape> {
+ protected:
+  // The face, from the towel and hair above it (nothing covers them): its box in the character
+  // picture is 182..492 across and 286..676 down, in design units from the picture's corner.
+  bool findFace(const eng::Image& frame) {
+    eng::Vec2 origin;
+    if (!findOrigin(frame, "spa_character.png", {204, 72, 880, 500}, origin)) return false;
+    face = {static_cast<int>(origin.x + units(182)), static_cast<int>(origin.y + units(286)),
+            static_cast<int>(units(310)), static_cast<int>(units(390))};
+    return true;
+  }
+  PixelBox cheeks() const {
+    return {face.x, face.y + face.height / 2, face.width, face.height / 3};
+  }
+  bool erasing(const ToolLook& t, const ColourTest& todo, const std::string& step) {
+    if (!pickUp(t)) return false;
+    if (!rub(t, face, todo, step + "-half")) return false;
+    compare(step + "-done");
+    return true;
+  }
+  bool counting(const ToolLook& t, const ColourTest& todo, float reach, const std::string& step) {
+    if (!pickUp(t)) return false;
+    if (!sweep(t, face, todo, reach, step + "-half")) return false;
+    compare(step + "-done");
+    return true;
+  }
+  bool lemons() {
+    for (int n = 1; n <= 2; ++n) {
+      if (!pickUp(lemon())) return false;
+      if (!sweep(lemon(), face, goldRing, 80)) return false;
+      if (n == 1) compare("10-lemon-on-one-eye");
+    }
+    compare("10-lemons-resting");
+    return true;
+  }
+  bool steam() {
+    if (!pickUp(kSteamer)) return false;
+    const eng::Vec2 middle{face.x + face.width / 2.0f, face.y + face.height / 2.0f};
+    if (!holdAt(kSteamer, middle, "06-steam-half")) return false;
+    compare("06-steam-done");
+    return true;
+  }
+  bool blush() {
+    if (!pickUp(kBlush)) return false;
+    if (!sweep(kBlush, cheeks(), nullptr, 0, "12-blush-half")) return false;
+    compare("12-blush-done");
+    return true;
+  }
+  bool playToEnd() {
+    return erasing(kFoam, skin, "02-foam") && erasing(kShower, foam, "03-rinse") &&
+           erasing(kMask1, skin, "04-mask1") && erasing(kShower, green, "05-rinse") && steam() &&
+           counting(kRemover, redRing, 170, "07-pimples") &&
+           counting(kTweezer, redRing, 170, "08-hairs") && erasing(kMask2, skin, "09-mask2") &&
+           lemons() && erasing(kShower, pink, "11-rinse") && blush();
+  }
+  PixelBox face;
+};
+
+const WindowShape kShapes[] = {{640, 1136}, {1080, 2340}, {1440, 3200}, {1536, 2048}};
+
+// The spa opens from the level screen's card at the smallest window, directly at the others.
+TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
+  activity = "spa";
+  startAt(GetParam());
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 3);
+  eng::director().getStore().flush();
+  if (GetParam().width == 640) {
+    showScene(1);
+    ASSERT_TRUE(openLevelByCard(3));
+  } else {
+    SelectedLevel = 3;
+    showScene(4);
+  }
+  ASSERT_EQ(sceneName(), "SpaView");
+  hold(30);
+  const eng::Image setUp = look();
+  EXPECT_TRUE(MatchesReference(setUp, reference("01-setup")));
+  if (!findFace(setUp)) {
+    stuck(setUp, "no face on screen");
+    return;
+  }
+  ASSERT_TRUE(playToEnd());
+  const PictureMatch next = waitForNextButton();
+  ASSERT_TRUE(next.found) << "no next button after the blush (best score " << next.score << ")";
+  EXPECT_TRUE(particlesOver(face))
+      << "the spa ends without a celebration over the bride";
+  hold(60);
+  compare("13-end");
+  driver().tap(next.centre.x, next.centre.y);
+  hold(30);
+  EXPECT_EQ(sceneName(), "LevelScreen");
+  RecordProperty("looks", looks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) {
+                           return ShapeName(info.param.width, info.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,549 @@
+#include "support/sighted_tools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "support/frame_reference.h"
+
+namespace wedding {
+
+namespace {
+
+constexpr int kLookEvery = 12;  // frames between looks while working: under a tool's 18-frame glide
+const char* const kFolders[] = {"Common", "SpaView", "HandClean", "MehndiView", "LevelScreen"};
+
+const eng::Image& picture(const std::string& name) {
+  static std::map<std::string, eng::Image> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  eng::Image image;
+  for (const char* folder : kFolders) {
+    image = BuiltPicture(folder, name);
+    if (!image.empty()) break;
+  }
+  return cache.emplace(name, std::move(image)).first->second;
+}
+
+// Where the pointing hand's finger tip sits in its picture, as fractions: the middle of its
+// topmost opaque row (the finger points up).
+eng::Vec2 hintTip() {
+  const eng::Image& hand = picture("HandIndication.png");
+  for (int y = 0; y < hand.height; ++y) {
+    int sum = 0, count = 0;
+    for (int x = 0; x < hand.width; ++x)
+      if (hand.at(x, y).a >= 250) sum += x, ++count;
+    if (count > 0)
+      return {(sum / static_cast<float>(count)) / hand.width, (y + 6.0f) / hand.height};
+  }
+  return {0.5f, 0.5f};
+}
+
+PixelBox widened(PixelBox b, float by) {
+  const int d = static_cast<int>(by);
+  return {b.x - d, b.y - d, b.width + 2 * d, b.height + 2 * d};
+}
+
+eng::Vec2 centreOf(PixelBox b) {
+  return {b.x + b.width / 2.0f, b.y + b.height / 2.0f};
+}
+
+std::vector<eng::Vec2> grid(PixelBox b, float dx, float dy) {
+  std::vector<eng::Vec2> points;
+  for (float y = b.y + dy / 2; y < b.y + b.height; y += dy)
+    for (float x = b.x + dx / 2; x < b.x + b.width; x += dx) points.push_back({x, y});
+  return points;
+}
+
+template <class... Args>
+void debug(const char* format, Args... args) {
+  if (!std::getenv("SIGHTED_DEBUG")) return;
+  std::fprintf(stderr, format, args...);
+  std::fputc('\n', stderr);
+}
+
+}  // namespace
+
+std::vector<eng::Vec2> Serpentine(std::vector<eng::Vec2> points, float rowHeight) {
+  auto row = [rowHeight](eng::Vec2 p) { return static_cast<int>(std::floor(p.y / rowHeight)); };
+  std::sort(points.begin(), points.end(), [&](eng::Vec2 a, eng::Vec2 b) {
+    const int ra = row(a), rb = row(b);
+    if (ra != rb) return ra < rb;
+    return (ra % 2 == 0) ? a.x < b.x : a.x > b.x;
+  });
+  return points;
+}
+
+PixelBox BoxAround(const std::vector<eng::Vec2>& points, float margin, int width, int height) {
+  if (points.empty()) return {};
+  float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+  for (eng::Vec2 p : points) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int left = std::max(0, static_cast<int>(x0 - margin));
+  const int top = std::max(0, static_cast<int>(y0 - margin));
+  const int right = std::min(width, static_cast<int>(x1 + margin) + 1);
+  const int bottom = std::min(height, static_cast<int>(y1 + margin) + 1);
+  return {left, top, right - left, bottom - top};
+}
+
+eng::Image Turned(const eng::Image& picture, float degrees) {
+  if (degrees == 0 || picture.empty()) return picture;
+  const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+  const int side = static_cast<int>(std::ceil(std::hypot(picture.width, picture.height)));
+  eng::Image out;
+  out.width = out.height = side;
+  out.pixels.assign(static_cast<size_t>(side) * side * 4, 0);
+  const float cx = picture.width / 2.0f, cy = picture.height / 2.0f, oc = side / 2.0f;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      // y grows downward, so this turn is clockwise on screen; sample the source backwards.
+      const float dx = x - oc, dy = y - oc;
+      const int sx = static_cast<int>(std::lround(cx + dx * c + dy * s));
+      const int sy = static_cast<int>(std::lround(cy - dx * s + dy * c));
+      if (sx < 0 || sy < 0 || sx >= picture.width || sy >= picture.height) continue;
+      const eng::Color4B p = picture.at(sx, sy);
+      uint8_t* o = &out.pixels[(static_cast<size_t>(y) * side + x) * 4];
+      o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p.a;
+    }
+  }
+  return out;
+}
+
+void SightedTools::startAt(WindowShape shape) {
+  width = shape.width;
+  height = shape.height;
+  unit = PixelsPerUnit(width, height);
+  launchOptions["seed"] = "7";  // repeatable particles and pimples
+  launch(width, height);
+}
+
+eng::Image SightedTools::look() {
+  ++looks;
+  return CurrentFrame();
+}
+
+PictureMatch SightedTools::find(const eng::Image& frame, const std::string& name, PixelBox area,
+                                double maxScore, float turn) const {
+  const eng::Image& p = picture(name);
+  if (p.empty()) return {};
+  if (turn == 0) return FindPicture(frame, p, unit, area, maxScore);
+  static std::map<std::pair<std::string, float>, eng::Image> turned;
+  auto key = std::make_pair(name, turn);
+  if (!turned.count(key)) turned[key] = Turned(p, turn);
+  return FindPicture(frame, turned[key], unit, area, maxScore);
+}
+
+bool SightedTools::findOrigin(const eng::Image& frame, const std::string& name, PixelBox part,
+                              eng::Vec2& origin) const {
+  const eng::Image& whole = picture(name);
+  if (whole.empty()) return false;
+  eng::Image cut;
+  cut.width = part.width;
+  cut.height = part.height;
+  cut.pixels.resize(static_cast<size_t>(part.width) * part.height * 4);
+  for (int y = 0; y < part.height; ++y)
+    std::copy_n(&whole.pixels[(static_cast<size_t>(part.y + y) * whole.width + part.x) * 4],
+                part.width * 4, &cut.pixels[static_cast<size_t>(y) * part.width * 4]);
+  const PictureMatch m = FindPicture(frame, cut, unit);
+  if (!m.found) return false;
+  origin = {m.box.x - part.x * unit / 2, m.box.y - part.y * unit / 2};
+  return true;
+}
+
+std::vector<eng::Vec2> SightedTools::where(const eng::Image& frame, PixelBox area,
+                                           const ColourTest& shows, float stepUnits) const {
+  return PixelsWhere(frame, area, std::max(1, static_cast<int>(units(stepUnits))), shows);
+}
+
+void SightedTools::stuck(const eng::Image& frame, const std::string& what) {
+  const std::string file =
+      screenshotPath("sighted-stuck-" + activity + "-" + ShapeName(width, height) + ".png");
+  frame.savePng(file, false);
+  ADD_FAILURE() << activity << " at " << ShapeName(width, height) << ": " << what
+                << " (frame in " << file << ")";
+}
+
+void SightedTools::down(eng::Vec2 p) {
+  p.x = std::clamp(p.x, 1.0f, width - 2.0f);
+  p.y = std::clamp(p.y, 1.0f, height - 2.0f);
+  finger = p;
+  fingerDown = true;
+  driver().down(p.x, p.y);
+  driver().step();
+}
+
+void SightedTools::moveTo(eng::Vec2 p, float stepUnits) {
+  p.x = std::clamp(p.x, 1.0f, width - 2.0f);
+  p.y = std::clamp(p.y, 1.0f, height - 2.0f);
+  if (!fingerDown) {
+    down(p);
+    return;
+  }
+  const float d = finger.distance(p);
+  const int n = std::max(1, static_cast<int>(std::ceil(d / units(stepUnits))));
+  const eng::Vec2 from = finger;
+  for (int i = 1; i <= n; ++i) {
+    const eng::Vec2 q = from + (p - from) * (static_cast<float>(i) / n);
+    driver().move(q.x, q.y);
+    driver().step();
+    if (recording) trail.push_back(q);
+  }
+  finger = p;
+}
+
+void SightedTools::up() {
+  if (!fingerDown) return;
+  driver().up(finger.x, finger.y);
+  fingerDown = false;
+  driver().step();
+}
+
+void SightedTools::hold(int frames) {
+  driver().step(frames);
+}
+
+bool SightedTools::waitForHint(const ToolLook& tool, eng::Vec2& tip) {
+  static const eng::Vec2 fraction = hintTip();
+  eng::Image frame;
+  for (int tries = 0; tries < 40; ++tries) {
+    frame = look();
+    // Drawn over the bride's skin, a hand is nearly skin: only a close match counts.
+    const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
+    if (hand.found) {
+      frame.savePng(screenshotPath("sighted-hint-" + tool.name + ".png"), false);
+      debug("hint for %s: box %d %d %d %d score %.0f", tool.name.c_str(), hand.box.x, hand.box.y,
+            hand.box.width, hand.box.height, hand.score);
+      tip = {hand.box.x + fraction.x * hand.box.width, hand.box.y + fraction.y * hand.box.height};
+      hold(60);  // the hand jumps onto the bride; the tray is in plain view again
+      return true;
+    }
+    hold(kLookEvery);
+  }
+  stuck(frame, "no pointing hand rests near the panel for the " + tool.name);
+  return false;
+}
+
+bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
+  eng::Vec2 tip;
+  if (tool.hinted && !waitForHint(tool, tip)) return false;
+  eng::Image frame;
+  bool hintChecked = !tool.hinted;
+  for (int frames = 0; frames < seconds * 60; frames += 30) {
+    frame = look();
+    const PictureMatch tray = find(frame, tool.tray, panelArea(), 40, tool.trayTurn);
+    if (!tray.found) {
+      hold(30);
+      continue;
+    }
+    if (!hintChecked) {
+      hintChecked = true;
+      if (!widened(tray.box, units(10)).contains(tip)) {
+        stuck(frame, "the pointing hand rests at (" + std::to_string(int(tip.x)) + ", " +
+                         std::to_string(int(tip.y)) + "), off the " + tool.name + "'s tray");
+        return false;
+      }
+    }
+    eng::Vec2 at = tray.centre;
+    if (!tool.grip.empty()) {
+      const PictureMatch grip = find(frame, tool.grip, widened(tray.box, units(10)));
+      if (!grip.found) {
+        hold(30);
+        continue;
+      }
+      at = grip.centre;
+    }
+    down(at);
+    hold(1);
+    const eng::Image after = look();
+    const int step = std::max(1, static_cast<int>(units(4)));
+    const size_t samples = static_cast<size_t>(tray.box.width / step) * (tray.box.height / step);
+    if (PixelsChanged(frame, after, tray.box, step).size() * 8 > samples) {
+      held = {tool, tray, {}, false, false};
+      debug("%s: taken at %.0f %.0f", tool.name.c_str(), at.x, at.y);
+      if (!tool.tool.empty()) {
+        // Near the finger: the same picture may already lie elsewhere (a slice on an eye).
+        const float r = units(220);
+        const PixelBox nearby{static_cast<int>(finger.x - r), static_cast<int>(finger.y - r),
+                              static_cast<int>(2 * r), static_cast<int>(2 * r)};
+        const PictureMatch t = find(after, tool.tool, nearby, 60);
+        held.tracked = t.found;
+        if (t.found) held.toolOffset = t.centre - finger;
+      }
+      return true;
+    }
+    up();
+    hold(30);
+  }
+  stuck(frame, "the " + tool.name + "'s tray cannot be taken");
+  return false;
+}
+
+bool SightedTools::trayBack(const eng::Image& frame) const {
+  if (held.look.tray.empty() || held.look.trayStays) return false;
+  return find(frame, held.look.tray, widened(held.tray.box, units(12)), 40, held.look.trayTurn)
+      .found;
+}
+
+bool SightedTools::toolFollows(const eng::Image& frame) {
+  if (!held.tracked) return true;
+  const eng::Image& p = picture(held.look.tool);
+  const float w = p.width * unit / 2, h = p.height * unit / 2;
+  const eng::Vec2 c = finger + held.toolOffset;
+  // Wide enough for the change from the pick-up offset to the moving one; the offset is then
+  // taken from where the tool shows.
+  const float slack = units(60);
+  const PixelBox area{static_cast<int>(c.x - w / 2 - slack), static_cast<int>(c.y - h / 2 - slack),
+                      static_cast<int>(w + 2 * slack), static_cast<int>(h + 2 * slack)};
+  const PictureMatch m = find(frame, held.look.tool, area, 60);
+  if (m.found) held.toolOffset = m.centre - finger;
+  else debug("%s: not near the finger (best score %.0f)", held.look.name.c_str(), m.score);
+  return m.found;
+}
+
+bool SightedTools::checkGlide(const eng::Image& frame) {
+  const PictureMatch t = find(frame, held.look.tool, {}, 60);
+  frame.savePng(screenshotPath("sighted-glide.png"), false);
+  debug("glide: found %d at %.0f %.0f score %.0f", t.found, t.centre.x, t.centre.y, t.score);
+  const eng::Vec2 home = held.tray.centre;
+  const eng::Vec2 was = finger + held.toolOffset;
+  if (!t.found) {
+    stuck(frame, "the " + held.look.tool + " left the screen instead of going back to its tray");
+    return false;
+  }
+  if (t.centre.distance(home) >= was.distance(home)) {
+    stuck(frame, "the " + held.look.name + " moves away from its tray when done");
+    return false;
+  }
+  return true;
+}
+
+bool SightedTools::toolDone(const eng::Image& frame) {
+  if (held.done) return true;
+  if (trayBack(frame)) {
+    debug("%s: its tray shows again", held.look.name.c_str());
+    return held.done = true;
+  }
+  if (!held.tracked || toolFollows(frame)) return false;
+  debug("%s: left the finger", held.look.name.c_str());
+  if (held.look.glides) {
+    checkGlide(frame);
+    for (int i = 0; i < 20 && !trayBack(look()); ++i) hold(6);
+  }
+  return held.done = true;
+}
+
+void SightedTools::finish() {
+  up();
+  hold(30);  // the touch cool-down and the glide back
+}
+
+eng::Vec2 SightedTools::learnWorkingPoint(PixelBox area) {
+  const eng::Image before = look();
+  const eng::Vec2 c = centreOf(area);
+  const float reach = area.width / 4.0f;
+  trail.clear();
+  recording = true;
+  moveTo({c.x - reach, c.y});
+  moveTo({c.x + reach, c.y}, 10);
+  moveTo({c.x + reach, c.y - reach}, 10);
+  recording = false;
+  finish();
+  const eng::Image after = look();
+  // Which pixels the stroke changed, every 2 units of the area.
+  const int step = std::max(1, static_cast<int>(units(2)));
+  const int cols = area.width / step + 1, rows = area.height / step + 1;
+  std::vector<uint8_t> changed(static_cast<size_t>(cols) * rows, 0);
+  size_t count = 0;
+  for (eng::Vec2 p : PixelsChanged(before, after, area, step)) {
+    changed[static_cast<size_t>((p.y - area.y) / step) * cols + (p.x - area.x) / step] = 1;
+    ++count;
+  }
+  if (count < 10) return {NAN, NAN};
+  // The offset that lays the finger's path over the most changed pixels; the middle of the
+  // best offsets, as the erased trail is wider than one pixel.
+  auto hits = [&](eng::Vec2 o) {
+    int n = 0;
+    for (eng::Vec2 p : trail) {
+      const eng::Vec2 q = p + o;
+      const int x = static_cast<int>((q.x - area.x) / step), y = static_cast<int>((q.y - area.y) / step);
+      if (x >= 0 && y >= 0 && x < cols && y < rows) n += changed[static_cast<size_t>(y) * cols + x];
+    }
+    return n;
+  };
+  std::vector<std::pair<int, eng::Vec2>> scored;
+  int best = 0;
+  for (float dy = -units(220); dy <= units(220); dy += units(6))
+    for (float dx = -units(220); dx <= units(220); dx += units(6)) {
+      const int n = hits({dx, dy});
+      best = std::max(best, n);
+      scored.push_back({n, {dx, dy}});
+    }
+  eng::Vec2 sum;
+  int k = 0;
+  for (const auto& [n, o] : scored)
+    if (n * 20 >= best * 19) sum += o, ++k;
+  return sum / static_cast<float>(k);
+}
+
+bool SightedTools::travel(const std::vector<eng::Vec2>& path, int lookEvery,
+                          const std::string& half, bool& halfTaken) {
+  int moves = 0;
+  for (eng::Vec2 p : path) {
+    moveTo(p);
+    if (++moves % lookEvery) continue;
+    const eng::Image frame = look();
+    if (toolDone(frame)) return true;
+    if (!half.empty() && !halfTaken && moves >= static_cast<int>(path.size()) / 2) {
+      halfTaken = true;
+      EXPECT_TRUE(MatchesReference(frame, reference(half)));
+    }
+  }
+  return toolDone(look());
+}
+
+bool SightedTools::rub(const ToolLook& tool, PixelBox area, const ColourTest& todo,
+                       const std::string& half) {
+  const bool withTool = !tool.tray.empty();
+  if (!withTool) held = {};
+  const eng::Vec2 offset = learnWorkingPoint(area);
+  if (std::isnan(offset.x)) {
+    stuck(look(), "a stroke of the " + tool.name + " changes nothing on the bride");
+    return false;
+  }
+  bool halfTaken = half.empty();
+  if (std::getenv("SIGHTED_DEBUG"))
+    std::fprintf(stderr, "%s: working point %.0f %.0f units from the finger\n", tool.name.c_str(),
+                 offset.x / unit, offset.y / unit);
+  eng::Image last = look();
+  for (int pass = 0; pass < 12; ++pass) {
+    if (withTool) {
+      ToolLook again = tool;
+      again.hinted = false;
+      if (!pickUp(again, 3)) return false;
+    }
+    std::vector<eng::Vec2> spots = where(last, area, todo, 14);
+    if (spots.size() < 6) spots = grid(area, units(30), units(30));
+    std::vector<eng::Vec2> path;
+    for (eng::Vec2 p : Serpentine(spots, units(28))) path.push_back(p - offset);
+    const bool done = travel(path, withTool ? kLookEvery : 2 * kLookEvery, half, halfTaken);
+    const eng::Image now = look();
+    if (std::getenv("SIGHTED_DEBUG"))
+      std::fprintf(stderr, "  pass %d: %zu spots, %zu moves, done %d\n", pass, spots.size(),
+                   path.size(), done);
+    if (done || (!withTool && where(now, area, todo, 14).size() < 6)) {
+      finish();
+      return true;
+    }
+    if (PixelsChanged(last, now, area, std::max(1, static_cast<int>(units(4)))).empty()) {
+      stuck(now, "rubbing the " + tool.name + " over the bride changes nothing");
+      finish();
+      return false;
+    }
+    last = now;
+    if (!withTool) continue;  // the finger stays on the bride
+    finish();
+  }
+  stuck(look(), "the " + tool.name + " never finishes");
+  finish();
+  return false;
+}
+
+bool SightedTools::sweep(const ToolLook& tool, PixelBox area, const ColourTest& todo,
+                         float reachUnits, const std::string& half, int passes, int lookEvery) {
+  bool halfTaken = half.empty();
+  for (int pass = 0; pass < passes; ++pass) {
+    const eng::Image frame = look();
+    if (toolDone(frame)) break;
+    std::vector<eng::Vec2> spots;
+    if (todo) spots = where(frame, area, todo, 10);
+    const PixelBox box = spots.empty() ? widened(area, units(reachUnits))
+                                       : BoxAround(spots, units(reachUnits), width, height);
+    const std::vector<eng::Vec2> path = Serpentine(grid(box, units(30), units(40)), units(40));
+    debug("%s: sweep %d over %zu spots, %zu moves", tool.name.c_str(), pass, spots.size(),
+          path.size());
+    if (travel(path, lookEvery, half, halfTaken)) break;
+    if (pass == passes - 1) {
+      stuck(look(), "the " + tool.name + " never finishes");
+      finish();
+      return false;
+    }
+  }
+  finish();
+  return true;
+}
+
+bool SightedTools::holdAt(const ToolLook& tool, eng::Vec2 at, const std::string& half) {
+  moveTo(at - held.toolOffset);
+  for (int i = 0; i < 60; ++i) {
+    hold(kLookEvery);
+    const eng::Image frame = look();
+    if (i == 10 && !half.empty()) {
+      EXPECT_TRUE(MatchesReference(frame, reference(half)));
+    }
+    if (toolDone(frame)) {
+      finish();
+      return true;
+    }
+  }
+  stuck(look(), "holding the " + tool.name + " over the bride never finishes it");
+  finish();
+  return false;
+}
+
+PictureMatch SightedTools::waitForNextButton(double seconds) {
+  PictureMatch best;
+  for (int frames = 0; frames < seconds * 60; frames += 15) {
+    const eng::Image frame = look();
+    for (float scale : {1.0f, 0.92f, 1.08f}) {
+      best = FindPicture(frame, picture("Btn_Next.png"), unit, {}, 40, scale);
+      if (best.found) return best;
+    }
+    hold(15);
+  }
+  return best;
+}
+
+bool SightedTools::particlesOver(PixelBox area) {
+  const eng::Image a = look();
+  hold(4);
+  const eng::Image b = look();
+  return PixelsChanged(a, b, area, std::max(1, static_cast<int>(units(4)))).size() > 20;
+}
+
+bool SightedTools::openLevelByCard(int level) {
+  const std::string card = "Level_" + std::to_string(level) + ".png";
+  hold(150);  // the cards' opening sweep is over
+  eng::Image frame;
+  for (int swipes = 0; swipes < 12; ++swipes) {
+    frame = look();
+    const PictureMatch m = find(frame, card, {}, 40);
+    if (std::getenv("SIGHTED_DEBUG")) {
+      std::fprintf(stderr, "card %s score %f\n", card.c_str(), m.score);
+      frame.savePng(screenshotPath("sighted-debug-" + std::to_string(swipes) + ".png"), false);
+    }
+    if (m.found) {
+      driver().tap(m.centre.x, m.centre.y);
+      hold(60);
+      return true;
+    }
+    // The next card sits to the right: drag the page to the left, slowly, as a thumb does.
+    driver().drag(width * 0.8f, height * 0.5f, width * 0.2f, height * 0.5f, 0.4);
+    hold(60);
+  }
+  stuck(frame, card + " never shows on the level screen");
+  return false;
+}
+
+std::string SightedTools::reference(const std::string& step) const {
+  return activity + "/" + ShapeName(width, height) + "/" + step;
+}
+
+void SightedTools::compare(const std::string& step) {
+  EXPECT_TRUE(MatchesReference(look(), reference(step)));
+}
+
+}  // namespace wedding
