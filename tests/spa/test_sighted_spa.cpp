@@ -4,6 +4,9 @@
 // reference picture. One case opens the spa from the level screen by its card.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/globals.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
@@ -29,8 +32,9 @@ bool pink(eng::Color4B c) {
 bool redRing(eng::Color4B c) {
   return c.r > 220 && c.g < 60 && c.b < 60;
 }
+// The rings over the eyes are one flat gold; a lemon slice's pulp is yellower and lighter.
 bool goldRing(eng::Color4B c) {
-  return c.r > 235 && c.g > 205 && c.g < 240 && c.b > 115 && c.b < 175;
+  return c.r >= 249 && std::abs(c.g - 226) <= 5 && std::abs(c.b - 150) <= 8;
 }
 
 ToolLook tool(std::string name, std::string tray, std::string inHand, bool hinted) {
@@ -49,9 +53,14 @@ const ToolLook kMask1 =
     tool("first mask brush", "Spa_PanelMaskBrush1.png", "Spa_PanelMaskBrush1.png", true);
 const ToolLook kMask2 =
     tool("second mask brush", "Spa_PanelMaskBrush2.png", "Spa_PanelMaskBrush2.png", true);
-const ToolLook kSteamer = tool("steamer", "Spa_PanelSteamer.png", "Spa_Steamer.png", true);
+// Its steam hides it: followed by the tray alone.
+const ToolLook kSteamer = tool("steamer", "Spa_PanelSteamer.png", "", true);
 const ToolLook kRemover = tool("pimple remover", "Spa_PanelPimpleRemover.png", "", false);
-const ToolLook kTweezer = tool("tweezer", "Spa_PanelTweezer.png", "", false);
+ToolLook tweezer() {
+  ToolLook t = tool("tweezer", "Spa_PanelTweezer.png", "", false);
+  t.trayScore = 65;  // two thin blades: resampled, their edges differ a lot
+  return t;
+}
 const ToolLook kBlush = tool("blush brush", "spa_panelblushBrush.png", "spa_Blushuse.png", true);
 
 ToolLook lemon() {
@@ -59,6 +68,7 @@ ToolLook lemon() {
   t.grip = "spa_lemonsmall.png";
   t.glides = false;  // it stays on the eye
   t.trayStays = true;
+  t.doneWhenClear = true;  // the rings over the eyes go as a slice lands
   return t;
 }
 
@@ -78,43 +88,34 @@ class SightedSpa : public SightedTools, public ::testing::WithParamInterface<Win
   }
   bool erasing(const ToolLook& t, const ColourTest& todo, const std::string& step) {
     if (!pickUp(t)) return false;
-    if (!rub(t, face, todo, step + "-half")) return false;
-    compare(step + "-done");
-    return true;
+    return rub(t, face, todo, step);
   }
   bool counting(const ToolLook& t, const ColourTest& todo, float reach, const std::string& step) {
     if (!pickUp(t)) return false;
-    if (!sweep(t, face, todo, reach, step + "-half")) return false;
-    compare(step + "-done");
-    return true;
+    return sweep(t, face, todo, reach, step);
   }
   bool lemons() {
     for (int n = 1; n <= 2; ++n) {
       if (!pickUp(lemon())) return false;
-      if (!sweep(lemon(), face, goldRing, 80)) return false;
-      if (n == 1) compare("10-lemon-on-one-eye");
+      if (!sweep(lemon(), face, goldRing, 80, n == 1 ? "10-lemon-one" : "10-lemon-two"))
+        return false;
     }
-    compare("10-lemons-resting");
     return true;
   }
   bool steam() {
     if (!pickUp(kSteamer)) return false;
     const eng::Vec2 middle{face.x + face.width / 2.0f, face.y + face.height / 2.0f};
-    if (!holdAt(kSteamer, middle, "06-steam-half")) return false;
-    compare("06-steam-done");
-    return true;
+    return holdAt(kSteamer, middle, "06-steam");
   }
   bool blush() {
     if (!pickUp(kBlush)) return false;
-    if (!sweep(kBlush, cheeks(), nullptr, 0, "12-blush-half")) return false;
-    compare("12-blush-done");
-    return true;
+    return sweep(kBlush, cheeks(), nullptr, 0, "12-blush");
   }
   bool playToEnd() {
     return erasing(kFoam, skin, "02-foam") && erasing(kShower, foam, "03-rinse") &&
            erasing(kMask1, skin, "04-mask1") && erasing(kShower, green, "05-rinse") && steam() &&
            counting(kRemover, redRing, 170, "07-pimples") &&
-           counting(kTweezer, redRing, 170, "08-hairs") && erasing(kMask2, skin, "09-mask2") &&
+           counting(tweezer(), redRing, 170, "08-hairs") && erasing(kMask2, skin, "09-mask2") &&
            lemons() && erasing(kShower, pink, "11-rinse") && blush();
   }
   PixelBox face;
@@ -154,6 +155,7 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   hold(30);
   EXPECT_EQ(sceneName(), "LevelScreen");
   RecordProperty("looks", looks);
+  if (std::getenv("SIGHTED_DEBUG")) std::fprintf(stderr, "%d looks, %.1f s\n", looks, lookSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(kShapes),

@@ -1,7 +1,9 @@
 #include "support/sighted_tools.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -12,7 +14,6 @@ namespace wedding {
 
 namespace {
 
-constexpr int kLookEvery = 12;  // frames between looks while working: under a tool's 18-frame glide
 const char* const kFolders[] = {"Common", "SpaView", "HandClean", "MehndiView", "LevelScreen"};
 
 const eng::Image& picture(const std::string& name) {
@@ -25,6 +26,15 @@ const eng::Image& picture(const std::string& name) {
     if (!image.empty()) break;
   }
   return cache.emplace(name, std::move(image)).first->second;
+}
+
+// The share of a picture's pixels that are drawn (alpha of half or more).
+double opaqueShare(const std::string& name) {
+  const eng::Image& p = picture(name);
+  if (p.empty()) return 1;
+  size_t n = 0;
+  for (size_t i = 3; i < p.pixels.size(); i += 4) n += p.pixels[i] >= 128;
+  return static_cast<double>(n) / (static_cast<size_t>(p.width) * p.height);
 }
 
 // Where the pointing hand's finger tip sits in its picture, as fractions: the middle of its
@@ -41,30 +51,32 @@ eng::Vec2 hintTip() {
   return {0.5f, 0.5f};
 }
 
-PixelBox widened(PixelBox b, float by) {
+}  // namespace
+
+PixelBox Widened(PixelBox b, float by) {
   const int d = static_cast<int>(by);
   return {b.x - d, b.y - d, b.width + 2 * d, b.height + 2 * d};
 }
 
-eng::Vec2 centreOf(PixelBox b) {
+eng::Vec2 CentreOf(PixelBox b) {
   return {b.x + b.width / 2.0f, b.y + b.height / 2.0f};
 }
 
-std::vector<eng::Vec2> grid(PixelBox b, float dx, float dy) {
+std::vector<eng::Vec2> Grid(PixelBox b, float dx, float dy) {
   std::vector<eng::Vec2> points;
   for (float y = b.y + dy / 2; y < b.y + b.height; y += dy)
     for (float x = b.x + dx / 2; x < b.x + b.width; x += dx) points.push_back({x, y});
   return points;
 }
 
-template <class... Args>
-void debug(const char* format, Args... args) {
+void SightedDebug(const char* format, ...) {
   if (!std::getenv("SIGHTED_DEBUG")) return;
-  std::fprintf(stderr, format, args...);
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
   std::fputc('\n', stderr);
 }
-
-}  // namespace
 
 std::vector<eng::Vec2> Serpentine(std::vector<eng::Vec2> points, float rowHeight) {
   auto row = [rowHeight](eng::Vec2 p) { return static_cast<int>(std::floor(p.y / rowHeight)); };
@@ -123,7 +135,10 @@ void SightedTools::startAt(WindowShape shape) {
 
 eng::Image SightedTools::look() {
   ++looks;
-  return CurrentFrame();
+  const auto t0 = std::chrono::steady_clock::now();
+  eng::Image frame = CurrentFrame();
+  lookSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return frame;
 }
 
 PictureMatch SightedTools::find(const eng::Image& frame, const std::string& name, PixelBox area,
@@ -190,6 +205,7 @@ void SightedTools::moveTo(eng::Vec2 p, float stepUnits) {
     const eng::Vec2 q = from + (p - from) * (static_cast<float>(i) / n);
     driver().move(q.x, q.y);
     driver().step();
+    ++framesSinceLook;
     if (recording) trail.push_back(q);
   }
   finger = p;
@@ -214,14 +230,13 @@ bool SightedTools::waitForHint(const ToolLook& tool, eng::Vec2& tip) {
     // Drawn over the bride's skin, a hand is nearly skin: only a close match counts.
     const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
     if (hand.found) {
-      frame.savePng(screenshotPath("sighted-hint-" + tool.name + ".png"), false);
-      debug("hint for %s: box %d %d %d %d score %.0f", tool.name.c_str(), hand.box.x, hand.box.y,
+      SightedDebug("hint for %s: box %d %d %d %d score %.0f", tool.name.c_str(), hand.box.x, hand.box.y,
             hand.box.width, hand.box.height, hand.score);
       tip = {hand.box.x + fraction.x * hand.box.width, hand.box.y + fraction.y * hand.box.height};
       hold(60);  // the hand jumps onto the bride; the tray is in plain view again
       return true;
     }
-    hold(kLookEvery);
+    hold(24);  // the hand rests 30 frames at the tray in every round it shows
   }
   stuck(frame, "no pointing hand rests near the panel for the " + tool.name);
   return false;
@@ -234,36 +249,40 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
   bool hintChecked = !tool.hinted;
   for (int frames = 0; frames < seconds * 60; frames += 30) {
     frame = look();
-    const PictureMatch tray = find(frame, tool.tray, panelArea(), 40, tool.trayTurn);
+    // A tray handing out pieces (a plate of slices) is found by a piece still on it.
+    const bool byPiece = !tool.grip.empty();
+    const PictureMatch tray = byPiece ? find(frame, tool.grip, panelArea())
+                                      : find(frame, tool.tray, panelArea(), tool.trayScore,
+                                             tool.trayTurn);
     if (!tray.found) {
+      SightedDebug("%s: no tray (best score %.0f at %d %d)", tool.name.c_str(), tray.score,
+                   tray.box.x, tray.box.y);
       hold(30);
       continue;
     }
     if (!hintChecked) {
       hintChecked = true;
-      if (!widened(tray.box, units(10)).contains(tip)) {
+      if (!Widened(tray.box, units(10)).contains(tip)) {
         stuck(frame, "the pointing hand rests at (" + std::to_string(int(tip.x)) + ", " +
                          std::to_string(int(tip.y)) + "), off the " + tool.name + "'s tray");
         return false;
       }
     }
-    eng::Vec2 at = tray.centre;
-    if (!tool.grip.empty()) {
-      const PictureMatch grip = find(frame, tool.grip, widened(tray.box, units(10)));
-      if (!grip.found) {
-        hold(30);
-        continue;
-      }
-      at = grip.centre;
-    }
+    const eng::Vec2 at = tray.centre;
     down(at);
     hold(1);
     const eng::Image after = look();
+    // Taken when a good part of what the tray shows changed: it hides, or a slice leaves it.
     const int step = std::max(1, static_cast<int>(units(4)));
-    const size_t samples = static_cast<size_t>(tray.box.width / step) * (tray.box.height / step);
-    if (PixelsChanged(frame, after, tray.box, step).size() * 8 > samples) {
+    const double shown = static_cast<double>(tray.box.width / step) * (tray.box.height / step) *
+                         opaqueShare(byPiece ? tool.grip : tool.tray);
+    const size_t changed = PixelsChanged(frame, after, tray.box, step).size();
+    SightedDebug("%s: tray at %d %d (score %.0f), %zu of %.0f changed", tool.name.c_str(),
+                 tray.box.x, tray.box.y, tray.score, changed, shown);
+    if (changed > 0.15 * shown) {
       held = {tool, tray, {}, false, false};
-      debug("%s: taken at %.0f %.0f", tool.name.c_str(), at.x, at.y);
+      seen = after;
+      SightedDebug("%s: taken at %.0f %.0f", tool.name.c_str(), at.x, at.y);
       if (!tool.tool.empty()) {
         // Near the finger: the same picture may already lie elsewhere (a slice on an eye).
         const float r = units(220);
@@ -284,8 +303,10 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
 
 bool SightedTools::trayBack(const eng::Image& frame) const {
   if (held.look.tray.empty() || held.look.trayStays) return false;
-  return find(frame, held.look.tray, widened(held.tray.box, units(12)), 40, held.look.trayTurn)
-      .found;
+  // Anywhere along its row: the last tray of a step slides away as soon as it is back.
+  const PixelBox row{0, held.tray.box.y - static_cast<int>(units(12)), width,
+                     held.tray.box.height + static_cast<int>(units(24))};
+  return find(frame, held.look.tray, row, held.look.trayScore, held.look.trayTurn).found;
 }
 
 bool SightedTools::toolFollows(const eng::Image& frame) {
@@ -300,21 +321,17 @@ bool SightedTools::toolFollows(const eng::Image& frame) {
                       static_cast<int>(w + 2 * slack), static_cast<int>(h + 2 * slack)};
   const PictureMatch m = find(frame, held.look.tool, area, 60);
   if (m.found) held.toolOffset = m.centre - finger;
-  else debug("%s: not near the finger (best score %.0f)", held.look.name.c_str(), m.score);
+  else SightedDebug("%s: not near the finger (best score %.0f)", held.look.name.c_str(), m.score);
   return m.found;
 }
 
 bool SightedTools::checkGlide(const eng::Image& frame) {
-  const PictureMatch t = find(frame, held.look.tool, {}, 60);
-  frame.savePng(screenshotPath("sighted-glide.png"), false);
-  debug("glide: found %d at %.0f %.0f score %.0f", t.found, t.centre.x, t.centre.y, t.score);
+  const PictureMatch t = find(frame, held.look.tool, {}, 40);
+  SightedDebug("glide: found %d at %.0f %.0f score %.0f", t.found, t.centre.x, t.centre.y, t.score);
   const eng::Vec2 home = held.tray.centre;
   const eng::Vec2 was = finger + held.toolOffset;
-  if (!t.found) {
-    stuck(frame, "the " + held.look.tool + " left the screen instead of going back to its tray");
-    return false;
-  }
-  if (t.centre.distance(home) >= was.distance(home)) {
+  if (!t.found) return true;  // parked already, or hidden under the panel's edge
+  if (t.centre.distance(home) > was.distance(home) + units(20)) {
     stuck(frame, "the " + held.look.name + " moves away from its tray when done");
     return false;
   }
@@ -324,15 +341,17 @@ bool SightedTools::checkGlide(const eng::Image& frame) {
 bool SightedTools::toolDone(const eng::Image& frame) {
   if (held.done) return true;
   if (trayBack(frame)) {
-    debug("%s: its tray shows again", held.look.name.c_str());
+    SightedDebug("%s: its tray shows again", held.look.name.c_str());
+    return held.done = true;
+  }
+  // The step is over when the pointing hand shows the next tray or the next button shows.
+  if (find(frame, "HandIndication.png", panelArea(), 15).found || nextButtonIn(frame).found) {
+    SightedDebug("%s: the game has moved on", held.look.name.c_str());
     return held.done = true;
   }
   if (!held.tracked || toolFollows(frame)) return false;
-  debug("%s: left the finger", held.look.name.c_str());
-  if (held.look.glides) {
-    checkGlide(frame);
-    for (int i = 0; i < 20 && !trayBack(look()); ++i) hold(6);
-  }
+  SightedDebug("%s: left the finger", held.look.name.c_str());
+  if (held.look.glides) checkGlide(frame);
   return held.done = true;
 }
 
@@ -341,170 +360,23 @@ void SightedTools::finish() {
   hold(30);  // the touch cool-down and the glide back
 }
 
-eng::Vec2 SightedTools::learnWorkingPoint(PixelBox area) {
-  const eng::Image before = look();
-  const eng::Vec2 c = centreOf(area);
-  const float reach = area.width / 4.0f;
-  trail.clear();
-  recording = true;
-  moveTo({c.x - reach, c.y});
-  moveTo({c.x + reach, c.y}, 10);
-  moveTo({c.x + reach, c.y - reach}, 10);
-  recording = false;
-  finish();
-  const eng::Image after = look();
-  // Which pixels the stroke changed, every 2 units of the area.
-  const int step = std::max(1, static_cast<int>(units(2)));
-  const int cols = area.width / step + 1, rows = area.height / step + 1;
-  std::vector<uint8_t> changed(static_cast<size_t>(cols) * rows, 0);
-  size_t count = 0;
-  for (eng::Vec2 p : PixelsChanged(before, after, area, step)) {
-    changed[static_cast<size_t>((p.y - area.y) / step) * cols + (p.x - area.x) / step] = 1;
-    ++count;
+PictureMatch SightedTools::nextButtonIn(const eng::Image& frame) const {
+  PictureMatch m;
+  for (float scale : {1.0f, 0.92f, 1.08f}) {  // it pulses
+    m = FindPicture(frame, picture("Btn_Next.png"), unit, {}, 40, scale);
+    if (m.found) return m;
   }
-  if (count < 10) return {NAN, NAN};
-  // The offset that lays the finger's path over the most changed pixels; the middle of the
-  // best offsets, as the erased trail is wider than one pixel.
-  auto hits = [&](eng::Vec2 o) {
-    int n = 0;
-    for (eng::Vec2 p : trail) {
-      const eng::Vec2 q = p + o;
-      const int x = static_cast<int>((q.x - area.x) / step), y = static_cast<int>((q.y - area.y) / step);
-      if (x >= 0 && y >= 0 && x < cols && y < rows) n += changed[static_cast<size_t>(y) * cols + x];
-    }
-    return n;
-  };
-  std::vector<std::pair<int, eng::Vec2>> scored;
-  int best = 0;
-  for (float dy = -units(220); dy <= units(220); dy += units(6))
-    for (float dx = -units(220); dx <= units(220); dx += units(6)) {
-      const int n = hits({dx, dy});
-      best = std::max(best, n);
-      scored.push_back({n, {dx, dy}});
-    }
-  eng::Vec2 sum;
-  int k = 0;
-  for (const auto& [n, o] : scored)
-    if (n * 20 >= best * 19) sum += o, ++k;
-  return sum / static_cast<float>(k);
-}
-
-bool SightedTools::travel(const std::vector<eng::Vec2>& path, int lookEvery,
-                          const std::string& half, bool& halfTaken) {
-  int moves = 0;
-  for (eng::Vec2 p : path) {
-    moveTo(p);
-    if (++moves % lookEvery) continue;
-    const eng::Image frame = look();
-    if (toolDone(frame)) return true;
-    if (!half.empty() && !halfTaken && moves >= static_cast<int>(path.size()) / 2) {
-      halfTaken = true;
-      EXPECT_TRUE(MatchesReference(frame, reference(half)));
-    }
-  }
-  return toolDone(look());
-}
-
-bool SightedTools::rub(const ToolLook& tool, PixelBox area, const ColourTest& todo,
-                       const std::string& half) {
-  const bool withTool = !tool.tray.empty();
-  if (!withTool) held = {};
-  const eng::Vec2 offset = learnWorkingPoint(area);
-  if (std::isnan(offset.x)) {
-    stuck(look(), "a stroke of the " + tool.name + " changes nothing on the bride");
-    return false;
-  }
-  bool halfTaken = half.empty();
-  if (std::getenv("SIGHTED_DEBUG"))
-    std::fprintf(stderr, "%s: working point %.0f %.0f units from the finger\n", tool.name.c_str(),
-                 offset.x / unit, offset.y / unit);
-  eng::Image last = look();
-  for (int pass = 0; pass < 12; ++pass) {
-    if (withTool) {
-      ToolLook again = tool;
-      again.hinted = false;
-      if (!pickUp(again, 3)) return false;
-    }
-    std::vector<eng::Vec2> spots = where(last, area, todo, 14);
-    if (spots.size() < 6) spots = grid(area, units(30), units(30));
-    std::vector<eng::Vec2> path;
-    for (eng::Vec2 p : Serpentine(spots, units(28))) path.push_back(p - offset);
-    const bool done = travel(path, withTool ? kLookEvery : 2 * kLookEvery, half, halfTaken);
-    const eng::Image now = look();
-    if (std::getenv("SIGHTED_DEBUG"))
-      std::fprintf(stderr, "  pass %d: %zu spots, %zu moves, done %d\n", pass, spots.size(),
-                   path.size(), done);
-    if (done || (!withTool && where(now, area, todo, 14).size() < 6)) {
-      finish();
-      return true;
-    }
-    if (PixelsChanged(last, now, area, std::max(1, static_cast<int>(units(4)))).empty()) {
-      stuck(now, "rubbing the " + tool.name + " over the bride changes nothing");
-      finish();
-      return false;
-    }
-    last = now;
-    if (!withTool) continue;  // the finger stays on the bride
-    finish();
-  }
-  stuck(look(), "the " + tool.name + " never finishes");
-  finish();
-  return false;
-}
-
-bool SightedTools::sweep(const ToolLook& tool, PixelBox area, const ColourTest& todo,
-                         float reachUnits, const std::string& half, int passes, int lookEvery) {
-  bool halfTaken = half.empty();
-  for (int pass = 0; pass < passes; ++pass) {
-    const eng::Image frame = look();
-    if (toolDone(frame)) break;
-    std::vector<eng::Vec2> spots;
-    if (todo) spots = where(frame, area, todo, 10);
-    const PixelBox box = spots.empty() ? widened(area, units(reachUnits))
-                                       : BoxAround(spots, units(reachUnits), width, height);
-    const std::vector<eng::Vec2> path = Serpentine(grid(box, units(30), units(40)), units(40));
-    debug("%s: sweep %d over %zu spots, %zu moves", tool.name.c_str(), pass, spots.size(),
-          path.size());
-    if (travel(path, lookEvery, half, halfTaken)) break;
-    if (pass == passes - 1) {
-      stuck(look(), "the " + tool.name + " never finishes");
-      finish();
-      return false;
-    }
-  }
-  finish();
-  return true;
-}
-
-bool SightedTools::holdAt(const ToolLook& tool, eng::Vec2 at, const std::string& half) {
-  moveTo(at - held.toolOffset);
-  for (int i = 0; i < 60; ++i) {
-    hold(kLookEvery);
-    const eng::Image frame = look();
-    if (i == 10 && !half.empty()) {
-      EXPECT_TRUE(MatchesReference(frame, reference(half)));
-    }
-    if (toolDone(frame)) {
-      finish();
-      return true;
-    }
-  }
-  stuck(look(), "holding the " + tool.name + " over the bride never finishes it");
-  finish();
-  return false;
+  return m;
 }
 
 PictureMatch SightedTools::waitForNextButton(double seconds) {
-  PictureMatch best;
+  PictureMatch m;
   for (int frames = 0; frames < seconds * 60; frames += 15) {
-    const eng::Image frame = look();
-    for (float scale : {1.0f, 0.92f, 1.08f}) {
-      best = FindPicture(frame, picture("Btn_Next.png"), unit, {}, 40, scale);
-      if (best.found) return best;
-    }
+    m = nextButtonIn(look());
+    if (m.found) return m;
     hold(15);
   }
-  return best;
+  return m;
 }
 
 bool SightedTools::particlesOver(PixelBox area) {

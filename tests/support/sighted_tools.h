@@ -23,9 +23,11 @@ struct ToolLook {
   std::string tool;       // the hand tool's picture; empty when turned or animated
   std::string grip;       // where on the tray the finger goes (a slice on a plate), if not its middle
   float trayTurn = 0;     // degrees, as the tray is drawn (clockwise)
+  double trayScore = 40;  // how far its look may be from the built picture (thin ones resample badly)
   bool hinted = false;    // the pointing hand shows this tray when its step begins
   bool glides = true;     // goes back to its tray when done (else it stays where it acted)
   bool trayStays = false; // the tray stays on the panel while the tool is in the hand
+  bool doneWhenClear = false;  // a sweep is over when what it sweeps for has gone
 };
 
 struct WindowShape {
@@ -66,19 +68,22 @@ class SightedTools : public GameFixture {
   // Waits for the tray on the panel (and, for a hinted tool, for the pointing hand resting on
   // it), puts the finger down on it and keeps it there; true once the frame shows it taken.
   bool pickUp(const ToolLook& tool, double seconds = 10);
-  // Rubs the tool's working point over what `todo` still finds in `area` until the tool is done;
-  // the working point is learnt first from what a short stroke changes. Lifts at the end.
-  bool rub(const ToolLook& tool, PixelBox area, const ColourTest& todo,
-           const std::string& halfReference = {});
+  // The step names give the references the work's first look and its last are held against
+  // ("<step>-half", "<step>-done"); empty: none.
+  // Rubs the tool's working point over what `todo` still finds in `area` until the tool is done
+  // (without a tray: the finger itself, until `todo` finds next to nothing); the working point is
+  // learnt first from what a short stroke changes. Lifts at the end.
+  bool rub(const ToolLook& tool, PixelBox area, const ColourTest& todo, const std::string& step);
   // For tools whose working point the frame does not show: sweeps the finger over what `todo`
   // finds, widened by `reachUnits` on every side, until the tool is done. Lifts at the end.
   bool sweep(const ToolLook& tool, PixelBox area, const ColourTest& todo, float reachUnits,
-             const std::string& halfReference = {}, int passes = 8, int lookEvery = 12);
+             const std::string& step);
   // Holds the tool with its picture's centre at `at` until it is done.
-  bool holdAt(const ToolLook& tool, eng::Vec2 at, const std::string& halfReference = {});
+  bool holdAt(const ToolLook& tool, eng::Vec2 at, const std::string& step);
   // Whether the tool is done as the frame shows it; on the way back, the tool must head for
   // its tray.
   bool toolDone(const eng::Image& frame);
+  PictureMatch nextButtonIn(const eng::Image& frame) const;
   // The next button found on screen within `seconds`.
   PictureMatch waitForNextButton(double seconds = 8);
   // Moving particles over `area` (two frames a few frames apart differ there).
@@ -95,6 +100,7 @@ class SightedTools : public GameFixture {
   int width = 640, height = 1136;
   float unit = 1;
   int looks = 0;
+  double lookSeconds = 0;  // spent drawing and reading frames back
   eng::Vec2 finger;
   bool fingerDown = false;
 
@@ -107,17 +113,33 @@ class SightedTools : public GameFixture {
     bool done = false;
   };
   Held held;
+  eng::Image seen;  // the last frame looked at while holding a tool
+  using Planner = std::function<std::vector<eng::Vec2>(const eng::Image&)>;
+  using DoneTest = std::function<bool(const eng::Image&)>;
+  // Works in chunks of frames, looking after each: `plan` says where the finger goes next from
+  // what the frame shows; the first look is held against "<step>-half", the one that shows the
+  // tool done against "<step>-done".
+  bool work(const std::string& what, PixelBox area, const Planner& plan, const DoneTest& done,
+            const std::string& step);
+  void walk(const std::vector<eng::Vec2>& path, int frames);
+  void regrab();
   bool recording = false;
+  int framesSinceLook = 0;
   std::vector<eng::Vec2> trail;  // the finger's moves while learning a working point
   bool waitForHint(const ToolLook& tool, eng::Vec2& tip);
   bool trayBack(const eng::Image& frame) const;
   bool toolFollows(const eng::Image& frame);
   bool checkGlide(const eng::Image& frame);
   eng::Vec2 learnWorkingPoint(PixelBox area);
-  bool travel(const std::vector<eng::Vec2>& fingerPath, int lookEvery, const std::string& half,
-              bool& halfTaken);
   void finish();
 };
+
+PixelBox Widened(PixelBox box, float by);
+eng::Vec2 CentreOf(PixelBox box);
+// Points every `dx` across and `dy` down the box.
+std::vector<eng::Vec2> Grid(PixelBox box, float dx, float dy);
+// A line on stderr when SIGHTED_DEBUG is set: what the player saw and did.
+void SightedDebug(const char* format, ...);
 
 // Points in rows, each row walked the other way from the last (a rub to and fro).
 std::vector<eng::Vec2> Serpentine(std::vector<eng::Vec2> points, float rowHeight);
