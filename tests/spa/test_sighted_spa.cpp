@@ -147,8 +147,7 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   ASSERT_TRUE(playToEnd());
   const PictureMatch next = waitForNextButton();
   ASSERT_TRUE(next.found) << "no next button after the blush (best score " << next.score << ")";
-  EXPECT_TRUE(particlesOver(face))
-      << "the spa ends without a celebration over the bride";
+  EXPECT_TRUE(particlesOver(face)) << "the spa ends without a celebration over the bride";
   hold(60);
   compare("13-end");
   driver().tap(next.centre.x, next.centre.y);
@@ -158,9 +157,8 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   if (std::getenv("SIGHTED_DEBUG")) std::fprintf(stderr, "%d looks, %.1f s\n", looks, lookSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) {
-                           return ShapeName(info.param.width, info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(kShapes), [](const auto& info) {
+  return ShapeName(info.param.width, info.param.height);
+});
 
 }  // namespace

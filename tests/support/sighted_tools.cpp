@@ -178,8 +178,8 @@ void SightedTools::stuck(const eng::Image& frame, const std::string& what) {
   const std::string file =
       screenshotPath("sighted-stuck-" + activity + "-" + ShapeName(width, height) + ".png");
   frame.savePng(file, false);
-  ADD_FAILURE() << activity << " at " << ShapeName(width, height) << ": " << what
-                << " (frame in " << file << ")";
+  ADD_FAILURE() << activity << " at " << ShapeName(width, height) << ": " << what << " (frame in "
+                << file << ")";
 }
 
 void SightedTools::down(eng::Vec2 p) {
@@ -230,8 +230,8 @@ bool SightedTools::waitForHint(const ToolLook& tool, eng::Vec2& tip) {
     // Drawn over the bride's skin, a hand is nearly skin: only a close match counts.
     const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
     if (hand.found) {
-      SightedDebug("hint for %s: box %d %d %d %d score %.0f", tool.name.c_str(), hand.box.x, hand.box.y,
-            hand.box.width, hand.box.height, hand.score);
+      SightedDebug("hint for %s: box %d %d %d %d score %.0f", tool.name.c_str(), hand.box.x,
+                   hand.box.y, hand.box.width, hand.box.height, hand.score);
       tip = {hand.box.x + fraction.x * hand.box.width, hand.box.y + fraction.y * hand.box.height};
       hold(60);  // the hand jumps onto the bride; the tray is in plain view again
       return true;
@@ -251,9 +251,9 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
     frame = look();
     // A tray handing out pieces (a plate of slices) is found by a piece still on it.
     const bool byPiece = !tool.grip.empty();
-    const PictureMatch tray = byPiece ? find(frame, tool.grip, panelArea())
-                                      : find(frame, tool.tray, panelArea(), tool.trayScore,
-                                             tool.trayTurn);
+    const PictureMatch tray =
+        byPiece ? find(frame, tool.grip, panelArea())
+                : find(frame, tool.tray, panelArea(), tool.trayScore, tool.trayTurn);
     if (!tray.found) {
       SightedDebug("%s: no tray (best score %.0f at %d %d)", tool.name.c_str(), tray.score,
                    tray.box.x, tray.box.y);
@@ -320,8 +320,10 @@ bool SightedTools::toolFollows(const eng::Image& frame) {
   const PixelBox area{static_cast<int>(c.x - w / 2 - slack), static_cast<int>(c.y - h / 2 - slack),
                       static_cast<int>(w + 2 * slack), static_cast<int>(h + 2 * slack)};
   const PictureMatch m = find(frame, held.look.tool, area, 60);
-  if (m.found) held.toolOffset = m.centre - finger;
-  else SightedDebug("%s: not near the finger (best score %.0f)", held.look.name.c_str(), m.score);
+  if (m.found)
+    held.toolOffset = m.centre - finger;
+  else
+    SightedDebug("%s: not near the finger (best score %.0f)", held.look.name.c_str(), m.score);
   return m.found;
 }
 

@@ -18,15 +18,16 @@ using ColourTest = std::function<bool(eng::Color4B)>;
 
 // How a tool looks: its tray on the panel and, when it is drawn unturned, the tool in the hand.
 struct ToolLook {
-  std::string name;       // for messages and picture names
-  std::string tray;       // the tray's built picture
-  std::string tool;       // the hand tool's picture; empty when turned or animated
-  std::string grip;       // where on the tray the finger goes (a slice on a plate), if not its middle
-  float trayTurn = 0;     // degrees, as the tray is drawn (clockwise)
-  double trayScore = 40;  // how far its look may be from the built picture (thin ones resample badly)
-  bool hinted = false;    // the pointing hand shows this tray when its step begins
-  bool glides = true;     // goes back to its tray when done (else it stays where it acted)
-  bool trayStays = false; // the tray stays on the panel while the tool is in the hand
+  std::string name;    // for messages and picture names
+  std::string tray;    // the tray's built picture
+  std::string tool;    // the hand tool's picture; empty when turned or animated
+  std::string grip;    // where on the tray the finger goes (a slice on a plate), if not its middle
+  float trayTurn = 0;  // degrees, as the tray is drawn (clockwise)
+  double trayScore =
+      40;               // how far its look may be from the built picture (thin ones resample badly)
+  bool hinted = false;  // the pointing hand shows this tray when its step begins
+  bool glides = true;   // goes back to its tray when done (else it stays where it acted)
+  bool trayStays = false;      // the tray stays on the panel while the tool is in the hand
   bool doneWhenClear = false;  // a sweep is over when what it sweeps for has gone
 };
 
@@ -107,9 +108,9 @@ class SightedTools : public GameFixture {
  private:
   struct Held {
     ToolLook look;
-    PictureMatch tray;      // where it was picked
-    eng::Vec2 toolOffset;   // the tool's picture centre from the finger
-    bool tracked = false;   // the tool's picture was found on screen
+    PictureMatch tray;     // where it was picked
+    eng::Vec2 toolOffset;  // the tool's picture centre from the finger
+    bool tracked = false;  // the tool's picture was found on screen
     bool done = false;
   };
   Held held;

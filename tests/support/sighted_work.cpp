@@ -189,8 +189,9 @@ bool SightedTools::holdAt(const ToolLook& tool, eng::Vec2 at, const std::string&
   const eng::Vec2 spot = at - held.toolOffset;
   auto plan = [spot](const eng::Image&) { return std::vector<eng::Vec2>{spot}; };
   // Held still, the frame may not change between looks: `area` empty keeps that from counting.
-  return work(tool.name, {0, 0, width, height}, plan,
-              [this](const eng::Image& f) { return toolDone(f); }, step);
+  return work(
+      tool.name, {0, 0, width, height}, plan, [this](const eng::Image& f) { return toolDone(f); },
+      step);
 }
 
 }  // namespace wedding
