@@ -55,10 +55,16 @@ const ToolLook kMask2 =
     tool("second mask brush", "Spa_PanelMaskBrush2.png", "Spa_PanelMaskBrush2.png", true);
 // Its steam hides it: followed by the tray alone.
 const ToolLook kSteamer = tool("steamer", "Spa_PanelSteamer.png", "", true);
-const ToolLook kRemover = tool("pimple remover", "Spa_PanelPimpleRemover.png", "", false);
+// Both counting tools are done when no red ring is left.
+ToolLook remover() {
+  ToolLook t = tool("pimple remover", "Spa_PanelPimpleRemover.png", "", false);
+  t.doneWhenClear = true;
+  return t;
+}
 ToolLook tweezer() {
   ToolLook t = tool("tweezer", "Spa_PanelTweezer.png", "", false);
   t.trayScore = 65;  // two thin blades: resampled, their edges differ a lot
+  t.doneWhenClear = true;
   return t;
 }
 const ToolLook kBlush = tool("blush brush", "spa_panelblushBrush.png", "spa_Blushuse.png", true);
@@ -114,7 +120,7 @@ class SightedSpa : public SightedTools, public ::testing::WithParamInterface<Win
   bool playToEnd() {
     return erasing(kFoam, skin, "02-foam") && erasing(kShower, foam, "03-rinse") &&
            erasing(kMask1, skin, "04-mask1") && erasing(kShower, green, "05-rinse") && steam() &&
-           counting(kRemover, redRing, 170, "07-pimples") &&
+           counting(remover(), redRing, 170, "07-pimples") &&
            counting(tweezer(), redRing, 170, "08-hairs") && erasing(kMask2, skin, "09-mask2") &&
            lemons() && erasing(kShower, pink, "11-rinse") && blush();
   }
@@ -154,7 +160,11 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   hold(30);
   EXPECT_EQ(sceneName(), "LevelScreen");
   RecordProperty("looks", looks);
-  if (std::getenv("SIGHTED_DEBUG")) std::fprintf(stderr, "%d looks, %.1f s\n", looks, lookSeconds);
+  if (std::getenv("SIGHTED_DEBUG")) {
+    std::fprintf(stderr, "%d looks, %.1f s:", looks, lookSeconds);
+    for (const auto& [why, n] : looksFor) std::fprintf(stderr, " %s %d", why.c_str(), n);
+    std::fputc('\n', stderr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(kShapes), [](const auto& info) {

@@ -135,6 +135,7 @@ void SightedTools::startAt(WindowShape shape) {
 
 eng::Image SightedTools::look() {
   ++looks;
+  ++looksFor[lookingFor];
   const auto t0 = std::chrono::steady_clock::now();
   eng::Image frame = CurrentFrame();
   lookSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -224,7 +225,9 @@ void SightedTools::hold(int frames) {
 
 bool SightedTools::waitForHint(const ToolLook& tool, eng::Vec2& tip) {
   static const eng::Vec2 fraction = hintTip();
+  lookingFor = "hint";
   eng::Image frame;
+  hold(60);  // the step's trays take a second to slide in before the hand shows
   for (int tries = 0; tries < 40; ++tries) {
     frame = look();
     // Drawn over the bride's skin, a hand is nearly skin: only a close match counts.
@@ -246,8 +249,9 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
   eng::Vec2 tip;
   if (tool.hinted && !waitForHint(tool, tip)) return false;
   eng::Image frame;
+  lookingFor = "pick-up";
   bool hintChecked = !tool.hinted;
-  for (int frames = 0; frames < seconds * 60; frames += 30) {
+  for (int frames = 0, wait = 30; frames < seconds * 60; frames += wait, wait += 15) {
     frame = look();
     // A tray handing out pieces (a plate of slices) is found by a piece still on it.
     const bool byPiece = !tool.grip.empty();
@@ -257,7 +261,7 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
     if (!tray.found) {
       SightedDebug("%s: no tray (best score %.0f at %d %d)", tool.name.c_str(), tray.score,
                    tray.box.x, tray.box.y);
-      hold(30);
+      hold(wait);
       continue;
     }
     if (!hintChecked) {
@@ -295,7 +299,7 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
       return true;
     }
     up();
-    hold(30);
+    hold(wait);
   }
   stuck(frame, "the " + tool.name + "'s tray cannot be taken");
   return false;

@@ -6,6 +6,7 @@
 // move per frame; a frame is drawn only when the player looks.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ class SightedTools : public GameFixture {
   float unit = 1;
   int looks = 0;
   double lookSeconds = 0;  // spent drawing and reading frames back
+  std::map<std::string, int> looksFor;
+  std::string lookingFor = "other";
   eng::Vec2 finger;
   bool fingerDown = false;
 

@@ -13,7 +13,7 @@ namespace {
 
 // Frames of work between looks: short enough to see the last tray of a step before it has slid
 // out of the window.
-constexpr int kChunk = 36;
+constexpr int kChunk = 45;
 constexpr int kMostChunks = 60;
 
 // The path from its point nearest to `from` on, then round to the start: the finger goes on
@@ -46,6 +46,7 @@ void SightedTools::regrab() {
 bool SightedTools::work(const std::string& what, PixelBox area, const Planner& plan,
                         const DoneTest& done, const std::string& step) {
   eng::Image frame = seen;
+  lookingFor = "work";
   int unchanged = 0;
   const int grain = std::max(1, static_cast<int>(units(4)));
   for (int chunk = 0; chunk < kMostChunks; ++chunk) {
@@ -88,6 +89,7 @@ eng::Vec2 SightedTools::learnWorkingPoint(PixelBox area) {
   moveTo({c.x + reach, c.y - reach}, 10);
   recording = false;
   finish();
+  lookingFor = "learn";
   seen = look();
   // Which pixels the stroke changed, every 2 units of the area.
   const int step = std::max(1, static_cast<int>(units(2)));
