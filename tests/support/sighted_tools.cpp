@@ -53,6 +53,24 @@ eng::Vec2 hintTip() {
 
 }  // namespace
 
+PictureMatch FindAnywhere(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
+                          PixelBox area, double maxScore) {
+  PictureMatch best = FindPicture(frame, picture, pixelsPerUnit, area, maxScore);
+  if (best.found) return best;
+  // FindPicture's first pass tries every twelfth of the picture's size and can step over a
+  // perfect match whose outlines are thin: try again from half a step further on.
+  if (area.empty()) area = {0, 0, frame.width, frame.height};
+  const float shown = std::min(picture.width, picture.height) * pixelsPerUnit / 2.0f;
+  const int half = std::max(1, static_cast<int>(shown / 24));
+  for (auto [dx, dy] : {std::pair{half, 0}, std::pair{0, half}, std::pair{half, half}}) {
+    const PixelBox shifted{area.x + dx, area.y + dy, area.width - dx, area.height - dy};
+    const PictureMatch m = FindPicture(frame, picture, pixelsPerUnit, shifted, maxScore);
+    if (m.score < best.score) best = m;
+    if (best.found) break;
+  }
+  return best;
+}
+
 PixelBox Widened(PixelBox b, float by) {
   const int d = static_cast<int>(by);
   return {b.x - d, b.y - d, b.width + 2 * d, b.height + 2 * d};
@@ -146,11 +164,13 @@ PictureMatch SightedTools::find(const eng::Image& frame, const std::string& name
                                 double maxScore, float turn) const {
   const eng::Image& p = picture(name);
   if (p.empty()) return {};
-  if (turn == 0) return FindPicture(frame, p, unit, area, maxScore);
+  if (const char* dump = std::getenv("SIGHTED_DUMP"); dump && name == dump)
+    p.savePng(screenshotPath("sighted-template.png"));
   static std::map<std::pair<std::string, float>, eng::Image> turned;
-  auto key = std::make_pair(name, turn);
-  if (!turned.count(key)) turned[key] = Turned(p, turn);
-  return FindPicture(frame, turned[key], unit, area, maxScore);
+  const auto key = std::make_pair(name, turn);
+  if (turn != 0 && !turned.count(key)) turned[key] = Turned(p, turn);
+  const eng::Image& shown = turn == 0 ? p : turned[key];
+  return FindAnywhere(frame, shown, unit, area, maxScore);
 }
 
 bool SightedTools::findOrigin(const eng::Image& frame, const std::string& name, PixelBox part,
@@ -246,6 +266,14 @@ bool SightedTools::waitForHint(const ToolLook& tool, eng::Vec2& tip) {
 }
 
 bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
+  return takeTray(tool, seconds, true);
+}
+
+bool SightedTools::tryPickUp(const ToolLook& tool, double seconds) {
+  return takeTray(tool, seconds, false);
+}
+
+bool SightedTools::takeTray(const ToolLook& tool, double seconds, bool mustTake) {
   eng::Vec2 tip;
   if (tool.hinted && !waitForHint(tool, tip)) return false;
   eng::Image frame;
@@ -253,6 +281,11 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
   bool hintChecked = !tool.hinted;
   for (int frames = 0, wait = 30; frames < seconds * 60; frames += wait, wait += 15) {
     frame = look();
+    // The pointing hand comes back over the trays now and then: look past it.
+    for (int i = 0; i < 8 && find(frame, "HandIndication.png", panelArea(), 15).found; ++i) {
+      hold(15);
+      frame = look();
+    }
     // A tray handing out pieces (a plate of slices) is found by a piece still on it.
     const bool byPiece = !tool.grip.empty();
     const PictureMatch tray =
@@ -301,8 +334,16 @@ bool SightedTools::pickUp(const ToolLook& tool, double seconds) {
     up();
     hold(wait);
   }
-  stuck(frame, "the " + tool.name + "'s tray cannot be taken");
+  if (mustTake) stuck(frame, "the " + tool.name + "'s tray cannot be taken");
   return false;
+}
+
+PictureMatch SightedTools::toolOnScreen(const eng::Image& frame, const std::string& name,
+                                        float turn) {
+  const float r = units(260);
+  const PixelBox nearby{static_cast<int>(finger.x - r), static_cast<int>(finger.y - r),
+                        static_cast<int>(2 * r), static_cast<int>(2 * r)};
+  return find(frame, name, nearby, 60, turn);
 }
 
 bool SightedTools::trayBack(const eng::Image& frame) const {
@@ -344,6 +385,16 @@ bool SightedTools::checkGlide(const eng::Image& frame) {
   return true;
 }
 
+bool SightedTools::hintElsewhere(const eng::Image& frame) const {
+  const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
+  if (!hand.found) return false;
+  // Still resting on the held tool's own tray, it only repeats what it showed.
+  static const eng::Vec2 fraction = hintTip();
+  const eng::Vec2 tip{hand.box.x + fraction.x * hand.box.width,
+                      hand.box.y + fraction.y * hand.box.height};
+  return !Widened(held.tray.box, units(10)).contains(tip);
+}
+
 bool SightedTools::toolDone(const eng::Image& frame) {
   if (held.done) return true;
   if (trayBack(frame)) {
@@ -351,7 +402,7 @@ bool SightedTools::toolDone(const eng::Image& frame) {
     return held.done = true;
   }
   // The step is over when the pointing hand shows the next tray or the next button shows.
-  if (find(frame, "HandIndication.png", panelArea(), 15).found || nextButtonIn(frame).found) {
+  if (hintElsewhere(frame) || nextButtonIn(frame).found) {
     SightedDebug("%s: the game has moved on", held.look.name.c_str());
     return held.done = true;
   }
@@ -389,6 +440,12 @@ bool SightedTools::particlesOver(PixelBox area) {
   const eng::Image a = look();
   hold(4);
   const eng::Image b = look();
+  if (std::getenv("SIGHTED_FRAMES")) {
+    a.savePng(screenshotPath("sighted-end-a.png"), false);
+    b.savePng(screenshotPath("sighted-end-b.png"), false);
+  }
+  SightedDebug("particles: %zu pixels changed",
+               PixelsChanged(a, b, area, std::max(1, static_cast<int>(units(4)))).size());
   return PixelsChanged(a, b, area, std::max(1, static_cast<int>(units(4)))).size() > 20;
 }
 
@@ -398,7 +455,8 @@ bool SightedTools::openLevelByCard(int level) {
   eng::Image frame;
   for (int swipes = 0; swipes < 12; ++swipes) {
     frame = look();
-    const PictureMatch m = find(frame, card, {}, 40);
+    // The cards differ only in their number and name: only a close match is this level's.
+    const PictureMatch m = find(frame, card, {}, 8);
     if (std::getenv("SIGHTED_DEBUG")) {
       std::fprintf(stderr, "card %s score %f\n", card.c_str(), m.score);
       frame.savePng(screenshotPath("sighted-debug-" + std::to_string(swipes) + ".png"), false);

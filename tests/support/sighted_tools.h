@@ -70,6 +70,8 @@ class SightedTools : public GameFixture {
   // Waits for the tray on the panel (and, for a hinted tool, for the pointing hand resting on
   // it), puts the finger down on it and keeps it there; true once the frame shows it taken.
   bool pickUp(const ToolLook& tool, double seconds = 10);
+  // The same without failing: whether the tray could be taken within `seconds`.
+  bool tryPickUp(const ToolLook& tool, double seconds);
   // The step names give the references the work's first look and its last are held against
   // ("<step>-half", "<step>-done"); empty: none.
   // Rubs the tool's working point over what `todo` still finds in `area` until the tool is done
@@ -82,6 +84,18 @@ class SightedTools : public GameFixture {
              const std::string& step);
   // Holds the tool with its picture's centre at `at` until it is done.
   bool holdAt(const ToolLook& tool, eng::Vec2 at, const std::string& step);
+  using Planner = std::function<std::vector<eng::Vec2>(const eng::Image&)>;
+  using DoneTest = std::function<bool(const eng::Image&)>;
+  // Works in chunks of frames, looking after each: `plan` says where the finger goes next from
+  // what the frame shows; the first look is held against "<step>-half", the one that shows the
+  // work done against "<step>-done". Lifts at the end.
+  bool work(const std::string& what, PixelBox area, const Planner& plan, const DoneTest& done,
+            const std::string& step);
+  void walk(const std::vector<eng::Vec2>& path, int frames);
+  // The finger back on the tray of the tool put down a moment ago (it is still active).
+  void regrab();
+  // Where the tool in the hand shows, near the finger (turned as drawn); not found: empty.
+  PictureMatch toolOnScreen(const eng::Image& frame, const std::string& picture, float turn);
   // Whether the tool is done as the frame shows it; on the way back, the tool must head for
   // its tray.
   bool toolDone(const eng::Image& frame);
@@ -118,26 +132,23 @@ class SightedTools : public GameFixture {
   };
   Held held;
   eng::Image seen;  // the last frame looked at while holding a tool
-  using Planner = std::function<std::vector<eng::Vec2>(const eng::Image&)>;
-  using DoneTest = std::function<bool(const eng::Image&)>;
-  // Works in chunks of frames, looking after each: `plan` says where the finger goes next from
-  // what the frame shows; the first look is held against "<step>-half", the one that shows the
-  // tool done against "<step>-done".
-  bool work(const std::string& what, PixelBox area, const Planner& plan, const DoneTest& done,
-            const std::string& step);
-  void walk(const std::vector<eng::Vec2>& path, int frames);
-  void regrab();
+
   bool recording = false;
   int framesSinceLook = 0;
   std::vector<eng::Vec2> trail;  // the finger's moves while learning a working point
   bool waitForHint(const ToolLook& tool, eng::Vec2& tip);
   bool trayBack(const eng::Image& frame) const;
+  bool hintElsewhere(const eng::Image& frame) const;
+  bool takeTray(const ToolLook& tool, double seconds, bool mustTake);
   bool toolFollows(const eng::Image& frame);
   bool checkGlide(const eng::Image& frame);
   eng::Vec2 learnWorkingPoint(PixelBox area);
   void finish();
 };
 
+// FindPicture at the built scale, tried again from half a coarse step on when it misses.
+PictureMatch FindAnywhere(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
+                          PixelBox area = {}, double maxScore = 40);
 PixelBox Widened(PixelBox box, float by);
 eng::Vec2 CentreOf(PixelBox box);
 // Points every `dx` across and `dy` down the box.

@@ -134,11 +134,14 @@ eng::Vec2 SightedTools::learnWorkingPoint(PixelBox area) {
 bool SightedTools::rub(const ToolLook& tool, PixelBox area, const ColourTest& todo,
                        const std::string& step) {
   const bool withTool = !tool.tray.empty();
+  size_t atStart = 0;
   if (!withTool) {
     held = {};
     seen = look();
+    atStart = where(seen, area, todo, 16).size();
   }
-  const eng::Vec2 offset = learnWorkingPoint(area);
+  // The finger itself works where it touches; a tool is learnt from what a stroke changes.
+  const eng::Vec2 offset = withTool ? learnWorkingPoint(area) : eng::Vec2{};
   if (std::isnan(offset.x)) {
     stuck(seen, "a stroke of the " + tool.name + " changes nothing on the bride");
     return false;
@@ -163,8 +166,17 @@ bool SightedTools::rub(const ToolLook& tool, PixelBox area, const ColourTest& to
     for (eng::Vec2 p : Serpentine(spots, units(40))) path.push_back(p - offset);
     return path;
   };
+  // Without a tool, done once most of what showed has gone and rubbing on takes no more away
+  // (the toes keep their skin).
+  size_t before = SIZE_MAX;
+  int still = 0;
   auto done = [&](const eng::Image& frame) {
-    return withTool ? toolDone(frame) : where(frame, area, todo, 16).size() < 6;
+    if (withTool) return toolDone(frame);
+    const size_t left = where(frame, area, todo, 16).size();
+    still = left + left / 50 + 1 >= before ? still + 1 : 0;
+    before = left;
+    SightedDebug("%s: %zu of %zu left", tool.name.c_str(), left, atStart);
+    return left * 6 < atStart || (left * 5 < atStart * 3 && still >= 2);
   };
   return work(tool.name, area, plan, done, step);
 }
