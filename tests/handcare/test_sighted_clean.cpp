@@ -28,6 +28,10 @@ bool foam(eng::Color4B c) {
 bool pink(eng::Color4B c) {
   return c.r > 200 && c.b > c.g + 8;
 }
+// The water drops: bluer than anything else on the limb.
+bool drop(eng::Color4B c) {
+  return c.b > c.r + 8 && c.b > 160;
+}
 // The dark grey-brown dirt on the toe nails (the leg's outline is a redder brown).
 bool nailDirt(eng::Color4B c) {
   return c.r < 140 && c.r >= c.g + 20 && c.r < c.g + 48 && c.g > c.b;
@@ -49,9 +53,11 @@ ToolLook bottle() {
 }
 const ToolLook kRub = tool("rub", "", "", false);  // the finger itself
 const ToolLook kShower = tool("shower", "Spa_PanelShower.png", "", false);
-// The towel shows in the hand only once it moves: followed by its tray.
+// The towel shows in the hand only once it moves: followed by its tray, and done when no
+// drop is left to dry.
 ToolLook towelLook() {
   ToolLook t = tool("towel", "Mehndi_tool4.png", "", true);
+  t.doneWhenClear = true;
   return t;
 }
 const ToolLook kBrush =
@@ -106,10 +112,11 @@ class SightedClean : public SightedTools, public ::testing::WithParamInterface<L
   }
   bool towel(const std::string& step) {
     if (!pickUp(towelLook())) return false;
-    return sweep(towelLook(), limb, nullptr, 60, step);
+    return sweep(towelLook(), limb, drop, 60, step);
   }
   bool fileNails();
   bool fileOneNail(PixelBox dirt, eng::Vec2 tip, int& chunks);
+  std::vector<PixelBox> dirtLeft(const eng::Image& frame) const;
   bool playToEnd() {
     const bool washed = pour() && rubIn() && rub(kShower, limb, foam, "04-shower") &&
                         towel("05-towel") && erasing(kBrush, skin, "06-mask") &&
@@ -119,6 +126,7 @@ class SightedClean : public SightedTools, public ::testing::WithParamInterface<L
   PixelBox limb;
 };
 
+// Files the dirt in `dirt` until it stops fading; false when it never fades (not a nail's).
 bool SightedClean::fileOneNail(PixelBox dirt, eng::Vec2 tip, int& chunks) {
   const eng::Vec2 d = CentreOf(dirt);
   std::vector<eng::Vec2> circle;  // small strokes over the nail, as filing goes
@@ -129,9 +137,8 @@ bool SightedClean::fileOneNail(PixelBox dirt, eng::Vec2 tip, int& chunks) {
   // The file is put down before each look, so that only the nail shows: the dirt fades while it
   // is filed and stops changing once it has gone.
   eng::Image before = look();
-  bool fading = false;
   const int grain = std::max(1, static_cast<int>(units(2)));
-  while (chunks++ < 80) {
+  for (int tries = 0; tries < 30 && chunks++ < 120; ++tries) {
     regrab();
     walk(circle, 45);
     up();
@@ -139,33 +146,41 @@ bool SightedClean::fileOneNail(PixelBox dirt, eng::Vec2 tip, int& chunks) {
     const eng::Image now = look();
     if (nextButtonIn(now).found) return true;  // that was the last nail
     const bool changed = !PixelsChanged(before, now, dirt, grain, 6).empty();
-    if (fading && !changed) return true;
-    fading = fading || changed;
+    if (!changed) return tries > 0;
     before = now;
   }
-  stuck(look(), "the nail file never files a nail clean");
   return false;
 }
 
-bool SightedClean::fileNails() {
-  if (!pickUp(file())) return false;
-  eng::Image frame = look();
-  // The dirt, in groups: one on each nail.
+// The dirt left on the nails, in groups (a dot within 45 units of a group joins it), biggest
+// first.
+std::vector<PixelBox> SightedClean::dirtLeft(const eng::Image& frame) const {
   std::vector<std::vector<eng::Vec2>> groups;
   for (eng::Vec2 p : where(frame, limb, nailDirt, 4)) {
-    auto near = std::find_if(groups.begin(), groups.end(),
-                             [&](const auto& g) { return g.front().distance(p) < units(40); });
+    auto joins = [&](const std::vector<eng::Vec2>& g) {
+      return std::any_of(g.begin(), g.end(),
+                         [&](eng::Vec2 q) { return q.distance(p) < units(45); });
+    };
+    auto near = std::find_if(groups.begin(), groups.end(), joins);
     if (near == groups.end()) {
       groups.push_back({p});
     } else {
       near->push_back(p);
     }
   }
-  std::vector<PixelBox> dirts;
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  std::vector<PixelBox> boxes;
   for (const auto& g : groups)
-    if (g.size() >= 4) dirts.push_back(BoxAround(g, units(6), width, height));
-  if (dirts.size() != 5) {
-    stuck(frame, std::to_string(dirts.size()) + " dirty nails on screen, not 5");
+    if (g.size() >= 4) boxes.push_back(BoxAround(g, units(6), width, height));
+  return boxes;
+}
+
+bool SightedClean::fileNails() {
+  if (!pickUp(file())) return false;
+  const eng::Image frame = look();
+  if (dirtLeft(frame).size() < 5) {
+    stuck(frame, "fewer than five dirty nails on screen");
     return false;
   }
   // The file shows once it moves: what the move changed near the finger is the file, and its
@@ -185,18 +200,25 @@ bool SightedClean::fileNails() {
   for (eng::Vec2 p : drawn)
     if (p.x - p.y > far.x - far.y) far = p;
   const eng::Vec2 tip = far - finger;
+  SightedDebug("file: tip %.0f %.0f from the finger", tip.x / unit, tip.y / unit);
   up();
   hold(30);
-  SightedDebug("file: tip %.0f %.0f from the finger", tip.x / unit, tip.y / unit);
+  // Each nail where its dirt showed at first, while it was plain to see; twice round, in case
+  // a faint trace stayed.
+  std::vector<PixelBox> nails = dirtLeft(frame);
+  nails.resize(5);
   int chunks = 0;
-  for (size_t i = 0; i < dirts.size(); ++i) {
-    if (!fileOneNail(dirts[i], tip, chunks)) return false;
-    if (nextButtonIn(look()).found) return true;
-    if (i == 1) {
-      EXPECT_TRUE(MatchesReference(look(), reference("09-file-half")));
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < nails.size(); ++i) {
+      fileOneNail(nails[i], tip, chunks);
+      if (nextButtonIn(look()).found) return true;
+      if (round == 0 && i == 1) {
+        EXPECT_TRUE(MatchesReference(look(), reference("09-file-half")));
+      }
     }
   }
-  return true;
+  stuck(look(), "the nails look clean but the cleaning does not end");
+  return false;
 }
 
 const Limb kCases[] = {

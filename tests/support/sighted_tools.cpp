@@ -318,6 +318,7 @@ bool SightedTools::takeTray(const ToolLook& tool, double seconds, bool mustTake)
                  tray.box.x, tray.box.y, tray.score, changed, shown);
     if (changed > 0.15 * shown) {
       held = {tool, tray, {}, false, false};
+      held.emptied = after;
       seen = after;
       SightedDebug("%s: taken at %.0f %.0f", tool.name.c_str(), at.x, at.y);
       if (!tool.tool.empty()) {
@@ -386,6 +387,7 @@ bool SightedTools::checkGlide(const eng::Image& frame) {
 }
 
 bool SightedTools::hintElsewhere(const eng::Image& frame) const {
+  if (held.emptied.empty()) return false;
   const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
   if (!hand.found) return false;
   // Still resting on the held tool's own tray, it only repeats what it showed.

@@ -192,8 +192,16 @@ bool SightedTools::sweep(const ToolLook& tool, PixelBox area, const ColourTest& 
                  box.y, box.width, box.height);
     return Serpentine(Grid(box, units(30), units(40)), units(40));
   };
+  // Gone means seen before and missing at two looks in a row (drops blink as they run).
+  bool seenTodo = false;
+  int clearLooks = 0;
   auto done = [&](const eng::Image& frame) {
-    if (tool.doneWhenClear && todo && where(frame, area, todo, 10).empty()) return true;
+    if (tool.doneWhenClear && todo) {
+      const bool clear = where(frame, area, todo, 10).empty();
+      seenTodo = seenTodo || !clear;
+      clearLooks = clear ? clearLooks + 1 : 0;
+      if (seenTodo && clearLooks >= 2) return true;
+    }
     return toolDone(frame);
   };
   return work(tool.name, area, plan, done, step);
