@@ -193,7 +193,7 @@ bool SightedTools::sweep(const ToolLook& tool, PixelBox area, const ColourTest& 
     return Serpentine(Grid(box, units(30), units(40)), units(40));
   };
   // Gone means seen before and missing at two looks in a row (drops blink as they run).
-  bool seenTodo = false;
+  bool seenTodo = todo && !where(seen, area, todo, 10).empty();
   int clearLooks = 0;
   auto done = [&](const eng::Image& frame) {
     if (tool.doneWhenClear && todo) {
