@@ -29,8 +29,9 @@ bool green(eng::Color4B c) {
 bool pink(eng::Color4B c) {
   return c.r > 200 && c.b > c.g + 8;
 }
+// The rings over pimples and hairs: a deep raspberry, far redder than the lips.
 bool redRing(eng::Color4B c) {
-  return c.r > 220 && c.g < 60 && c.b < 60;
+  return c.r > 190 && c.g < 60 && c.r > c.b + 80;
 }
 // The rings over the eyes are one flat gold; a lemon slice's pulp is yellower and lighter.
 bool goldRing(eng::Color4B c) {

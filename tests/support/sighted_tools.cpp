@@ -349,9 +349,12 @@ PictureMatch SightedTools::toolOnScreen(const eng::Image& frame, const std::stri
 
 bool SightedTools::trayBack(const eng::Image& frame) const {
   if (held.look.tray.empty() || held.look.trayStays) return false;
-  // Anywhere along its row: the last tray of a step slides away as soon as it is back.
-  const PixelBox row{0, held.tray.box.y - static_cast<int>(units(12)), width,
-                     held.tray.box.height + static_cast<int>(units(24))};
+  // Anywhere along its row: the last tray of a step slides away as soon as it is back. A thin
+  // tray, matched loosely, only where it was: along the row it would match its neighbours.
+  const PixelBox row = held.look.trayScore > 40
+                           ? Widened(held.tray.box, units(12))
+                           : PixelBox{0, held.tray.box.y - static_cast<int>(units(12)), width,
+                                      held.tray.box.height + static_cast<int>(units(24))};
   return find(frame, held.look.tray, row, held.look.trayScore, held.look.trayTurn).found;
 }
 
@@ -366,6 +369,7 @@ bool SightedTools::toolFollows(const eng::Image& frame) {
   const PixelBox area{static_cast<int>(c.x - w / 2 - slack), static_cast<int>(c.y - h / 2 - slack),
                       static_cast<int>(w + 2 * slack), static_cast<int>(h + 2 * slack)};
   const PictureMatch m = find(frame, held.look.tool, area, 60);
+  if (m.score >= 1e8) return true;  // too near the window's edge to tell: it is not gone
   if (m.found)
     held.toolOffset = m.centre - finger;
   else
