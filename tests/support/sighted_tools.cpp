@@ -251,7 +251,7 @@ bool SightedTools::waitForHint(const ToolLook& tool, eng::Vec2& tip) {
   for (int tries = 0; tries < 40; ++tries) {
     frame = look();
     // Drawn over the bride's skin, a hand is nearly skin: only a close match counts.
-    const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
+    const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 6);
     if (hand.found) {
       SightedDebug("hint for %s: box %d %d %d %d score %.0f", tool.name.c_str(), hand.box.x,
                    hand.box.y, hand.box.width, hand.box.height, hand.score);
@@ -282,7 +282,7 @@ bool SightedTools::takeTray(const ToolLook& tool, double seconds, bool mustTake)
   for (int frames = 0, wait = 30; frames < seconds * 60; frames += wait, wait += 15) {
     frame = look();
     // The pointing hand comes back over the trays now and then: look past it.
-    for (int i = 0; i < 8 && find(frame, "HandIndication.png", panelArea(), 15).found; ++i) {
+    for (int i = 0; i < 8 && find(frame, "HandIndication.png", panelArea(), 6).found; ++i) {
       hold(15);
       frame = look();
     }
@@ -392,7 +392,7 @@ bool SightedTools::checkGlide(const eng::Image& frame) {
 
 bool SightedTools::hintElsewhere(const eng::Image& frame) const {
   if (held.emptied.empty()) return false;
-  const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 15);
+  const PictureMatch hand = find(frame, "HandIndication.png", panelArea(), 6);
   if (!hand.found) return false;
   // Still resting on the held tool's own tray, it only repeats what it showed.
   static const eng::Vec2 fraction = hintTip();

@@ -129,7 +129,7 @@ class SightedTools : public GameFixture {
     eng::Vec2 toolOffset;  // the tool's picture centre from the finger
     bool tracked = false;  // the tool's picture was found on screen
     bool done = false;
-    eng::Image emptied;     // the frame as the tool was taken, its tray empty
+    eng::Image emptied;  // the frame as the tool was taken, its tray empty
   };
   Held held;
   eng::Image seen;  // the last frame looked at while holding a tool
