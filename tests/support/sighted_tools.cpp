@@ -53,96 +53,6 @@ eng::Vec2 hintTip() {
 
 }  // namespace
 
-PictureMatch FindAnywhere(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
-                          PixelBox area, double maxScore) {
-  PictureMatch best = FindPicture(frame, picture, pixelsPerUnit, area, maxScore);
-  if (best.found) return best;
-  // FindPicture's first pass tries every twelfth of the picture's size and can step over a
-  // perfect match whose outlines are thin: try again from half a step further on.
-  if (area.empty()) area = {0, 0, frame.width, frame.height};
-  const float shown = std::min(picture.width, picture.height) * pixelsPerUnit / 2.0f;
-  const int half = std::max(1, static_cast<int>(shown / 24));
-  for (auto [dx, dy] : {std::pair{half, 0}, std::pair{0, half}, std::pair{half, half}}) {
-    const PixelBox shifted{area.x + dx, area.y + dy, area.width - dx, area.height - dy};
-    const PictureMatch m = FindPicture(frame, picture, pixelsPerUnit, shifted, maxScore);
-    if (m.score < best.score) best = m;
-    if (best.found) break;
-  }
-  return best;
-}
-
-PixelBox Widened(PixelBox b, float by) {
-  const int d = static_cast<int>(by);
-  return {b.x - d, b.y - d, b.width + 2 * d, b.height + 2 * d};
-}
-
-eng::Vec2 CentreOf(PixelBox b) {
-  return {b.x + b.width / 2.0f, b.y + b.height / 2.0f};
-}
-
-std::vector<eng::Vec2> Grid(PixelBox b, float dx, float dy) {
-  std::vector<eng::Vec2> points;
-  for (float y = b.y + dy / 2; y < b.y + b.height; y += dy)
-    for (float x = b.x + dx / 2; x < b.x + b.width; x += dx) points.push_back({x, y});
-  return points;
-}
-
-void SightedDebug(const char* format, ...) {
-  if (!std::getenv("SIGHTED_DEBUG")) return;
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(stderr, format, args);
-  va_end(args);
-  std::fputc('\n', stderr);
-}
-
-std::vector<eng::Vec2> Serpentine(std::vector<eng::Vec2> points, float rowHeight) {
-  auto row = [rowHeight](eng::Vec2 p) { return static_cast<int>(std::floor(p.y / rowHeight)); };
-  std::sort(points.begin(), points.end(), [&](eng::Vec2 a, eng::Vec2 b) {
-    const int ra = row(a), rb = row(b);
-    if (ra != rb) return ra < rb;
-    return (ra % 2 == 0) ? a.x < b.x : a.x > b.x;
-  });
-  return points;
-}
-
-PixelBox BoxAround(const std::vector<eng::Vec2>& points, float margin, int width, int height) {
-  if (points.empty()) return {};
-  float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-  for (eng::Vec2 p : points) {
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  const int left = std::max(0, static_cast<int>(x0 - margin));
-  const int top = std::max(0, static_cast<int>(y0 - margin));
-  const int right = std::min(width, static_cast<int>(x1 + margin) + 1);
-  const int bottom = std::min(height, static_cast<int>(y1 + margin) + 1);
-  return {left, top, right - left, bottom - top};
-}
-
-eng::Image Turned(const eng::Image& picture, float degrees) {
-  if (degrees == 0 || picture.empty()) return picture;
-  const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
-  const int side = static_cast<int>(std::ceil(std::hypot(picture.width, picture.height)));
-  eng::Image out;
-  out.width = out.height = side;
-  out.pixels.assign(static_cast<size_t>(side) * side * 4, 0);
-  const float cx = picture.width / 2.0f, cy = picture.height / 2.0f, oc = side / 2.0f;
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      // y grows downward, so this turn is clockwise on screen; sample the source backwards.
-      const float dx = x - oc, dy = y - oc;
-      const int sx = static_cast<int>(std::lround(cx + dx * c + dy * s));
-      const int sy = static_cast<int>(std::lround(cy - dx * s + dy * c));
-      if (sx < 0 || sy < 0 || sx >= picture.width || sy >= picture.height) continue;
-      const eng::Color4B p = picture.at(sx, sy);
-      uint8_t* o = &out.pixels[(static_cast<size_t>(y) * side + x) * 4];
-      o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p.a;
-    }
-  }
-  return out;
-}
-
 void SightedTools::startAt(WindowShape shape) {
   width = shape.width;
   height = shape.height;
@@ -164,8 +74,6 @@ PictureMatch SightedTools::find(const eng::Image& frame, const std::string& name
                                 double maxScore, float turn) const {
   const eng::Image& p = picture(name);
   if (p.empty()) return {};
-  if (const char* dump = std::getenv("SIGHTED_DUMP"); dump && name == dump)
-    p.savePng(screenshotPath("sighted-template.png"));
   static std::map<std::pair<std::string, float>, eng::Image> turned;
   const auto key = std::make_pair(name, turn);
   if (turn != 0 && !turned.count(key)) turned[key] = Turned(p, turn);
@@ -446,10 +354,6 @@ bool SightedTools::particlesOver(PixelBox area) {
   const eng::Image a = look();
   hold(4);
   const eng::Image b = look();
-  if (std::getenv("SIGHTED_FRAMES")) {
-    a.savePng(screenshotPath("sighted-end-a.png"), false);
-    b.savePng(screenshotPath("sighted-end-b.png"), false);
-  }
   SightedDebug("particles: %zu pixels changed",
                PixelsChanged(a, b, area, std::max(1, static_cast<int>(units(4)))).size());
   return PixelsChanged(a, b, area, std::max(1, static_cast<int>(units(4)))).size() > 20;
@@ -463,10 +367,6 @@ bool SightedTools::openLevelByCard(int level) {
     frame = look();
     // The cards differ only in their number and name: only a close match is this level's.
     const PictureMatch m = find(frame, card, {}, 8);
-    if (std::getenv("SIGHTED_DEBUG")) {
-      std::fprintf(stderr, "card %s score %f\n", card.c_str(), m.score);
-      frame.savePng(screenshotPath("sighted-debug-" + std::to_string(swipes) + ".png"), false);
-    }
     if (m.found) {
       driver().tap(m.centre.x, m.centre.y);
       hold(60);

@@ -53,8 +53,6 @@ bool SightedTools::work(const std::string& what, PixelBox area, const Planner& p
     walk(fromNearest(plan(frame), finger), kChunk);
     const eng::Image next = look();
     seen = next;
-    if (std::getenv("SIGHTED_FRAMES"))
-      next.savePng(screenshotPath("sighted-chunk-" + std::to_string(chunk) + ".png"), false);
     if (done(next)) {
       if (!step.empty()) {
         EXPECT_TRUE(MatchesReference(next, reference(step + "-done")));
