@@ -1,0 +1,74 @@
+// The hands' and the legs' mehndi played to the end by a player that sees only the frame, at the
+// four window shapes, every step held against its reference picture. At the design shape the
+// activity is opened from the level screen by its card; elsewhere the scene is shown directly.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/scene_flow.h"
+#include "engine/director.h"
+#include "engine/store.h"
+#include "tests/handcare/sighted_mehndi_player.h"
+
+using namespace wedding;
+
+namespace {
+
+struct MehndiCase {
+  bool hands;
+  WindowShape shape;
+};
+
+std::vector<MehndiCase> Cases() {
+  std::vector<MehndiCase> cases;
+  for (bool hands : {true, false})
+    for (WindowShape s : SightedShapes()) cases.push_back({hands, s});
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<MehndiCase>& info) {
+  return std::string(info.param.hands ? "Hands" : "Legs") +
+         ShapeName(info.param.shape.width, info.param.shape.height);
+}
+
+// Level 4 is the hands' mehndi (scene 5), level 6 the legs' (scene 7).
+constexpr int kHandsLevel = 4;
+constexpr int kLegsLevel = 6;
+
+class SightedMehndi : public SightedMehndiPlayer, public ::testing::WithParamInterface<MehndiCase> {
+ protected:
+  void SetUp() override {
+    hands = GetParam().hands;
+    launchAt(GetParam().shape);
+  }
+  int level() const { return hands ? kHandsLevel : kLegsLevel; }
+  void open() {
+    if (width() == 640) {
+      ASSERT_TRUE(openLevelBySight(level()));
+    } else {
+      eng::director().getStore().setIntegerForKey("UnlockLevel", level());
+      eng::director().getStore().flush();
+      SelectedLevel = level();
+      showScene(level() + 1);
+    }
+    ASSERT_EQ(sceneName(), "MehndiView");
+  }
+};
+
+TEST_P(SightedMehndi, PlaysFromTheChoiceToTheNextButton) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  // Not the first design: a stain shown from the wrong design would pass unseen.
+  ASSERT_TRUE(chooseDesign(hands ? 3 : 5));
+  ASSERT_TRUE(startPainting());
+  ASSERT_TRUE(paint());
+  ASSERT_TRUE(dabLemon());
+  ASSERT_TRUE(wash());
+  ASSERT_TRUE(dry());
+  ASSERT_TRUE(finish());
+  EXPECT_EQ(sceneName(), "LevelScreen");
+  EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), level() + 1);
+  RecordProperty("looks", looks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedMehndi, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
