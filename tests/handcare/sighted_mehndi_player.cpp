@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace wedding {
@@ -36,6 +37,20 @@ eng::Vec2 topLeftTip(const eng::Image& picture) {
         best = {static_cast<float>(x), static_cast<float>(y)};
       }
   return best;
+}
+
+// The share of the limbs' pixels (below `top`) where two frames differ, water drops left out.
+double StainDiffers(const eng::Image& a, const eng::Image& b, int top, PixelBox area, float unit) {
+  const int step = std::max(2, static_cast<int>(3 * unit));
+  int seen = 0, off = 0;
+  for (int y = std::max(top, area.y); y < area.y + area.height; y += step)
+    for (int x = area.x; x < area.x + area.width; x += step) {
+      const eng::Color4B p = a.at(x, y), q = b.at(x, y);
+      if (showsDrop(p) || showsDrop(q)) continue;
+      ++seen;
+      off += differs(p, q, 40);
+    }
+  return seen ? static_cast<double>(off) / seen : 1.0;
 }
 
 }  // namespace
@@ -92,11 +107,15 @@ AssertionResult SightedMehndiPlayer::chooseDesign(int design) {
   holdAgainst(bareFrame, "01-designs");
   const std::string button =
       "Mehndi_Selection" + std::to_string(hands ? 1 : 2) + std::to_string(design) + ".png";
-  const PictureMatch m = find(bareFrame, button, band(0.6f, 1.0f));
+  std::vector<std::string> designs;
+  for (int d = 1; d <= 10; ++d)
+    designs.push_back("Mehndi_Selection" + std::to_string(hands ? 1 : 2) + std::to_string(d) +
+                      ".png");
+  const PictureMatch m = findAmongLookAlikes(bareFrame, button, designs, band(0.6f, 1.0f));
   if (!m.found) return stuck(bareFrame, "design " + std::to_string(design) + " not on screen");
   tapAt(m.centre);
-  driver().wait(1.2);  // two beats of the next button's pulse
-  const eng::Image preview = look();
+  driver().wait(2.4);  // the bursts are over; four beats of the next button's pulse
+  preview = look();
   holdAgainst(preview, "02-preview");
   // The chosen stain shows on the limbs: the frame changed above the panel.
   if (PixelsChanged(bareFrame, preview, band(0.1f, 0.6f), 8, 40).size() < 50)
@@ -214,6 +233,13 @@ AssertionResult SightedMehndiPlayer::dabLemon() {
   driver().wait(0.5);
   eng::Image frame = look();
   holdAgainst(frame, "06-lemon-hint");
+  // The pointing hand shows where to dab: over the painted design.
+  const PictureMatch hint = find(frame, "HandIndication.png", limbsArea, 1.0f, 60);
+  if (!hint.found) return stuck(frame, "no hint shows where the lemon goes");
+  const PixelBox near = around(hint.centre, 60);
+  if (std::none_of(designPixels.begin(), designPixels.end(),
+                   [&](eng::Vec2 p) { return near.contains(p); }))
+    return stuck(frame, "the lemon's hint points off the design");
   eng::Vec2 offset;
   if (AssertionResult r = toolOffset("Mehndi_Use2.png", offset); !r) return r;
   const std::vector<eng::Vec2> path = RowsOver(designPixels, 30 * unit(), 20 * unit());
@@ -261,7 +287,12 @@ AssertionResult SightedMehndiPlayer::wash() {
     frame = look();
     if (trayShows(frame, "Mehndi_tool4.png").found) {
       lift();
+      driver().wait(1.0);  // the shower's bursts are over
+      frame = look();
       holdAgainst(frame, "09-washed");
+      // The stain left is the design that was chosen and previewed.
+      const double off = StainDiffers(preview, frame, band(0.12f, 1.0f).y, limbsArea, unit());
+      if (off > 0.02) return stuck(frame, "the washed stain is not the design that was chosen");
       return AssertionSuccess();
     }
   }

@@ -26,7 +26,7 @@ class SightedMehndiPlayer : public SightedHands {
 
   // The window above the tool panel, where the limbs show.
   PixelBox limbsArea;
-  eng::Image bareFrame, guideFrame;
+  eng::Image bareFrame, preview, guideFrame;
   std::vector<eng::Vec2> designPixels;  // where the guide differs from the bare limbs
 
  private:

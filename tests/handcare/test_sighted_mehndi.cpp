@@ -57,7 +57,7 @@ class SightedMehndi : public SightedMehndiPlayer, public ::testing::WithParamInt
 TEST_P(SightedMehndi, PlaysFromTheChoiceToTheNextButton) {
   ASSERT_NO_FATAL_FAILURE(open());
   // Not the first design: a stain shown from the wrong design would pass unseen.
-  ASSERT_TRUE(chooseDesign(hands ? 3 : 5));
+  ASSERT_TRUE(chooseDesign(3));
   ASSERT_TRUE(startPainting());
   ASSERT_TRUE(paint());
   ASSERT_TRUE(dabLemon());

@@ -65,6 +65,55 @@ PictureMatch SightedHands::find(const eng::Image& frame, const std::string& pict
   return FindPicture(frame, built, unit(), area, maxScore, scaleOnScreen);
 }
 
+PictureMatch SightedHands::findAmongLookAlikes(const eng::Image& frame, const std::string& wanted,
+                                               const std::vector<std::string>& family,
+                                               PixelBox area) const {
+  // Look-alikes drawn at a fractional scale match each other nearly as well as themselves, so
+  // no score alone tells them apart. Each place where some member matches best is scored for
+  // every member, and the place goes to the member that matches it best. Frame and pictures
+  // are shrunk to about two design units a pixel first, where thin lines are smooth alike and
+  // every place can be tried.
+  const int block = std::max(1, static_cast<int>(std::lround(2 * unit())));
+  const float ppu = unit() / static_cast<float>(block);
+  const eng::Image small = Shrink(frame, block);
+  const PixelBox a = area.empty() ? PixelBox{0, 0, frame.width, frame.height} : area;
+  const PixelBox smallArea{a.x / block, a.y / block, a.width / block, a.height / block};
+  std::vector<eng::Image> pictures;
+  for (const std::string& name : family) pictures.push_back(Shrink(PictureNamed(name), 4));
+  std::vector<PictureMatch> places;
+  for (const eng::Image& picture : pictures) {
+    // Every place of the shrunk frame: a coarser grid can step over a thin-lined best place.
+    const PictureMatch m = FindPictureStepped(small, picture, ppu, 1, smallArea, 1e9, 1.0f, 0.5f);
+    const bool known = std::any_of(places.begin(), places.end(), [&](const PictureMatch& p) {
+      return (p.centre - m.centre).length() < 0.5f * static_cast<float>(m.box.width);
+    });
+    if (!known) places.push_back(m);
+  }
+  const size_t w =
+      static_cast<size_t>(std::find(family.begin(), family.end(), wanted) - family.begin());
+  PictureMatch found;
+  for (const PictureMatch& place : places) {
+    const PixelBox near{place.box.x - 2, place.box.y - 2, place.box.width + 4,
+                        place.box.height + 4};
+    PictureMatch best;
+    size_t bestMember = family.size();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const PictureMatch m = FindPicture(small, pictures[i], ppu, near, 1e9, 1.0f, 0.5f);
+      if (m.score < best.score) {
+        best = m;
+        bestMember = i;
+      }
+    }
+    if (bestMember == w && best.score < found.score) found = best;
+  }
+  found.found = found.score <= 15;
+  const float b = static_cast<float>(block);
+  found.centre = {found.centre.x * b, found.centre.y * b};
+  found.box = {found.box.x * block, found.box.y * block, found.box.width * block,
+               found.box.height * block};
+  return found;
+}
+
 PictureMatch SightedHands::findPulsing(const eng::Image& frame, const std::string& picture,
                                        PixelBox area) const {
   PictureMatch best;

@@ -18,6 +18,16 @@ struct WindowShape {
 // 16:9, 19.5:9, 20:9 phones and a 4:3 tablet.
 const std::vector<WindowShape>& SightedShapes();
 
+// FindPicture with its first search every `coarseStep` window pixels: a detailed picture's
+// best place can fall between the places of a coarser grid.
+inline PictureMatch FindPictureStepped(const eng::Image& frame, const eng::Image& picture,
+                                       float pixelsPerUnit, int coarseStep, PixelBox area = {},
+                                       double maxScore = 40, float scaleOnScreen = 1.0f,
+                                       float contentScale = 2.0f) {
+  return FindPrepared(frame, PreparePicture(picture, pixelsPerUnit, scaleOnScreen, contentScale),
+                      area, maxScore, coarseStep);
+}
+
 // A built picture by file name, from whichever content folder holds it (kept once read).
 const eng::Image& PictureNamed(const std::string& name);
 
@@ -38,6 +48,11 @@ class SightedHands : public GameFixture {
 
   PictureMatch find(const eng::Image& frame, const std::string& picture, PixelBox area = {},
                     float scaleOnScreen = 1.0f, double maxScore = 40) const;
+  // Picture `wanted` of a row of look-alikes `family` (design buttons, thumbnails): found where
+  // it matches better than every other member of the family.
+  PictureMatch findAmongLookAlikes(const eng::Image& frame, const std::string& wanted,
+                                   const std::vector<std::string>& family,
+                                   PixelBox area = {}) const;
   // The best of a few scales, for a picture that pulses.
   PictureMatch findPulsing(const eng::Image& frame, const std::string& picture,
                            PixelBox area = {}) const;
