@@ -69,10 +69,11 @@ PictureMatch SightedHands::findAmongLookAlikes(const eng::Image& frame, const st
                                                const std::vector<std::string>& family,
                                                PixelBox area) const {
   // Look-alikes drawn at a fractional scale match each other nearly as well as themselves, so
-  // no score alone tells them apart. Each place where some member matches best is scored for
-  // every member, and the place goes to the member that matches it best. Frame and pictures
-  // are shrunk to about two design units a pixel first, where thin lines are smooth alike and
-  // every place can be tried.
+  // no score alone tells them apart, and the wanted one's best place may be a neighbour. The
+  // area is cut into windows one and a half pictures wide, each holding at most one whole
+  // picture; the wanted one's best place in each window is scored for every member, and a
+  // place goes to the member that matches it best. Frame and pictures are shrunk to about two
+  // design units a pixel first, where thin lines are smooth alike and every place can be tried.
   const int block = std::max(1, static_cast<int>(std::lround(2 * unit())));
   const float ppu = unit() / static_cast<float>(block);
   const eng::Image small = Shrink(frame, block);
@@ -80,33 +81,25 @@ PictureMatch SightedHands::findAmongLookAlikes(const eng::Image& frame, const st
   const PixelBox smallArea{a.x / block, a.y / block, a.width / block, a.height / block};
   std::vector<eng::Image> pictures;
   for (const std::string& name : family) pictures.push_back(Shrink(PictureNamed(name), 4));
-  std::vector<PictureMatch> places;
-  for (const eng::Image& picture : pictures) {
-    // Every place of the shrunk frame: a coarser grid can step over a thin-lined best place.
-    const PictureMatch m = FindPictureStepped(small, picture, ppu, 1, smallArea, 1e9, 1.0f, 0.5f);
-    const bool known = std::any_of(places.begin(), places.end(), [&](const PictureMatch& p) {
-      return (p.centre - m.centre).length() < 0.5f * static_cast<float>(m.box.width);
-    });
-    if (!known) places.push_back(m);
-  }
   const size_t w =
       static_cast<size_t>(std::find(family.begin(), family.end(), wanted) - family.begin());
   PictureMatch found;
-  for (const PictureMatch& place : places) {
+  if (w >= family.size()) return found;
+  const int tw = std::max(1, static_cast<int>(std::lround(pictures[w].width * ppu / 0.5f)));
+  for (int left = smallArea.x; left < smallArea.x + smallArea.width; left += (tw + 1) / 2) {
+    const PixelBox window{left, smallArea.y, tw + tw / 2, smallArea.height};
+    const PictureMatch place =
+        FindPictureStepped(small, pictures[w], ppu, 1, window, 1e9, 1.0f, 0.5f);
+    if (place.score >= 1e9) continue;
     const PixelBox near{place.box.x - 2, place.box.y - 2, place.box.width + 4,
                         place.box.height + 4};
-    PictureMatch best;
-    size_t bestMember = family.size();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-      const PictureMatch m = FindPicture(small, pictures[i], ppu, near, 1e9, 1.0f, 0.5f);
-      if (m.score < best.score) {
-        best = m;
-        bestMember = i;
-      }
-    }
-    if (bestMember == w && best.score < found.score) found = best;
+    bool wantedBest = true;
+    for (size_t i = 0; i < pictures.size() && wantedBest; ++i)
+      if (i != w && FindPicture(small, pictures[i], ppu, near, 1e9, 1.0f, 0.5f).score < place.score)
+        wantedBest = false;
+    if (wantedBest && place.score < found.score) found = place;
   }
-  found.found = found.score <= 15;
+  found.found = found.score <= 25;
   const float b = static_cast<float>(block);
   found.centre = {found.centre.x * b, found.centre.y * b};
   found.box = {found.box.x * block, found.box.y * block, found.box.width * block,
@@ -153,11 +146,12 @@ void SightedHands::tapAt(eng::Vec2 at) {
   if (!play.found) return stuck(frame, "no play button on the title screen");
   tapAt(play.centre);
   driver().wait(3.0);  // the level screen's first sweep back to level 1
-  const std::string card = "Level_" + std::to_string(level) + ".png";
+  // Every card shares its frame: the card is told apart from the other levels' cards.
+  std::vector<std::string> cards;
+  for (int l = 1; l <= 10; ++l) cards.push_back("Level_" + std::to_string(l) + ".png");
   for (int swipe = 0; swipe < 10; ++swipe) {
     frame = look();
-    // Every card shares its frame: only a close match is this level's art.
-    const PictureMatch m = find(frame, card, {}, 1.0f, 6);
+    const PictureMatch m = findAmongLookAlikes(frame, cards[static_cast<size_t>(level - 1)], cards);
     if (m.found) {
       tapAt(m.centre);
       driver().wait(1.0);
