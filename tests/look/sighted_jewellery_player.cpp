@@ -33,7 +33,8 @@ PixelBox SightedJewelleryPlayer::panelRow() const {
 PixelBox SightedJewelleryPlayer::brideArea() const {
   // The panel hangs from 250 units above the window's bottom edge.
   const int panelTop = height() - static_cast<int>(250 * unit());
-  const int top = static_cast<int>(0.1f * static_cast<float>(height()));
+  // Below the corner buttons and the share button that completion shows.
+  const int top = static_cast<int>(0.2f * static_cast<float>(height()));
   return {0, top, width(), panelTop - top};
 }
 
@@ -75,21 +76,19 @@ AssertionResult SightedJewelleryPlayer::reveal(int category, int item, PictureMa
   return stuck(frame, "thumbnail " + thumb(category, item) + " never showed on the strip");
 }
 
-AssertionResult SightedJewelleryPlayer::chooseItem(int category, int item, const eng::Image& before,
-                                                   eng::Image& after) {
+AssertionResult SightedJewelleryPlayer::chooseItem(int category, int item, eng::Image& after) {
   PictureMatch shown;
   if (AssertionResult r = reveal(category, item, shown); !r) return r;
-  const eng::Image strip = look();
+  const eng::Image before = look();
   tapAt(shown.centre);
   // The bursts at the pieces are over; after the last category the closing burst is too.
   driver().wait(category == kCategories ? 4.5 : 1.4);
   after = look();
   // The piece shows on the bride: her picture changed from before the choice.
   const int step = std::max(2, static_cast<int>(3 * unit()));
-  const size_t changed = PixelsChanged(strip, after, brideArea(), step, 40).size();
+  const size_t changed = PixelsChanged(before, after, brideArea(), step, 40).size();
   if (changed < 20)
     return stuck(after, "choosing " + thumb(category, item) + " changed nothing on the bride");
-  (void)before;
   return AssertionSuccess();
 }
 
@@ -107,7 +106,7 @@ AssertionResult SightedJewelleryPlayer::decorate(int category, int item, int ste
   if (AssertionResult r = openCategory(category, opened); !r) return r;
   holdAgainst(opened, (step < 10 ? "0" : "") + std::to_string(step) + "-category" +
                           std::to_string(category));
-  if (AssertionResult r = chooseItem(category, item, opened, chosen); !r) return r;
+  if (AssertionResult r = chooseItem(category, item, chosen); !r) return r;
   holdAgainst(chosen, (step + 1 < 10 ? "0" : "") + std::to_string(step + 1) + "-item" +
                           std::to_string(category) + std::to_string(item));
   return closeStrip();

@@ -26,8 +26,8 @@ class SightedJewelleryPlayer : public SightedHands {
  private:
   std::string thumb(int category, int item) const;
   ::testing::AssertionResult openCategory(int category, eng::Image& frame);
-  ::testing::AssertionResult chooseItem(int category, int item, const eng::Image& before,
-                                        eng::Image& after);
+  // Chooses the item on the open strip; `after` is the frame once its bursts are over.
+  ::testing::AssertionResult chooseItem(int category, int item, eng::Image& after);
   // The strip dragged until thumbnail (category, item) shows well inside the window.
   ::testing::AssertionResult reveal(int category, int item, PictureMatch& shown);
   ::testing::AssertionResult closeStrip();
