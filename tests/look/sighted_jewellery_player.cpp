@@ -84,10 +84,11 @@ AssertionResult SightedJewelleryPlayer::chooseItem(int category, int item, eng::
   // The bursts at the pieces are over; after the last category the closing burst is too.
   driver().wait(category == kCategories ? 4.5 : 1.4);
   after = look();
-  // The piece shows on the bride: her picture changed from before the choice.
+  // The piece shows on the bride: her picture changed from before the choice (a toe ring's
+  // gem on the feet is a few samples).
   const int step = std::max(2, static_cast<int>(3 * unit()));
   const size_t changed = PixelsChanged(before, after, brideArea(), step, 40).size();
-  if (changed < 20)
+  if (changed < 8)
     return stuck(after, "choosing " + thumb(category, item) + " changed nothing on the bride");
   return AssertionSuccess();
 }

@@ -36,6 +36,27 @@ const eng::Image& PictureNamed(const std::string& name) {
   return read.emplace(name, std::move(picture)).first->second;
 }
 
+namespace {
+
+// Whether `a` matches the frame at `box` at least as well as `b`, judged only where the two
+// pictures differ (a gem's colour on look-alike rings; everything else they share).
+bool CloserWhereTheyDiffer(const eng::Image& frame, PixelBox box, const eng::Image& a,
+                           const eng::Image& b) {
+  long toA = 0, toB = 0;
+  for (int y = 0; y < box.height; ++y)
+    for (int x = 0; x < box.width; ++x) {
+      const eng::Color4B p = a.at(x, y), q = b.at(x, y);
+      if (p.a < 250 || q.a < 250) continue;
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 60) continue;
+      const eng::Color4B f = frame.at(box.x + x, box.y + y);
+      toA += std::abs(f.r - p.r) + std::abs(f.g - p.g) + std::abs(f.b - p.b);
+      toB += std::abs(f.r - q.r) + std::abs(f.g - q.g) + std::abs(f.b - q.b);
+    }
+  return toA <= toB;
+}
+
+}  // namespace
+
 void SightedHands::launchAt(WindowShape s) {
   shape = s;
   launchOptions["seed"] = "7";
@@ -71,9 +92,10 @@ PictureMatch SightedHands::findAmongLookAlikes(const eng::Image& frame, const st
   // Look-alikes drawn at a fractional scale match each other nearly as well as themselves, so
   // no score alone tells them apart, and the wanted one's best place may be a neighbour. The
   // area is cut into windows one and a half pictures wide, each holding at most one whole
-  // picture; the wanted one's best place in each window is scored for every member, and a
-  // place goes to the member that matches it best. Frame and pictures are shrunk to about two
-  // design units a pixel first, where thin lines are smooth alike and every place can be tried.
+  // picture; the wanted one's best place in each window is held against every other member
+  // where the two differ, and a place goes to the wanted one when it is the closer there. Frame and
+  // pictures are shrunk to about two design units a pixel first, where thin lines are smooth alike
+  // and every place can be tried.
   const int block = std::max(1, static_cast<int>(std::lround(2 * unit())));
   const float ppu = unit() / static_cast<float>(block);
   const eng::Image small = Shrink(frame, block);
@@ -91,12 +113,13 @@ PictureMatch SightedHands::findAmongLookAlikes(const eng::Image& frame, const st
     const PictureMatch place =
         FindPictureStepped(small, pictures[w], ppu, 1, window, 1e9, 1.0f, 0.5f);
     if (place.score >= 1e9) continue;
-    const PixelBox near{place.box.x - 2, place.box.y - 2, place.box.width + 4,
-                        place.box.height + 4};
+    const eng::Image shownWanted = Resized(pictures[w], place.box.width, place.box.height);
     bool wantedBest = true;
-    for (size_t i = 0; i < pictures.size() && wantedBest; ++i)
-      if (i != w && FindPicture(small, pictures[i], ppu, near, 1e9, 1.0f, 0.5f).score < place.score)
-        wantedBest = false;
+    for (size_t i = 0; i < pictures.size() && wantedBest; ++i) {
+      if (i == w) continue;
+      const eng::Image shownOther = Resized(pictures[i], place.box.width, place.box.height);
+      wantedBest = CloserWhereTheyDiffer(small, place.box, shownWanted, shownOther);
+    }
     if (wantedBest && place.score < found.score) found = place;
   }
   found.found = found.score <= 25;
