@@ -80,7 +80,10 @@ AssertionResult SightedJewelleryPlayer::chooseItem(int category, int item, eng::
   PictureMatch shown;
   if (AssertionResult r = reveal(category, item, shown); !r) return r;
   const eng::Image before = look();
-  tapAt(shown.centre);
+  // A finger lands anywhere on the drawn card, not only at its middle: off to one side, then
+  // the other, by about 55 of its 160 units.
+  const float side = (category % 2 == 0 ? -0.35f : 0.35f) * static_cast<float>(shown.box.width);
+  tapAt(shown.centre + eng::Vec2{side, 0});
   // The bursts at the pieces are over; after the last category the closing burst is too.
   driver().wait(category == kCategories ? 4.5 : 1.4);
   after = look();
