@@ -3,6 +3,7 @@
 // dabbed and the shower run over the painted design, the towel wiping the drops it can see.
 // A step is done when the frame shows the next tray, or at the end the next button.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ class SightedMehndiPlayer : public SightedHands {
   PictureMatch trayShows(const eng::Image& frame, const std::string& picture) const;
 };
 
-// Points in rows `rowUnits` apart, each row in turn left to right then right to left, thinned
+// Points in rows `rowPixels` tall, each row in turn left to right then right to left, thinned
 // so that neighbours lie at least `spacing` window pixels apart.
 std::vector<eng::Vec2> RowsOver(std::vector<eng::Vec2> points, float rowPixels, float spacing);
 
