@@ -232,13 +232,25 @@ AssertionResult SightedMehndiPlayer::dabLemon() {
   driver().wait(0.5);
   eng::Image frame = look();
   holdAgainst(frame, "06-lemon-hint");
-  // The pointing hand shows where to dab: over the painted design.
-  const PictureMatch hint = find(frame, "HandIndication.png", limbsArea, 1.0f, 60);
-  if (!hint.found) return stuck(frame, "no hint shows where the lemon goes");
-  const PixelBox near = around(hint.centre, 60);
-  if (std::none_of(designPixels.begin(), designPixels.end(),
-                   [&](eng::Vec2 p) { return near.contains(p); }))
-    return stuck(frame, "the lemon's hint points off the design");
+  // The pointing hand shows where to dab, all along its way: over the painted design. It is
+  // mostly thin outline, which a coarse search steps over: every few units are tried.
+  const int fine = std::max(2, static_cast<int>(3 * unit()));
+  int seen = 0;
+  for (int sighting = 0; sighting < 4; ++sighting) {
+    if (sighting > 0) {
+      driver().wait(0.25);
+      frame = look();
+    }
+    const PictureMatch hint =
+        FindPictureStepped(frame, PictureNamed("HandIndication.png"), unit(), fine, limbsArea, 15);
+    if (!hint.found) continue;
+    ++seen;
+    const PixelBox near = around(hint.centre, 60);
+    if (std::none_of(designPixels.begin(), designPixels.end(),
+                     [&](eng::Vec2 p) { return near.contains(p); }))
+      return stuck(frame, "the lemon's hint points off the design");
+  }
+  if (seen < 2) return stuck(frame, "no hint shows where the lemon goes");
   eng::Vec2 offset;
   if (AssertionResult r = toolOffset("Mehndi_Use2.png", offset); !r) return r;
   const std::vector<eng::Vec2> path = RowsOver(designPixels, 30 * unit(), 20 * unit());
