@@ -320,7 +320,7 @@ AssertionResult SightedMehndiPlayer::dry() {
   eng::Image frame;
   for (int round = 0; round < 60; ++round) {
     frame = look();
-    if (round == 3) holdAgainst(frame, "10-drying");
+    if (round == 1) holdAgainst(frame, "10-drying");  // after the first drops wiped
     if (findPulsing(frame, "Btn_Next.png", band(0, 0.25f)).found) {
       lift();
       return AssertionSuccess();
