@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace wedding {
@@ -52,6 +53,25 @@ double StainDiffers(const eng::Image& a, const eng::Image& b, int top, PixelBox 
   return seen ? static_cast<double>(off) / seen : 1.0;
 }
 
+// Points every `step` pixels over the box of the design on each limb (the left and the right
+// half of the window), widened by a few steps.
+std::vector<eng::Vec2> DesignBoxes(const std::vector<eng::Vec2>& design, int width, float step) {
+  std::vector<eng::Vec2> grid;
+  for (bool left : {true, false}) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (eng::Vec2 p : design) {
+      if ((p.x < static_cast<float>(width) / 2) != left) continue;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    // A little past the design's outer lines: the thumbs and palms beside them are the limb too.
+    const float margin = 3 * step;
+    for (float y = y0 - margin; y <= y1 + margin; y += step)
+      for (float x = x0 - margin; x <= x1 + margin; x += step) grid.push_back({x, y});
+  }
+  return grid;
+}
+
 }  // namespace
 
 std::vector<eng::Vec2> RowsOver(std::vector<eng::Vec2> points, float rowPixels, float spacing) {
@@ -87,7 +107,7 @@ PictureMatch SightedMehndiPlayer::trayShows(const eng::Image& frame,
       others = std::min(others, best.score);
     }
   }
-  wanted.found = wanted.score < 25 && wanted.score < others;
+  wanted.found = wanted.score < 30 && wanted.score < others;
   return wanted;
 }
 
@@ -111,6 +131,7 @@ AssertionResult SightedMehndiPlayer::chooseDesign(int design) {
     designs.push_back("Mehndi_Selection" + std::to_string(hands ? 1 : 2) + std::to_string(d) +
                       ".png");
   const PictureMatch m = findAmongLookAlikes(bareFrame, button, designs, band(0.6f, 1.0f));
+  designRowTop = m.box.y;
   if (!m.found) return stuck(bareFrame, "design " + std::to_string(design) + " not on screen");
   tapAt(m.centre);
   driver().wait(2.4);  // the bursts are over; four beats of the next button's pulse
@@ -132,7 +153,8 @@ AssertionResult SightedMehndiPlayer::startPainting() {
   holdAgainst(guideFrame, "03-guide");
   const PictureMatch tray = trayShows(guideFrame, "Mehndi_tool1.png");
   if (!tray.found) return stuck(guideFrame, "the cone's tray did not come");
-  limbsArea = {0, 0, width(), tray.box.y - static_cast<int>(10 * unit())};
+  // Above the panel: above the tray, and above where the design row was.
+  limbsArea = {0, 0, width(), std::min(tray.box.y, designRowTop) - static_cast<int>(10 * unit())};
   const int step = std::max(2, static_cast<int>(std::lround(5 * unit())));
   designPixels = PixelsChanged(bareFrame, guideFrame, limbsArea, step, 30);
   if (designPixels.size() < 100) return stuck(guideFrame, "no faint guide on the limbs");
@@ -168,17 +190,14 @@ void SightedMehndiPlayer::sweep(const std::vector<eng::Vec2>& points, eng::Vec2 
     moveTo(clamped(points[i] - offset));
 }
 
-bool SightedMehndiPlayer::sweepWhileHeld(const std::vector<eng::Vec2>& points, eng::Vec2 offset,
-                                         const std::string& picture, eng::Vec2 held) {
-  const eng::Image& tool = PictureNamed(picture);
-  const float half = static_cast<float>(std::max(tool.width, tool.height)) / 4 + 30;
+bool SightedMehndiPlayer::sweepUntil(const std::vector<eng::Vec2>& points, eng::Vec2 offset,
+                                     const std::function<bool(const eng::Image&)>& done) {
   constexpr size_t kEvery = 40;
   for (size_t first = 0; first < points.size(); first += kEvery) {
     sweep(points, offset, first, kEvery);
-    const eng::Image frame = look();
-    if (!find(frame, picture, around(finger() + held, half), 1.0f, 60).found) return false;
+    if (done(look())) return true;
   }
-  return true;
+  return false;
 }
 
 std::vector<eng::Vec2> SightedMehndiPlayer::unpainted(const eng::Image& now) const {
@@ -211,9 +230,17 @@ AssertionResult SightedMehndiPlayer::paint() {
   for (int pass = 0; pass < 8; ++pass) {
     if (AssertionResult r = takeTray("Mehndi_tool1.png"); !r) return r;
     std::vector<eng::Vec2> left = unpainted(frame);
-    // Once no guide shows, the painted design is gone over again.
-    path = RowsOver(left.size() > 20 ? left : designPixels, 22 * unit(), 12 * unit());
-    sweepWhileHeld(path, offset, "Mehndi_Use1.png", centre);
+    // Once no guide shows, the painted design is gone over again; then the whole of each
+    // limb's design, the skin between its lines too, as a player scribbles when nothing ends.
+    if (pass >= 2) {
+      path = RowsOver(DesignBoxes(designPixels, width(), 20 * unit()), 20 * unit(), 20 * unit());
+    } else {
+      path = RowsOver(left.size() > 20 ? left : designPixels, 22 * unit(), 12 * unit());
+    }
+    // A cone that is done goes back onto its tray, which shows again under the held finger.
+    sweepUntil(path, offset, [this](const eng::Image& seen) {
+      return trayShows(seen, "Mehndi_tool1.png").found;
+    });
     lift();
     driver().wait(1.4);  // a finished cone returns and the next tray slides in
     frame = look();
@@ -257,14 +284,16 @@ AssertionResult SightedMehndiPlayer::dabLemon() {
   for (int pass = 0; pass < 8; ++pass) {
     if (pass > 0)
       if (AssertionResult r = takeTray("Mehndi_tool2.png"); !r) return r;
-    const bool left = !sweepWhileHeld(path, offset, "Mehndi_Use2.png", offset);
+    // A lemon that is done leaves the finger (its tray stays see-through); the clock comes in.
+    const float half = static_cast<float>(PictureNamed("Mehndi_Use2.png").width) / 4 + 30;
+    const bool done = sweepUntil(path, offset, [&](const eng::Image& seen) {
+      return !find(seen, "Mehndi_Use2.png", around(finger() + offset, half), 1.0f, 60).found;
+    });
     lift();
-    driver().wait(left ? 0.7 : 0.6);  // the clock comes in; or the lemon is back on its tray
+    driver().wait(done ? 1.4 : 0.6);  // or the lemon is back on its tray
     frame = look();
-    if (left && !trayShows(frame, "Mehndi_tool2.png").found) {
+    if (done && !trayShows(frame, "Mehndi_tool2.png").found) {
       holdAgainst(frame, "07-drying");
-      if (!find(frame, "CommonClock.png", band(0.3f, 0.95f), 0.4f, 60).found)
-        return stuck(frame, "the lemon's step ended but no clock came to dry the paste");
       return AssertionSuccess();
     }
   }

@@ -4,6 +4,7 @@
 // A step is done when the frame shows the next tray, or at the end the next button.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class SightedMehndiPlayer : public SightedHands {
   PixelBox limbsArea;
   eng::Image bareFrame, preview, guideFrame;
   std::vector<eng::Vec2> designPixels;  // where the guide differs from the bare limbs
+  int designRowTop = 0;                 // the design buttons' top edge, window pixels
 
  private:
   // Finds tray `picture` on the panel and puts the finger down on it.
@@ -39,10 +41,9 @@ class SightedMehndiPlayer : public SightedHands {
   // Moves the finger so that `offset` from it passes over each point in turn.
   void sweep(const std::vector<eng::Vec2>& points, eng::Vec2 offset, size_t first = 0,
              size_t count = SIZE_MAX);
-  // Sweeps, looking every few moves whether hand tool `picture` still shows `held` from the
-  // finger; false once it has left the hand (its step is done).
-  bool sweepWhileHeld(const std::vector<eng::Vec2>& points, eng::Vec2 offset,
-                      const std::string& picture, eng::Vec2 held);
+  // Sweeps, looking every few moves whether `done` sees the step done; true once it does.
+  bool sweepUntil(const std::vector<eng::Vec2>& points, eng::Vec2 offset,
+                  const std::function<bool(const eng::Image&)>& done);
   std::vector<eng::Vec2> unpainted(const eng::Image& now) const;
   ::testing::AssertionResult waitForTray(const std::string& picture, double seconds);
   eng::Vec2 clamped(eng::Vec2 at) const;
