@@ -53,25 +53,6 @@ double StainDiffers(const eng::Image& a, const eng::Image& b, int top, PixelBox 
   return seen ? static_cast<double>(off) / seen : 1.0;
 }
 
-// Points every `step` pixels over the box of the design on each limb (the left and the right
-// half of the window), widened by a few steps.
-std::vector<eng::Vec2> DesignBoxes(const std::vector<eng::Vec2>& design, int width, float step) {
-  std::vector<eng::Vec2> grid;
-  for (bool left : {true, false}) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (eng::Vec2 p : design) {
-      if ((p.x < static_cast<float>(width) / 2) != left) continue;
-      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-      x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    // A little past the design's outer lines: the thumbs and palms beside them are the limb too.
-    const float margin = 3 * step;
-    for (float y = y0 - margin; y <= y1 + margin; y += step)
-      for (float x = x0 - margin; x <= x1 + margin; x += step) grid.push_back({x, y});
-  }
-  return grid;
-}
-
 }  // namespace
 
 std::vector<eng::Vec2> RowsOver(std::vector<eng::Vec2> points, float rowPixels, float spacing) {
@@ -230,13 +211,9 @@ AssertionResult SightedMehndiPlayer::paint() {
   for (int pass = 0; pass < 8; ++pass) {
     if (AssertionResult r = takeTray("Mehndi_tool1.png"); !r) return r;
     std::vector<eng::Vec2> left = unpainted(frame);
-    // Once no guide shows, the painted design is gone over again; then the whole of each
-    // limb's design, the skin between its lines too, as a player scribbles when nothing ends.
-    if (pass >= 2) {
-      path = RowsOver(DesignBoxes(designPixels, width(), 20 * unit()), 20 * unit(), 20 * unit());
-    } else {
-      path = RowsOver(left.size() > 20 ? left : designPixels, 22 * unit(), 12 * unit());
-    }
+    // Once no guide shows, the painted design is gone over again. Never bare skin: a design
+    // that the shown lines do not finish is a fault this player is there to see.
+    path = RowsOver(left.size() > 20 ? left : designPixels, 22 * unit(), 12 * unit());
     // A cone that is done goes back onto its tray, which shows again under the held finger.
     sweepUntil(path, offset, [this](const eng::Image& seen) {
       return trayShows(seen, "Mehndi_tool1.png").found;
