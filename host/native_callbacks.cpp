@@ -38,10 +38,20 @@ void writeBool(const std::string& key, bool value) {
   store.flush();
 }
 
+// What the host hands in is kept within sizes a name and a path can have: anything longer is
+// not one, and would only crowd the store the progress lives in.
+constexpr size_t kMaxRewardName = 256;
+constexpr size_t kMaxPicturePath = 4096;
+
 // A reward without a name cannot be stored under a key; the flag alone still counts.
 void writeRewardKey(const char* callback, const std::string& rewardName) {
   if (rewardName.empty()) {
     eng::log("%s: the host passed an empty reward name; no key written", callback);
+    return;
+  }
+  if (rewardName.size() > kMaxRewardName) {
+    eng::log("%s: the host passed a reward name of %zu bytes (at most %zu); no key written",
+             callback, rewardName.size(), kMaxRewardName);
     return;
   }
   if (IsGameKey(rewardName)) {
@@ -95,6 +105,11 @@ void InternetCallback(bool online) {
 }
 
 void ImagePicker(const std::string& path) {
+  if (path.size() > kMaxPicturePath) {
+    eng::log("ImagePicker: the host passed a path of %zu bytes (at most %zu); not kept",
+             path.size(), kMaxPicturePath);
+    return;
+  }
   eng::log("onActivityResult2==%s", path.c_str());
   auto& store = eng::director().getStore();
   store.setStringForKey("FatchedPhotoName", path);

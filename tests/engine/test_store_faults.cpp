@@ -124,6 +124,38 @@ TEST_F(StoreFaults, OversizedFileIsKeptAsideNotDeleted) {
   EXPECT_EQ(fs::file_size(path + ".corrupt"), (2u << 20) + 2);
 }
 
+// One huge value, or many that add up: either way the file written stays within what the
+// reader takes, and the progress saved before survives the next launch.
+TEST_F(StoreFaults, AValueTheReaderWouldRefuseIsNeverWritten) {
+  const std::function<void(eng::KeyValueStore&)> fills[] = {
+      [](eng::KeyValueStore& s) { s.setBoolForKey(std::string(1100 << 10, 'r'), true); },
+      [](eng::KeyValueStore& s) {
+        s.setStringForKey("FatchedPhotoName", std::string(1100 << 10, 'p'));
+      },
+      [](eng::KeyValueStore& s) {
+        for (int i = 0; i < 400; ++i)
+          s.setBoolForKey(std::to_string(i) + std::string(4000, 'k'), true);
+      },
+      // Control characters take six bytes each once written.
+      [](eng::KeyValueStore& s) { s.setStringForKey("odd", std::string(300 << 10, '\x01')); }};
+  for (const auto& fill : fills) {
+    fs::remove(path);
+    {
+      eng::KeyValueStore store(path);
+      store.setIntegerForKey("UnlockLevel", 7);
+      ASSERT_TRUE(store.flush());
+      fill(store);
+      store.flush();
+      EXPECT_EQ(store.getIntegerForKey("UnlockLevel"), 7);
+    }
+    EXPECT_LE(fs::file_size(path), size_t{1} << 20);
+    eng::KeyValueStore restarted(path);
+    EXPECT_EQ(restarted.getIntegerForKey("UnlockLevel"), 7);
+    EXPECT_FALSE(logged("store larger than"));
+    EXPECT_TRUE(logged("not kept: the store would pass its 1048576-byte cap"));
+  }
+}
+
 TEST_F(StoreFaults, SecondGameOnTheFolderIsTold) {
   eng::KeyValueStore first(path);
   EXPECT_FALSE(logged("another game is using the data folder"));

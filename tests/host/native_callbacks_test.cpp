@@ -85,6 +85,25 @@ TEST_F(NativeCallbacks, RewardNamedAfterAGameKeyIsRefused) {
   EXPECT_TRUE(isCheckUnlock.load());  // the reward itself was earned
 }
 
+// Names and paths longer than any real one are refused with a line, and the progress saved
+// before them is what the next launch reads.
+TEST_F(NativeCallbacks, OverlongHostTextIsRefusedAndTheProgressSurvives) {
+  store().setIntegerForKey("UnlockLevel", 7);
+  store().flush();
+  const std::string huge(1100 << 10, 'v');
+  host_callbacks::RewardPurchased(huge);
+  host_callbacks::RewardInterstitialPurchased(huge);
+  host_callbacks::ImagePicker(huge);
+  EXPECT_TRUE(isCheckUnlock.load());  // the reward itself was earned
+  EXPECT_TRUE(logged("RewardPurchased: the host passed a reward name of 1126400 bytes"));
+  EXPECT_TRUE(logged("ImagePicker: the host passed a path of 1126400 bytes"));
+  EXPECT_LT(storeFile().size(), 4096u);
+  eng::KeyValueStore restarted(store().filePath());
+  EXPECT_EQ(restarted.getIntegerForKey("UnlockLevel"), 7);
+  host_callbacks::RewardPurchased(std::string(256, 'n'));  // the longest name still counts
+  EXPECT_TRUE(store().getBoolForKey(std::string(256, 'n')));
+}
+
 TEST_F(NativeCallbacks, ImagePickerLogsAndStoresThePath) {
   host_callbacks::ImagePicker("/sdcard/DCIM/bride.jpg");
   EXPECT_TRUE(logged("onActivityResult2==/sdcard/DCIM/bride.jpg"));

@@ -1,10 +1,12 @@
 // Persistent key-value store: bool, int and string values under string keys, flushed to one
 // JSON file in the writable folder. Writes are atomic (a temporary file of their own, sync,
 // rename); a missing, corrupt, oversized or unreadable file reads as defaults with a log line;
-// a failed write loses nothing already saved. The store holds an advisory lock on its folder
-// and says so in the log when another game holds it. All members are safe to call from any
-// thread.
+// a failed write loses nothing already saved; a value that would make the file larger than the
+// reader takes is refused with a line, so the store never writes what it would not read back. The
+// store holds an advisory lock on its folder and says so in the log when another game holds it. All
+// members are safe to call from any thread.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,9 +48,11 @@ class KeyValueStore {
   std::string path_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Value> values_;
+  size_t bytes_ = 0;  // what the values take in the written file
   Observer observer_;
   std::unique_ptr<storefile::FolderLock> lock_;
   void load();
+  void put(const std::string& key, Value value);
   void notify(const std::string& key, const std::string& value);
 };
 

@@ -44,6 +44,22 @@ bool asInt(const std::string& key, const nlohmann::json& v, int& out) {
 
 using StoredValue = std::variant<bool, int, std::string>;
 
+nlohmann::json jsonOf(const StoredValue& value) {
+  nlohmann::json j;
+  std::visit([&j](const auto& v) { j = v; }, value);
+  return j;
+}
+
+// What one entry adds to the written file: `  "key": value,` and its line break.
+size_t entryBytes(const std::string& key, const StoredValue& value) {
+  constexpr auto replace = nlohmann::json::error_handler_t::replace;
+  return nlohmann::json(key).dump(-1, ' ', false, replace).size() +
+         jsonOf(value).dump(-1, ' ', false, replace).size() + 6;
+}
+
+// The braces and line breaks around the entries.
+constexpr size_t kFrameBytes = 4;
+
 std::optional<StoredValue> valueOf(const std::string& key, const nlohmann::json& value) {
   int n = 0;
   if (value.is_boolean()) return value.get<bool>();
@@ -69,6 +85,7 @@ KeyValueStore::~KeyValueStore() = default;
 void KeyValueStore::load() {
   std::lock_guard<std::mutex> lock(mutex_);
   values_.clear();
+  bytes_ = kFrameBytes;
   if (path_.empty()) return;
   std::string text, why;
   switch (storefile::readCapped(path_, text, why)) {
@@ -94,8 +111,28 @@ void KeyValueStore::load() {
     return;
   }
   for (const auto& item : json.items()) {
-    if (auto value = valueOf(item.key(), item.value())) values_[item.key()] = std::move(*value);
+    if (auto value = valueOf(item.key(), item.value())) {
+      bytes_ += entryBytes(item.key(), *value);
+      values_[item.key()] = std::move(*value);
+    }
   }
+}
+
+// A value that would make the file larger than the reader takes is refused here, so the store
+// never writes a file that the next launch would have to set aside (and start from defaults).
+void KeyValueStore::put(const std::string& key, Value value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = values_.find(key);
+  const size_t old = it == values_.end() ? 0 : entryBytes(key, it->second);
+  const size_t added = entryBytes(key, value);
+  if (bytes_ - old + added > storefile::kMaxBytes) {
+    storeLog("store value of " + key.substr(0, 64) + (key.size() > 64 ? "..." : "") + " (" +
+             std::to_string(added) + " bytes) not kept: the store would pass its " +
+             std::to_string(storefile::kMaxBytes) + "-byte cap");
+    return;
+  }
+  bytes_ = bytes_ - old + added;
+  values_[key] = std::move(value);
 }
 
 KeyValueStore::Kind KeyValueStore::kindOfKey(const std::string& key) const {
@@ -135,26 +172,17 @@ std::string KeyValueStore::getStringForKey(const std::string& key,
 }
 
 void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    values_[key] = value;
-  }
+  put(key, value);
   notify(key, value ? "true" : "false");
 }
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    values_[key] = value;
-  }
+  put(key, value);
   notify(key, std::to_string(value));
 }
 
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    values_[key] = value;
-  }
+  put(key, value);
   notify(key, value);
 }
 
@@ -171,8 +199,13 @@ bool KeyValueStore::flush() {
     std::visit([&slot](const auto& v) { slot = v; }, entry.second);
   }
   // Text from outside (host callbacks) may not be valid UTF-8: replace, never throw.
-  return storefile::writeAtomically(
-      path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  const std::string text =
+      json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (text.size() > storefile::kMaxBytes) {  // put() keeps this from happening; never write it
+    storeLog("store of " + std::to_string(text.size()) + " bytes not written: over its cap");
+    return false;
+  }
+  return storefile::writeAtomically(path_, text);
 }
 
 void KeyValueStore::setObserver(std::function<void(const std::string&, const std::string&)> fn) {
