@@ -1,6 +1,7 @@
 // The game binary: the desktop window by default, or a scripted headless run.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "app/desktop_run.h"
 #include "app/options.h"
 #include "app/trace.h"
+#include "engine/data_folder.h"
 #include "headless/headless.h"
 #include "host/host_channel.h"
 #include "host/host_settings.h"
@@ -79,6 +81,17 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::printf("%s\n%s", UsageText(), HelpText());
     return 0;
+  }
+  // One game per data folder: a second one would roll the first one's progress back.
+  std::error_code ec;
+  std::filesystem::create_directories(options->dataDir, ec);
+  const eng::DataFolderLock folder(options->dataDir);
+  if (folder.takenElsewhere()) {
+    std::fprintf(stderr,
+                 "another game is already using the data folder %s; close it first, or give "
+                 "this one another folder with --data DIR\n",
+                 options->dataDir.c_str());
+    return 3;
   }
   GameStartEntry();
   AppDelegate& app = *CurrentApp();

@@ -46,7 +46,12 @@ void CapturePicture(const CaptureRequest& request) {
       eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height), 1.0f);
   target->setPosition(win.width / 2, win.height / 2);
   drawInto(*target, request);
-  target->saveToFile("Wedding.png", true);
+  if (!target->saveToFile("Wedding.png", true)) {
+    // The host is never handed a file that is not there (or an older one): it is told instead.
+    eng::log("CapturePicture: \"Wedding.png\" could not be saved; nothing is shared");
+    demoClass::show("Share", "The picture could not be saved.", "OK");
+    return;
+  }
 
   // The host reads the file a moment later; the hand-off dies with the scene.
   eng::Node* runner =

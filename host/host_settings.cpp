@@ -1,17 +1,19 @@
 #include "host/host_settings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace wedding {
 
 namespace {
+
+// Four addresses and a flag: a file far larger than that is not a settings file.
+constexpr size_t kMaxHostSettingsBytes = 64 << 10;
 
 struct SettingsCache {
   std::mutex mutex;
@@ -52,11 +54,18 @@ bool isWebAddress(const std::string& url) {
 HostSettings ReadHostSettingsFile(const std::string& writableDir) {
   HostSettings settings;
   std::string path = writableDir + kHostSettingsFile;
-  std::ifstream in(path);
-  if (!in) return settings;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  std::string text, why;
+  switch (eng::readFileCapped(path, kMaxHostSettingsBytes, text, why)) {
+    case eng::FileRead::Read:
+      break;
+    case eng::FileRead::Missing:
+      return settings;
+    default:
+      eng::log("host settings %s are unreadable (%s); using the defaults", path.c_str(),
+               why.c_str());
+      return settings;
+  }
+  auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     eng::log("host settings %s are unreadable; using the defaults", path.c_str());
     return settings;

@@ -1,5 +1,6 @@
 #include "host/desktop/picture_export.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,6 +56,12 @@ ExportResult ExportPicture(const std::string& writableDir, const std::string& fi
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) {
     result.error = "there is no picture " + source.string();
+    return result;
+  }
+  // A capture is a few megabytes; anything far larger is not one (a sparse file, say).
+  constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
+  if (fs::file_size(source, ec) > kMaxPictureBytes || ec) {
+    result.error = "the picture " + source.string() + " is not a capture (too large)";
     return result;
   }
   fs::create_directories(picturesDir, ec);

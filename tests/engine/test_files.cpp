@@ -1,5 +1,6 @@
 // Search folders (first match wins, the asset root first) and the writable folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,6 +79,45 @@ TEST_F(Files, WritableFolderIsCreatedWithItsParents) {
   EXPECT_EQ(files.getWritablePath(), deep.string() + "/");
   files.setWritablePath(deep.string() + "/");
   EXPECT_EQ(files.getWritablePath(), deep.string() + "/");  // one slash, not two
+}
+
+// A relative asset root: a path it resolved, handed back as a name (the texture cache does),
+// reads the same file instead of the root prefixed a second time.
+TEST_F(Files, ARelativeRootResolvesOnceAndReadsWhatItResolved) {
+  const fs::path before = fs::current_path();
+  fs::current_path(root);
+  eng::FileSystem relative;
+  relative.setAssetRoot("assets");
+  relative.addSearchPath("B");
+  const std::string resolved = relative.fullPathForFilename("only-b.txt");
+  fs::current_path(before);  // the resolved path still holds from anywhere
+  ASSERT_FALSE(resolved.empty());
+  EXPECT_EQ(fs::path(resolved), fs::path(in("assets/B/only-b.txt")));
+  EXPECT_EQ(relative.fullPathForFilename(resolved), resolved);
+  EXPECT_EQ(relative.readText(resolved).value_or("?"), "B");
+}
+
+// Content reads are capped and never block: a sparse file far over the cap is refused from its
+// size alone (nothing is allocated for it), and a FIFO or a link to an endless device at once.
+TEST_F(Files, OversizedAndOddContentIsRefusedAtOnce) {
+  { std::ofstream sparse(root / "assets" / "huge.png"); }
+  fs::resize_file(root / "assets" / "huge.png", uintmax_t{30} << 30);
+  ASSERT_EQ(::mkfifo(in("assets/fifo.png").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", root / "assets" / "zero.png");
+  put("assets/edge.png", std::string(eng::kMaxContentBytes, 'e'));
+  EXPECT_FALSE(files.readBytes("huge.png").has_value());
+  EXPECT_FALSE(files.readBytes(in("assets/fifo.png")).has_value());
+  EXPECT_FALSE(files.readBytes(in("assets/zero.png")).has_value());
+  const auto edge = files.readBytes("edge.png");  // the cap itself is still read whole
+  ASSERT_TRUE(edge.has_value());
+  EXPECT_EQ(edge->size(), eng::kMaxContentBytes);
+  std::string bytes, why;
+  EXPECT_EQ(eng::readFileCapped(in("assets/huge.png"), eng::kMaxContentBytes, bytes, why),
+            eng::FileRead::TooLarge);
+  EXPECT_EQ(why, "larger than 83886080 bytes");
+  EXPECT_EQ(eng::readFileCapped(in("assets/fifo.png"), 100, bytes, why), eng::FileRead::NotRegular);
+  EXPECT_EQ(eng::readFileCapped(in("assets/zero.png"), 100, bytes, why), eng::FileRead::NotRegular);
+  EXPECT_EQ(eng::readFileCapped(in("assets/none.png"), 100, bytes, why), eng::FileRead::Missing);
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <thread>
 
+#include "engine/data_folder.h"
 #include "engine/store.h"
+#include "engine/texture.h"
 #include "tests/engine/store_folder.h"
 
 namespace {
@@ -156,11 +159,65 @@ TEST_F(StoreFaults, AValueTheReaderWouldRefuseIsNeverWritten) {
   }
 }
 
+// Another process holds the folder until told to let go through its pipe.
+struct OtherGame {
+  pid_t pid = -1;
+  int release = -1;
+  explicit OtherGame(const std::string& folder) {
+    int ready[2], go[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      ::close(go[1]);  // else the read below never sees the test let go
+      ::close(ready[0]);
+      eng::DataFolderLock lock(folder);
+      char c = lock.held() ? 'y' : 'n';
+      (void)!::write(ready[1], &c, 1);
+      (void)!::read(go[0], &c, 1);
+      ::_exit(0);
+    }
+    char c = 0;
+    (void)!::read(ready[0], &c, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ::close(go[0]);
+    release = go[1];
+  }
+  ~OtherGame() {
+    ::close(release);
+    ::waitpid(pid, nullptr, 0);
+  }
+};
+
 TEST_F(StoreFaults, SecondGameOnTheFolderIsTold) {
-  eng::KeyValueStore first(path);
+  {
+    eng::KeyValueStore first(path);
+    eng::KeyValueStore again(path);  // the same game opening its store again is not another
+  }
   EXPECT_FALSE(logged("another game is using the data folder"));
+  OtherGame other(dir.string());
   eng::KeyValueStore second(path);
   EXPECT_TRUE(logged("another game is using the data folder " + dir.string()));
+}
+
+TEST_F(StoreFaults, TheFolderLockIsOnePerProcessAndRefusesOthers) {
+  {
+    eng::DataFolderLock first(dir.string());
+    eng::DataFolderLock second(dir.string());
+    EXPECT_TRUE(first.held());
+    EXPECT_TRUE(second.held());
+  }
+  {
+    OtherGame other(dir.string());
+    eng::DataFolderLock refused(dir.string());
+    EXPECT_FALSE(refused.held());
+    EXPECT_TRUE(refused.takenElsewhere());
+  }
+  eng::DataFolderLock afterwards(dir.string());  // the other game has gone
+  EXPECT_TRUE(afterwards.held());
+  eng::DataFolderLock missing((dir / "no-such-folder").string());
+  EXPECT_FALSE(missing.held());
+  EXPECT_FALSE(missing.takenElsewhere());
 }
 
 // Each process writes its own keys as fast as it can; the file must parse after every rename.
@@ -206,6 +263,30 @@ TEST_F(StoreFaults, TemporariesOfKilledWritesAreCleared) {
   eng::KeyValueStore store(path);
   EXPECT_FALSE(fs::exists(path + ".tmp.999999.3"));
   EXPECT_TRUE(fs::exists(dir / "other.json.tmp.1.1"));
+}
+
+// A full disk (a file-size limit stands in for it): the picture save reports the failure, and
+// the picture saved before is left whole, not replaced by an empty or cut-short file.
+TEST_F(StoreFaults, AFullDiskFailsThePictureSaveAndKeepsTheOldOne) {
+  const std::string picture = (dir / "Wedding.png").string();
+  eng::Image image;
+  image.width = image.height = 64;
+  image.pixels.assign(64 * 64 * 4, 0);
+  std::mt19937 noise(5);  // does not compress below the limit
+  for (auto& p : image.pixels) p = static_cast<uint8_t>(noise());
+  { std::ofstream(picture, std::ios::binary) << "the earlier picture"; }
+  EXPECT_TRUE(passesInChild(
+      [&] {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        rlimit small{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        return !image.savePng(picture, true);
+      },
+      20));
+  EXPECT_EQ(readFile(picture), "the earlier picture");
+  EXPECT_TRUE(image.savePng(picture, true));  // with room it is written whole
+  const std::string saved = readFile(picture);
+  EXPECT_EQ(eng::Image::decode({saved.begin(), saved.end()}).width, 64);
 }
 
 }  // namespace

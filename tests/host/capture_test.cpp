@@ -2,12 +2,18 @@
 // hand-off 0.3 s later, and the busy button.
 #include "host/capture.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/game_layer.h"
@@ -146,6 +152,46 @@ TEST_F(Capture, NodesHiddenBeforeStayHidden) {
   tapDesign({320, 800});
   EXPECT_FALSE(layer->marker->isVisible());
   EXPECT_TRUE(layer->button->isVisible());
+}
+
+// A save that fails (here a folder where the picture goes, which no write can replace) says so
+// in a line and tells the host nothing was saved; the host is never handed the file name.
+TEST_F(Capture, AFailedSaveIsToldAndNothingIsShared) {
+  std::filesystem::create_directories(picture);
+  tapDesign({320, 800});
+  driver().wait(0.5);
+  EXPECT_TRUE(logged("CapturePicture: \"Wedding.png\" could not be saved; nothing is shared"));
+  EXPECT_EQ(shares(), 0);
+  ASSERT_EQ(host().count("showNativeAlert"), 1);
+  EXPECT_EQ(host().calls().back().args[1], "The picture could not be saved.");
+}
+
+// A FIFO in the picture's place: the save replaces it at once instead of waiting for a reader.
+// (A watchdog opens the FIFO's other end if the save hangs, so a fault fails rather than hangs.)
+TEST_F(Capture, AFifoWherePictureGoesNeverBlocks) {
+  ASSERT_EQ(::mkfifo(picture.c_str(), 0644), 0);
+  std::atomic<bool> done{false}, rescued{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 400 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (done) return;
+    rescued = true;
+    const int fd = ::open(picture.c_str(), O_RDONLY | O_NONBLOCK);
+    char sink[4096];
+    for (int i = 0; i < 2000; ++i) {
+      if (fd >= 0 && ::read(fd, sink, sizeof sink) <= 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (fd >= 0) ::close(fd);
+  });
+  tapDesign({320, 800});
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(rescued) << "the save waited for a reader of the FIFO";
+  driver().wait(0.4);
+  EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+  EXPECT_EQ(readPng(picture).width, 640);
+  EXPECT_EQ(shares(), 1);
 }
 
 }  // namespace

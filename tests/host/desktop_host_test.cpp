@@ -3,6 +3,7 @@
 #include "host/desktop/desktop_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -285,6 +286,30 @@ TEST_F(DesktopHostTest, SettingsFileAndCommandLine) {
   s = ReadHostSettingsFile(writablePath() + "/");
   EXPECT_FALSE(s.ads);
   EXPECT_TRUE(logged("are unreadable; using the defaults"));
+}
+
+// Whatever sits where the settings file goes, the privacy button answers at once: a FIFO, a
+// link to an endless device and an oversized file all read as the defaults with a line.
+TEST_F(DesktopHostTest, AnOddSettingsFileReadsAsTheDefaultsAtOnce) {
+  start();
+  const std::string file = writablePath() + "/" + kHostSettingsFile;
+  const std::function<void()> makers[] = {
+      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", file); },
+      [&] {
+        std::ofstream(file) << R"({"privacyUrl": "https://p.example/", "pad": ")"
+                            << std::string(1 << 20, 'x') << "\"}";
+      }};
+  for (const auto& make : makers) {
+    std::filesystem::remove(file);
+    make();
+    const HostSettings s = ReadHostSettingsFile(writablePath() + "/");
+    EXPECT_EQ(s.privacyUrl, "");
+    EXPECT_TRUE(logged("are unreadable (")) << file;
+    OpenPrivacyPage();  // through the cache the button uses
+    EXPECT_TRUE(driver().platform().openedURLs().empty());
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(DesktopHostTest, WindowsLookRight) {

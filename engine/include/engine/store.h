@@ -15,9 +15,7 @@
 #include <variant>
 
 namespace eng {
-namespace storefile {
-class FolderLock;
-}
+class DataFolderLock;
 
 class KeyValueStore {
  public:
@@ -50,7 +48,7 @@ class KeyValueStore {
   std::unordered_map<std::string, Value> values_;
   size_t bytes_ = 0;  // what the values take in the written file
   Observer observer_;
-  std::unique_ptr<storefile::FolderLock> lock_;
+  std::unique_ptr<DataFolderLock> lock_;
   void load();
   void put(const std::string& key, Value value);
   void notify(const std::string& key, const std::string& value);

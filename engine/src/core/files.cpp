@@ -2,7 +2,6 @@
 #include "engine/files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/log.h"
@@ -23,8 +22,12 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
+// Made absolute once, so that a path resolved against it (which the texture cache hands back
+// as a name) is never taken for a name under the root and prefixed a second time.
 void FileSystem::setAssetRoot(const std::string& root) {
-  root_ = withSlash(root);
+  std::error_code ec;
+  const fs::path absolute = root.empty() ? fs::path() : fs::absolute(root, ec);
+  root_ = withSlash(ec ? root : absolute.lexically_normal().string());
 }
 
 void FileSystem::addSearchPath(const std::string& folder) {
@@ -52,18 +55,13 @@ std::string FileSystem::fullPathForFilename(const std::string& name) const {
 std::optional<std::vector<unsigned char>> FileSystem::readBytes(const std::string& name) const {
   const std::string path = fullPathForFilename(name);
   if (path.empty()) return std::nullopt;
-  // One read of the size the file has (pictures are megabytes; a byte at a time cost more
-  // than decoding them); a file that shrank meanwhile gives what it still holds.
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  in.seekg(0);
-  std::vector<unsigned char> bytes(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), size);
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
+  std::vector<unsigned char> bytes;
+  std::string why;
+  const FileRead read = readFileCapped(path, kMaxContentBytes, bytes, why);
+  if (read == FileRead::Read) return bytes;
+  // The caller names the file it could not use; this says why.
+  logLine(LogLevel::Warn, "engine", "content file %s refused: %s", path.c_str(), why.c_str());
+  return std::nullopt;
 }
 
 std::optional<std::string> FileSystem::readText(const std::string& name) const {

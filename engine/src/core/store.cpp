@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/store_file.h"
+#include "engine/data_folder.h"
 #include "engine/log.h"
 
 namespace eng {
@@ -73,9 +74,12 @@ std::optional<StoredValue> valueOf(const std::string& key, const nlohmann::json&
 
 KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) {
   if (!path_.empty()) {
-    lock_ = std::make_unique<storefile::FolderLock>(path_);
+    lock_ = std::make_unique<DataFolderLock>(storefile::folderOf(path_));
     // Only the one game that holds the folder clears what killed writes left behind.
     if (lock_->held()) storefile::removeStaleTemporaries(path_);
+    if (lock_->takenElsewhere())
+      storeLog("another game is using the data folder " + lock_->folder() +
+               "; progress saved here may be overwritten by it");
   }
   load();
 }

@@ -1,6 +1,6 @@
 // The store's file on disk: a capped read that refuses anything but a regular file, the
-// atomic write (a temporary file of its own per write, sync, rename) and the advisory lock
-// that tells a second game on the same data folder that it is not alone.
+// atomic write (a temporary file of its own per write, sync, rename) and the clearing of what
+// killed writes left behind.
 #pragma once
 #include <optional>
 #include <string>
@@ -26,18 +26,7 @@ void keepAside(const std::string& path);
 // Removes the temporary files that writes killed half-way left behind.
 void removeStaleTemporaries(const std::string& path);
 
-// An advisory lock on the folder that holds `path`, held while the object lives.
-class FolderLock {
- public:
-  explicit FolderLock(const std::string& path);
-  ~FolderLock();
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  bool held() const { return held_; }
-
- private:
-  int fd_ = -1;
-  bool held_ = false;
-};
+// The folder that holds `path` ("." for a bare name).
+std::string folderOf(const std::string& path);
 
 }  // namespace eng::storefile

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "graphics/gl_context.h"
 #include "graphics/gl_texture.h"
@@ -32,15 +33,35 @@ Image Image::decode(const std::vector<unsigned char>& bytes) {
   return image;
 }
 
+namespace {
+
+void appendTo(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<unsigned char>*>(context);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+// Encoded in memory and written through a temporary file: a full disk or a FIFO in the file's
+// place fails with a line instead of leaving an empty picture or blocking the game.
 bool Image::savePng(const std::string& path, bool withAlpha) const {
   if (empty()) return false;
-  if (withAlpha)
-    return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
-  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
-  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
-    for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = pixels[i * 4 + c];
+  std::vector<unsigned char> png;
+  int encoded = 0;
+  if (withAlpha) {
+    encoded = stbi_write_png_to_func(appendTo, &png, width, height, 4, pixels.data(), width * 4);
+  } else {
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
+      for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = pixels[i * 4 + c];
+    }
+    encoded = stbi_write_png_to_func(appendTo, &png, width, height, 3, rgb.data(), width * 3);
   }
-  return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+  std::string why = "could not encode it";
+  if (encoded != 0 && writeFileAtomically(path, png.data(), png.size(), why)) return true;
+  log("could not write %s: %s", path.c_str(), why.c_str());
+  return false;
 }
 
 bool Image::readSize(const std::vector<unsigned char>& bytes, int& width, int& height) {
