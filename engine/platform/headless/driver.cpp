@@ -92,7 +92,7 @@ void Driver::launch(Application& app) {
 
 void Driver::step(int frames) {
   Director& d = director();
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames && !d.isEnding(); ++i) {  // an ended game plays no more frames
     d.mainLoopStep(d.getAnimationInterval(), impl_->options.drawEveryFrame);
     ++impl_->steps;
     if (impl_->stepObserver) impl_->stepObserver();

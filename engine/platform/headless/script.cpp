@@ -1,6 +1,7 @@
 // Headless scripts: one command per line, X and Y in window pixels (y down).
 #include <string>
 
+#include "engine/director.h"
 #include "engine/log.h"
 #include "headless/headless.h"
 #include "headless/script_line.h"
@@ -63,6 +64,11 @@ bool runScript(Driver& driver, std::istream& script,
   std::string line;
   ScriptLine parsed;
   for (int number = 1; std::getline(script, line); ++number) {
+    // The game asked to end (its quit answered "Yes"): the run stops as the window's loop does.
+    if (director().isEnding()) {
+      eng::log("script line %d: the game has ended; the rest of the script is not run", number);
+      return true;
+    }
     const bool wellFormed = readScriptLine(line, parsed);
     const std::string text = trimmed(line);
     if (!wellFormed) {
