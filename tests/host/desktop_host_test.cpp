@@ -3,7 +3,10 @@
 #include "host/desktop/desktop_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -303,6 +306,18 @@ TEST_F(DesktopHostTest, AnOddSettingsFileReadsAsTheDefaultsAtOnce) {
   for (const auto& make : makers) {
     std::filesystem::remove(file);
     make();
+    // First in a child with a deadline and a memory cap, so a read that blocks or grows
+    // without end fails the case instead of hanging the suite.
+    const pid_t child = ::fork();
+    if (child == 0) {
+      rlimit cap{size_t{1} << 31, size_t{1} << 31};
+      ::setrlimit(RLIMIT_AS, &cap);
+      ::alarm(10);
+      ::_exit(ReadHostSettingsFile(writablePath() + "/").privacyUrl.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the read hung or failed";
     const HostSettings s = ReadHostSettingsFile(writablePath() + "/");
     EXPECT_EQ(s.privacyUrl, "");
     EXPECT_TRUE(logged("are unreadable (")) << file;
