@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/random.h"
 #include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/log.h"
 
 namespace wedding {
 
@@ -51,6 +53,16 @@ void AnchorOnBoard(eng::Sprite* panel, float boardAnchorY) {
   const float board = height - kPanelHeadroom;
   if (board <= 0) return;  // not the panel picture: keep the anchor it has
   panel->setAnchorPoint({0.5f, boardAnchorY * board / height});
+}
+
+void PlainCardIfMissing(eng::Node* node, eng::Size size, const std::string& what) {
+  if (!node) return;
+  const eng::Size has = node->getContentSize();
+  if (has.width > 0 && has.height > 0) return;
+  eng::log("%s has no picture; a plain card stands in for it", what.c_str());
+  node->setContentSize(size);
+  constexpr eng::Color4B kPlainCard{236, 128, 170, 255};  // the game's rose
+  node->addChild(eng::LayerColor::create(kPlainCard, size.width, size.height), -1);
 }
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& file, eng::Vec2 position) {

@@ -51,6 +51,12 @@ void StartPulse(eng::Node* node, float shrink = 0.1f, float halfPeriod = 0.5f);
 eng::ParticleSystem* AddBurst(eng::Node* parent, const std::string& plist, eng::Vec2 position,
                               int z = 0);
 
+// A node whose picture could not be read has no size, so nothing could be tapped there: it gets
+// `size` and a plain card of that size beneath it, with a line naming `what` it is, so the
+// player can still go on.
+// A node with a picture is left as it is.
+void PlainCardIfMissing(eng::Node* node, eng::Size size, const std::string& what);
+
 // Whether `point` (in `reference`'s space) lies in `node`'s bounding box.
 bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* reference);
 

@@ -17,6 +17,7 @@ constexpr eng::Size kPageSize{640, 870};
 constexpr eng::Vec2 kPageViewPosition{0, 100};
 constexpr int kPageViewZ = 2;
 constexpr uint8_t kLockOpacity = 150;
+constexpr eng::Size kLevelCardSize{551, 776};
 constexpr eng::Vec2 kGetFreePosition{275, 444};
 
 // The page of the highest open level ("UnlockLevel" reaches 11 once level 10 has been started).
@@ -86,6 +87,9 @@ void LevelScreen::BuildLevel(int level) {
   auto button = CreateNumberedButton(FormatNumbered("Level_%d.png", {level}), level,
                                      [this](eng::ui::Button*, int tapped) { SelectLevel(tapped); });
   eng::ui::Button* raw = button.get();
+  PlainCardIfMissing(
+      raw, kLevelCardSize,
+      FormatNumbered("level card %d", {level}));  // a level is chosen on its card: it must be there
   pages->addPage(button);
   levelButtons[level] = raw;
 

@@ -20,6 +20,7 @@ constexpr float kEffectsVolumeOn = 1.0f;
 // Above the bride: the shared picture moves the title down by iGapY, onto her head and veil,
 // and it must stay readable there. Still below the buttons and the floating petals.
 constexpr int kTitleZ = 1;
+constexpr eng::Size kPlaySize{190, 190};
 
 // A delay, then an elastic slide by `dx` into the window.
 eng::FiniteActionPtr SlideIn(float delay, float dx) {
@@ -128,6 +129,7 @@ void MainScreen::BuildBride() {
 void MainScreen::BuildPlayButton() {
   const float W = WinSize().width;
   playSprite = createSprite(this, "MainPlay.png", eng::Vec2{W + 526, 660}, kButtonZ);
+  PlainCardIfMissing(playSprite, kPlaySize, "the play button");  // the one way on from the title
   eng::Sprite* play = playSprite;
   playSprite->runAction(
       eng::seq(SlideIn(0.3f, -W), eng::callFunc([play] { StartPulse(play, 0.1f, 0.5f); })));

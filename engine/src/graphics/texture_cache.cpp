@@ -28,6 +28,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kContentIndex = "content.json";
+constexpr const char* kManifest = "manifest.json";
 
 bool isNumbers(const nlohmann::json& v, size_t count) {
   if (!v.is_array() || v.size() != count) return false;
@@ -77,6 +78,21 @@ void readStoredNames(const nlohmann::json& index,
 #endif
 }
 
+// Without a usable index the pictures are read under their own names; the build's manifest
+// still says at what scale they were drawn (so a 2x build does not show at twice its size).
+float scaleWithoutIndex(const FileSystem& files) {
+  const std::optional<std::string> text = files.readText(kManifest);
+  if (!text) return 1.0f;  // pictures made without the pipeline are at 1x
+  const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+  const auto scale = manifest.is_object() ? manifest.find("contentScale") : manifest.end();
+  if (!manifest.is_object() || scale == manifest.end() || !scale->is_number() ||
+      !(scale->get<float>() > 0 && scale->get<float>() <= 8))
+    return 1.0f;
+  log("no usable content index: pictures are read under their own names at scale %g",
+      scale->get<double>());
+  return scale->get<float>();
+}
+
 }  // namespace
 
 void TextureCache::loadIndexIfNeeded() {
@@ -93,10 +109,14 @@ void TextureCache::reloadContentIndex() {
   atlas_.clear();
   stored_.clear();
   std::optional<std::string> text = files.readText(kContentIndex);
-  if (!text) return;  // no index: pictures are at 1x and stand alone
+  if (!text) {  // no index: pictures stand alone
+    contentScale_ = scaleWithoutIndex(files);
+    return;
+  }
   nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
   if (index.is_discarded() || !index.is_object()) {
     log("content index unreadable: %s", kContentIndex);
+    contentScale_ = scaleWithoutIndex(files);
     return;
   }
   try {
