@@ -1,9 +1,13 @@
 // Particle systems from plist files: emission over the duration, removal when finished, one
 // draw call per system, and files that can't be read.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
+#include "graphics/particle_config.h"
 #include "tests/engine/test_graphics_support.h"
 
 namespace {
@@ -214,6 +218,29 @@ TEST_F(ParticleTest, HugePoolAndRateStayWithinTheCap) {
   scene_->addChild(flood);
   driver_->step(60);
   EXPECT_LE(flood->getParticleCount(), 5000);
+}
+
+// Thousands of particles as large as the window living an hour would cost seconds a frame in
+// fill: the pool is held to what covers four design frames, with a line; the game's own effects
+// are far inside that and keep their pools.
+TEST_F(ParticleTest, APoolThatWouldCoverTheWindowManyTimesIsHeldToTheCoverageCap) {
+  std::string plist = burstPlist(5000, -1, 3600);
+  plist.replace(plist.find("<real>6</real>"), 14, "<real>4096</real>");
+  writeFile("huge.plist", plist);
+  auto huge = eng::ParticleSystem::create("huge.plist");
+  scene_->addChild(huge);
+  driver_->step(120);
+  EXPECT_LE(huge->getParticleCount(), 2);  // 1136-unit particles: two fit four frames
+  EXPECT_TRUE(logged("particle file huge.plist: 5000 particles of up to 1136 units would cover"));
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(WEDDING_ASSET_DIR) + "/Particles")) {
+    if (entry.path().extension() != ".plist") continue;
+    std::ifstream in(entry.path());
+    const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto config = eng::particles::parsePlist(xml, entry.path().filename().string());
+    ASSERT_TRUE(config.has_value()) << entry.path();
+    EXPECT_FALSE(logged("particle file " + entry.path().filename().string())) << entry.path();
+  }
 }
 
 }  // namespace

@@ -42,6 +42,26 @@ constexpr double kLarge = 1e5;
 constexpr double kMaxParticles = 5000;
 constexpr double kMaxEmissionRate = 10000;
 constexpr double kMaxSeconds = 3600;
+// A particle larger than the design frame's height covers the window whatever its place.
+constexpr double kMaxSize = 1136;
+// What all of one effect's particles may cover at once: four design frames (640 x 1136). The
+// game's largest burst covers about one and a half; a hostile file with thousands of huge
+// particles would otherwise cost seconds a frame in fill alone.
+constexpr double kMaxCoverage = 4.0 * 640 * 1136;
+
+// Holds the particle count to what the coverage budget allows at the largest size a particle
+// of this effect can reach, with a line naming the file.
+int withinCoverage(const Config& c, const std::string& file) {
+  const double start = c.startSize.base + std::fabs(c.startSize.variance);
+  const double finish =
+      c.finishSize.base < 0 ? start : c.finishSize.base + std::fabs(c.finishSize.variance);
+  const double side = std::max({start, finish, 1.0});
+  const int allowed = static_cast<int>(std::max(1.0, std::floor(kMaxCoverage / (side * side))));
+  if (c.maxParticles <= allowed) return c.maxParticles;
+  log("particle file %s: %d particles of up to %g units would cover more than %g; using %d",
+      file.c_str(), c.maxParticles, side, kMaxCoverage, allowed);
+  return allowed;
+}
 
 using Values = std::map<std::string, std::string>;
 
@@ -133,8 +153,12 @@ std::optional<Config> parsePlist(const std::string& xml, const std::string& file
   c.radialAccel = r.range("radialAcceleration", "radialAccelVariance");
   c.tangentialAccel = r.range("tangentialAcceleration", "tangentialAccelVariance");
   c.sourceVariance = {r.num("sourcePositionVariancex"), r.num("sourcePositionVariancey")};
-  c.startSize = r.range("startParticleSize", "startParticleSizeVariance", 0, 4096);
-  c.finishSize = {r.num("finishParticleSize", -1, -1, 4096), r.num("finishParticleSizeVariance")};
+  c.startSize = r.range("startParticleSize", "startParticleSizeVariance", 0, kMaxSize);
+  c.finishSize = {r.num("finishParticleSize", -1, -1, kMaxSize),
+                  r.num("finishParticleSizeVariance", 0, -kMaxSize, kMaxSize)};
+  c.startSize.variance =
+      std::clamp(c.startSize.variance, static_cast<float>(-kMaxSize), static_cast<float>(kMaxSize));
+  c.maxParticles = withinCoverage(c, file);
   c.startSpin = r.range("rotationStart", "rotationStartVariance");
   c.endSpin = r.range("rotationEnd", "rotationEndVariance");
   c.startColor = {r.color("startColor", 0), r.color("startColorVariance", -1)};
