@@ -1,0 +1,132 @@
+// The game binary itself killed at random moments of a scripted play: from the title through
+// the level screen (a rewarded unlock of a closed level) into each level in turn, which raises
+// the saved progress at every entry. After each kill the game is started again on the same
+// folder and must read what was saved last or the save in flight, never less and never garbage.
+// Every tenth run starts from a fresh install, so kills land in the first-run save too.
+//   WEDDING_GAME_KILLS=N sets the number of kills (tools/kill-long.sh runs 1,000).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "game_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using reliability::GameProcess;
+
+// At 640x1136 a design point (x, y) is the window pixel (x, 1136 - y).
+std::string playScript() {
+  std::ostringstream s;
+  s << "wait 2.5\ntap 566 446\nwait 3.5\n"  // title, play; the first sweep ends on level 1
+                                            // Level 2 is closed on a fresh install: "Yes" to the
+                                            // offer, the video, the reward.
+    << "drag 560 601 80 601 0.3\nwait 0.6\ntap 380 656\nwait 0.3\nhost dismiss -1\n"
+    << "wait 0.3\nhost reward video\nwait 0.5\ndrag 80 601 560 601 0.3\nwait 0.6\n";
+  // Each return shows the highest open level's page: the next level in turn.
+  for (int level = 1; level <= 10; ++level)
+    s << "tap 380 656\nwait 2.5\nback\nwait 0.3\nhost dismiss -1\nwait 1.0\n";
+  return s.str();
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The values of "UnlockLevel" a run set, in order, from its trace ("store UnlockLevel=N").
+std::vector<int> progressSet(const std::string& output) {
+  std::vector<int> values;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("store UnlockLevel=", 0) == 0) values.push_back(std::atoi(line.c_str() + 18));
+  return values;
+}
+
+int savedProgress(const fs::path& data) {
+  const auto store = nlohmann::json::parse(readFile(data / "store.json"), nullptr, false);
+  if (!store.is_object() || !store.contains("UnlockLevel") || !store["UnlockLevel"].is_number())
+    return 0;
+  return store["UnlockLevel"].get<int>();
+}
+
+int killsToRun() {
+  const char* asked = std::getenv("WEDDING_GAME_KILLS");
+  return asked ? std::atoi(asked) : 40;
+}
+
+class GameKills : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("wedding-kills-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "play.script") << playScript();
+    std::ofstream(dir / "restart.script") << "wait 0.5\n";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> args(const std::string& script) {
+    return {"--headless", "--trace", "--seed", "9", "--script", script, "--data", "data"};
+  }
+  fs::path dir;
+};
+
+TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
+  // One whole run first: it must reach level 10, and its length spreads the kills.
+  const auto start = std::chrono::steady_clock::now();
+  {
+    GameProcess whole(args("play.script"), dir, "whole.log");
+    ASSERT_EQ(whole.wait(), 0) << whole.output();
+    ASSERT_EQ(savedProgress(dir / "data"), 11) << whole.output();
+    ASSERT_NE(whole.output().find("RewardPurchased video"), std::string::npos);
+  }
+  const double runSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::mt19937 random(20270104);  // the same kill moments every run on the same machine
+  const int kills = killsToRun();
+  int fresh = 0, inFlight = 0, raised = 0;
+  for (int k = 0; k < kills; ++k) {
+    if (k % 10 == 0) {
+      fs::remove_all(dir / "data");
+      ++fresh;
+    }
+    const int before = fs::exists(dir / "data" / "store.json") ? savedProgress(dir / "data") : 0;
+    GameProcess game(args("play.script"), dir);
+    const double at = std::uniform_real_distribution<double>(0, runSeconds * 1.1)(random);
+    std::this_thread::sleep_for(std::chrono::duration<double>(at));
+    game.kill();
+    const std::vector<int> set = progressSet(game.output());
+    GameProcess restart(args("restart.script"), dir, "restart.log");
+    ASSERT_EQ(restart.wait(), 0) << "kill " << k << ": " << restart.output();
+    ASSERT_EQ(restart.output().find("store unreadable"), std::string::npos)
+        << "kill " << k << ": " << restart.output();
+    const int after = savedProgress(dir / "data");
+    // The last value set may not have reached the disk; the one before it has.
+    const int last = set.empty() ? before : set.back();
+    const int previous = set.size() >= 2 ? set[set.size() - 2] : before;
+    ASSERT_GE(after, 1) << "kill " << k;
+    ASSERT_GE(after, before) << "kill " << k << ": progress went back";
+    ASSERT_TRUE(after == last || after == previous || (set.empty() && before == 0))
+        << "kill " << k << ": read " << after << ", last set " << last << ", before it "
+        << previous;
+    inFlight += after != last;
+    raised += after > before;
+  }
+  RecordProperty("kills", kills);
+  std::printf(
+      "%d kills of the game over a %.2f s run (%d on a fresh install, %d raised the "
+      "progress, %d left the last save in flight)\n",
+      kills, runSeconds, fresh, raised, inFlight);
+}
+
+}  // namespace
