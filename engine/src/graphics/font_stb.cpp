@@ -1,5 +1,6 @@
 // Fonts through stb_truetype (the browser build, where FreeType is not at hand; it runs inside
 // the wasm sandbox). stb trusts the table directory, so every table must lie inside the file.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -22,6 +23,54 @@ bool tablesInside(const std::vector<unsigned char>& bytes, size_t start) {
     const unsigned char* entry = bytes.data() + start + 12 + 16 * i;
     uint64_t offset = be32(entry + 8), length = be32(entry + 12);
     if (offset + length > bytes.size()) return false;
+  }
+  return true;
+}
+
+uint32_t be16(const unsigned char* p) {
+  return (uint32_t{p[0]} << 8) | p[1];
+}
+
+struct Table {
+  size_t offset = 0, length = 0;
+  bool found = false;
+};
+
+// The table `tag` of the directory at `start` (tablesInside has held every one to the file).
+Table tableOf(const std::vector<unsigned char>& bytes, size_t start, const char* tag) {
+  const size_t tables = be16(bytes.data() + start + 4);
+  for (size_t i = 0; i < tables; ++i) {
+    const unsigned char* entry = bytes.data() + start + 12 + 16 * i;
+    if (std::equal(tag, tag + 4, entry)) return {be32(entry + 8), be32(entry + 12), true};
+  }
+  return {};
+}
+
+// stb_truetype 1.26 reads the fields below without checking them against their tables: every
+// one it reads to open the font and draw a glyph must lie inside its table, and every glyph's
+// outline inside "glyf".
+bool fieldsInside(const std::vector<unsigned char>& bytes, size_t start) {
+  const Table head = tableOf(bytes, start, "head"), maxp = tableOf(bytes, start, "maxp"),
+              hhea = tableOf(bytes, start, "hhea"), hmtx = tableOf(bytes, start, "hmtx"),
+              cmap = tableOf(bytes, start, "cmap"), loca = tableOf(bytes, start, "loca"),
+              glyf = tableOf(bytes, start, "glyf");
+  if (!head.found || head.length < 54 || !maxp.found || maxp.length < 6 || !hhea.found ||
+      hhea.length < 36 || !hmtx.found || !cmap.found || cmap.length < 4)
+    return false;
+  const unsigned char* b = bytes.data();
+  if (size_t{4} * be16(b + hhea.offset + 34) > hmtx.length) return false;
+  const size_t encodings = be16(b + cmap.offset + 2);
+  if (4 + 8 * encodings > cmap.length) return false;
+  for (size_t i = 0; i < encodings; ++i)
+    if (size_t{be32(b + cmap.offset + 4 + 8 * i + 4)} + 8 > cmap.length) return false;
+  if (!glyf.found) return true;  // an outline-less font draws nothing
+  const bool longOffsets = be16(b + head.offset + 50) != 0;
+  const size_t glyphs = be16(b + maxp.offset + 4), step = longOffsets ? 4 : 2;
+  if (!loca.found || (glyphs + 1) * step > loca.length) return false;
+  for (size_t g = 0; g <= glyphs; ++g) {
+    const unsigned char* p = b + loca.offset + g * step;
+    const size_t at = longOffsets ? be32(p) : size_t{be16(p)} * 2;
+    if (at > glyf.length) return false;
   }
   return true;
 }
@@ -65,6 +114,7 @@ FontPtr fontFromBytes(std::vector<unsigned char> bytes, const std::string& name)
   const unsigned char* data = font->bytes.data();
   const int offset = stbtt_GetFontOffsetForIndex(data, 0);
   if (offset < 0 || !tablesInside(font->bytes, static_cast<size_t>(offset)) ||
+      !fieldsInside(font->bytes, static_cast<size_t>(offset)) ||
       !stbtt_InitFont(&font->info, data, offset)) {
     log("font %s is not a TrueType font", name.c_str());
     return nullptr;

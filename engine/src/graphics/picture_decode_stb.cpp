@@ -3,9 +3,11 @@
 // decoder, with the same size cap as the native decoders.
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/log.h"
 #include "graphics/picture_decode.h"
 #include "graphics/stb.h"
 
@@ -25,6 +27,39 @@ bool decodeWebP(const unsigned char* data, size_t size, int w, int h,
   return false;
 }
 
+// stb_image 2.27 writes past its code-size table when a Huffman table declares more than 256
+// codes. Every table of every DHT segment (progressive files put some between the scans) is
+// checked before stb sees the file.
+bool huffmanTablesFit(const unsigned char* data, size_t size) {
+  if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return true;  // not a JPEG
+  size_t at = 2;
+  while (at + 4 <= size) {
+    if (data[at] != 0xFF) {  // entropy-coded data: on to the next marker
+      ++at;
+      continue;
+    }
+    const unsigned char marker = data[at + 1];
+    if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD8)) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    if (marker == 0xD9) return true;  // end of image
+    const size_t length = (size_t{data[at + 2]} << 8) | data[at + 3];
+    if (length < 2) return false;
+    const size_t end = std::min(size, at + 2 + length);
+    if (marker == 0xC4) {
+      for (size_t t = at + 4; t + 17 <= end;) {
+        size_t codes = 0;
+        for (size_t i = 1; i <= 16; ++i) codes += data[t + i];
+        if (codes > 256) return false;
+        t += 17 + codes;
+      }
+    }
+    at += 2 + length;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
@@ -33,6 +68,9 @@ bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
   int w = 0, h = 0, channels = 0;
   if (isWebP(data, size)) {
     if (!WebPGetInfo(data, size, &w, &h)) return false;
+  } else if (!huffmanTablesFit(data, size)) {  // stb's header reader builds the tables too
+    log("picture refused: a JPEG Huffman table declares more than 256 codes");
+    return false;
   } else if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
     return false;
   }
