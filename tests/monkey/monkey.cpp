@@ -1,6 +1,7 @@
 #include "tests/monkey/monkey.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -47,17 +48,23 @@ class Game {
     const int progress = 1 + static_cast<int>((o.seed + segment) % 11);
     std::ofstream(dataDir + "/store.json")
         << "{\"isFirstTime\": true, \"UnlockLevel\": " << progress << "}\n";
+    start(segment);
+  }
+  // A new process start on the same folder: after a quit, or where touches lead nowhere.
+  void start(long segment) {
+    driver.reset();
     ResetGlobals();
     demoClass::clearAlerts();
     host = std::make_shared<RecordingChannel>();
     host->setInterstitialReady(segment % 2 == 1);  // every other game shows the loading scene
     SetHostChannel(host);
     eng::headless::Options ho;
-    ho.width = o.width;
-    ho.height = o.height;
+    ho.width = options.width;
+    ho.height = options.height;
     ho.writablePath = dataDir;
+    ho.drawEveryFrame = options.drawEveryFrame;
     driver = std::make_unique<eng::headless::Driver>(ho);
-    SeedRandom(o.seed * 7919u + static_cast<uint32_t>(segment));
+    SeedRandom(options.seed * 7919u + static_cast<uint32_t>(segment) + starts++);
     GameStartEntry();
     driver->launch(*CurrentApp());
     driver->step(1);
@@ -75,6 +82,7 @@ class Game {
   std::string dataDir;
   std::shared_ptr<RecordingChannel> host;
   std::unique_ptr<eng::headless::Driver> driver;
+  uint32_t starts = 0;
 };
 
 std::string sceneName();
@@ -87,7 +95,12 @@ class Monkey {
     eng::headless::Driver& d = *game.driver;
     const int roll = static_cast<int>(random() % 100);
     const bool alertOpen = !game.host->openAlertIds().empty();
-    if (options.tripEvery > 0 && report.events % options.tripEvery == options.tripEvery - 1) {
+    // Time outside the activities is short: the menus are a few taps of a player's session,
+    // and every activity gets its share of the events.
+    outside = inActivity() ? 0 : outside + 1;
+    if ((options.tripEvery > 0 && report.events % options.tripEvery == options.tripEvery - 1) ||
+        outside > kMostEventsOutside) {
+      outside = 0;
       trip(game, report);
     } else if (alertOpen && roll < 60) {
       const bool yes = random() % 2 == 0;
@@ -134,8 +147,11 @@ class Monkey {
     switch (monkey::TravelToLevel(*game.driver, *game.host, level)) {
       case monkey::TripEnd::Arrived:
         return count(report, "trip");
-      case monkey::TripEnd::ArrivedByJump:
-        return count(report, "trip by a jump");
+      case monkey::TripEnd::Stuck:
+        // Touches lead nowhere from here: a player would start the game again.
+        if (options.verbose) std::fprintf(stderr, "monkey: stuck in %s\n", sceneName().c_str());
+        game.start(report.events);
+        return count(report, "trip stuck, game started again");
       case monkey::TripEnd::LevelScreenOnly:
         if (options.verbose)
           std::fprintf(stderr, "monkey: the trip to level %d ended in %s\n", level,
@@ -164,6 +180,8 @@ class Monkey {
     return {uniform(0, w), uniform(0, h)};
   }
 
+  static bool inActivity();
+
   float uniform(float from, float to) {
     return std::uniform_real_distribution<float>(from, to - 1)(random);
   }
@@ -175,14 +193,21 @@ class Monkey {
 
  private:
   const MonkeyOptions& options;
+  static constexpr int kMostEventsOutside = 12;
   std::mt19937 random;
   uint32_t trips = 0;
+  int outside = 0;  // events in a row outside the activities
 };
 
 bool IsActivity(const std::string& scene) {
   for (int level = 1; level <= 10; ++level)
     if (monkey::LevelSceneName(level) == scene) return true;
   return false;
+}
+
+bool Monkey::inActivity() {
+  eng::Scene* scene = eng::director().getRunningScene();
+  return scene && IsActivity(scene->getName());
 }
 
 // The running scene, with the level an activity plays ("MehndiView level 6").
@@ -237,6 +262,11 @@ void runSegment(const MonkeyOptions& options, long segment, Monkey& monkey, Monk
       options.onProgress(report);
     }
     monkey.event(game, report);
+    if (options.drawEachEvent && !options.drawEveryFrame) eng::director().drawCurrentFrame();
+    if (eng::director().isEnding()) {  // quit answered "Yes": the player starts it again
+      game.start(report.events);
+      ++report.kinds["quit, game started again"];
+    }
     ++report.scenes[sceneName()];
     const std::string problem = checkAfterEvent(highest);
     // A state that stays wrong is one problem, not one an event.
@@ -262,6 +292,9 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
     runSegment(options, segment, monkey, report, start);
   eng::setLogSink(nullptr);
   report.seconds = SecondsSince(start);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  report.peakRssKiB = usage.ru_maxrss;
   return report;
 }
 

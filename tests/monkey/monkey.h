@@ -1,8 +1,11 @@
 // A monkey: random taps, drags, back keys, pauses and resumes and host answers (yes, no,
 // reward, no reward) at the real game on the headless backend, for a number of events. Touches
 // favour what the running scene shows, the lower panel of tools and items and the middle of the
-// screen; every so often the monkey walks to the next level in turn through the level screen, so
-// every level gets its share. After each event it checks that "UnlockLevel" is a level from 1
+// screen; every so often the monkey walks to the next level in turn through the level screen by
+// touches alone, so every level gets its share; a game that was quit, or one the monkey cannot
+// touch its way out of, is started again on its folder, as a player would. The frame is drawn
+// after every event.
+// After each event it checks that "UnlockLevel" is a level from 1
 // to 11 and never fell, that a scene runs, and that an activity runs with its overlay and for
 // the level it was chosen for.
 #pragma once
@@ -20,6 +23,7 @@ struct MonkeyReport {
   std::map<std::string, long> scenes;  // events spent in each scene
   std::map<std::string, long> kinds;   // events of each kind
   std::vector<std::string> problems;   // empty when all went well
+  long peakRssKiB = 0;                 // the process's peak resident memory
 };
 
 struct MonkeyOptions {
@@ -32,7 +36,11 @@ struct MonkeyOptions {
   long tripEvery = 400;
   int width = 640, height = 1136;
   bool verbose = false;  // the game's log on standard error
-  double seconds = 0;    // when above 0, the run ends after this much wall time
+  // The frame is drawn after every event (the renderer's whole path over whatever the event
+  // left on screen); with drawEveryFrame every frame stepped is drawn, as on a device.
+  bool drawEachEvent = true;
+  bool drawEveryFrame = false;
+  double seconds = 0;  // when above 0, the run ends after this much wall time
   // Called every `progressEvery` events with the report so far.
   long progressEvery = 0;
   std::function<void(const MonkeyReport&)> onProgress;

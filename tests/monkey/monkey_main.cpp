@@ -26,13 +26,15 @@ int main(int argc, char** argv) {
       options.tripEvery = std::atol(argv[++i]);
     } else if (arg == "--size" && value &&
                std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
+    } else if (arg == "--draw-every-frame") {
+      options.drawEveryFrame = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {
       std::fprintf(
           stderr,
           "usage: monkey [--events N] [--seed S] [--segment N] [--trip-every N] [--seconds S]\n"
-          "              [--size WxH] [--verbose]\n");
+          "              [--size WxH] [--draw-every-frame] [--verbose]\n");
       return 2;
     }
   }
@@ -46,8 +48,11 @@ int main(int argc, char** argv) {
   std::printf("monkey: %ld events in %.0f s, %.1f events per second, seed %u\n", report.events,
               report.seconds, report.events / (report.seconds > 0 ? report.seconds : 1),
               options.seed);
-  for (const auto& [scene, n] : report.scenes) std::printf("  scene %-16s %ld\n", scene.c_str(), n);
+  for (const auto& [scene, n] : report.scenes)
+    std::printf("  scene %-28s %8ld  %5.1f %%\n", scene.c_str(), n,
+                100.0 * n / (report.events > 0 ? report.events : 1));
   for (const auto& [kind, n] : report.kinds) std::printf("  event %-16s %ld\n", kind.c_str(), n);
+  std::printf("  peak RSS %ld MiB\n", report.peakRssKiB / 1024);
   for (const auto& problem : report.problems) std::printf("PROBLEM %s\n", problem.c_str());
   return report.problems.empty() ? 0 : 1;
 }

@@ -147,17 +147,9 @@ std::string LevelSceneName(int level) {
 
 TripEnd TravelToLevel(eng::headless::Driver& driver, RecordingChannel& host, int level) {
   Traveller traveller(driver, host);
-  bool jumped = false;
-  if (!traveller.reachLevelScreen()) {
-    // Stuck somewhere touches do not lead out of: shown directly, as the home button does.
-    traveller.answerAlertsNo();
-    ReplaceNo = kLevelScreen;
-    ChangeView();
-    driver.wait(2.5);
-    jumped = true;
-  }
+  if (!traveller.reachLevelScreen()) return TripEnd::Stuck;  // never a scene shown in code
   if (!traveller.enter(level)) return TripEnd::LevelScreenOnly;
-  return jumped ? TripEnd::ArrivedByJump : TripEnd::Arrived;
+  return TripEnd::Arrived;
 }
 
 }  // namespace wedding::monkey

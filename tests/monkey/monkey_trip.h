@@ -19,7 +19,7 @@ HintAnimation* FindOverlay(eng::Node* node);
 
 enum class TripEnd {
   Arrived,         // the level's scene runs, reached by touches alone
-  ArrivedByJump,   // the level screen had to be shown directly, the rest by touches
+  Stuck,           // no touch led to the level screen from where the game was
   LevelScreenOnly  // the level screen runs, the level's card did not open it
 };
 

@@ -46,6 +46,62 @@ Table tableOf(const std::vector<unsigned char>& bytes, size_t start, const char*
   return {};
 }
 
+// Whether the outline of the glyph in [g, end) lies inside it, as stb reads it: a simple glyph's
+// contours, instructions, flags and coordinates; a composite's components, each a simple glyph
+// of the font (nesting and cycles are refused: stb follows them without a bound).
+bool simpleGlyphInside(const unsigned char* b, size_t g, size_t end);
+
+bool glyphInside(const unsigned char* b, size_t glyf, const std::vector<size_t>& starts,
+                 size_t index) {
+  const size_t g = glyf + starts[index], end = glyf + starts[index + 1];
+  if (end <= g) return true;  // an empty glyph
+  if (g + 10 > end) return false;
+  const int16_t contours = static_cast<int16_t>(be16(b + g));
+  if (contours >= 0) return simpleGlyphInside(b, g, end);
+  for (size_t at = g + 10;;) {
+    if (at + 4 > end) return false;
+    const uint32_t flags = be16(b + at), component = be16(b + at + 2);
+    at += 4 + ((flags & 1) ? 4 : 2) +
+          ((flags & 8)      ? 2
+           : (flags & 0x40) ? 4
+           : (flags & 0x80) ? 8
+                            : 0);
+    if (at > end || component + 1 >= starts.size()) return false;
+    const size_t cg = glyf + starts[component], cend = glyf + starts[component + 1];
+    if (component == index || (cend > cg + 2 && static_cast<int16_t>(be16(b + cg)) < 0))
+      return false;
+    if (!(flags & 0x20)) return true;
+  }
+}
+
+bool simpleGlyphInside(const unsigned char* b, size_t g, size_t end) {
+  const size_t contours = be16(b + g);
+  if (contours == 0) return true;
+  size_t at = g + 10 + 2 * contours;
+  if (at + 2 > end) return false;
+  const size_t points = 1 + size_t{be16(b + at - 2)};
+  at += 2 + be16(b + at);  // the instructions
+  size_t coordinates = 0;
+  for (size_t i = 0; i < points;) {
+    if (at >= end) return false;
+    const unsigned flags = b[at++];
+    size_t repeat = 1;
+    if (flags & 8) {
+      if (at >= end) return false;
+      repeat += b[at++];
+    }
+    const size_t x = (flags & 2)    ? 1
+                     : (flags & 16) ? 0
+                                    : 2,
+                 y = (flags & 4)    ? 1
+                     : (flags & 32) ? 0
+                                    : 2;
+    coordinates += std::min(repeat, points - i) * (x + y);
+    i += repeat;
+  }
+  return at + coordinates <= end;
+}
+
 // stb_truetype 1.26 reads the fields below without checking them against their tables: every
 // one it reads to open the font and draw a glyph must lie inside its table, and every glyph's
 // outline inside "glyf".
@@ -67,11 +123,14 @@ bool fieldsInside(const std::vector<unsigned char>& bytes, size_t start) {
   const bool longOffsets = be16(b + head.offset + 50) != 0;
   const size_t glyphs = be16(b + maxp.offset + 4), step = longOffsets ? 4 : 2;
   if (!loca.found || (glyphs + 1) * step > loca.length) return false;
+  std::vector<size_t> starts(glyphs + 1);
   for (size_t g = 0; g <= glyphs; ++g) {
     const unsigned char* p = b + loca.offset + g * step;
-    const size_t at = longOffsets ? be32(p) : size_t{be16(p)} * 2;
-    if (at > glyf.length) return false;
+    starts[g] = longOffsets ? be32(p) : size_t{be16(p)} * 2;
+    if (starts[g] > glyf.length) return false;
   }
+  for (size_t g = 0; g < glyphs; ++g)
+    if (!glyphInside(b, glyf.offset, starts, g)) return false;
   return true;
 }
 
