@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   wedding::MonkeyOptions options;
   options.events = 1000000;
+  options.tripEvery = 100;  // each level in turn every thousand events: every one gets its share
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;

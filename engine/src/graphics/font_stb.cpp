@@ -114,11 +114,23 @@ bool fieldsInside(const std::vector<unsigned char>& bytes, size_t start) {
       hhea.length < 36 || !hmtx.found || !cmap.found || cmap.length < 4)
     return false;
   const unsigned char* b = bytes.data();
-  if (size_t{4} * be16(b + hhea.offset + 34) > hmtx.length) return false;
+  // Glyphs past the long metrics keep the last advance and a 2-byte side bearing each.
+  const size_t longMetrics = be16(b + hhea.offset + 34), glyphCount = be16(b + maxp.offset + 4);
+  if (longMetrics == 0 ||
+      4 * longMetrics + 2 * (glyphCount > longMetrics ? glyphCount - longMetrics : 0) > hmtx.length)
+    return false;
   const size_t encodings = be16(b + cmap.offset + 2);
   if (4 + 8 * encodings > cmap.length) return false;
-  for (size_t i = 0; i < encodings; ++i)
-    if (size_t{be32(b + cmap.offset + 4 + 8 * i + 4)} + 8 > cmap.length) return false;
+  for (size_t i = 0; i < encodings; ++i) {
+    const size_t at = be32(b + cmap.offset + 4 + 8 * i + 4);
+    if (at + 8 > cmap.length) return false;
+    // Formats 12 and 13 count their groups in 32 bits: all of them must be there.
+    const uint32_t format = be16(b + cmap.offset + at);
+    if ((format == 12 || format == 13) &&
+        (at + 16 > cmap.length ||
+         16 + 12 * uint64_t{be32(b + cmap.offset + at + 12)} > cmap.length - at))
+      return false;
+  }
   if (!glyf.found) return true;  // an outline-less font draws nothing
   const bool longOffsets = be16(b + head.offset + 50) != 0;
   const size_t glyphs = be16(b + maxp.offset + 4), step = longOffsets ? 4 : 2;
@@ -138,25 +150,35 @@ class StbFont : public Font {
  public:
   std::vector<unsigned char> bytes;
   stbtt_fontinfo info{};
+  int glyphCount = 0;
+
+  // A character map may name glyphs the font does not have: those are the missing glyph (0).
+  int glyphOf(int cp) const {
+    const int glyph = stbtt_FindGlyphIndex(&info, cp);
+    return glyph >= 0 && glyph < glyphCount ? glyph : 0;
+  }
 
   float advance(int cp, int next) const override {
     int adv = 0, lsb = 0;
-    stbtt_GetCodepointHMetrics(&info, cp, &adv, &lsb);
-    return static_cast<float>(adv + (next ? stbtt_GetCodepointKernAdvance(&info, cp, next) : 0));
+    const int glyph = glyphOf(cp);
+    stbtt_GetGlyphHMetrics(&info, glyph, &adv, &lsb);
+    return static_cast<float>(adv +
+                              (next ? stbtt_GetGlyphKernAdvance(&info, glyph, glyphOf(next)) : 0));
   }
 
   bool render(int cp, float pixelSize, float shift, GlyphBitmap& out) const override {
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, pixelSize);
     int x0, y0, x1, y1;
-    stbtt_GetCodepointBitmapBoxSubpixel(&info, cp, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
+    const int glyph = glyphOf(cp);
+    stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
     if (x1 <= x0 || y1 <= y0) return false;
     out.left = x0;
     out.top = y0;
     out.width = x1 - x0;
     out.height = y1 - y0;
     out.cover.assign(static_cast<size_t>(out.width) * out.height, 0);
-    stbtt_MakeCodepointBitmapSubpixel(&info, out.cover.data(), out.width, out.height, out.width,
-                                      scale, scale, shift, 0, cp);
+    stbtt_MakeGlyphBitmapSubpixel(&info, out.cover.data(), out.width, out.height, out.width, scale,
+                                  scale, shift, 0, glyph);
     return true;
   }
 };
@@ -170,14 +192,23 @@ FontPtr fontFromBytes(std::vector<unsigned char> bytes, const std::string& name)
     log("font %s is too short to be a font", name.c_str());
     return nullptr;
   }
-  const unsigned char* data = font->bytes.data();
-  const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+  const int offset = stbtt_GetFontOffsetForIndex(font->bytes.data(), 0);
   if (offset < 0 || !tablesInside(font->bytes, static_cast<size_t>(offset)) ||
-      !fieldsInside(font->bytes, static_cast<size_t>(offset)) ||
-      !stbtt_InitFont(&font->info, data, offset)) {
+      !fieldsInside(font->bytes, static_cast<size_t>(offset))) {
     log("font %s is not a TrueType font", name.c_str());
     return nullptr;
   }
+  // The rest of what stb reads (character maps, kerning) it finds through 16-bit offsets from
+  // the tables, so it never reaches far past them: zeros after the file keep every such read
+  // inside the buffer, where a lie reads as nothing.
+  constexpr size_t kGuardBytes = size_t{1} << 20;
+  font->bytes.resize(font->bytes.size() + kGuardBytes, 0);
+  const unsigned char* data = font->bytes.data();
+  if (!stbtt_InitFont(&font->info, data, offset)) {
+    log("font %s is not a TrueType font", name.c_str());
+    return nullptr;
+  }
+  font->glyphCount = font->info.numGlyphs;
   stbtt_GetFontVMetrics(&font->info, &font->ascent, &font->descent, &font->lineGap);
   font->unitsPerEm =
       static_cast<int>(std::lround(1.0f / stbtt_ScaleForMappingEmToPixels(&font->info, 1.0f)));
