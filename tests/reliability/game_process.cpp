@@ -1,4 +1,4 @@
-#include "game_process.h"
+#include "tests/reliability/game_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

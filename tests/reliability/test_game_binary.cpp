@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "game_process.h"
+#include "tests/reliability/game_process.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "game_process.h"
+#include "tests/reliability/game_process.h"
 
 namespace {
 

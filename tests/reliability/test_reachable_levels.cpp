@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game_process.h"
+#include "tests/reliability/game_process.h"
 
 namespace {
 
