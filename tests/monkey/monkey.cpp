@@ -140,10 +140,24 @@ class Monkey {
     }
   }
 
-  // Now and then the monkey goes to the next level in turn the way a player does, so that every
+  // Now and then the monkey goes to a level the way a player does, so that every
   // level gets its share of events whatever the taps happen to open.
   void trip(Game& game, MonkeyReport& report) {
-    const int level = 1 + static_cast<int>(trips++ % 10);
+    // The level that has had the fewest events so far (the first of them in turn from the
+    // seed), so every activity keeps its share whatever the taps did in between.
+    int level = 0;
+    long fewest = -1;
+    for (int k = 0; k < 10; ++k) {
+      const int candidate = 1 + static_cast<int>((trips + k) % 10);
+      const auto it = report.scenes.find(monkey::LevelSceneName(candidate) + " level " +
+                                         std::to_string(candidate));
+      const long events = it == report.scenes.end() ? 0 : it->second;
+      if (fewest < 0 || events < fewest) {
+        fewest = events;
+        level = candidate;
+      }
+    }
+    ++trips;
     switch (monkey::TravelToLevel(*game.driver, *game.host, level)) {
       case monkey::TripEnd::Arrived:
         return count(report, "trip");
