@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (options->width < 16 || options->height < 16 || options->width > 8192 ||
-      options->height > 8192 || (options->headless && options->script.empty()))
+      options->height > 8192 || (options->headless && options->script.empty() && !options->help))
     __builtin_trap();
   return 0;
 }
