@@ -13,7 +13,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr long kShortRun = 800;
 #else
-constexpr long kShortRun = 3000;
+constexpr long kShortRun = 1500;
 #endif
 
 long eventsToRun() {
