@@ -28,11 +28,13 @@ bool decodeWebP(const unsigned char* data, size_t size, int w, int h,
 }
 
 // stb_image 2.27 writes past its code-size table when a Huffman table declares more than 256
-// codes. Every table of every DHT segment (progressive files put some between the scans) is
-// checked before stb sees the file.
+// codes, and reads before its symbols when one declares none. Every table of every DHT segment
+// (progressive files put some between the scans) is checked before stb sees the file.
 bool huffmanTablesFit(const unsigned char* data, size_t size) {
-  if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return true;  // not a JPEG
-  size_t at = 2;
+  size_t at = 0;
+  while (at < size && data[at] == 0xFF) ++at;  // stb skips fill bytes before each marker
+  if (at == 0 || at >= size || data[at] != 0xD8) return true;  // not a JPEG
+  ++at;
   while (at + 4 <= size) {
     if (data[at] != 0xFF) {  // entropy-coded data: on to the next marker
       ++at;
@@ -46,16 +48,34 @@ bool huffmanTablesFit(const unsigned char* data, size_t size) {
     if (marker == 0xD9) return true;  // end of image
     const size_t length = (size_t{data[at + 2]} << 8) | data[at + 3];
     if (length < 2) return false;
-    const size_t end = std::min(size, at + 2 + length);
     if (marker == 0xC4) {
-      for (size_t t = at + 4; t + 17 <= end;) {
+      // As stb reads it: tables while the segment has length left, even past its end, and
+      // bytes past the file as zero.
+      auto byte = [&](size_t i) { return i < size ? data[i] : 0; };
+      for (size_t t = at + 4; t < at + 2 + length;) {
         size_t codes = 0;
-        for (size_t i = 1; i <= 16; ++i) codes += data[t + i];
-        if (codes > 256) return false;
+        for (size_t i = 1; i <= 16; ++i) codes += byte(t + i);
+        if (codes == 0 || codes > 256) return false;  // stb indexes before an empty table
         t += 17 + codes;
       }
     }
     at += 2 + length;
+  }
+  return true;
+}
+
+// stb_image 2.27 adds a chunk's length to its read pointer before it compares: a length past the
+// file's end overflows the pointer (in the browser's 32-bit memory, it wraps). Every chunk up to
+// the end one must lie inside the file.
+bool pngChunksFit(const unsigned char* data, size_t size) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size < 8 || !std::equal(kSignature, kSignature + 8, data)) return true;  // not a PNG
+  for (size_t at = 8; at + 8 <= size;) {
+    const size_t length = (size_t{data[at]} << 24) | (size_t{data[at + 1]} << 16) |
+                          (size_t{data[at + 2]} << 8) | data[at + 3];
+    if (length > size - at - 8) return false;
+    if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;
+    at += 12 + length;
   }
   return true;
 }
@@ -69,7 +89,10 @@ bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
   if (isWebP(data, size)) {
     if (!WebPGetInfo(data, size, &w, &h)) return false;
   } else if (!huffmanTablesFit(data, size)) {  // stb's header reader builds the tables too
-    log("picture refused: a JPEG Huffman table declares more than 256 codes");
+    log("picture refused: a JPEG Huffman table declares no codes or more than 256");
+    return false;
+  } else if (!pngChunksFit(data, size)) {
+    log("picture refused: a PNG chunk reaches past the end of the file");
     return false;
   } else if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
     return false;
