@@ -23,15 +23,18 @@ namespace wedding::bench {
 struct GameSession {
   std::unique_ptr<eng::headless::Driver> driver;
   std::string dataDir;
+  std::shared_ptr<RecordingChannel> host;
 };
 
-// The game's own launch on a fresh writable folder, up to its first drawn frame.
-inline GameSession launchSession(int width, int height) {
+// The game's own launch on a fresh writable folder, up to its first drawn frame (or up to the
+// frame before it, for a caller that measures that frame itself).
+inline GameSession launchSession(int width, int height, bool firstFrame = true) {
   GameSession game;
   char pattern[] = "/tmp/wedding-bench-XXXXXX";
   game.dataDir = mkdtemp(pattern) ? pattern : "/tmp/wedding-bench";
   ResetGlobals();
-  SetHostChannel(std::make_shared<RecordingChannel>());
+  game.host = std::make_shared<RecordingChannel>();
+  SetHostChannel(game.host);
   eng::headless::Options options;
   options.width = width;
   options.height = height;
@@ -40,6 +43,7 @@ inline GameSession launchSession(int width, int height) {
   game.driver = std::make_unique<eng::headless::Driver>(options);
   GameStartEntry();
   game.driver->launch(*CurrentApp());
+  if (!firstFrame) return game;
   game.driver->step(1);
   game.driver->platform().finish();
   return game;

@@ -30,6 +30,9 @@ class Director {
   // listeners end with it. A 0 s fade is an immediate change.
   void replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds = 0.0f);
   Scene* getRunningScene() const;
+  // The scene the next frame draws: a replacement made without a fade shows from the frame it
+  // was made in, before it takes over as the running scene.
+  Scene* getSceneOnScreen() const { return sceneOnScreen(); }
   // Observer called whenever a new scene starts running (trace output).
   std::function<void(Scene*)> onSceneChanged;
   // A node drawn above every scene and offered every touch and key first; it outlives scene
