@@ -6,7 +6,8 @@
 // frame, pictures read / decoded / uploaded), every scene's slowest frame, the draw calls of its
 // busiest frame as GL sees them, its texture peak and resident memory, and the session's peak.
 //
-//   bench_player_path [--levels N]   (the first N levels; 10 by default)
+//   bench_player_path [--levels N] [--no-busy]   (the first N levels, 10 by default; no busy
+//                                                 moments: the changes alone, for a profile)
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -100,7 +101,7 @@ bool leaveLevel(Player& p) {
   return p.until("LevelScreen", 3.0);
 }
 
-bool playLevel(Player& p, int level, const std::vector<SceneCase>& cases) {
+bool playLevel(Player& p, int level, const std::vector<SceneCase>& cases, bool busy) {
   p.tapWindow(p.toWindow(kCardCentre));
   const std::string from = p.running();
   for (int i = 0; i < 120 && p.running() == from; ++i) p.frames(1);
@@ -110,10 +111,8 @@ bool playLevel(Player& p, int level, const std::vector<SceneCase>& cases) {
   }
   p.meter.nameCurrent(p.running() + " " + std::to_string(level));
   const SceneCase* c = caseFor(cases, level + 1);
-  if (c) {
-    p.frames(c->settleFrames);
-    p.play(c->busy);
-  }
+  if (c) p.frames(c->settleFrames);
+  if (c && busy) p.play(c->busy);
   if (auto camera = p.windowPointOf(&PhotoShootView::cameraNode)) {
     p.tapWindow(*camera);  // the picture is saved and handed to the host
     p.wait(1.0);
@@ -144,7 +143,7 @@ void printScenes(const PlayerMeter& m) {
                 s.slowest.wallMs, s.slowestCpuMs, s.busiestDraws, s.texturePeakMiB, s.rssPeakMiB);
 }
 
-int run(int levels) {
+int run(int levels, bool busy) {
   const std::vector<SceneCase> cases = sceneCases();
   GameSession game = launchSession(kWidth, kHeight, /*firstFrame=*/false);
   Player p{*game.driver, *game.host, {}};
@@ -158,7 +157,7 @@ int run(int levels) {
   p.wait(2.5);  // the first visit's sweep back to level 1
   bool ok = true;
   for (int level = 1; ok && level <= levels; ++level) {
-    ok = playLevel(p, level, cases);
+    ok = playLevel(p, level, cases, busy);
     p.wait(0.6);  // the scroll to the newly opened level
   }
   p.wait(1.0);
@@ -180,7 +179,11 @@ int run(int levels) {
 
 int main(int argc, char** argv) {
   int levels = 10;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--levels") == 0) levels = std::clamp(std::atoi(argv[i + 1]), 1, 10);
-  return wedding::bench::run(levels);
+  bool busy = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc)
+      levels = std::clamp(std::atoi(argv[++i]), 1, 10);
+    if (std::strcmp(argv[i], "--no-busy") == 0) busy = false;
+  }
+  return wedding::bench::run(levels, busy);
 }

@@ -117,6 +117,8 @@ class Director {
   Impl& impl();
   void runQueuedTasks();
   void startPendingScene();
+  void returnMemoryBetweenChanges();
+  static constexpr uint64_t kTrimAfterChange = 40;  // frames after a scene takes over
   void swapInScene(std::shared_ptr<Scene> scene);
   void advanceFade(double dt);
   void finishFade();

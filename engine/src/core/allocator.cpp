@@ -6,6 +6,8 @@
 // heap (not a mapping each): mapping and unmapping every picture buffer made scene changes
 // twice as slow on a loaded machine.
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "core/internal.h"
 
@@ -15,28 +17,78 @@
 
 namespace eng::internal {
 
+#if defined(__GLIBC__)
+namespace {
+constexpr int kLargestHeapBlock = 64 << 20;  // a 4096x4096 page is 64 MiB
+}
+#endif
+
 void boundAllocatorCaching() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 2);
+  // Picture and texture storage from the heap, and freed storage kept there until the trim a
+  // little after a scene change: the next scene's textures reuse the pages the outgoing scene's
+  // left resident instead of faulting fresh mappings in (and zeroed) during the change.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
 #endif
 }
 
-bool returnFreeMemory(bool always) {
 #if defined(__GLIBC__)
-  constexpr size_t kWorthTrimming = size_t{8} << 20;  // bytes freed since the last trim
-  // malloc's count of free bytes keeps the pages a trim already gave back, so it is measured
-  // against the least that was free since the last trim (blocks taken from the trimmed pages
-  // and freed again are resident once more): counted from zero, one trim made every later
-  // check pass and the heap was walked every 30 frames for nothing.
-  static size_t leastFreeSinceTrim = 0;
-  const size_t freeNow = mallinfo2().fordblks;
-  leastFreeSinceTrim = std::min(leastFreeSinceTrim, freeNow);
-  if (!always && freeNow < leastFreeSinceTrim + kWorthTrimming) return false;
+namespace {
+
+// malloc's count of free bytes keeps the pages a trim already gave back, so it is measured
+// against the least that was free since the last trim (blocks taken from the trimmed pages and
+// freed again are resident once more): counted from zero, one trim made every later check pass
+// and the heap was walked every 30 frames for nothing.
+std::atomic<size_t> leastFreeSinceTrim{0};
+
+void trimNow() {
   malloc_trim(0);
   leastFreeSinceTrim = mallinfo2().fordblks;
+}
+
+// A trim walks the heap and hands its free pages back one system call at a time (4-8 ms after a
+// scene), which would make a frame late: it runs on a thread of its own, one at a time.
+class Trimmer {
+ public:
+  ~Trimmer() {
+    if (thread_.joinable()) thread_.join();
+  }
+  void start() {
+    if (busy_) return;
+    if (thread_.joinable()) thread_.join();
+    busy_ = true;
+    thread_ = std::thread([this] {
+      trimNow();
+      busy_ = false;
+    });
+  }
+
+ private:
+  std::thread thread_;
+  std::atomic<bool> busy_{false};
+};
+
+}  // namespace
+#endif
+
+bool returnFreeMemory(bool always, bool aside) {
+#if defined(__GLIBC__)
+  constexpr size_t kWorthTrimming = size_t{8} << 20;  // bytes freed since the last trim
+  const size_t freeNow = mallinfo2().fordblks;
+  leastFreeSinceTrim = std::min(leastFreeSinceTrim.load(), freeNow);
+  if (!always && freeNow < leastFreeSinceTrim + kWorthTrimming) return false;
+  if (aside) {
+    static Trimmer trimmer;
+    trimmer.start();
+  } else {
+    trimNow();
+  }
   return true;
 #else
   (void)always;
+  (void)aside;
   return false;
 #endif
 }

@@ -10,6 +10,7 @@
 #include "core/scheduler.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "graphics/texture_pool.h"
 
 namespace eng {
 
@@ -104,7 +105,7 @@ void Director::swapInScene(std::shared_ptr<Scene> scene) {
   // Pictures only the old scene drew go with it, before the new scene's first frame uploads its
   // own; the ones the new scene holds stay cached.
   textures_.removeUnusedTextures();
-  internal::returnFreeMemory(true);
+  d.trimAt = frames_ + kTrimAfterChange;
 }
 
 void Director::startPendingScene() {
@@ -172,11 +173,23 @@ void Director::runQueuedTasks() {
   for (auto& task : tasks) task();  // tasks queued from here wait for the next frame
 }
 
+void Director::returnMemoryBetweenChanges() {
+  auto& d = impl();
+  // Storage of pictures given up that no picture of its size took within half a second.
+  gl::releasePooled(frames_, kTrimAfterChange / 2);
+  if (d.trimAt != 0 && frames_ >= d.trimAt) {
+    d.trimAt = 0;
+    internal::returnFreeMemory(true, true);
+    return;
+  }
+  constexpr uint64_t kTrimEvery = 30;  // frames: decoded pictures freed after upload go back soon
+  if (frames_ % kTrimEvery == 0) internal::returnFreeMemory(false, true);
+}
+
 void Director::mainLoopStep(double dt, bool draw) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   ++frames_;
-  constexpr uint64_t kTrimEvery = 30;  // frames: decoded pictures freed after upload go back soon
-  if (frames_ % kTrimEvery == 0) internal::returnFreeMemory(false);
+  returnMemoryBetweenChanges();
   runQueuedTasks();
   startPendingScene();
   if (!paused_) {
@@ -247,6 +260,8 @@ void Director::reset() {
   internal::actionManager().clear();
   internal::scheduler().clear();
   textures_.removeAllTextures();
+  gl::releasePooled(0, 0);
+  d.trimAt = 0;
   d.store.reset();
   d.storeObserver = nullptr;
   setAudioTraceObserver(nullptr);

@@ -35,6 +35,10 @@ struct Director::Impl {
   std::mutex taskMutex;
   std::vector<std::function<void()>> tasks;
 
+  // The frame at which the memory a scene change freed goes back to the system: a few frames
+  // after the new scene's first, so the trim and the faults it causes are not on the change's.
+  uint64_t trimAt = 0;
+
   bool designSet = false;
   Size design;
 };

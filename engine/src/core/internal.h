@@ -26,8 +26,9 @@ void setLogPlatform(Platform* platform);
 // Caps the allocator's per-thread arenas. Runs before main, and again when the director is
 // first asked for.
 void boundAllocatorCaching();
-// Hands memory the allocator holds free back to the system: always, or when enough gathered.
-bool returnFreeMemory(bool always);  // true when it trimmed
+// Hands memory the allocator holds free back to the system: always, or when enough gathered;
+// `aside`: on a thread of its own (the call returns at once). True when it trims.
+bool returnFreeMemory(bool always, bool aside = false);
 
 // Tolerance for comparing elapsed times against durations (seconds).
 inline constexpr double kTimeEpsilon = 1e-6;

@@ -16,6 +16,7 @@
 #include "graphics/picture_decoding.h"
 #include "graphics/picture_stored.h"
 #include "graphics/stb.h"
+#include "graphics/texture_pool.h"
 
 namespace eng {
 
@@ -110,7 +111,7 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, float contentSca
   t->glGeneration_ = gl::contextGeneration();
   auto pixels = std::make_shared<std::vector<uint8_t>>(image.pixels);
   t->opaque_ = decoding::premultiply(*pixels);
-  t->glName_ = gl::newTexture(image.width, image.height, pixels->data());
+  t->glName_ = gl::pictureTexture(image.width, image.height, pixels->data());
   t->kept_ = std::move(pixels);
   t->countBytes();
   return t;
@@ -216,7 +217,7 @@ bool Texture::uploadStored(const std::vector<unsigned char>& bytes, double& deco
     return false;
   static std::vector<uint8_t> strip;  // the main thread's alone
   strip.resize(static_cast<size_t>(reader.stripRows()) * pixelWidth_ * 4);
-  glName_ = gl::newTexture(pixelWidth_, pixelHeight_, nullptr);
+  glName_ = gl::pictureTexture(pixelWidth_, pixelHeight_, nullptr);
   for (int s = 0; s < reader.strips(); ++s) {
     const auto start = std::chrono::steady_clock::now();
     const bool whole = reader.decodeStrip(s, strip.data());
@@ -260,7 +261,7 @@ void Texture::upload() const {
     d.opaque = false;
   }
   opaque_ = d.opaque;
-  glName_ = gl::newTexture(pixelWidth_, pixelHeight_, d.pixels.data());
+  glName_ = gl::pictureTexture(pixelWidth_, pixelHeight_, d.pixels.data());
   countBytes();
   PictureLoadTimes& times = director().getTextureCache().loadTimes_;
   times.decode += d.seconds;
@@ -278,7 +279,7 @@ const std::vector<unsigned char>* Texture::storedBytes() const {
 void Texture::uploadUnreadable(const std::string& fileName) const {
   log("picture unreadable: %s", fileName.c_str());
   const std::vector<uint8_t> clear(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4, 0);
-  if (glName_ == 0) glName_ = gl::newTexture(pixelWidth_, pixelHeight_, clear.data());
+  if (glName_ == 0) glName_ = gl::pictureTexture(pixelWidth_, pixelHeight_, clear.data());
   glBindTexture(GL_TEXTURE_2D, glName_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE,
                   clear.data());
@@ -308,7 +309,12 @@ void Texture::deleteName() const {
   if (glName_ != 0 && gl::sameContext(glGeneration_)) {
     GLuint name = glName_;
     gl::flushIfUsing(name);  // a batch still waiting to sample it draws first
-    glDeleteTextures(1, &name);
+    // A cache picture's storage waits for the next picture of its size (every row of a
+    // picture is uploaded, so none of the old pixels can show).
+    if (!sourcePath_.empty())
+      gl::keepForReuse(name, pixelWidth_, pixelHeight_, director().getFrameCount());
+    else
+      glDeleteTextures(1, &name);
   }
 }
 

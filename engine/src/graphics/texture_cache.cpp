@@ -245,20 +245,14 @@ void TextureCache::endSceneChange() {
   leaving_.clear();
 }
 
-// The storage given up goes back to the system at once when there is much of it: the next
-// scene's pictures are as large, and the allocator hands those out as fresh mappings rather
-// than from the free blocks (glibc's mmap threshold follows the largest mapped block freed), so
-// the two scenes' storage would otherwise be resident together all the same (the spa's change:
-// 196 MiB against 170).
+// The storage given up stays in the allocator's heap for the next scene's pictures (large blocks
+// come from the heap, see allocator.cpp); what they leave goes back to the system a little after
+// the change, off its frames.
 void TextureCache::makeRoom() {
   if (leaving_.empty()) return;
-  size_t givenUp = 0;
   for (const auto& held : leaving_)
-    if (TexturePtr texture = held.lock(); texture && texture->leaving_)
-      givenUp += texture->unload();
+    if (TexturePtr texture = held.lock(); texture && texture->leaving_) texture->unload();
   endSceneChange();
-  constexpr size_t kWorthReturning = size_t{8} << 20;
-  if (givenUp >= kWorthReturning) internal::returnFreeMemory(true);
 }
 
 void TextureCache::removeAllTextures() {
