@@ -1,6 +1,9 @@
 #include "menus/level_screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -19,6 +22,17 @@ constexpr int kPageViewZ = 2;
 constexpr uint8_t kLockOpacity = 150;
 constexpr eng::Size kLevelCardSize{551, 776};
 constexpr eng::Vec2 kGetFreePosition{275, 444};
+
+// Runs a task every frame while on the running scene (the screen's own update comes and goes
+// with the reward's polling).
+class EveryFrame : public eng::Node {
+ public:
+  explicit EveryFrame(std::function<void()> task) : task_(std::move(task)) {}
+  void update(float) override { task_(); }
+
+ private:
+  std::function<void()> task_;
+};
 
 // The page of the highest open level ("UnlockLevel" reaches 11 once level 10 has been started).
 int HighestOpenPage() {
@@ -46,6 +60,7 @@ void LevelScreen::setup() {
   BuildPageView();
   for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
   StartPageAnimation();  // after the pages exist, so the first page shows from the first frame
+  addChild(std::make_shared<EveryFrame>([this] { KeepCardsNearTheOneShown(); }))->scheduleUpdate();
 }
 
 void LevelScreen::BuildHomeButton() {
@@ -138,6 +153,21 @@ void LevelScreen::OpenOfferedLevel() {
 
 void LevelScreen::update(float) {
   reward.Poll();
+}
+
+// A card is a large picture of its own (6.5 MiB on the GPU at 1080x2340): only the cards within
+// a page of the view keep theirs; the others read theirs again when they scroll back in.
+void LevelScreen::KeepCardsNearTheOneShown() {
+  constexpr float kKeptPages = 1.5f;
+  const float shown = -pages->getInnerPosition().x / kPageSize.width;
+  eng::TextureCache& cache = eng::director().getTextureCache();
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (std::abs(static_cast<float>(level - 1) - shown) <= kKeptPages) continue;
+    eng::ui::Button* card = levelButtons[level];
+    for (eng::Sprite* s :
+         {card->getRendererNormal(), card->getRendererPressed(), card->getRendererDisabled()})
+      if (s) cache.giveUpStorage(s->getTexture());
+  }
 }
 
 void LevelScreen::ReplaceScene() {

@@ -52,6 +52,7 @@ class LevelScreen : public GameLayer {
   void SelectLevel(int level);
   void StartLevel(int level);
   void OpenOfferedLevel();
+  void KeepCardsNearTheOneShown();
 };
 
 }  // namespace wedding

@@ -151,6 +151,10 @@ class TextureCache {
   // Drops the cache's own reference to `texture`, a picture copied elsewhere: what still holds
   // it keeps it, and asking for it again finds it while it lives.
   void removeTexture(const TexturePtr& texture);
+  // Gives up the GPU storage of a picture the cache made that was uploaded (a page of a long
+  // list scrolled far away); it stays valid and reads its file again when next drawn. Returns
+  // the bytes given up (0 for render textures, pictures made from pixels, or nothing uploaded).
+  size_t giveUpStorage(const TexturePtr& texture);
   // The pixel size of the part of a picture that is drawn (its trimmed rect), from the content
   // index or else the file's header; {0, 0} when unknown. Makes no texture.
   Size pictureSize(const std::string& fileName);

@@ -255,6 +255,11 @@ void TextureCache::makeRoom() {
   endSceneChange();
 }
 
+size_t TextureCache::giveUpStorage(const TexturePtr& texture) {
+  if (!texture || texture->glName_ == 0 || texture->unloaded_) return 0;
+  return texture->unload();
+}
+
 void TextureCache::removeAllTextures() {
   std::erase_if(released_, [](const auto& entry) { return entry.second.expired(); });
   for (const auto& [path, texture] : textures_)
