@@ -46,12 +46,8 @@ void CapturePicture(const CaptureRequest& request) {
       eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height), 1.0f);
   target->setPosition(win.width / 2, win.height / 2);
   drawInto(*target, request);
-  if (!target->saveToFile("Wedding.png", true)) {
-    // The host is never handed a file that is not there (or an older one): it is told instead.
-    eng::log("CapturePicture: \"Wedding.png\" could not be saved; nothing is shared");
-    demoClass::show("Share", "The picture could not be saved.", "OK");
-    return;
-  }
+  // Encoded and written off the frame; the host is handed the file once it is complete.
+  std::shared_ptr<eng::PictureSave> save = target->saveToFileLater("Wedding.png", true);
 
   // The host reads the file a moment later; the hand-off dies with the scene.
   eng::Node* runner =
@@ -60,8 +56,10 @@ void CapturePicture(const CaptureRequest& request) {
     eng::log("CapturePicture: no scene layer to hand \"Wedding.png\" over from");
     return;
   }
-  runner->runAction(
-      eng::seq(eng::delayTime(0.3f), eng::callFunc([] { OpenShare("Wedding.png"); })));
+  runner->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([save] {
+                               save->wait();
+                               OpenShare("Wedding.png");
+                             })));
 }
 
 }  // namespace wedding

@@ -100,6 +100,8 @@ class Capture : public GameFixture {
 TEST_F(Capture, DesignSizePictureWithAlphaDrawnUnscaledWithoutHiddenNodes) {
   ASSERT_NE(layer, nullptr);
   tapDesign({320, 800});
+  driver().wait(0.35);  // the file is written off the frame; complete when handed over
+  ASSERT_EQ(shares(), 1);
   Png png = readPng(picture);
   ASSERT_EQ(png.width, 640);
   ASSERT_EQ(png.height, 1136);
@@ -133,16 +135,17 @@ TEST_F(Capture, HandsThePictureOverAfterThreeTenthsOfASecond) {
 
 TEST_F(Capture, SecondTapWithinTheBusyTimeDoesNothing) {
   tapDesign({320, 800});
+  driver().wait(0.35);  // the first picture is written and handed over
   std::filesystem::remove(picture);
-  driver().wait(1.0);
+  driver().wait(0.65);
   tapDesign({320, 800});
   driver().wait(0.5);
   EXPECT_FALSE(std::filesystem::exists(picture));
   EXPECT_EQ(shares(), 1);
   driver().wait(1.1);  // the busy time has passed
   tapDesign({320, 800});
-  EXPECT_TRUE(std::filesystem::exists(picture));
   driver().wait(0.4);
+  EXPECT_TRUE(std::filesystem::exists(picture));
   EXPECT_EQ(shares(), 2);
 }
 

@@ -32,6 +32,8 @@ TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
   const eng::Image expected = DrawNodes({view->backgroundNode(), view->figure().dress});
   tapNode(view->shareNode());
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
+  driver().wait(0.35);  // the file is written off the frame; complete when handed over
+  ASSERT_EQ(shares(), 1);
   const eng::Image picture = ReadPictureFile(writtenPhoto());
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 1136);

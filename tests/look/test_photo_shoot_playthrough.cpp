@@ -87,6 +87,8 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   tapNode(view->cameraNode());
   EXPECT_EQ(view->flashNode()->getOpacity(), 255);
   EXPECT_EQ(played("camera.mp3"), 1);
+  driver().wait(0.35);  // the file is written off the frame; complete when handed over
+  ASSERT_EQ(shares(), 1);
   const eng::Image photo = ReadPictureFile(writtenPhoto());
   ASSERT_EQ(photo.width, 640);
   ASSERT_EQ(photo.height, 1136);

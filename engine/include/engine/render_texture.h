@@ -2,11 +2,30 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
 namespace eng {
+
+// A PNG being encoded and written on a worker thread (at once in the browser build, which has
+// no threads). It goes under a temporary name and is renamed when complete, so a reader never
+// sees part of a file.
+class PictureSave {
+ public:
+  PictureSave(Image image, std::string path, std::string fileName, bool withAlpha);
+  ~PictureSave();  // waits for the write
+  PictureSave(const PictureSave&) = delete;
+  PictureSave& operator=(const PictureSave&) = delete;
+  bool finished() const;
+  // Waits until the file is complete; false (and a "could not save NAME" line) when it failed.
+  bool wait();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 class RenderTexture : public Node {
  public:
@@ -28,6 +47,8 @@ class RenderTexture : public Node {
   // Writes a PNG (with alpha when asked) into the writable folder. Returns false on failure
   // and logs "could not save NAME".
   bool saveToFile(const std::string& fileName, bool withAlpha = true);
+  // The same, with the pixels read now and the PNG encoded and written on a worker thread.
+  std::shared_ptr<PictureSave> saveToFileLater(const std::string& fileName, bool withAlpha = true);
   Image readPixels() const;  // straight alpha, top row first
   Sprite* getSprite() const { return sprite_; }
   int pixelWidth() const;

@@ -228,6 +228,12 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
   return true;
 }
 
+std::shared_ptr<PictureSave> RenderTexture::saveToFileLater(const std::string& fileName,
+                                                            bool withAlpha) {
+  const std::string path = director().getFileSystem().getWritablePath() + fileName;
+  return std::make_shared<PictureSave>(readPixels(), path, fileName, withAlpha);
+}
+
 void RenderTexture::draw(Renderer&, const AffineTransform&) {}  // the child sprite shows it
 
 }  // namespace eng
