@@ -43,6 +43,7 @@ struct SceneFigures {
   std::string name;
   FrameFigures slowest;  // by wall time
   double slowestCpuMs = 0;
+  int slowestAt = 0;  // its frame, counted from the scene's first
   long busiestDraws = 0;
   int frames = 0;
   double texturePeakMiB = 0, rssPeakMiB = 0;
@@ -119,7 +120,10 @@ class PlayerMeter {
     if (scenes_.empty()) return;
     SceneFigures& s = scenes_.back();
     ++s.frames;
-    if (f.wallMs > s.slowest.wallMs) s.slowest = f;
+    if (f.wallMs > s.slowest.wallMs) {
+      s.slowest = f;
+      s.slowestAt = s.frames;
+    }
     s.slowestCpuMs = std::max(s.slowestCpuMs, f.cpuMs);
     sampleMemory(s, f.draws);
   }

@@ -135,12 +135,16 @@ void printChanges(const PlayerMeter& m) {
 }
 
 void printScenes(const PlayerMeter& m) {
-  std::printf("\nscenes (frames outside the changes; draws: GL draw calls of the busiest frame)\n");
+  std::printf(
+      "\nscenes (frames outside the changes; draws: GL draw calls of the busiest frame; at: the\n"
+      "slowest frame, counted from the scene's first; slowest cpu: the most main-thread time of\n"
+      "one frame)\n");
   std::printf("%-20s %6s %12s %12s %6s %12s %9s\n", "scene", "frames", "slowest ms", "slowest cpu",
               "draws", "texture MiB", "RSS MiB");
   for (const SceneFigures& s : m.scenes())
-    std::printf("%-20s %6d %12.1f %12.1f %6ld %12.1f %9.1f\n", s.name.c_str(), s.frames,
-                s.slowest.wallMs, s.slowestCpuMs, s.busiestDraws, s.texturePeakMiB, s.rssPeakMiB);
+    std::printf("%-20s %6d %12.1f %12.1f %6ld %12.1f %9.1f %5d\n", s.name.c_str(), s.frames,
+                s.slowest.wallMs, s.slowestCpuMs, s.busiestDraws, s.texturePeakMiB, s.rssPeakMiB,
+                s.slowestAt);
 }
 
 int run(int levels, bool busy) {

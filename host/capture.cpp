@@ -46,8 +46,11 @@ void CapturePicture(const CaptureRequest& request) {
       eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height), 1.0f);
   target->setPosition(win.width / 2, win.height / 2);
   drawInto(*target, request);
-  // Encoded and written off the frame; the host is handed the file once it is complete.
-  std::shared_ptr<eng::PictureSave> save = target->saveToFileLater("Wedding.png", true);
+  // Read at the start of the next frame, when the GPU has drawn it (reading now would wait for
+  // that), then encoded and written on a worker; the host is handed the file once complete.
+  auto save = std::make_shared<std::shared_ptr<eng::PictureSave>>();
+  eng::director().runOnMainThread(
+      [target, save] { *save = target->saveToFileLater("Wedding.png", true); });
 
   // The host reads the file a moment later; the hand-off dies with the scene.
   eng::Node* runner =
@@ -57,7 +60,7 @@ void CapturePicture(const CaptureRequest& request) {
     return;
   }
   runner->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([save] {
-                               save->wait();
+                               if (*save) (*save)->wait();
                                OpenShare("Wedding.png");
                              })));
 }

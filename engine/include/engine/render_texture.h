@@ -14,7 +14,9 @@ namespace eng {
 // sees part of a file.
 class PictureSave {
  public:
-  PictureSave(Image image, std::string path, std::string fileName, bool withAlpha);
+  // `prepare` (may be empty) turns the image into the picture to write, on the worker.
+  PictureSave(Image image, std::string path, std::string fileName, bool withAlpha,
+              Image (*prepare)(const Image&) = nullptr);
   ~PictureSave();  // waits for the write
   PictureSave(const PictureSave&) = delete;
   PictureSave& operator=(const PictureSave&) = delete;
@@ -69,6 +71,8 @@ class RenderTexture : public Node {
   Sprite* sprite_ = nullptr;
   void showContent();
   void makeGlObjects(const uint8_t* pixels);
+  Image readRawPixels() const;
+  static Image uprightStraight(const Image& raw);
 };
 
 }  // namespace eng

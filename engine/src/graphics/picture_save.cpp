@@ -36,12 +36,13 @@ bool write(const Image& image, const std::string& path, bool withAlpha) {
 
 }  // namespace
 
-PictureSave::PictureSave(Image image, std::string path, std::string fileName, bool withAlpha)
+PictureSave::PictureSave(Image image, std::string path, std::string fileName, bool withAlpha,
+                         Image (*prepare)(const Image&))
     : impl_(std::make_unique<Impl>()) {
   impl_->fileName = std::move(fileName);
   Impl* state = impl_.get();
-  auto job = [state, image = std::move(image), path = std::move(path), withAlpha] {
-    state->written = write(image, path, withAlpha);
+  auto job = [state, image = std::move(image), path = std::move(path), withAlpha, prepare] {
+    state->written = write(prepare ? prepare(image) : image, path, withAlpha);
     state->finished = true;
   };
 #ifdef __EMSCRIPTEN__

@@ -188,25 +188,33 @@ void RenderTexture::clear(Color4F c) {
   end();
 }
 
-Image RenderTexture::readPixels() const {
+// The framebuffer's rows as GL gives them: bottom row first, premultiplied.
+Image RenderTexture::readRawPixels() const {
   const Impl& m = *impl_;
   Renderer& renderer = director().getRenderer();
   renderer.flush();
-  Image image;
-  image.width = m.pixelWidth;
-  image.height = m.pixelHeight;
-  std::vector<uint8_t> raw(static_cast<size_t>(m.pixelWidth) * m.pixelHeight * 4);
+  Image raw;
+  raw.width = m.pixelWidth;
+  raw.height = m.pixelHeight;
+  raw.pixels.resize(static_cast<size_t>(m.pixelWidth) * m.pixelHeight * 4);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, m.pixelWidth, m.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glReadPixels(0, 0, m.pixelWidth, m.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, raw.pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  // Rows bottom-up to top-down, premultiplied to straight alpha.
-  image.pixels.resize(raw.size());
-  const size_t row = static_cast<size_t>(m.pixelWidth) * 4;
-  for (int y = 0; y < m.pixelHeight; ++y) {
-    const uint8_t* src = &raw[static_cast<size_t>(m.pixelHeight - 1 - y) * row];
+  return raw;
+}
+
+// Rows bottom-up to top-down, premultiplied to straight alpha.
+Image RenderTexture::uprightStraight(const Image& raw) {
+  Image image;
+  image.width = raw.width;
+  image.height = raw.height;
+  image.pixels.resize(raw.pixels.size());
+  const size_t row = static_cast<size_t>(raw.width) * 4;
+  for (int y = 0; y < raw.height; ++y) {
+    const uint8_t* src = &raw.pixels[static_cast<size_t>(raw.height - 1 - y) * row];
     uint8_t* dst = &image.pixels[static_cast<size_t>(y) * row];
     for (size_t i = 0; i < row; i += 4) {
       const unsigned a = src[i + 3];
@@ -217,6 +225,10 @@ Image RenderTexture::readPixels() const {
     }
   }
   return image;
+}
+
+Image RenderTexture::readPixels() const {
+  return uprightStraight(readRawPixels());
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
@@ -231,7 +243,9 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
 std::shared_ptr<PictureSave> RenderTexture::saveToFileLater(const std::string& fileName,
                                                             bool withAlpha) {
   const std::string path = director().getFileSystem().getWritablePath() + fileName;
-  return std::make_shared<PictureSave>(readPixels(), path, fileName, withAlpha);
+  // Only the read waits for the GPU; turning the rows upright and straight goes to the worker.
+  return std::make_shared<PictureSave>(readRawPixels(), path, fileName, withAlpha,
+                                       &RenderTexture::uprightStraight);
 }
 
 void RenderTexture::draw(Renderer&, const AffineTransform&) {}  // the child sprite shows it
