@@ -24,7 +24,8 @@ void RegisterGameScenes() {
   RegisterScene(kLevelScreen, [] { return LevelScreen::createScene(); });
   RegisterScene(kHandClean, [] { return HandCleanView::createScene(); });
   RegisterScene(kLegClean, [] { return HandCleanView::createScene(); });
-  RegisterScene(kSpa, [] { return SpaView::createScene(); });
+  RegisterScene(
+      kSpa, [] { return SpaView::createScene(); }, /*drawsAsItBuilds=*/true);
   RegisterScene(kHandMehndi, [] { return MehndiView::createScene(); });
   RegisterScene(kLegMehndi, [] { return MehndiView::createScene(); });
   RegisterScene(kHandDecoration, [] { return HandDecoration::createScene(); });

@@ -1,6 +1,7 @@
 #include "core/scene_flow.h"
 
 #include <map>
+#include <set>
 
 #include "core/globals.h"
 #include "engine/director.h"
@@ -13,6 +14,10 @@ namespace {
 std::map<int, SceneFactory>& factories() {
   static std::map<int, SceneFactory> table;
   return table;
+}
+std::set<int>& drawingBuilds() {
+  static std::set<int> numbers;
+  return numbers;
 }
 SceneFactory& loadingFactory() {
   static SceneFactory factory;
@@ -90,8 +95,12 @@ bool contentAtHand() {
 
 }  // namespace
 
-void RegisterScene(int sceneNo, SceneFactory factory) {
+void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds) {
   factories()[sceneNo] = std::move(factory);
+  if (drawsAsItBuilds)
+    drawingBuilds().insert(sceneNo);
+  else
+    drawingBuilds().erase(sceneNo);
 }
 void RegisterLoadingScene(SceneFactory factory) {
   loadingFactory() = std::move(factory);
@@ -101,6 +110,7 @@ void SetInterstitialQuery(std::function<bool()> query) {
 }
 void ClearSceneRegistry() {
   factories().clear();
+  drawingBuilds().clear();
   loadingFactory() = nullptr;
   interstitialQuery() = nullptr;
 }
@@ -147,6 +157,64 @@ void ChangeView() {
   applyEntryRule();
   applyVariant();
   ReplaceScene(buildScene(factories()[ReplaceNo]));
+}
+
+PreparedView::PreparedView(int sceneNo, std::shared_ptr<eng::Scene> scene)
+    : sceneNo_(sceneNo), scene_(std::move(scene)) {}
+
+PreparedView::~PreparedView() {
+  drop();
+}
+
+PreparedView::PreparedView(PreparedView&& other) noexcept
+    : sceneNo_(other.sceneNo_), scene_(other.take()) {}
+
+PreparedView& PreparedView::operator=(PreparedView&& other) noexcept {
+  if (this != &other) {
+    drop();
+    sceneNo_ = other.sceneNo_;
+    scene_ = other.take();
+  }
+  return *this;
+}
+
+std::shared_ptr<eng::Scene> PreparedView::take() {
+  sceneNo_ = -1;
+  return std::move(scene_);
+}
+
+void PreparedView::drop() {
+  if (scene_) scene_->cleanup();  // its timers, actions and listeners end with it
+  take();
+}
+
+// The scene is built as ChangeView builds it; the entry rule waits for it to be shown. Its
+// pictures join the cache beside the running scene's, which go at the change as they would.
+PreparedView PrepareView() {
+  if (ReplaceNo < kMainScreen || ReplaceNo > kPhotoShoot || !hasScreen(ReplaceNo) ||
+      drawingBuilds().count(ReplaceNo))
+    return {};
+  applyVariant();
+  return PreparedView(ReplaceNo, factories()[ReplaceNo]());
+}
+
+void NextView(PreparedView prepared) {
+  if (!prepared.scene() || prepared.sceneNo() != ReplaceNo) {
+    prepared.drop();
+    NextView();
+    return;
+  }
+  if (interstitialQuery() && interstitialQuery()() && loadingFactory()) {
+    prepared.drop();  // the loading scene builds the level's again when the video is over
+    ReplaceScene(buildScene(loadingFactory()));
+    return;
+  }
+  applyEntryRule();
+  applyVariant();
+  // The running scene's pictures the prepared one does not show give up their storage before
+  // its remaining ones upload.
+  eng::director().getTextureCache().beginSceneChange(prepared.scene());
+  ReplaceScene(prepared.take());
 }
 
 void ApplyCompletionRule(int level, int newValue) {

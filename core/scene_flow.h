@@ -11,8 +11,10 @@ namespace wedding {
 
 using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
 
-// Filled by app/ at start-up, so core never includes a screen.
-void RegisterScene(int sceneNo, SceneFactory factory);
+// Filled by app/ at start-up, so core never includes a screen. `drawsAsItBuilds`: its set-up
+// draws pictures (a snapshot), so it is never built ahead of its change, when the running
+// scene's pictures are still on the GPU.
+void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds = false);
 void RegisterLoadingScene(SceneFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
 void SetInterstitialQuery(std::function<bool()> query);
@@ -25,6 +27,30 @@ void ClearSceneRegistry();
 
 void NextView();
 void ChangeView();
+
+// The scene ReplaceNo names, built ahead of its change without being shown (the level screen
+// builds the chosen level's while the card's tap plays, and its pictures upload a few a frame).
+// Dropped with everything it set up when it is never shown.
+class PreparedView {
+ public:
+  PreparedView() = default;
+  PreparedView(int sceneNo, std::shared_ptr<eng::Scene> scene);
+  ~PreparedView();
+  PreparedView(PreparedView&& other) noexcept;
+  PreparedView& operator=(PreparedView&& other) noexcept;
+  int sceneNo() const { return sceneNo_; }
+  eng::Scene* scene() const { return scene_.get(); }
+  std::shared_ptr<eng::Scene> take();
+  void drop();
+
+ private:
+  int sceneNo_ = -1;
+  std::shared_ptr<eng::Scene> scene_;
+};
+PreparedView PrepareView();
+// NextView, showing the prepared scene in place of building one when ReplaceNo still names it
+// and no loading scene comes first (which drops it).
+void NextView(PreparedView prepared);
 void ReplaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
 
 // Completion rule of an activity: if "UnlockLevel" equals `level`, raise it to `newValue`

@@ -60,7 +60,10 @@ void LevelScreen::setup() {
   BuildPageView();
   for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
   StartPageAnimation();  // after the pages exist, so the first page shows from the first frame
-  addChild(std::make_shared<EveryFrame>([this] { KeepCardsNearTheOneShown(); }))->scheduleUpdate();
+  addChild(std::make_shared<EveryFrame>([this] {
+    KeepCardsNearTheOneShown();
+    PrepareChosenLevel();
+  }))->scheduleUpdate();
 }
 
 void LevelScreen::BuildHomeButton() {
@@ -141,6 +144,9 @@ void LevelScreen::StartLevel(int level) {
   button->setTouchEnabled(false);
   PlayEffect("ToolDone.mp3");
   AddBurst(this, "ToolDone.plist", eng::Vec2{WinSize().width / 2, WinSize().height / 2}, 100000);
+  // The level's scene is built in the next frame and its pictures upload in the frames after,
+  // so the change itself only swaps the scenes.
+  scheduleOnce([this](float) { chosen = PrepareView(); }, 0.0f, "PrepareLevel");
   scheduleOnce([this](float) { ReplaceScene(); }, 0.5f, "ReplaceScene");
 }
 
@@ -158,11 +164,13 @@ void LevelScreen::update(float) {
 // A card is a large picture of its own (6.5 MiB on the GPU at 1080x2340): only the cards within
 // a page of the view keep theirs; the others read theirs again when they scroll back in.
 void LevelScreen::KeepCardsNearTheOneShown() {
-  constexpr float kKeptPages = 1.5f;
+  // Once a level is chosen only what can still be seen keeps its storage: the level's own
+  // pictures are uploading beside the screen's.
+  const float kept = startedLevel ? 1.0f : 1.5f;
   const float shown = -pages->getInnerPosition().x / kPageSize.width;
   eng::TextureCache& cache = eng::director().getTextureCache();
   for (int level = 1; level <= kLevelCount; ++level) {
-    if (std::abs(static_cast<float>(level - 1) - shown) <= kKeptPages) continue;
+    if (std::abs(static_cast<float>(level - 1) - shown) < kept) continue;
     eng::ui::Button* card = levelButtons[level];
     for (eng::Sprite* s :
          {card->getRendererNormal(), card->getRendererPressed(), card->getRendererDisabled()})
@@ -171,7 +179,13 @@ void LevelScreen::KeepCardsNearTheOneShown() {
 }
 
 void LevelScreen::ReplaceScene() {
-  NextView();
+  NextView(std::move(chosen));
+}
+
+// Two pictures a frame: a page costs a few milliseconds to upload.
+void LevelScreen::PrepareChosenLevel() {
+  if (eng::Scene* scene = chosen.scene())
+    eng::director().getTextureCache().uploadPicturesOf(*scene, 2);
 }
 
 bool LevelScreen::TouchBegan(eng::Touch*) {

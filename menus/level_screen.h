@@ -7,6 +7,7 @@
 
 #include "core/game_layer.h"
 #include "core/reward_unlock.h"
+#include "core/scene_flow.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -44,6 +45,7 @@ class LevelScreen : public GameLayer {
   int offeredLevel = 0;  // the closed level a reward was last offered for
   int startedLevel = 0;  // the level chosen to play, once one is
   RewardUnlock reward{this, [this] { OpenOfferedLevel(); }};
+  PreparedView chosen;  // the chosen level's scene, built while the tap plays
 
   void BuildHomeButton();
   void BuildPageView();
@@ -53,6 +55,7 @@ class LevelScreen : public GameLayer {
   void StartLevel(int level);
   void OpenOfferedLevel();
   void KeepCardsNearTheOneShown();
+  void PrepareChosenLevel();
 };
 
 }  // namespace wedding

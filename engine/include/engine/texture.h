@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class Node;
+
 // RGBA8 pixels, rows top to bottom, straight (not premultiplied) alpha.
 struct Image {
   int width = 0, height = 0;
@@ -146,7 +148,8 @@ class TextureCache {
   // made, so two scenes' pictures are never resident together. A texture that gave its
   // storage up stays valid and reads its file again when it is drawn or asked for (the
   // outgoing scene drawn again shows its pictures as they were).
-  void beginSceneChange();
+  // `next`: a scene built ahead of the change, whose pictures stay.
+  void beginSceneChange(const Node* next = nullptr);
   void endSceneChange();
   // Drops the cache's own reference to `texture`, a picture copied elsewhere: what still holds
   // it keeps it, and asking for it again finds it while it lives.
@@ -155,6 +158,10 @@ class TextureCache {
   // list scrolled far away); it stays valid and reads its file again when next drawn. Returns
   // the bytes given up (0 for render textures, pictures made from pixels, or nothing uploaded).
   size_t giveUpStorage(const TexturePtr& texture);
+  // Uploads up to `most` pictures that visible sprites under `root` show and that are not on
+  // the GPU yet (a scene built ahead of its change), as long as texture memory stays within
+  // what that scene's pictures come to; returns how many it uploaded.
+  int uploadPicturesOf(const Node& root, int most);
   // The pixel size of the part of a picture that is drawn (its trimmed rect), from the content
   // index or else the file's header; {0, 0} when unknown. Makes no texture.
   Size pictureSize(const std::string& fileName);

@@ -14,6 +14,7 @@
 //   "stored": {"name.png": "name.png.pix"}
 // names the stored form of a built picture (see graphics/picture_stored.h), which the cache
 // reads instead when it is there and whole, and the PNG when not.
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "core/internal.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "graphics/picture_decoding.h"
 
@@ -228,9 +230,25 @@ const TexturePtr& TextureCache::loaded(const TexturePtr& texture) {
   return texture;
 }
 
-void TextureCache::beginSceneChange() {
+namespace {
+
+void collectShown(const Node& node, std::vector<const Texture*>& found, bool hiddenToo = false) {
+  if (!hiddenToo && !node.isVisible()) return;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+    if (const Texture* t = sprite->getTexture().get();
+        t && std::find(found.begin(), found.end(), t) == found.end())
+      found.push_back(t);
+  for (const auto& child : node.getChildren()) collectShown(*child, found, hiddenToo);
+}
+
+}  // namespace
+
+void TextureCache::beginSceneChange(const Node* next) {
   endSceneChange();
-  auto leave = [this](const TexturePtr& texture) {
+  std::vector<const Texture*> kept;
+  if (next) collectShown(*next, kept, true);
+  auto leave = [this, &kept](const TexturePtr& texture) {
+    if (std::find(kept.begin(), kept.end(), texture.get()) != kept.end()) return;
     texture->leaving_ = true;
     leaving_.push_back(texture);
   };
@@ -258,6 +276,58 @@ void TextureCache::makeRoom() {
 size_t TextureCache::giveUpStorage(const TexturePtr& texture) {
   if (!texture || texture->glName_ == 0 || texture->unloaded_) return 0;
   return texture->unload();
+}
+
+namespace {
+
+// The sprite lies at least partly on the window (its box in world space).
+bool onWindow(const Sprite& sprite) {
+  const Rect box = sprite.getBoundingBox();
+  const Node* parent = sprite.getParent();
+  Vec2 lo{box.getMinX(), box.getMinY()}, hi{box.getMaxX(), box.getMaxY()};
+  if (parent) {
+    const Vec2 corners[4] = {parent->convertToWorldSpace(lo), parent->convertToWorldSpace(hi),
+                             parent->convertToWorldSpace({lo.x, hi.y}),
+                             parent->convertToWorldSpace({hi.x, lo.y})};
+    lo = hi = corners[0];
+    for (const Vec2& c : corners) {
+      lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+      hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+  }
+  const Size win = director().getWinSize();
+  return hi.x > 0 && hi.y > 0 && lo.x < win.width && lo.y < win.height;
+}
+
+void collectOnWindow(const Node& node, std::vector<const Texture*>& found) {
+  if (!node.isVisible()) return;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+    if (const Texture* t = sprite->getTexture().get();
+        t && onWindow(*sprite) && std::find(found.begin(), found.end(), t) == found.end())
+      found.push_back(t);
+  for (const auto& child : node.getChildren()) collectOnWindow(*child, found);
+}
+
+}  // namespace
+
+// Texture memory never goes past what the scene's first frame will show: the running scene's
+// pictures go at the change, and until then the two together stay within the larger of the
+// two scenes.
+int TextureCache::uploadPicturesOf(const Node& root, int most) {
+  std::vector<const Texture*> shown;
+  collectOnWindow(root, shown);
+  size_t total = 0;
+  for (const Texture* t : shown) total += static_cast<size_t>(t->pixelWidth_) * t->pixelHeight_ * 4;
+  int uploaded = 0;
+  for (const Texture* t : shown) {
+    if (uploaded >= most) break;
+    if (!t->pending_ && !t->unloaded_) continue;
+    const size_t bytes = static_cast<size_t>(t->pixelWidth_) * t->pixelHeight_ * 4;
+    if (Texture::memory().live + bytes > total) continue;
+    t->glName();
+    ++uploaded;
+  }
+  return uploaded;
 }
 
 void TextureCache::removeAllTextures() {
