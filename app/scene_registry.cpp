@@ -30,9 +30,12 @@ void RegisterGameScenes() {
   RegisterScene(kLegMehndi, [] { return MehndiView::createScene(); });
   RegisterScene(kHandDecoration, [] { return HandDecoration::createScene(); });
   RegisterScene(kLegDecoration, [] { return HandDecoration::createScene(); });
-  RegisterScene(kMakeup, [] { return Makeup::createScene(); });
-  RegisterScene(kDressup, [] { return GirlDressup::createScene(); });
-  RegisterScene(kPhotoShoot, [] { return PhotoShootView::createScene(); });
+  RegisterScene(
+      kMakeup, [] { return Makeup::createScene(); }, /*drawsAsItBuilds=*/true);
+  RegisterScene(
+      kDressup, [] { return GirlDressup::createScene(); }, /*drawsAsItBuilds=*/true);
+  RegisterScene(
+      kPhotoShoot, [] { return PhotoShootView::createScene(); }, /*drawsAsItBuilds=*/true);
   RegisterLoadingScene([] { return Loading::createScene(); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
   SetRewardHost({[](const std::string& message, std::function<void()> onYes) {

@@ -24,7 +24,7 @@ def parse(text):
         elif part == "changes" and " -> " in line:
             name, rest = line[:34].strip(), line[34:].split()
             changes.append((name, float(rest[0]), float(rest[1]), float(rest[2])))
-        elif part == "scenes" and line and not line.startswith("scene "):
+        elif part == "scenes" and line[20:].split()[:1] and line[20:].split()[0].isdigit():
             rest = line[20:].split()
             scenes.append((line[:20].strip(), float(rest[1]), float(rest[2]), int(rest[3]),
                            float(rest[4]), float(rest[5])))

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Every performance figure of the game in one run: scene changes (read, decode, upload, build),
+# Every performance figure of the game in one run: the player's path (every scene change as a
+# player makes it through touches, each scene's slowest frame and busiest frame's draw calls,
+# texture and RSS peaks of one session), scene changes (read, decode, upload, build),
 # busy-moment CPU and frame time with draw calls, peak RSS and texture memory per scene (in one
 # process and each in its own, with where the memory is), launch to first frame, the built
 # content's size, the game binary's peak RSS on the headless backend with and without
@@ -14,6 +16,8 @@ build=$(cd "${1:-$root/build/release}" && pwd)
 bench=$build/bench
 
 echo "# $(nproc) cores, $(uname -r), $(date -u +%FT%TZ), build $build"
+echo "## the player's path: fresh install, the title, the level screen, each level and back"
+"$bench/bench_player_path"
 echo "## scenes at 1080x2340 headless (ms; cpu/f = main thread CPU per frame, frame/f = until drawn)"
 "$bench/bench_scenes"
 echo "## memory per scene, each in a process of its own (main screen, level screen, then the scene)"

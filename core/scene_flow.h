@@ -12,8 +12,8 @@ namespace wedding {
 using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
 
 // Filled by app/ at start-up, so core never includes a screen. `drawsAsItBuilds`: its set-up
-// draws pictures (a snapshot), so it is never built ahead of its change, when the running
-// scene's pictures are still on the GPU.
+// draws pictures (a snapshot, a picture page), so it is never built ahead of its change, when the
+// running scene's pictures are still on the GPU.
 void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds = false);
 void RegisterLoadingScene(SceneFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
