@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/memory_figures.h"
 #include "engine/director.h"
 #include "engine/texture.h"
-#include "memory_figures.h"
 
 extern "C" long wedding_gl_draws();  // bench_gl_count: glDrawArrays and glDrawElements so far
 

@@ -15,13 +15,13 @@
 #include <optional>
 #include <string>
 
+#include "bench/game_session.h"
+#include "bench/player_meter.h"
+#include "bench/scene_cases.h"
 #include "core/globals.h"
 #include "engine/director.h"
-#include "game_session.h"
 #include "look/photo_shoot_view.h"
 #include "menus/main_screen.h"
-#include "player_meter.h"
-#include "scene_cases.h"
 
 namespace wedding::bench {
 namespace {
