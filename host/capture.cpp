@@ -60,7 +60,15 @@ void CapturePicture(const CaptureRequest& request) {
     return;
   }
   runner->runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([save] {
-                               if (*save) (*save)->wait();
+                               if (!*save || !(*save)->wait()) {
+                                 // The host is never handed a file that is not there (or an
+                                 // older one): it is told instead.
+                                 eng::log(
+                                     "CapturePicture: \"Wedding.png\" could not be saved; "
+                                     "nothing is shared");
+                                 demoClass::show("Share", "The picture could not be saved.", "OK");
+                                 return;
+                               }
                                OpenShare("Wedding.png");
                              })));
 }

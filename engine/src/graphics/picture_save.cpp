@@ -30,8 +30,9 @@ bool write(const Image& image, const std::string& path, bool withAlpha) {
   if (!image.savePng(part, withAlpha)) return false;
   std::error_code error;
   std::filesystem::rename(part, path, error);
-  if (error) std::filesystem::remove(part, error);
-  return !error;
+  if (!error) return true;
+  std::filesystem::remove(part, error);  // a folder in the way: the part file goes
+  return false;
 }
 
 }  // namespace
