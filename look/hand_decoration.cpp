@@ -81,10 +81,8 @@ void HandDecoration::BuildLimbs() {
   const Pictures& pictures = kPictures.get();
   const float raise = LimbRaise();
   base = createLimbPair(this, pictures.base, kBase.get().raised(raise));
-  // The hands' picture carries its henna; the feet share the mehndi screen's bare picture.
-  if (!isHand)
-    henna = createLimbPair(this, FormatNumbered(kFeetHennaPattern, {HennaDesign()}),
-                           kFeetHenna.raised(raise));
+  henna = createLimbPair(this, FormatNumbered(kHennaPattern.get(), {HennaDesign()}),
+                         kHenna.get().raised(raise));
   for (int c = 1; c <= kCategoryCount; ++c) {
     const PairPlacement& place = kPieces.get()[static_cast<size_t>(c - 1)];
     LimbPair& pair = jewellery[static_cast<size_t>(c - 1)];

@@ -29,7 +29,7 @@ class HandDecoration : public GameLayer {
   eng::Sprite* share() const { return shareButton; }
   eng::Sprite* backgroundSprite() const { return background; }
   const LimbPair& limbs() const { return base; }
-  const LimbPair& feetHenna() const { return henna; }  // empty on the hands
+  const LimbPair& hennaStain() const { return henna; }  // the mehndi design, on either limb
   const LimbPair* piece(int category) const;
   eng::Sprite* icon(int category) const;
   ItemStrip* strip() const { return itemStrip; }

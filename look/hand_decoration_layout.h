@@ -56,11 +56,16 @@ inline const ByLimb<PairPlacement> kBase{
     {{455.17f, 795.56f}, {169.17f, 797.53f}, false, true},
 };
 
-// The henna the bride was given on the mehndi screen stays on her feet: that screen's stain
-// picture, placed on each foot as the mehndi screen places it on the same leg picture (its
-// design place less its leg place, added to the feet's places above).
-inline const PairPlacement kFeetHenna{{437.58f, 768.21f}, {186.74f, 770.18f}, false, true};
-inline constexpr const char* kFeetHennaPattern = "Mehndi_Red2%d.png";  // with the design
+// The henna the bride was given on the mehndi screen stays on her limbs, under the jewellery. The
+// feet show that screen's stain picture, placed on each foot as the mehndi screen places it on
+// the same leg picture (its design place less its leg place, added to the feet's places above).
+// The hands show the back of the hand, which the mehndi screen never draws: the same design as
+// a stain of its own, drawn on the hand picture's frame and so placed as the hands are.
+inline const ByLimb<PairPlacement> kHenna{
+    kBase.hand,
+    {{437.58f, 768.21f}, {186.74f, 770.18f}, false, true},
+};
+inline const ByLimb<const char*> kHennaPattern{"HA_Henna%d.png", "Mehndi_Red2%d.png"};  // design
 inline constexpr int kHennaDesigns = 10;
 
 // Jewellery pairs, categories 1 to 3.

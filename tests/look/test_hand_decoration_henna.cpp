@@ -41,7 +41,7 @@ TEST_P(FeetHenna, TheDesignChosenOnTheMehndiScreenLiesOnTheFeetWhereItWasPainted
   launch(GetParam().width, GetParam().height);
   const Offsets painted = chooseOnMehndiScreen(3);
   showScene(kLegDecoration);
-  const LimbPair& henna = deco()->feetHenna();
+  const LimbPair& henna = deco()->hennaStain();
   ASSERT_NE(henna.primary, nullptr);
   ASSERT_NE(henna.second, nullptr);
   EXPECT_TRUE(ShowsPicture(henna.primary, "Mehndi_Red23.png"));
@@ -62,13 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FeetHenna,
 
 TEST_F(DecorationTest, FeetReachedWithoutAMehndiChoiceWearTheFirstDesign) {
   open(false);
-  ASSERT_NE(deco()->feetHenna().primary, nullptr);
-  EXPECT_TRUE(ShowsPicture(deco()->feetHenna().primary, "Mehndi_Red21.png"));
-}
-
-TEST_F(DecorationTest, TheHandsGetNoExtraStainTheirPictureCarriesItsHenna) {
-  open(true);
-  EXPECT_EQ(deco()->feetHenna().primary, nullptr);
+  ASSERT_NE(deco()->hennaStain().primary, nullptr);
+  EXPECT_TRUE(ShowsPicture(deco()->hennaStain().primary, "Mehndi_Red21.png"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-"""The jewellery screen's hands: the hennaed hand HA_Hand.png, and three categories of ten pieces each with their
+"""The jewellery screen's hands: the bare hand HA_Hand.png, the ten mehndi designs as stains on its back
+("HA_Henna<d>.png", laid over it), and three categories of ten pieces each with their
 thumbnails: 1 hand chains (haath phool) from a medallion on the back of the hand to rings on the middle and ring
 fingers, 2 rings on the little finger, 3 bangles round the wrist. Every piece is drawn on the hand's own frame and cut to the window its sprite shows."""
 import math
@@ -8,6 +9,7 @@ from shared import hennahand as hh
 from shared import jewellery as jw
 from shared import palette as P
 from shared import svg
+from shared.henna_designs import NAMES as HENNA_NAMES
 
 at = hh.at
 
@@ -197,9 +199,11 @@ def window(category):
 def main(out_dir):
     hand = hh.hand()
     svg.write(out_dir, "HA_Hand.png", svg.document(
-        hh.W, hh.H, "The back of the bride's right hand, thumb to the left, with its red-brown henna stain: a mandala, "
-        "fingertips, wrist bands",
-        hand, hh.defs()))
+        hh.W, hh.H, "The back of the bride's right hand, thumb to the left, bare of henna", hand, hh.defs()))
+    for d, label in enumerate(HENNA_NAMES, start=1):
+        svg.write(out_dir, f"HA_Henna{d}.png", svg.document(
+            hh.W, hh.H, f"Red-brown henna stain on the back of the bride's right hand: design {d}, {label}",
+            hh.henna(d), hh.henna_defs()))
     for c in (1, 2, 3):
         centre, scale = window(c)
         for n in range(1, 11):
@@ -209,7 +213,7 @@ def main(out_dir):
             (tx, ty), width = THUMBS[c]
             content = jw.zoom(svg.rrect(-400, -400, 1200, 1600, 0, "#ffe9df") + hand + piece, at(tx, ty), width, THUMB_SIZE)
             svg.write(out_dir, f"HA_thumb{c}{n}.png", jw.thumbnail_card(
-                THUMB_SIZE, content, f"Thumbnail of hand jewellery {c}-{n}: the {NAMES[c]} on the hennaed hand", hh.defs(),
+                THUMB_SIZE, content, f"Thumbnail of hand jewellery {c}-{n}: the {NAMES[c]} on the bride's hand", hh.defs(),
                 LABELS[c]))
 
 

@@ -1,6 +1,6 @@
 """The bride's right hand for the jewellery screen: the back of the hand as she sees it, fingers up and the thumb
-towards the middle of the screen (at the left), its henna stain painted on with the mehndi screen's motifs
-(shared/henna.py) and in its stain colour, the nails showing over the stained fingertips.
+towards the middle of the screen (at the left), bare; and the ten henna designs of the mehndi screen
+(shared/henna_designs.py) as stains on its back, each a picture of its own laid over the hand.
 
 Drawn in its own picture frame (320 x 720 units, y down) with helpers in limb offsets: `at(ex, ey)` turns an
 offset from the picture's centre (x right, y up, as the scene places sprites) into picture units. The scene
@@ -12,6 +12,7 @@ import math
 from . import henna as M
 from . import palette as P
 from . import svg
+from .henna_designs import DESIGNS, Anatomy
 
 W, H = 320, 720
 
@@ -100,9 +101,11 @@ def defs():
     return (svg.radial("hh-skin", [(0, P.SKIN_LIGHT), (0.65, P.SKIN), (1, P.SKIN_SHADE)],
                        cx=W / 2 + 10, cy=H / 2 - 60, r=260, units="userSpaceOnUse") +
             svg.linear("hh-arm", [(0, P.SKIN, 0), (0.75, P.SKIN, 0), (1, P.SKIN_SHADE, 0.8)], 0, 0, 0, 1) +
-            M.stain_gradient("hh-stain", 40, H - 260) +
-            svg.radial("hh-nail", [(0, "#fff4f0"), (0.7, "#f9cfc6"), (1, "#eeaa9e")], cx=0.4, cy=0.35) +
-            "<clipPath id=\"hh-clip\">" + "".join(f'<path d="{d}"/>' for d in outline_paths()) + "</clipPath>")
+            svg.radial("hh-nail", [(0, "#fff4f0"), (0.7, "#f9cfc6"), (1, "#eeaa9e")], cx=0.4, cy=0.35) + outline_clip())
+
+
+def outline_clip():
+    return '<clipPath id="hh-clip">' + "".join(f'<path d="{d}"/>' for d in outline_paths()) + "</clipPath>"
 
 
 def digit_specs():
@@ -112,26 +115,58 @@ def digit_specs():
             for bx, by, length, width, lean in list(FINGERS.values()) + [THUMB]]
 
 
-def stain_marks():
-    """The same motifs as the mehndi screen's classic bridal design: a mandala in a petal ring on the back of the
-    hand, capped fingertips, banded fingers, a paisley by the thumb and a bracelet round the wrist."""
-    digits = digit_specs()
-    cx, cy = at(PALM_AXIS, 8)
-    marks = M.mandala(cx, cy, 48, 0) + M.petal_ring(cx, cy, 48, 64, 14, 0.6)
-    for spec in digits:
-        marks += M.cap(spec, 0.8)
-    for spec in digits[:-1]:
-        marks += M.finger_bands(spec, 0.42, 0) + M.finger_bands(spec, 0.16, 1)
-    marks += M.finger_vine(digits[-1], 0.2, 0.7)
-    marks += M.paisley(*at(-44, -58), 12, 240, True, 2)
-    (left, wrist), (right, _) = at(mirrored(92), -78), at(mirrored(-58), -78)
-    marks += M.band(wrist, left, right, 0)
-    return marks
+# The henna designs are laid out in a frame like the mehndi screen's palm: the thumb's side at +x, y down, units a
+# little larger than the picture's (its hand is drawn larger), so a design keeps its sides and its size here.
+DESIGN_ORIGIN = (172, 300)   # picture units
+DESIGN_SCALE = 1.1
+DESIGN_FRAME = f"translate({DESIGN_ORIGIN[0]},{DESIGN_ORIGIN[1]}) scale({-DESIGN_SCALE},{DESIGN_SCALE})"
 
 
-def stain():
-    """The red-brown henna stain, clipped to the hand, painted as the mehndi screen paints it."""
-    return f'<g clip-path="url(#hh-clip)">{M.stain(stain_marks(), "url(#hh-stain)")}</g>'
+def to_design(px, py):
+    return (DESIGN_ORIGIN[0] - px) / DESIGN_SCALE, (py - DESIGN_ORIGIN[1]) / DESIGN_SCALE
+
+
+def design_digits():
+    """The digits in the design frame, in the mehndi palm's order: little, ring, middle, index, thumb."""
+    index, middle, ring, little, thumb = digit_specs()
+    s = DESIGN_SCALE
+    return [(*to_design(x, y), length / s, w0 / s, w1 / s, -lean, -bend)
+            for x, y, length, w0, w1, lean, bend in (little, ring, middle, index, thumb)]
+
+
+# Where a design goes on the back of the hand: the knuckles' line, the middle of the hand, the wrist (under the
+# bangles), a point on the forearm above the panel, and the thumb's side of the hand.
+BACK = Anatomy(design_digits(), to_design(172, 262), to_design(172, 350), 62, to_design(0, 470)[1], (-75, 75),
+               to_design(170, 620), to_design(112, 400))
+
+
+def nail_place(spec, t=0.86):
+    """A nail's centre, half width, half length and turn (picture units, degrees)."""
+    _, _, length, width, lean = spec
+    (x, y), _ = axis_point(spec, t)
+    cx, cy = at(x, y)
+    return cx, cy, width * 0.3, length * 0.085 + 4, lean
+
+
+def nail_places():
+    return [nail_place(spec) for spec in FINGERS.values()] + [nail_place(THUMB, 0.85)]
+
+
+def henna_defs():
+    """The stain's clip (the hand's outline), its colour (deepest at the tips, as on the mehndi screen, in the
+    design frame) and a mask keeping the nails clear, so the hand's nails show through the stained tips."""
+    nails = "".join(svg.ellipse(cx, cy, w + 1, h + 1, "#000000", extra=f'transform="rotate({lean:.1f} {cx:.2f} {cy:.2f})"')
+                    for cx, cy, w, h, lean in nail_places())
+    return (M.stain_gradient("hh-stain", -200, 420) + outline_clip() +
+            f'<mask id="hh-nails" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+            f'<rect width="{W}" height="{H}" fill="#ffffff"/>{nails}</mask>')
+
+
+def henna(design):
+    """Henna design `design` (1 to 10) as the washed red-brown stain on the back of the hand, clipped to it."""
+    marks = DESIGNS[design - 1](BACK)
+    return (f'<g clip-path="url(#hh-clip)" mask="url(#hh-nails)"><g transform="{DESIGN_FRAME}">'
+            f'{M.stain(marks, "url(#hh-stain)")}</g></g>')
 
 
 def knuckles():
@@ -156,12 +191,9 @@ def knuckles():
     return f'<g opacity="0.6">{"".join(out)}</g>'
 
 
-def nail(spec, t=0.86):
+def nail(place):
     """A glossy rosy nail near the tip of a digit, turned along it, with a pale free edge."""
-    bx, by, length, width, lean = spec
-    (x, y), _ = axis_point(spec, t)
-    cx, cy = at(x, y)
-    w, h = width * 0.3, length * 0.085 + 4
+    cx, cy, w, h, lean = place
     turn = f'transform="rotate({lean:.1f} {cx:.2f} {cy:.2f})"'
     return (svg.ellipse(cx, cy, w, h, "url(#hh-nail)", "#c97c6a", 1.6, turn) +
             svg.path(f"M{cx - w * 0.7:.2f},{cy - h * 0.55:.2f} Q{cx:.2f},{cy - h * 1.05:.2f} {cx + w * 0.7:.2f},"
@@ -170,14 +202,14 @@ def nail(spec, t=0.86):
 
 
 def nails():
-    return "".join(nail(spec) for spec in FINGERS.values()) + nail(THUMB, 0.85)
+    return "".join(nail(place) for place in nail_places())
 
 
 def hand():
-    """The whole hand: one outline round the back of the hand, thumb and fingers, skin, knuckle wrinkles, the
-    stain and the nails."""
+    """The whole hand, bare of henna: one outline round the back of the hand, thumb and fingers, skin, knuckle
+    wrinkles and the nails."""
     parts = outline_paths()
     outline = "".join(svg.path(d, P.SKIN_OUTLINE, P.SKIN_OUTLINE, 2 * P.OUTLINE) for d in parts)
     fill = "".join(svg.path(d, "url(#hh-skin)") for d in parts)
     fade = svg.rrect(0, H - 200, W, 200, 0, "url(#hh-arm)", extra='clip-path="url(#hh-clip)"')
-    return outline + fill + fade + knuckles() + stain() + nails()
+    return outline + fill + fade + knuckles() + nails()
