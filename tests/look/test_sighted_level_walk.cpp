@@ -32,7 +32,7 @@ const Signature kSignatures[kLevels + 1] = {
     {"leg cleaning", {"HandClean", "Spa_PanelFoamBotle.png"}, 25},
     {"face spa", {"SpaView", "spa_soap.png"}, 10},
     {"hand mehndi", {"MehndiView", "Mehndi_Selection11.png"}, 14},
-    {"hand jewellery", {"MehndiView", "HA_Hand.png"}, 20},
+    {"hand jewellery", {"MehndiView", "HA_thumb110.png"}, 14},  // the hand chain icon
     {"leg mehndi", {"MehndiView", "Mehndi_Selection21.png"}, 14},
     {"leg jewellery", {"", ""}, 0},
     {"makeup", {"Makeup", "MV_MainTool1.png"}, 10},
