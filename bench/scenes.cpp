@@ -121,7 +121,7 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   resetPeakRss();
   eng::Texture::resetPeakMemory();
   cache.resetLoadTimes();
-  SelectedLevel = std::max(1, c.sceneNo - 1);
+  SelectedLevel = c.level;
   ReplaceNo = c.sceneNo;
   const Clock::time_point start = Clock::now();
   const double cpuStart = threadCpuMs();

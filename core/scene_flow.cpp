@@ -1,7 +1,8 @@
 #include "core/scene_flow.h"
 
-#include <map>
+#include <algorithm>
 
+#include "core/activity_table.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -10,10 +11,6 @@ namespace wedding {
 
 namespace {
 
-std::map<int, SceneFactory>& factories() {
-  static std::map<int, SceneFactory> table;
-  return table;
-}
 SceneFactory& loadingFactory() {
   static SceneFactory factory;
   return factory;
@@ -38,30 +35,16 @@ eng::KeyValueStore& store() {
 }
 
 // Starting the highest open level opens the next one before the activity begins.
-void applyEntryRule() {
-  if (ReplaceNo < 2) return;
-  int unlocked = store().getIntegerForKey("UnlockLevel");
-  if (unlocked == ReplaceNo - 1) {
-    store().setIntegerForKey("UnlockLevel", ReplaceNo);
+void applyEntryRule(const Activity& row) {
+  if (row.level <= 0) return;
+  if (store().getIntegerForKey("UnlockLevel") == row.level) {
+    store().setIntegerForKey("UnlockLevel", row.level + 1);
     store().flush();
   }
 }
 
-void applyVariant() {
-  switch (ReplaceNo) {
-    case kHandClean:
-    case kHandMehndi:
-    case kHandDecoration:
-      isHand = true;
-      break;
-    case kLegClean:
-    case kLegMehndi:
-    case kLegDecoration:
-      isHand = false;
-      break;
-    default:
-      break;
-  }
+void applyVariant(const Activity& row) {
+  if (row.limb != Limb::kNone) isHand = row.limb == Limb::kHand;
 }
 
 // The outgoing scene's pictures the next scene does not ask for give up their storage once the
@@ -91,7 +74,12 @@ bool contentAtHand() {
 }  // namespace
 
 void RegisterScene(int sceneNo, SceneFactory factory) {
-  factories()[sceneNo] = std::move(factory);
+  std::vector<Activity> table = ActivityTable();
+  auto row = std::find_if(table.begin(), table.end(),
+                          [sceneNo](const Activity& a) { return a.sceneNo == sceneNo; });
+  if (row == table.end()) row = table.insert(table.end(), Activity{sceneNo});
+  row->factory = std::move(factory);
+  SetActivityTable(std::move(table));
 }
 void RegisterLoadingScene(SceneFactory factory) {
   loadingFactory() = std::move(factory);
@@ -100,7 +88,7 @@ void SetInterstitialQuery(std::function<bool()> query) {
   interstitialQuery() = std::move(query);
 }
 void ClearSceneRegistry() {
-  factories().clear();
+  SetActivityTable({});
   loadingFactory() = nullptr;
   interstitialQuery() = nullptr;
 }
@@ -114,8 +102,8 @@ void ReplaceScene(std::shared_ptr<eng::Scene> scene) {
 }
 
 static bool hasScreen(int sceneNo) {
-  auto it = factories().find(sceneNo);
-  return it != factories().end() && it->second;
+  const Activity* row = FindActivity(sceneNo);
+  return row && row->factory;
 }
 
 void NextView() {
@@ -134,19 +122,21 @@ void NextView() {
 }
 
 void ChangeView() {
-  if (ReplaceNo < kMainScreen || ReplaceNo > kPhotoShoot) {
+  const Activity* row = FindActivity(ReplaceNo);
+  if (!row) {
     eng::log("ChangeView: scene number %d is out of range, staying on this scene", ReplaceNo);
     return;
   }
-  if (!hasScreen(ReplaceNo)) {
+  if (!row->factory) {
     // Screens land one by one; until a screen exists its number changes nothing.
     eng::log("ChangeView: scene %d has no screen yet, staying on this scene", ReplaceNo);
     return;
   }
   if (!contentAtHand()) return;
-  applyEntryRule();
-  applyVariant();
-  ReplaceScene(buildScene(factories()[ReplaceNo]));
+  applyEntryRule(*row);
+  applyVariant(*row);
+  const SceneFactory factory = row->factory;  // the build may change the table
+  ReplaceScene(buildScene(factory));
 }
 
 void ApplyCompletionRule(int level, int newValue) {

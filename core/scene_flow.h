@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
+#include "core/activity_table.h"
 #include "engine/layer.h"
 
 namespace wedding {
 
-using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
-
-// Filled by app/ at start-up, so core never includes a screen.
+// The screen of scene `sceneNo` (a stand-in in tests); a number not in the activity table gets
+// a row of its own with no limb and no level.
 void RegisterScene(int sceneNo, SceneFactory factory);
 void RegisterLoadingScene(SceneFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).

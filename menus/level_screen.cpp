@@ -121,7 +121,7 @@ void LevelScreen::StartLevel(int level) {
   startedLevel = level;
   pages->setTouchEnabled(false);
   SelectedLevel = level;
-  ReplaceNo = level + 1;
+  ReplaceNo = SceneOfLevel(level);
   PressFeedback(button, "Tap Button New.mp3");
   button->setTouchEnabled(false);
   PlayEffect("ToolDone.mp3");
