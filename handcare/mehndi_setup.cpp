@@ -42,7 +42,6 @@ void MehndiView::setup() {
   tools.pickUpSound = "Tap Button New.mp3";
   tools.coolDown = kPutDownCoolDown;
   tools.glideSeconds = kGlideSeconds;
-  tools.noTool = kNone;
   tools.hideHint = [this] {
     if (overlay) overlay->HideHint();
   };

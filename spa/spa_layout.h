@@ -30,7 +30,6 @@ enum Tool : int {
   kLemon = 7,
   kBlush = 8,
   kToolCount = 9,
-  kNoTool = 100,
 };
 
 inline constexpr Vec2 kCharacterPos{321.27f, 502.23f};

@@ -39,7 +39,6 @@ void SpaView::setup() {
   HandToolsSetup tools;
   tools.pickUpSound = "Tap Button New.mp3";
   tools.coolDown = kCoolDown;
-  tools.noTool = kNoTool;
   tools.hideHintOnPickUp = true;
   tools.takeSnapshot = [this](int) { visitCharacter(); };
   kit.create(this, toolRows(), std::move(tools));

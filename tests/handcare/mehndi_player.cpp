@@ -129,7 +129,7 @@ void MehndiTest::playTool(int k, const std::function<void()>& use) {
   pickTray(k);
   ASSERT_EQ(view()->toolInHand(), k);
   use();
-  ASSERT_EQ(view()->toolInHand(), kNone) << "tool " << k << " did not complete";
+  ASSERT_EQ(view()->toolInHand(), kNoTool) << "tool " << k << " did not complete";
   liftAndSettle();
 }
 

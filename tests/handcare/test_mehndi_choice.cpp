@@ -65,7 +65,7 @@ TEST_F(MehndiChoice, MovesReleasesAndTheHiddenNextButtonDoNothingBeforeADesign) 
   up();
   driver().wait(0.6);
   EXPECT_EQ(SeletedDesign, 0);
-  EXPECT_EQ(view()->toolInHand(), kNone);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
   EXPECT_EQ(view()->tools().tray(kCone)->getPositionX(), 640 + kTrayX);
   EXPECT_NE(view()->tools().snapshot().texture(), nullptr);
   EXPECT_EQ(view()->designs()->getPositionY(), kPanelY);

@@ -100,7 +100,7 @@ TEST_P(MehndiPainting, TheShowerStainsOnlyInsideTheLimbAreaAndCompletesOnThe251s
   EXPECT_EQ(view()->stains().primary->getOpacity(), 0);
   int moves = shower(1000, true);
   EXPECT_EQ(moves, 251);
-  EXPECT_EQ(view()->toolInHand(), kNone);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
   EXPECT_EQ(view()->stains().second->getOpacity(), 255);
   EXPECT_EQ(view()->pastes().primary->getOpacity(), 0);
   for (eng::Sprite* drop : view()->drops()) EXPECT_EQ(drop->getOpacity(), 255);
@@ -128,7 +128,7 @@ TEST_P(MehndiPainting, AToolPutDownKeepsItsProgress) {
   paintCone(10);
   const size_t left = view()->dummyPointsLeft();
   liftAndSettle();
-  EXPECT_EQ(view()->toolInHand(), kNone);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
   EXPECT_EQ(view()->tools().state(kCone), TrayState::kActive);
   EXPECT_EQ(view()->dummyPointsLeft(), left);
   pickTray(kCone);

@@ -72,7 +72,7 @@ class MehndiScreens : public MehndiTest, public ::testing::WithParamInterface<Sh
     pickTray(k);
     ASSERT_EQ(view()->toolInHand(), k);
     for (int guard = 0; guard < 3000 && view()->toolInHand() == k; ++guard) use();
-    ASSERT_EQ(view()->toolInHand(), kNone) << "tool " << k << " did not complete";
+    ASSERT_EQ(view()->toolInHand(), kNoTool) << "tool " << k << " did not complete";
     const eng::Sprite* tool = view()->tools().tool(k);
     const eng::Vec2 from = tool->getPosition();
     const eng::Vec2 tray = view()->tools().tray(k)->getPosition();
@@ -93,7 +93,7 @@ TEST_P(MehndiScreens, PaintingTheWholeShownDesignFinishesTheCone) {
   pickTray(kCone);
   ASSERT_EQ(view()->toolInHand(), kCone);
   const int moves = paintTheShownDesign();
-  EXPECT_EQ(view()->toolInHand(), kNone)
+  EXPECT_EQ(view()->toolInHand(), kNoTool)
       << "after " << moves << " moves over the paste " << view()->dummyPointsLeft()
       << " points are left; the first at (" << view()->tools().points().points().front().x << ", "
       << view()->tools().points().points().front().y << ")";
