@@ -43,6 +43,7 @@ void ToolActivity::takeSnapshot() {
     if (r.picture) r.node->setTexture(r.picture);
     r.node->setVisible(r.visible);
   }
+  afterSnapshot(tool);
   for (const SnapshotLayer& layer : snapshotLayers)
     if (layer.drawnAs && layer.shownAs) layer.node->setTexture(layer.shownAs);
 }

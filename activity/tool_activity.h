@@ -72,6 +72,7 @@ class ToolActivity : public GameLayer {
   void setReveals(std::vector<Reveal> rows) { reveals = std::move(rows); }
   void takeSnapshot();
   virtual void beforeSnapshot() {}
+  virtual void afterSnapshot(int /*tool*/) {}
 
   // The steps: `advance` slides the current step's trays out and the next one's in; after the
   // last step `lastStepDone` is the scene's.

@@ -9,6 +9,7 @@ eng::Sprite* CreateNode(eng::Node* parent, const NodeRow& row) {
   sprite->setName(row.name);
   if (row.start == StartAs::kHidden) sprite->setVisible(false);
   if (row.start == StartAs::kScaledOut) sprite->setScale(0.0f);
+  if (row.start == StartAs::kTransparent) sprite->setOpacity(0);
   return sprite;
 }
 

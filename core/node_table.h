@@ -8,7 +8,7 @@
 
 namespace wedding {
 
-enum class StartAs { kShown, kHidden, kScaledOut };
+enum class StartAs { kShown, kHidden, kScaledOut, kTransparent };
 
 struct NodeRow {
   const char* name;
