@@ -109,11 +109,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   for (int i = 21; i <= 23; ++i) MaintainedItem[i] = 0;
   SecureProgress();  // first-run defaults in one save, an odd progress repaired
   isHand = true;
-  isGirl = true;
 
   host_callbacks::BindMainThread();
   RegisterGameScenes();
-  ReplaceNo = kMainScreen;
   director.runWithScene(MakeFirstScene());
   return true;
 }

@@ -13,7 +13,7 @@ namespace wedding {
 void RegisterGameScenes() {
   ClearSceneRegistry();
   SetActivityTable(GameActivities());
-  RegisterLoadingScene([] { return Loading::createScene(); });
+  RegisterLoadingScene([](int destination) { return Loading::createScene(destination); });
   SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
   SetRewardHost({[](const std::string& message, std::function<void()> onYes) {
                    ShowYesNoAlert("Get for free", message, kRewardAlertTag, std::move(onYes));

@@ -58,8 +58,7 @@ inline bool openScene(GameSession& game, const SceneCase& c) {
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
   const eng::Scene* before = eng::director().getRunningScene();
   SelectedLevel = c.level;
-  ReplaceNo = c.sceneNo;
-  ChangeView();
+  ChangeView(c.sceneNo);
   game.driver->step(1);
   game.driver->platform().finish();
   return eng::director().getRunningScene() != before;

@@ -122,10 +122,9 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   eng::Texture::resetPeakMemory();
   cache.resetLoadTimes();
   SelectedLevel = c.level;
-  ReplaceNo = c.sceneNo;
   const Clock::time_point start = Clock::now();
   const double cpuStart = threadCpuMs();
-  ChangeView();
+  ChangeView(c.sceneNo);
   const Clock::time_point built = Clock::now();
   game.driver->step(1);
   game.driver->platform().finish();

@@ -4,10 +4,8 @@
 
 namespace wedding {
 
-int32_t ReplaceNo = 0;
 int32_t SelectedLevel = 0;
 bool isHand = false;
-bool isGirl = false;
 bool isSound = true;
 bool isFirst = true;
 std::atomic<bool> isCheckUnlock{false};
@@ -15,7 +13,6 @@ bool UpdateCallOnce = false;
 std::vector<bool> Is_Level_Unlocked(11, false);
 int32_t SeletedDesign = 0;
 std::array<int32_t, 50> MaintainedItem{};
-bool isAdView = false;
 
 eng::Size screenSize{0, 0};
 float iScaleX = 1.0f, iScaleY = 1.0f, iGapX = 0.0f, iGapY = 0.0f;
@@ -23,10 +20,8 @@ float iScaleX = 1.0f, iScaleY = 1.0f, iGapX = 0.0f, iGapY = 0.0f;
 eng::Size designSize{640, 1136};
 
 void ResetGlobals() {
-  ReplaceNo = 0;
   SelectedLevel = 0;
   isHand = false;
-  isGirl = false;
   isSound = true;
   isFirst = true;
   isCheckUnlock = false;
@@ -34,7 +29,6 @@ void ResetGlobals() {
   Is_Level_Unlocked.assign(11, false);
   SeletedDesign = 0;
   MaintainedItem.fill(0);
-  isAdView = false;
   screenSize = {0, 0};
   iScaleX = iScaleY = 1.0f;
   iGapX = iGapY = 0.0f;

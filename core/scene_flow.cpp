@@ -11,9 +11,13 @@ namespace wedding {
 
 namespace {
 
-SceneFactory& loadingFactory() {
-  static SceneFactory factory;
+LoadingFactory& loadingFactory() {
+  static LoadingFactory factory;
   return factory;
+}
+int& requested() {
+  static int sceneNo = 0;
+  return sceneNo;
 }
 std::function<bool()>& interstitialQuery() {
   static std::function<bool()> query;
@@ -61,13 +65,12 @@ std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
   return scene;  // the change ends when the director replaces the outgoing scene
 }
 
-bool contentAtHand() {
+bool contentAtHand(int sceneNo) {
   if (!contentGate()) return true;
-  const int sceneNo = ReplaceNo, changes = sceneChanges();
+  const int changes = sceneChanges();
   return contentGate()(sceneNo, [sceneNo, changes] {
     if (sceneChanges() != changes) return;
-    ReplaceNo = sceneNo;
-    ChangeView();
+    ChangeView(sceneNo);
   });
 }
 
@@ -81,7 +84,7 @@ void RegisterScene(int sceneNo, SceneFactory factory) {
   row->factory = std::move(factory);
   SetActivityTable(std::move(table));
 }
-void RegisterLoadingScene(SceneFactory factory) {
+void RegisterLoadingScene(LoadingFactory factory) {
   loadingFactory() = std::move(factory);
 }
 void SetInterstitialQuery(std::function<bool()> query) {
@@ -106,33 +109,39 @@ static bool hasScreen(int sceneNo) {
   return row && row->factory;
 }
 
-void NextView() {
+int RequestedScene() {
+  return requested();
+}
+
+void NextView(int sceneNo) {
+  requested() = sceneNo;
   // A scene number with no screen stays where it is; going through the loading scene first
   // would strand the player on it.
-  if (!hasScreen(ReplaceNo)) {
-    ChangeView();
+  if (!hasScreen(sceneNo)) {
+    ChangeView(sceneNo);
     return;
   }
   bool ready = interstitialQuery() && interstitialQuery()();
   if (ready && loadingFactory()) {
-    ReplaceScene(buildScene(loadingFactory()));
+    ReplaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
     return;
   }
-  ChangeView();
+  ChangeView(sceneNo);
 }
 
-void ChangeView() {
-  const Activity* row = FindActivity(ReplaceNo);
+void ChangeView(int sceneNo) {
+  requested() = sceneNo;
+  const Activity* row = FindActivity(sceneNo);
   if (!row) {
-    eng::log("ChangeView: scene number %d is out of range, staying on this scene", ReplaceNo);
+    eng::log("ChangeView: scene number %d is out of range, staying on this scene", sceneNo);
     return;
   }
   if (!row->factory) {
     // Screens land one by one; until a screen exists its number changes nothing.
-    eng::log("ChangeView: scene %d has no screen yet, staying on this scene", ReplaceNo);
+    eng::log("ChangeView: scene %d has no screen yet, staying on this scene", sceneNo);
     return;
   }
-  if (!contentAtHand()) return;
+  if (!contentAtHand(sceneNo)) return;
   applyEntryRule(*row);
   applyVariant(*row);
   const SceneFactory factory = row->factory;  // the build may change the table
@@ -150,14 +159,6 @@ bool IsLevelOpen(int level) {
   bool byReward =
       level >= 0 && level < static_cast<int>(Is_Level_Unlocked.size()) && Is_Level_Unlocked[level];
   return store().getIntegerForKey("UnlockLevel") >= level || byReward;
-}
-
-int getCoin() {
-  return store().getIntegerForKey("coins");
-}
-void setCoin(int coins) {
-  store().setIntegerForKey("coins", coins);
-  store().flush();
 }
 
 }  // namespace wedding

@@ -1,6 +1,6 @@
-// Scene flow: a screen sets ReplaceNo and calls NextView; NextView shows the loading scene when
-// an interstitial is ready, otherwise calls ChangeView, which applies the level entry rule and
-// replaces the running scene.
+// Scene flow: a screen calls NextView with the scene to show; NextView shows the loading scene
+// (which goes on to that scene) when an interstitial is ready, otherwise calls ChangeView, which
+// applies the level entry rule and replaces the running scene.
 #pragma once
 #include <functional>
 #include <memory>
@@ -13,7 +13,9 @@ namespace wedding {
 // The screen of scene `sceneNo` (a stand-in in tests); a number not in the activity table gets
 // a row of its own with no limb and no level.
 void RegisterScene(int sceneNo, SceneFactory factory);
-void RegisterLoadingScene(SceneFactory factory);
+// The loading scene, built for the scene it leads to.
+using LoadingFactory = std::function<std::shared_ptr<eng::Scene>(int destination)>;
+void RegisterLoadingScene(LoadingFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
 void SetInterstitialQuery(std::function<bool()> query);
 // Asked before a scene is built: true when the content it shows is at hand; false while it is
@@ -23,8 +25,10 @@ using ContentGate = std::function<bool(int sceneNo, std::function<void()> ready)
 void SetContentGate(ContentGate gate);
 void ClearSceneRegistry();
 
-void NextView();
-void ChangeView();
+void NextView(int sceneNo);
+void ChangeView(int sceneNo);
+// The scene the flow was last asked to show.
+int RequestedScene();
 void ReplaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
 
 // Completion rule of an activity: if "UnlockLevel" equals `level`, raise it to `newValue`
@@ -36,9 +40,5 @@ inline void ApplyCompletionRule(int level) {
 
 // Level L is open when "UnlockLevel" >= L or it was opened by a reward in this run.
 bool IsLevelOpen(int level);
-
-// Unused by every scene but kept with the flow: coins in the store.
-int getCoin();
-void setCoin(int coins);
 
 }  // namespace wedding

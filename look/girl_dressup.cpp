@@ -125,7 +125,6 @@ void GirlDressup::createRightPanel() {
 }
 
 bool GirlDressup::TouchBegan(eng::Touch*) {
-  if (isAdView) return true;
   if (shareButton->getBoundingBox().containsPoint(touchPoint) &&
       shareButton->getNumberOfRunningActions() == 0) {
     Share();

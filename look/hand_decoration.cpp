@@ -179,7 +179,7 @@ void HandDecoration::CloseItem(eng::ui::Widget*, eng::ui::TouchEventType type) {
 }
 
 void HandDecoration::SelectItem(eng::ui::Button* sender, int item) {
-  if (IsBusy(sender) || isAdView) return;
+  if (IsBusy(sender)) return;
   const int category = currentCategory;
   PressFeedback(sender, kTapSound);
   if (locks.IsLocked(category, item)) {

@@ -52,7 +52,7 @@ void Makeup::CloseItem() {
 }
 
 void Makeup::SelectItem(eng::ui::Button* sender, int item) {
-  if (isAdView || isBusy(sender)) return;
+  if (isBusy(sender)) return;
   const int category = current;
   if (locks.IsLocked(category, item)) {
     PlayEffect("Other button.mp3");
@@ -90,7 +90,6 @@ void Makeup::ViewComplete() {
 }
 
 bool Makeup::TouchBegan(eng::Touch*) {
-  if (isAdView) return true;
   if (isTouching(done, touchPoint, this) && done->getOpacity() == 255) {
     PlayEffect("Other button.mp3");
     done->setOpacity(254);  // answers once

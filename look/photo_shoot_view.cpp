@@ -46,7 +46,6 @@ void PhotoShootView::CreateCharacter() {
 }
 
 bool PhotoShootView::TouchBegan(eng::Touch*) {
-  if (isAdView) return true;
   if (backdropButton->getBoundingBox().containsPoint(touchPoint) &&
       backdropButton->getNumberOfRunningActions() == 0) {
     NextBackdrop();

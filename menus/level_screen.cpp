@@ -121,7 +121,6 @@ void LevelScreen::StartLevel(int level) {
   startedLevel = level;
   pages->setTouchEnabled(false);
   SelectedLevel = level;
-  ReplaceNo = SceneOfLevel(level);
   PressFeedback(button, "Tap Button New.mp3");
   button->setTouchEnabled(false);
   PlayEffect("ToolDone.mp3");
@@ -141,17 +140,14 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::ReplaceScene() {
-  NextView();
+  NextView(SceneOfLevel(startedLevel));
 }
 
 bool LevelScreen::TouchBegan(eng::Touch*) {
   if (homeSprite->getBoundingBox().containsPoint(touchPoint)) {
     PressFeedback(homeSprite);
     DisableTouch();
-    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] {
-                         ReplaceNo = kMainScreen;
-                         NextView();
-                       })));
+    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] { NextView(kMainScreen); })));
   }
   return true;
 }
@@ -160,8 +156,7 @@ void LevelScreen::KeyBack() {
   DisableKeyback();
   DisableTouch();
   StopAllEffects();
-  ReplaceNo = kMainScreen;
-  NextView();
+  NextView(kMainScreen);
 }
 
 }  // namespace wedding

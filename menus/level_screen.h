@@ -26,7 +26,7 @@ class LevelScreen : public GameLayer {
   eng::Sprite* homeButton() const { return homeSprite; }
   int pendingLevel() const { return offeredLevel; }
 
-  // Leaves for the scene in ReplaceNo (the chosen level's).
+  // Leaves for the chosen level's scene.
   void ReplaceScene();
 
  protected:

@@ -170,10 +170,7 @@ void MainScreen::Play() {
   const eng::Vec2 top =
       playSprite->getPosition() + eng::Vec2{0, playSprite->getContentSize().height / 2};
   AddBurst(this, "ToolDone.plist", top, 100000);
-  runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] {
-                       ReplaceNo = kLevelScreen;
-                       NextView();
-                     })));
+  runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] { NextView(kLevelScreen); })));
 }
 
 void MainScreen::Share() {

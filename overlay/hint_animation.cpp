@@ -89,10 +89,7 @@ void HintAnimation::KeyBack() {
 
 void HintAnimation::AskToLeave() {
   ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
-                 kBackAlertTag, [] {
-                   ReplaceNo = kLevelScreen;
-                   NextView();
-                 });
+                 kBackAlertTag, [] { NextView(kLevelScreen); });
 }
 
 void HintAnimation::GoNext() {
@@ -101,8 +98,7 @@ void HintAnimation::GoNext() {
   PressFeedback(nextButtonNode, "Other button.mp3");
   // The next button always leads to the level screen; the level number it carries on stops at 15.
   SelectedLevel = std::min(SelectedLevel, 14) + 1;
-  ReplaceNo = kLevelScreen;
-  NextView();
+  NextView(kLevelScreen);
 }
 
 void HintAnimation::ShowNextButton(float delay) {

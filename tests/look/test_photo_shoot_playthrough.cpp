@@ -117,16 +117,6 @@ TEST_P(PhotoShootTest, ASecondPhotoWaitsForTheBusyTimeThenOverwrites) {
   EXPECT_EQ(played("camera.mp3"), 2);
 }
 
-TEST_P(PhotoShootTest, TapsWhileAnAdIsUpAreIgnored) {
-  isAdView = true;
-  tapNode(photo()->cameraNode());
-  tapNode(photo()->backdropNode());
-  driver().wait(0.5);
-  EXPECT_EQ(photo()->backdropShown(), 1);
-  EXPECT_FALSE(std::filesystem::exists(writtenPhoto()));
-  EXPECT_EQ(played("camera.mp3"), 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Windows, PhotoShootTest, BothWindows(), WindowName);
 
 class PhotoShootLook : public DressPhotoTest {};
