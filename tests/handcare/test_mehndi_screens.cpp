@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/mehndi_player.h"
 
 using namespace wedding;
@@ -48,7 +49,8 @@ class MehndiScreens : public MehndiTest, public ::testing::WithParamInterface<Sh
   int paintTheShownDesign() {
     const eng::Rect shown = shownArea();
     int moves = 0;
-    for (const eng::Sprite* paste : {view()->pastes().primary, view()->pastes().second}) {
+    for (const eng::Sprite* paste : {NodesNamed<eng::Sprite>(view(), "paste")[0],
+                                     NodesNamed<eng::Sprite>(view(), "paste")[1]}) {
       const eng::Rect box = paste->getBoundingBox();
       for (float y = box.getMinY(); y <= box.getMaxY(); y += 40) {
         for (float x = box.getMinX(); x <= box.getMaxX(); x += 30) {
@@ -94,7 +96,7 @@ TEST_P(MehndiScreens, PaintingTheWholeShownDesignFinishesTheCone) {
   ASSERT_EQ(view()->toolInHand(), kCone);
   const int moves = paintTheShownDesign();
   EXPECT_EQ(view()->toolInHand(), kNoTool)
-      << "after " << moves << " moves over the paste " << view()->dummyPointsLeft()
+      << "after " << moves << " moves over the paste " << view()->tools().points().remaining()
       << " points are left; the first at (" << view()->tools().points().points().front().x << ", "
       << view()->tools().points().points().front().y << ")";
 }
