@@ -23,8 +23,7 @@ std::shared_ptr<eng::Scene> Makeup::createScene() {
   return createSceneOf<Makeup>("Makeup");
 }
 
-void Makeup::setup() {
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+void Makeup::build() {
   createButtons();
   background = createTallBackground(this, "MVBG.jpg");
   faceLayer = addChild(eng::Layer::create(), 0);
@@ -55,7 +54,7 @@ void Makeup::createStrip() {
   badges.place = {0.5f, 0.2f};
   badges.lockedScale = kBadgeScale;
   strip = addChild(ItemStrip::create(layout, kThumbnails, 1, badges), 5);
-  strip->ShowLocks(locks, current);
+  strip->ShowLocks(locks, category);
   strip->onItemTapped = [this](eng::ui::Button* b, int n) { SelectItem(b, n); };
 
   close = addChild(

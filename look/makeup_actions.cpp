@@ -4,7 +4,6 @@
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "look/makeup.h"
 #include "overlay/hint_animation.h"
 
@@ -23,10 +22,10 @@ bool isBusy(const eng::Node* node) {
 
 }  // namespace
 
-void Makeup::MainItemSelect(eng::ui::Button* sender, int category) {
-  if (category == current) return;
+void Makeup::MainItemSelect(eng::ui::Button* sender, int opened) {
+  if (opened == category) return;
   PlayEffect("Tap Button New.mp3");
-  current = category;
+  category = opened;
   RunPressPulse(sender);
   const float width = WinSize().width;
   close->runAction(eng::moveBy(0.5f, {-width, 0}));
@@ -37,15 +36,15 @@ void Makeup::MainItemSelect(eng::ui::Button* sender, int category) {
 
 void Makeup::RefreshStrip() {
   strip->ScrollToEnd(StripEnd::Left, 0.1f);
-  strip->SetPictures(kThumbnails, current);
-  strip->ShowLocks(locks, current);
+  strip->SetPictures(kThumbnails, category);
+  strip->ShowLocks(locks, category);
 }
 
 void Makeup::CloseItem() {
   if (isBusy(close) && !isBusy(strip)) return;
   PlayEffect("Tap Button New.mp3");
   RunPressPulse(close);
-  current = 0;
+  category = 0;
   close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
   strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   panel->runAction(eng::moveBy(0.5f, {0, kSlide}));
@@ -53,12 +52,8 @@ void Makeup::CloseItem() {
 
 void Makeup::SelectItem(eng::ui::Button* sender, int item) {
   if (isBusy(sender)) return;
-  const int category = current;
-  if (locks.IsLocked(category, item)) {
-    PlayEffect("Other button.mp3");
-    if (overlay) overlay->ShowRewardAd(reward);
-    return;
-  }
+  if (locks.IsLocked(category, item)) PlayEffect("Other button.mp3");
+  if (!isFree(item)) return;
   RunPressPulse(sender);
   stack.show(category, item);
   doneFlags[category] = 1;
@@ -69,8 +64,8 @@ void Makeup::SelectItem(eng::ui::Button* sender, int item) {
 
 void Makeup::playParticle() {
   PlaySparcle();
-  if (current < 1 || current > kMakeupCategories) return;
-  AddBurst(this, "ToolDone.plist", stack.category[current]->getPosition(), kEffectZ);
+  if (category < 1 || category > kMakeupCategories) return;
+  AddBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kEffectZ);
 }
 
 void Makeup::ViewComplete() {
@@ -103,12 +98,7 @@ bool Makeup::TouchBegan(eng::Touch*) {
 void Makeup::Share() {
   PlayEffect("Other button.mp3");
   RunPressPulse(share);
-  CaptureRequest request;
-  request.busyButton = share;
-  request.busySeconds = 2.5f;
-  request.sceneLayer = this;
-  request.drawList = {background, faceLayer};
-  CapturePicture(request);
+  sharePicture(share, {background, faceLayer}, 2.5f);
 }
 
 void Makeup::DoneAction() {
@@ -120,15 +110,6 @@ void Makeup::DoneAction() {
   strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
-}
-
-void Makeup::update(float) {
-  reward.Poll();
-}
-
-void Makeup::GrantReward() {
-  strip->HideLocks();
-  locks.FreeCategory(current);
 }
 
 }  // namespace wedding

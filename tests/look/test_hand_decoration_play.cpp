@@ -23,7 +23,7 @@ class DecorationPlay : public DecorationTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(DecorationPlay, ThreeCategoriesCompleteOnceASecondAfterTheLastChoice) {
-  EXPECT_EQ(deco()->overlayLayer()->nextButton()->getScaleX(), 1);  // leave at any time
+  EXPECT_EQ(deco()->hints()->nextButton()->getScaleX(), 1);  // leave at any time
   EXPECT_EQ(deco()->share()->getScaleX(), 0);
   chooseIn(1, 1);
   chooseIn(2, 3);
@@ -34,7 +34,7 @@ TEST_P(DecorationPlay, ThreeCategoriesCompleteOnceASecondAfterTheLastChoice) {
   driver().wait(0.1);
   EXPECT_TRUE(completionShown());
   EXPECT_EQ(voiced("Particle2.mp3"), 1);
-  EXPECT_NE(deco()->overlayLayer()->getChildByTag(HintAnimation::kParticleTag), nullptr);
+  EXPECT_NE(deco()->hints()->getChildByTag(HintAnimation::kParticleTag), nullptr);
 
   // The screen keeps working afterwards, and completion does not run again.
   chooseIn(3, 7);

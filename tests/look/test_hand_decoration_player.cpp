@@ -58,7 +58,7 @@ void DecorationTest::closeStrip() {
 bool DecorationTest::reveal(int item) {
   const float width = eng::director().getWinSize().width;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const eng::Vec2 at = probe::WorldCentre(deco()->strip()->item(item));
+    const eng::Vec2 at = probe::WorldCentre(deco()->itemStrip()->item(item));
     if (at.x > 80 && at.x < width - 80) return true;
     const float towards = std::clamp(width / 2 - at.x, -300.0f, 300.0f);
     const eng::Vec2 from{width / 2 - towards / 2, at.y};
@@ -70,7 +70,7 @@ bool DecorationTest::reveal(int item) {
 
 void DecorationTest::choose(int item) {
   ASSERT_TRUE(reveal(item)) << "item " << item;
-  tapNode(deco()->strip()->item(item));
+  tapNode(deco()->itemStrip()->item(item));
 }
 
 bool DecorationTest::stripOpen() const {
@@ -105,8 +105,7 @@ bool DecorationTest::wears(int category, int item) const {
 }
 
 bool DecorationTest::completionShown() const {
-  return deco()->share()->getScaleX() == 1 &&
-         deco()->overlayLayer()->menuButton()->getScaleX() == 0;
+  return deco()->share()->getScaleX() == 1 && deco()->hints()->menuButton()->getScaleX() == 0;
 }
 
 int DecorationTest::voiced(const std::string& effect) const {

@@ -46,7 +46,7 @@ TEST_P(DecorationShare, HiddenUntilCompletionThenClearOfTheOverlayButtons) {
   const eng::Rect window{low, {high.x - low.x, high.y - low.y}};
   EXPECT_TRUE(window.containsPoint(share.origin));
   EXPECT_TRUE(window.containsPoint({share.getMaxX(), share.getMaxY()}));
-  const HintAnimation* overlay = deco()->overlayLayer();
+  const HintAnimation* overlay = deco()->hints();
   for (const eng::Sprite* button : {overlay->menuButton(), overlay->nextButton()}) {
     // The button's full size, also for the menu button that completion has shrunk to nothing.
     const eng::Size size = button->getContentSize();

@@ -26,12 +26,12 @@ TEST_F(MakeupTest, EveryCategoryOpensWithItsThumbnailsAndEvenItemsLocked) {
   openMakeup();
   for (int c = 1; c <= kMakeupCategories; ++c) {
     openCategory(c);
-    ASSERT_EQ(makeup()->currentCategory(), c);
+    ASSERT_EQ(makeup()->openCategory(), c);
     EXPECT_EQ(shownBadges(makeup()), (std::vector<int>{2, 4, 6, 8, 10})) << c;
     EXPECT_NEAR(makeup()->itemStrip()->getPosition().y, 105, 0.01) << c;
     EXPECT_NEAR(makeup()->closeButton()->getPosition().x, 585, 0.01) << c;
     closeCategory();
-    EXPECT_EQ(makeup()->currentCategory(), 0);
+    EXPECT_EQ(makeup()->openCategory(), 0);
     EXPECT_NEAR(makeup()->categoryPanel()->getPosition().y, 80, 0.01);
   }
 }
@@ -52,7 +52,7 @@ TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses)
     EXPECT_LE(high.y, 1136);
     tapDesign(makeup()->convertToWorldSpace({585, 380 - iGapY}));
     driver().wait(0.6);
-    EXPECT_EQ(makeup()->currentCategory(), 0);
+    EXPECT_EQ(makeup()->openCategory(), 0);
   }
 }
 

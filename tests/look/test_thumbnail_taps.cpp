@@ -48,7 +48,7 @@ TEST_P(JewelleryThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
   const int items[] = {3, 5, 7, 9};  // free ones, none worn yet
   for (size_t i = 0; i < std::size(items); ++i) {
     ASSERT_TRUE(reveal(items[i]));
-    tapDesign(OnPicture(deco()->strip()->item(items[i]), kSpots[i]));
+    tapDesign(OnPicture(deco()->itemStrip()->item(items[i]), kSpots[i]));
     driver().wait(0.5);  // the press pulse
     EXPECT_TRUE(wears(1, items[i]))
         << "item " << items[i] << ", spot " << kSpots[i].x << ", " << kSpots[i].y;
