@@ -57,7 +57,7 @@ void DressPhotoTest::openList(int category) {
 }
 
 void DressPhotoTest::tapListItem(int item) {
-  ItemStrip* list = dressup()->itemList();
+  ItemStrip* list = dressup()->itemStrip();
   ASSERT_NE(list, nullptr);
   eng::ui::Button* button = list->item(item);
   ASSERT_NE(button, nullptr);

@@ -20,7 +20,7 @@ namespace {
 class DressupTest : public DressPhotoTest {
  protected:
   float rightPanelX() const { return dressup()->rightPanelNode()->getPosition().x; }
-  bool badgeShown(int item) const { return dressup()->itemList()->IsBadgeShown(item); }
+  bool badgeShown(int item) const { return dressup()->itemStrip()->IsBadgeShown(item); }
   const DressedFigure& bride() const { return dressup()->figure(); }
   // Chooses a free item of `category` (opening it first).
   void use(int category, int item = 2) {
@@ -51,7 +51,7 @@ TEST_P(DressupEntry, OpensWithTheRecordedLookEverythingLockedAndTheWayOnShown) {
   EXPECT_TRUE(shows(3, 8));
   EXPECT_TRUE(shows(4, 1));  // never chosen: item 1, while the record keeps its 0
   EXPECT_EQ(MaintainedItem[10], 0);
-  EXPECT_EQ(dressup()->categoryShown(), 0);
+  EXPECT_EQ(dressup()->openCategory(), 0);
   for (int item = 1; item <= 10; ++item) EXPECT_TRUE(badgeShown(item)) << item;
   // The left panel has slid in by 300; the right one waits outside the window.
   const float panelWidth = dressup()->leftPanelNode()->getContentSize().width;
@@ -78,8 +78,8 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   ASSERT_GT(outside, 700);
   openList(1);
   EXPECT_FLOAT_EQ(rightPanelX(), outside - 300);
-  EXPECT_TRUE(ShowsPicture(dressup()->itemList()->item(3)->getRendererNormal(), "GD_Thumb3.png"));
-  EXPECT_FLOAT_EQ(dressup()->itemList()->item(3)->getScaleX(), 0.85f);
+  EXPECT_TRUE(ShowsPicture(dressup()->itemStrip()->item(3)->getRendererNormal(), "GD_Thumb3.png"));
+  EXPECT_FLOAT_EQ(dressup()->itemStrip()->item(3)->getScaleX(), 0.85f);
   for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeShown(item), item % 2 == 1) << item;
 
   tapNode(dressup()->icon(3));
@@ -90,10 +90,10 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   }
   EXPECT_FLOAT_EQ(furthest, outside);  // out of view for the refresh
   EXPECT_FLOAT_EQ(rightPanelX(), outside - 300);
-  EXPECT_TRUE(ShowsPicture(dressup()->itemList()->item(3)->getRendererNormal(), "MV_Thumb93.png"));
-  EXPECT_FLOAT_EQ(dressup()->itemList()->item(3)->getScaleX(), 1.0f);
-  EXPECT_EQ(dressup()->categoryShown(), 3);
-  EXPECT_TRUE(dressup()->itemList()->getNumberOfRunningActions() == 0);
+  EXPECT_TRUE(ShowsPicture(dressup()->itemStrip()->item(3)->getRendererNormal(), "MV_Thumb93.png"));
+  EXPECT_FLOAT_EQ(dressup()->itemStrip()->item(3)->getScaleX(), 1.0f);
+  EXPECT_EQ(dressup()->openCategory(), 3);
+  EXPECT_TRUE(dressup()->itemStrip()->getNumberOfRunningActions() == 0);
 }
 
 TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
@@ -110,7 +110,7 @@ TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
   driver().wait(0.1);
   tapNode(dressup()->icon(1));  // while the panel slides: ignored
   driver().wait(2.5);
-  EXPECT_EQ(dressup()->categoryShown(), 4);
+  EXPECT_EQ(dressup()->openCategory(), 4);
   EXPECT_EQ(played("Tap Button New.mp3"), taps + 1);
   EXPECT_FLOAT_EQ(rightPanelX(), inView);  // back in its place, not further
 }

@@ -92,7 +92,7 @@ class DressThumbnails : public DressPhotoTest, public ::testing::WithParamInterf
 TEST_P(DressThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
   openDressup(GetParam().width, GetParam().height);
   openList(1);
-  ItemStrip* list = dressup()->itemList();
+  ItemStrip* list = dressup()->itemStrip();
   const int items[] = {2, 4, 6, 8};  // free ones
   for (size_t i = 0; i < std::size(items); ++i) {
     // The item in the middle of the list's window, as the dress player puts it (the list
