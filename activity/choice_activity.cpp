@@ -29,12 +29,13 @@ void ChoiceActivity::grantReward() {
 }
 
 void ChoiceActivity::sharePicture(eng::Sprite* button, std::vector<eng::Node*> drawList,
-                                  float busySeconds) {
+                                  float busySeconds, std::vector<eng::Node*> hidden) {
   CaptureRequest request;
   request.busyButton = button;
   request.busySeconds = busySeconds;
   request.sceneLayer = this;
   request.drawList = std::move(drawList);
+  request.hidden = std::move(hidden);
   CapturePicture(request);
 }
 

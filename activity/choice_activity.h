@@ -38,8 +38,10 @@ class ChoiceActivity : public GameLayer {
   bool isFree(int item);
   // What the video opens: by default the open category, its badges hidden.
   virtual void grantReward();
-  // Draws `drawList` into the shared picture; `button` ignores taps for `busySeconds`.
-  void sharePicture(eng::Sprite* button, std::vector<eng::Node*> drawList, float busySeconds);
+  // Draws `drawList` (without `hidden`) into the shared picture; `button` ignores taps for
+  // `busySeconds`.
+  void sharePicture(eng::Sprite* button, std::vector<eng::Node*> drawList, float busySeconds,
+                    std::vector<eng::Node*> hidden = {});
   // The end: the full burst over the middle of the window and the next button.
   void finish();
 

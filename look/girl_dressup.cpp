@@ -4,7 +4,6 @@
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
 

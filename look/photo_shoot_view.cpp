@@ -4,7 +4,6 @@
 #include "core/helpers.h"
 #include "core/item_strip.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "overlay/hint_animation.h"
 
 namespace wedding {
@@ -25,9 +24,8 @@ std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
   return createSceneOf<PhotoShootView>("PhotoShootView");
 }
 
-void PhotoShootView::setup() {
+void PhotoShootView::build() {
   const eng::Size win = WinSize();
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
   flash = createSprite(this, "PS_White.jpg", kFlashPosition, kFlashZ);
   flash->setScale(kFlashScale);
   flash->setOpacity(0);
@@ -68,15 +66,10 @@ void PhotoShootView::NextBackdrop() {
 void PhotoShootView::TakePhoto() {
   flash->runAction(eng::seq(eng::fadeIn(0), eng::delayTime(0.3f), eng::fadeOut(0.1f)));
   PressFeedback(cameraButton, "camera.mp3");
-  CaptureRequest capture;
-  capture.busyButton = cameraButton;
-  capture.busySeconds = kCaptureBusySeconds;
-  capture.sceneLayer = this;
-  capture.drawList = {this};
   // The photo shows backdrop and bride only.
-  capture.hidden = {backdropButton, cameraButton, flash};
-  if (overlay) capture.hidden.push_back(overlay);
-  CapturePicture(capture);
+  std::vector<eng::Node*> hidden{backdropButton, cameraButton, flash};
+  if (overlay) hidden.push_back(overlay);
+  sharePicture(cameraButton, {this}, kCaptureBusySeconds, std::move(hidden));
 }
 
 }  // namespace wedding
