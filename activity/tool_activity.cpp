@@ -12,16 +12,16 @@ void ToolActivity::setup() {
   build();
 }
 
-bool ToolActivity::TouchBegan(eng::Touch*) {
-  kit.touchBegan(touchPoint);
+bool ToolActivity::TouchBegan(eng::Vec2 point) {
+  kit.touchBegan(point);
   return true;  // the touch is always taken; with no tool its moves do nothing
 }
 
-void ToolActivity::TouchMoved(eng::Touch*) {
-  if (!ownMove(touchPoint)) kit.touchMoved(touchPoint);
+void ToolActivity::TouchMoved(eng::Vec2 point) {
+  if (!ownMove(point)) kit.touchMoved(point);
 }
 
-void ToolActivity::TouchEnded(eng::Touch*) {
+void ToolActivity::TouchEnded(eng::Vec2) {
   // An unfinished tool keeps what it achieved for the next pick-up.
   kit.touchEnded();
 }

@@ -45,7 +45,7 @@ std::vector<ToolRow> MehndiView::toolRows() {
   rows[kShower].hitArea = kShowerHitArea;
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->resetSystem(); };
-  rows[kShower].onMove = [this](int) { shower(touchPoint); };
+  rows[kShower].onMove = [this](int) { shower(kit.movePoint); };
 
   rows[kTowel].pickUp = std::nullopt;
   rows[kTowel].moving = kTowelMoving;
@@ -58,17 +58,17 @@ std::vector<ToolRow> MehndiView::toolRows() {
 
 // --- touches -------------------------------------------------------------------------------
 
-bool MehndiView::TouchBegan(eng::Touch* touch) {
+bool MehndiView::TouchBegan(eng::Vec2 point) {
   // The next button answers only while it shows, between the first choice and the painting.
   if (nextButton->getScale() > 0 && SeletedDesign != 0 &&
-      nextButton->getBoundingBox().containsPoint(touchPoint)) {
+      nextButton->getBoundingBox().containsPoint(point)) {
     nextButton->stopAllActions();
     StopAllEffects();
     PlayEffect("Other button.mp3");
     nextButton->setScale(0);
     startPainting();
   }
-  return ToolActivity::TouchBegan(touch);
+  return ToolActivity::TouchBegan(point);
 }
 
 // Before a design is chosen the moves carry nothing.
@@ -76,10 +76,10 @@ bool MehndiView::ownMove(eng::Vec2) {
   return SeletedDesign == 0;
 }
 
-void MehndiView::TouchEnded(eng::Touch* touch) {
+void MehndiView::TouchEnded(eng::Vec2 point) {
   if (overlay) overlay->HideHint();
   // Whatever the tool achieved (paste, struck points, stain, drops) stays for the next pick-up.
-  if (SeletedDesign != 0) ToolActivity::TouchEnded(touch);
+  if (SeletedDesign != 0) ToolActivity::TouchEnded(point);
 }
 
 // --- the scene's own moves -----------------------------------------------------------------

@@ -31,9 +31,9 @@ class MehndiView : public ToolActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
   bool ownMove(eng::Vec2 point) override;
-  void TouchEnded(eng::Touch* touch) override;
+  void TouchEnded(eng::Vec2 point) override;
   void beforeSnapshot() override;
   void afterSnapshot(int tool) override;
   void showHint(eng::Vec2, int) override {}

@@ -14,7 +14,7 @@ class Loading : public GameLayer {
  protected:
   void setup() override;
   // The scene takes no touches and ignores the back key.
-  bool TouchBegan(eng::Touch*) override { return false; }
+  bool TouchBegan(eng::Vec2) override { return false; }
   void KeyBack() override {}
 
  private:

@@ -122,8 +122,8 @@ void GirlDressup::createRightPanel() {
   strip->ShowLocks(locks, category);  // no category yet: every item counts as locked
 }
 
-bool GirlDressup::TouchBegan(eng::Touch*) {
-  if (shareButton->getBoundingBox().containsPoint(touchPoint) &&
+bool GirlDressup::TouchBegan(eng::Vec2 point) {
+  if (shareButton->getBoundingBox().containsPoint(point) &&
       shareButton->getNumberOfRunningActions() == 0) {
     Share();
   }
@@ -132,7 +132,7 @@ bool GirlDressup::TouchBegan(eng::Touch*) {
   const bool panelBusy =
       strip->getNumberOfRunningActions() > 0 || rightPanel->getNumberOfRunningActions() > 0;
   for (int n = 1; n <= kCategories; ++n) {
-    if (n == category || panelBusy || !isTouching(icon(n), touchPoint, this)) continue;
+    if (n == category || panelBusy || !isTouching(icon(n), point, this)) continue;
     ChooseCategory(n);
     break;
   }

@@ -42,7 +42,7 @@ class GirlDressup : public ChoiceActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
   void createButtons();

@@ -130,17 +130,17 @@ void HandDecoration::BuildCloseAndIcons() {
   }
 }
 
-bool HandDecoration::TouchBegan(eng::Touch*) {
+bool HandDecoration::TouchBegan(eng::Vec2 point) {
   // The icons always move together, so the first one tells whether they are still sliding.
   if (!IsBusy(icons[0])) {
     for (int c = 1; c <= kCategoryCount; ++c) {
-      if (icon(c)->getBoundingBox().containsPoint(touchPoint)) {
+      if (icon(c)->getBoundingBox().containsPoint(point)) {
         OpenCategory(c);
         break;
       }
     }
   }
-  if (shareButton->getBoundingBox().containsPoint(touchPoint) && !IsBusy(shareButton)) Share();
+  if (shareButton->getBoundingBox().containsPoint(point) && !IsBusy(shareButton)) Share();
   return true;
 }
 

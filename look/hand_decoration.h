@@ -34,7 +34,7 @@ class HandDecoration : public ChoiceActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
   eng::Sprite* shareButton = nullptr;

@@ -41,7 +41,7 @@ class Makeup : public ChoiceActivity {
  protected:
   void build() override;
   bool startsUpdateAtCreation() const override { return true; }
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
   void createButtons();

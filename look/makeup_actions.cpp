@@ -84,12 +84,12 @@ void Makeup::ViewComplete() {
   AddBurst(this, "FullDone.plist", {win.width / 2, win.height / 2}, kEffectZ);
 }
 
-bool Makeup::TouchBegan(eng::Touch*) {
-  if (isTouching(done, touchPoint, this) && done->getOpacity() == 255) {
+bool Makeup::TouchBegan(eng::Vec2 point) {
+  if (isTouching(done, point, this) && done->getOpacity() == 255) {
     PlayEffect("Other button.mp3");
     done->setOpacity(254);  // answers once
     runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] { DoneAction(); })));
-  } else if (isTouching(share, touchPoint, this) && !isBusy(share)) {
+  } else if (isTouching(share, point, this) && !isBusy(share)) {
     Share();
   }
   return true;

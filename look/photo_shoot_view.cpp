@@ -43,11 +43,11 @@ void PhotoShootView::CreateCharacter() {
   bride = BuildDressedFigure(this);
 }
 
-bool PhotoShootView::TouchBegan(eng::Touch*) {
-  if (backdropButton->getBoundingBox().containsPoint(touchPoint) &&
+bool PhotoShootView::TouchBegan(eng::Vec2 point) {
+  if (backdropButton->getBoundingBox().containsPoint(point) &&
       backdropButton->getNumberOfRunningActions() == 0) {
     NextBackdrop();
-  } else if (cameraButton->getBoundingBox().containsPoint(touchPoint) &&
+  } else if (cameraButton->getBoundingBox().containsPoint(point) &&
              cameraButton->getNumberOfRunningActions() == 0) {
     TakePhoto();
   }

@@ -31,7 +31,7 @@ class PhotoShootView : public ChoiceActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
   void NextBackdrop();

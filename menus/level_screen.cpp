@@ -143,8 +143,8 @@ void LevelScreen::ReplaceScene() {
   NextView(SceneOfLevel(startedLevel));
 }
 
-bool LevelScreen::TouchBegan(eng::Touch*) {
-  if (homeSprite->getBoundingBox().containsPoint(touchPoint)) {
+bool LevelScreen::TouchBegan(eng::Vec2 point) {
+  if (homeSprite->getBoundingBox().containsPoint(point)) {
     PressFeedback(homeSprite);
     DisableTouch();
     runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] { NextView(kMainScreen); })));

@@ -31,7 +31,7 @@ class LevelScreen : public GameLayer {
 
  protected:
   void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
   void KeyBack() override;
   void update(float dt) override;
 

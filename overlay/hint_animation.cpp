@@ -67,17 +67,17 @@ void HintAnimation::buildHands() {
   particleTimer = AddTimerNode(this, hintHandNode);
 }
 
-bool HintAnimation::hits(const eng::Sprite* button) const {
+bool HintAnimation::hits(const eng::Sprite* button, eng::Vec2 point) const {
   // A hidden button (scale 0 or made invisible) cannot be pressed.
   return button && button->isVisible() && button->getScaleX() != 0 && button->getScaleY() != 0 &&
-         button->getBoundingBox().containsPoint(touchPoint);
+         button->getBoundingBox().containsPoint(point);
 }
 
-bool HintAnimation::TouchBegan(eng::Touch*) {
-  if (hits(menuButtonNode) && menuButtonNode->getNumberOfRunningActions() == 0) {
+bool HintAnimation::TouchBegan(eng::Vec2 point) {
+  if (hits(menuButtonNode, point) && menuButtonNode->getNumberOfRunningActions() == 0) {
     PressFeedback(menuButtonNode);
     AskToLeave();
-  } else if (hits(nextButtonNode)) {
+  } else if (hits(nextButtonNode, point)) {
     GoNext();
   }
   return true;

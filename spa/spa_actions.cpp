@@ -35,7 +35,7 @@ void SpaView::completeErasingStep(int k) {
 void SpaView::rubFoam() {
   if (!kFaceRect.containsPoint(kit.hitAreaNode()->getPosition()) || isBubbling) return;
   isBubbling = true;
-  AddBurst(this, "soapBubbles.plist", touchPoint, 100);
+  AddBurst(this, "soapBubbles.plist", kit.movePoint, 100);
   runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
   kit.rubSound({"Spa_shampoo rub.mp3", 1.56f}, background);
 }

@@ -129,8 +129,9 @@ void SpaView::praiseFace() {
 }
 
 void SpaView::pickLemon() {
-  bool onFirst = isTouching(plateLemons[0], touchPoint, this);
-  bool onSecond = isTouching(plateLemons[1], touchPoint, this);
+  // Picked up where the finger went down.
+  bool onFirst = isTouching(plateLemons[0], kit.prevPoint, this);
+  bool onSecond = isTouching(plateLemons[1], kit.prevPoint, this);
   pickedLemon = onSecond && !onFirst ? 2 : 1;
   // A slice already lying on an eye is no longer on the plate: take the one that is.
   if (!plateLemons[pickedLemon - 1]->isVisible()) pickedLemon = 3 - pickedLemon;
