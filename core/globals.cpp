@@ -1,5 +1,6 @@
 #include "core/globals.h"
 
+#include "core/bride_look.h"
 #include "core/loop_holds.h"
 
 namespace wedding {
@@ -12,7 +13,6 @@ std::atomic<bool> isCheckUnlock{false};
 bool UpdateCallOnce = false;
 std::vector<bool> Is_Level_Unlocked(11, false);
 int32_t SeletedDesign = 0;
-std::array<int32_t, 50> MaintainedItem{};
 
 eng::Size screenSize{0, 0};
 float iScaleX = 1.0f, iScaleY = 1.0f, iGapX = 0.0f, iGapY = 0.0f;
@@ -28,7 +28,7 @@ void ResetGlobals() {
   UpdateCallOnce = false;
   Is_Level_Unlocked.assign(11, false);
   SeletedDesign = 0;
-  MaintainedItem.fill(0);
+  BrideLook().clear();
   screenSize = {0, 0};
   iScaleX = iScaleY = 1.0f;
   iGapX = iGapY = 0.0f;

@@ -20,7 +20,6 @@ extern std::atomic<bool> isCheckUnlock;
 extern bool UpdateCallOnce;
 extern std::vector<bool> Is_Level_Unlocked;  // 11 entries, index = level number
 extern int32_t SeletedDesign;
-extern std::array<int32_t, 50> MaintainedItem;  // the bride's chosen look
 
 extern eng::Size screenSize;  // window pixels at launch
 extern float iScaleX, iScaleY, iGapX, iGapY;

@@ -171,7 +171,7 @@ void GirlDressup::SelectItem(eng::ui::Button* sender) {
   const int item = sender->getTag();
   if (locks.IsLocked(category, item)) PlayEffect("Other button.mp3");
   if (!isFree(item)) return;
-  ChooseItem(kSlotOf[static_cast<size_t>(category)], item);
+  BrideLook().choose(kSlotOf[static_cast<size_t>(category)], item);
   RunPressPulse(sender);
   if (overlay) overlay->Appriciations(0.5f);
   used[static_cast<size_t>(category)] = true;

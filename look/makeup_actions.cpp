@@ -1,5 +1,6 @@
 // The makeup scene's handlers: category and item choice, close, the completion check, Done,
 // share and the reward.
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/scene_flow.h"
@@ -57,7 +58,7 @@ void Makeup::SelectItem(eng::ui::Button* sender, int item) {
   RunPressPulse(sender);
   stack.show(category, item);
   doneFlags[category] = 1;
-  ChooseItem(category, item);
+  BrideLook().choose(category, item);
   playParticle();
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { ViewComplete(); })));
 }

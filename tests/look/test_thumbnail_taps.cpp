@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "tests/look/dress_photo_player.h"
@@ -81,7 +82,7 @@ TEST_P(MakeupThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
     reveal(items[i]);
     tapDesign(OnPicture(makeup()->itemStrip()->item(items[i]), kSpots[i]));
     driver().wait(0.45);  // the press pulse
-    EXPECT_EQ(MaintainedItem[6], items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
+    EXPECT_EQ(BrideLook().item(6), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
   }
 }
 
@@ -104,7 +105,7 @@ TEST_P(DressThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
     driver().step(1);
     tapDesign(OnPicture(button, kSpots[i]));
     driver().wait(0.5);
-    EXPECT_EQ(MaintainedItem[12], items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
+    EXPECT_EQ(BrideLook().item(12), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
   }
 }
 
