@@ -1,7 +1,12 @@
 #include "activity/tool_activity.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/scene_flow.h"
+#include "engine/action.h"
 #include "overlay/hint_animation.h"
 
 namespace wedding {
@@ -48,6 +53,25 @@ void ToolActivity::takeSnapshot() {
     if (layer.drawnAs && layer.shownAs) layer.node->setTexture(layer.shownAs);
 }
 
+void ToolActivity::layOutTrays(eng::Vec2 slide) {
+  const std::vector<int>& first = steps.front().trays;
+  for (int k = 0; k < static_cast<int>(kit.toolSet().size()); ++k) {
+    if (!kit.tray(k)) continue;
+    kit.setState(k, TrayState::kIdle);
+    if (std::find(first.begin(), first.end(), k) == first.end())
+      kit.tray(k)->setPositionX(kit.rest(k).x - slide.x);
+  }
+  kit.setState(steps.front().first, TrayState::kActive);
+}
+
+void ToolActivity::showFirstHint(float delay) {
+  kit.hint().sprite()->runAction(
+      eng::seq(eng::delayTime(delay), eng::callFunc([this] {
+                 const ToolStep& first = steps.front();
+                 showHint({first.hint.x, first.hint.y - iGapY}, first.hintKind);
+               })));
+}
+
 void ToolActivity::advance(eng::Vec2 slide, float seconds) {
   const size_t at = static_cast<size_t>(stepNo);
   if (stepNo < 1 || at > steps.size()) return;  // the activity is over
@@ -69,6 +93,22 @@ void ToolActivity::advance(eng::Vec2 slide, float seconds) {
     showHint({in.hint.x, in.hint.y - iGapY}, in.hintKind);
     stepNo = next;
   });
+}
+
+ToolActivity::ProgressBar ToolActivity::addProgressBar(eng::Vec2 at, const char* name) {
+  ProgressBar made;
+  made.back = createSprite(this, "Spa_progressBarBack.png", at, 100);
+  made.back->setName(std::string(name) + "Progress");
+  made.back->setVisible(false);
+  auto bar = eng::ProgressTimer::create(eng::Sprite::create("Spa_progressBarFront.png"));
+  bar->setName(std::string(name) + "Bar");
+  bar->setMidpoint({0, 0});
+  bar->setBarChangeRate({0, 1});  // fills from the picture's lower edge
+  bar->setPercentage(0);
+  const eng::Size back = made.back->getContentSize();
+  bar->setPosition(back.width / 2, back.height / 2);
+  made.bar = made.back->addChild(std::move(bar));
+  return made;
 }
 
 void ToolActivity::praise(eng::Vec2 at) {

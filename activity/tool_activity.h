@@ -12,6 +12,7 @@
 
 #include "core/game_layer.h"
 #include "core/tools/hand_tools.h"
+#include "engine/progress_timer.h"
 
 namespace wedding {
 
@@ -77,6 +78,11 @@ class ToolActivity : public GameLayer {
   // The steps: `advance` slides the current step's trays out and the next one's in; after the
   // last step `lastStepDone` is the scene's.
   void setSteps(std::vector<ToolStep> table) { steps = std::move(table); }
+  // Every tray idle, the first step's active one active; the trays of later steps wait off
+  // screen by the slide's distance.
+  void layOutTrays(eng::Vec2 slide);
+  // The pointing hand shows the first step's tool after `delay`.
+  void showFirstHint(float delay);
   void advance(eng::Vec2 slide, float seconds);
   virtual void showHint(eng::Vec2 at, int kind) = 0;
   virtual void lastStepDone() {}
@@ -85,6 +91,14 @@ class ToolActivity : public GameLayer {
   // burst at `at`, the next button, the level progress raised).
   void praise(eng::Vec2 at);
   void finish(eng::Vec2 at);
+
+  // The hidden progress bar a filling tool shows, filling upward; named `name`Progress and
+  // `name`Bar for the tests.
+  struct ProgressBar {
+    eng::Sprite* back = nullptr;
+    eng::ProgressTimer* bar = nullptr;
+  };
+  ProgressBar addProgressBar(eng::Vec2 at, const char* name);
 
   HandTools kit;
   HintAnimation* overlay = nullptr;

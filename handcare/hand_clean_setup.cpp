@@ -42,8 +42,7 @@ void HandCleanView::build() {
   kit.addTools();
   createEffects();
   kit.createHint("HandIndication.png", 100);
-  kit.hint().sprite()->runAction(
-      eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { showHint(withGap(kHintFoam), 3); })));
+  showFirstHint(1.0f);
 }
 
 void HandCleanView::createLimb() {
@@ -75,19 +74,13 @@ void HandCleanView::createLimb() {
 }
 
 void HandCleanView::createPanelAndTrays() {
-  const float w = WinSize().width;
   eng::Sprite* panel = createSprite(this, "spa_panel.png", {320, 33});
   AnchorOnBoard(panel, 1.0f);
   panel->setPosition(320, kPanelTop - iGapY);
   kit.addTrays();
   kit.tray(kPlaceholder)->setScale(0.0f);
   kit.tray(kNailFile)->setRotation(kNailFileTrayTurn);
-  // Only the first step's trays are on screen; the others wait one width to the right.
-  for (int j = 0; j < kToolCount; ++j) {
-    kit.setState(j, TrayState::kIdle);
-    if (j > kShower) kit.tray(j)->setPositionX(kit.rest(j).x + w);
-  }
-  kit.setState(kFoamBottle, TrayState::kActive);
+  layOutTrays({-WinSize().width, 0});
 }
 
 void HandCleanView::createEffects() {
@@ -100,19 +93,11 @@ void HandCleanView::createEffects() {
   showerSpray->setVisible(false);  // sprays only while the shower is in the hand
   kit.tool(kNailFile)->setRotation(kNailFileTurn);
 
-  progressBack = createSprite(this, "Spa_progressBarBack.png", kProgressPos, 100);
-  progressBack->setName("fileProgress");
+  const ProgressBar file = addProgressBar(kProgressPos, "file");
+  progressBack = file.back;
+  progressBar = file.bar;
   progressBack->setScale(0.75f);
   progressBack->setRotation(90);
-  progressBack->setVisible(false);
-  auto bar = eng::ProgressTimer::create(eng::Sprite::create("Spa_progressBarFront.png"));
-  bar->setName("fileBar");
-  bar->setMidpoint({0, 0});
-  bar->setBarChangeRate({0, 1});  // fills from the picture's lower edge
-  bar->setPercentage(0);
-  const eng::Size back = progressBack->getContentSize();
-  bar->setPosition(back.width / 2, back.height / 2);
-  progressBar = progressBack->addChild(std::move(bar));
 }
 
 void HandCleanView::beforeSnapshot() {

@@ -55,8 +55,7 @@ void SpaView::build() {
   for (eng::Sprite* drop : waterDrops) drop->setName("drop");
   createPanelAndTrays();
   createEffectsAndClock();
-  kit.hint().sprite()->runAction(eng::seq(
-      eng::delayTime(0.5f), eng::callFunc([this] { showHint(withGap(kHintStart[0]), 0); })));
+  showFirstHint(0.5f);
   takeSnapshot();  // the dirty face, with the foam beneath it
 }
 
@@ -129,12 +128,7 @@ void SpaView::createPanelAndTrays() {
   eng::Size brush = kit.tool(kBlush)->getContentSize();
   star->setPosition(brush.width / 2, brush.height / 2);
   kit.tool(kBlush)->addChild(std::move(star), -1);
-  // Only the first step's trays are on screen; the others wait two widths to the right.
-  for (int j = 0; j < kToolCount; ++j) {
-    kit.setState(j, TrayState::kIdle);
-    if (j > 1) kit.tray(j)->setPositionX(kit.rest(j).x + 2 * win.width);
-  }
-  kit.setState(kFoam, TrayState::kActive);
+  layOutTrays({-2 * win.width, 0});
 }
 
 // The tray's extras: plate, bowl, powder, slices.
@@ -173,17 +167,9 @@ void SpaView::createEffectsAndClock() {
   auto pop = eng::ParticleSystem::create("Pimple.plist");
   pop->setPosition(kParked);
   pimplePop = addChild(std::move(pop));
-  progressBack = createSprite(this, "Spa_progressBarBack.png", {600, 540}, 100);
-  progressBack->setName("steamProgress");
-  progressBack->setVisible(false);
-  auto bar = eng::ProgressTimer::create(eng::Sprite::create("Spa_progressBarFront.png"));
-  bar->setName("steamBar");
-  bar->setMidpoint({0, 0});
-  bar->setBarChangeRate({0, 1});  // fills from the bottom upward
-  bar->setPercentage(0);
-  eng::Size back = progressBack->getContentSize();
-  bar->setPosition(back.width / 2, back.height / 2);
-  progressBar = progressBack->addChild(std::move(bar));
+  const ProgressBar meter = addProgressBar({600, 540}, "steam");
+  progressBack = meter.back;
+  progressBar = meter.bar;
   clock = createSprite(this, "CommonClock.png", {-400, 450}, 0.4f);
   clock->setName("clock");
   clockHand = createSprite(clock, "CommonClockKato.png", {170, 144});
