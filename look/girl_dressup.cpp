@@ -62,6 +62,7 @@ void GirlDressup::build() {
   // The activity can be left at any time: the next button shows from the start.
   if (overlay) overlay->nextButton()->setScale(1);
   background = createTallBackground(this, "GDBG.jpg");
+  background->setName("background");
   background->setTag(0);  // kCelebratedTag once the celebration has run
   createButtons();
   // Categories 2..4 put earrings, head jewellery and a necklace on the face.
@@ -79,11 +80,13 @@ void GirlDressup::createButtons() {
   nextAnchor->setScale(0);
   shareButton = createSprite(this, "Btn_Share.png",
                              nextAnchor->getPosition() - eng::Vec2{kSharePitch, 0}, kButtonZ);
+  shareButton->setName("share");
 }
 
 void GirlDressup::createLeftPanel() {
   leftPanel =
       createSprite(this, "GD_Panel.png", eng::Vec2{-300, kPanelY}, -kPanelScale, kPanelScale);
+  leftPanel->setName("leftPanel");
   const eng::Size panel = leftPanel->getContentSize();
   leftPanel->setPositionX(0.5f * panel.width - 335);
   leftPanel->runAction(eng::seq(eng::delayTime(0.3f), eng::moveBy(1.0f, {kPanelSlide, 0})));
@@ -103,6 +106,7 @@ void GirlDressup::createRightPanel() {
   const float leftWidth = leftPanel->getContentSize().width;
   rightPanel = createSprite(this, "GD_Panel.png",
                             eng::Vec2{win.width + 335 - 0.5f * leftWidth, kPanelY}, kPanelScale);
+  rightPanel->setName("rightPanel");
   const eng::Size panel = rightPanel->getContentSize();
   ItemStripLayout layout;
   layout.direction = eng::ui::ScrollDirection::Vertical;

@@ -32,11 +32,7 @@ class GirlDressup : public ChoiceActivity {
   void ViewComplete();
 
   // Read-only views for tests and screenshots.
-  eng::Sprite* shareNode() const { return shareButton; }
-  eng::Sprite* backgroundNode() const { return background; }
   const DressedFigure& figure() const { return bride; }
-  eng::Sprite* leftPanelNode() const { return leftPanel; }
-  eng::Sprite* rightPanelNode() const { return rightPanel; }
   eng::Sprite* icon(int category) const;
   bool isUsed(int category) const;
 

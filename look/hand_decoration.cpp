@@ -54,6 +54,7 @@ void HandDecoration::build() {
   category = 1;
   BuildOverlayAndShare();
   background = createTallBackground(this, "Mehndi_BG.jpg");
+  background->setName("background");
   BuildLimbs();
   panel = createSprite(this, "spa_panel.png", {WinSize().width / 2, kPanelTop - iGapY}, kPanelZ);
   AnchorOnBoard(panel, 1.0f);
@@ -72,6 +73,7 @@ void HandDecoration::BuildOverlayAndShare() {
     place = corner->getPosition() - eng::Vec2{0, kShareBelowButton};
   }
   shareButton = createSprite(this, "Btn_Share.png", place, kShareZ);
+  shareButton->setName("share");
   shareButton->setScale(0);
 }
 
@@ -123,6 +125,7 @@ void HandDecoration::BuildCloseAndIcons() {
       [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { CloseItem(sender, type); });
   button->setPosition({win.width + kCloseOutOfSight.x, kCloseOutOfSight.y - iGapY});
   closeButton = addChild(std::move(button), 0);
+  closeButton->setName("close");
   for (int c = 1; c <= kCategoryCount; ++c) {
     const eng::Vec2 at{kIconX[static_cast<size_t>(c - 1)] * win.width, kIconY - iGapY};
     icons[static_cast<size_t>(c - 1)] =

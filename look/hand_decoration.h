@@ -21,13 +21,11 @@ class HandDecoration : public ChoiceActivity {
   HandDecoration() : ChoiceActivity(decoration::kCategoryCount, decoration::kItemCount) {}
 
   // Read-only views for tests and screenshots; categories are 1 to 3 (nullptr outside).
-  eng::Sprite* share() const { return shareButton; }
   eng::Sprite* backgroundSprite() const { return background; }
   const LimbPair& limbs() const { return base; }
   const LimbPair& feetHenna() const { return henna; }  // empty on the hands
   const LimbPair* piece(int category) const;
   eng::Sprite* icon(int category) const;
-  eng::ui::Button* close() const { return closeButton; }
   int decorated() const { return decoratedCount; }
 
   void CheckComplete();

@@ -26,6 +26,7 @@ std::shared_ptr<eng::Scene> Makeup::createScene() {
 void Makeup::build() {
   createButtons();
   background = createTallBackground(this, "MVBG.jpg");
+  background->setName("background");
   faceLayer = addChild(eng::Layer::create(), 0);
   stack = BuildFaceStack(faceLayer, kMakeupBase);
   createStrip();
@@ -35,9 +36,11 @@ void Makeup::build() {
 void Makeup::createButtons() {
   const eng::Size win = WinSize();
   done = createSprite(this, "Btn_Done.png", {}, 100);
+  done->setName("done");
   const eng::Size size = done->getContentSize();
   done->setPosition(win.width - 0.6f * size.width, win.height - 0.6f * size.height + iGapY);
   share = createSprite(this, "Btn_Share.png", done->getPosition() - eng::Vec2{120, 0}, 100);
+  share->setName("share");
   share->setScale(0);
 }
 
@@ -59,6 +62,7 @@ void Makeup::createStrip() {
 
   close = addChild(
       CreateNumberedButton("Btn_Close.png", 0, [this](eng::ui::Button*, int) { CloseItem(); }), 0);
+  close->setName("close");
   close->setAnchorPoint({0.5f, 0.5f});  // the position names the button's middle
   close->setPosition(win.width + 585, 380 - iGapY);
 }
@@ -79,6 +83,7 @@ void Makeup::createCategoryPanel() {
   LockBadgeStyle noBadges;
   noBadges.picture.clear();
   panel = addChild(ItemStrip::create(layout, kCategoryButtons, 0, noBadges), 0);
+  panel->setName("categories");
   for (auto [category, rise] : kRaisedButtons) {
     eng::ui::Button* button = panel->item(category);
     button->setPositionY(button->getPosition().y + rise);

@@ -31,11 +31,6 @@ class Makeup : public ChoiceActivity {
   // Read-only views for tests and tools.
   const FaceStack& face() const { return stack; }
   eng::Layer* faceLayerNode() const { return faceLayer; }
-  ItemStrip* categoryPanel() const { return panel; }
-  eng::ui::Button* closeButton() const { return close; }
-  eng::Sprite* doneButton() const { return done; }
-  eng::Sprite* shareButton() const { return share; }
-  eng::Sprite* backgroundNode() const { return background; }
   bool isCategoryDone(int category) const { return doneFlags[category] != 0; }
 
  protected:

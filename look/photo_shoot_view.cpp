@@ -27,14 +27,18 @@ std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
 void PhotoShootView::build() {
   const eng::Size win = WinSize();
   flash = createSprite(this, "PS_White.jpg", kFlashPosition, kFlashZ);
+  flash->setName("flash");
   flash->setScale(kFlashScale);
   flash->setOpacity(0);
   cameraButton = createSprite(this, "PS_BtnCamera.png", kCameraPosition, kButtonZ);
+  cameraButton->setName("camera");
   backdropButton = createSprite(this, "PS_BtnBg.png", eng::Vec2{}, kButtonZ);
+  backdropButton->setName("backdropButton");
   const eng::Size button = backdropButton->getContentSize();
   // Top left, below the overlay's menu button.
   backdropButton->setPosition(0.6f * button.width, win.height - 120 - 0.6f * button.height + iGapY);
   background = createTallBackground(this, FormatNumbered(kBackdrops, {1}));
+  background->setName("background");
   background->setTag(1);
   CreateCharacter();
 }

@@ -22,10 +22,6 @@ class PhotoShootView : public ChoiceActivity {
   void CreateCharacter();
 
   // Read-only views for tests and screenshots.
-  eng::Sprite* backgroundNode() const { return background; }
-  eng::Sprite* cameraNode() const { return cameraButton; }
-  eng::Sprite* backdropNode() const { return backdropButton; }
-  eng::Sprite* flashNode() const { return flash; }
   const DressedFigure& figure() const { return bride; }
   int backdropShown() const { return background ? background->getTag() : 0; }
 

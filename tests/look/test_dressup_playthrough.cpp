@@ -10,6 +10,7 @@
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -19,7 +20,9 @@ namespace {
 
 class DressupTest : public DressPhotoTest {
  protected:
-  float rightPanelX() const { return dressup()->rightPanelNode()->getPosition().x; }
+  float rightPanelX() const {
+    return NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getPosition().x;
+  }
   bool badgeShown(int item) const { return dressup()->itemStrip()->IsBadgeShown(item); }
   const DressedFigure& bride() const { return dressup()->figure(); }
   // Chooses a free item of `category` (opening it first).
@@ -54,11 +57,12 @@ TEST_P(DressupEntry, OpensWithTheRecordedLookEverythingLockedAndTheWayOnShown) {
   EXPECT_EQ(dressup()->openCategory(), 0);
   for (int item = 1; item <= 10; ++item) EXPECT_TRUE(badgeShown(item)) << item;
   // The left panel has slid in by 300; the right one waits outside the window.
-  const float panelWidth = dressup()->leftPanelNode()->getContentSize().width;
-  EXPECT_FLOAT_EQ(dressup()->leftPanelNode()->getPosition().x, 0.5f * panelWidth - 35);
+  const float panelWidth = NodeNamed<eng::Sprite>(dressup(), "leftPanel")->getContentSize().width;
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(dressup(), "leftPanel")->getPosition().x,
+                  0.5f * panelWidth - 35);
   EXPECT_FLOAT_EQ(rightPanelX(), 640 + 335 - 0.5f * panelWidth);
   EXPECT_FLOAT_EQ(dressup()->hints()->nextButton()->getScaleX(), 1.0f);
-  EXPECT_FLOAT_EQ(dressup()->shareNode()->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(dressup(), "share")->getScaleX(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, DressupEntry,
@@ -104,7 +108,7 @@ TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
   tapNode(dressup()->icon(2));  // already shown
   driver().step(2);
   EXPECT_EQ(played("Tap Button New.mp3"), taps);
-  EXPECT_EQ(dressup()->rightPanelNode()->getNumberOfRunningActions(), 0);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getNumberOfRunningActions(), 0);
 
   tapNode(dressup()->icon(4));
   driver().wait(0.1);
@@ -200,13 +204,13 @@ TEST_F(DressupTest, UsingAllFourCategoriesCelebratesOnce) {
   for (int c = 1; c <= 3; ++c) use(c);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 0);
-  EXPECT_NE(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_NE(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
   EXPECT_GT(dressup()->hints()->menuButton()->getScaleX(), 0);
 
   use(4);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 1);
-  EXPECT_EQ(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
   EXPECT_FLOAT_EQ(dressup()->hints()->menuButton()->getScaleX(), 0);  // the next step's look
   EXPECT_GT(dressup()->hints()->nextButton()->getNumberOfRunningActions(), 0);
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 10);

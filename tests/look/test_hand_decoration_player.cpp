@@ -7,6 +7,7 @@
 #include "core/item_strip.h"
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 
 namespace wedding {
@@ -51,7 +52,7 @@ void DecorationTest::openCategory(int category) {
 }
 
 void DecorationTest::closeStrip() {
-  tapNode(deco()->close());
+  tapNode(NodeNamed<eng::ui::Button>(deco(), "close"));
   driver().wait(kSlidesDone);
 }
 
@@ -74,7 +75,8 @@ void DecorationTest::choose(int item) {
 }
 
 bool DecorationTest::stripOpen() const {
-  return deco()->close()->getPositionX() < eng::director().getWinSize().width;
+  return NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX() <
+         eng::director().getWinSize().width;
 }
 
 void DecorationTest::chooseIn(int category, int item) {
@@ -105,7 +107,8 @@ bool DecorationTest::wears(int category, int item) const {
 }
 
 bool DecorationTest::completionShown() const {
-  return deco()->share()->getScaleX() == 1 && deco()->hints()->menuButton()->getScaleX() == 0;
+  return NodeNamed<eng::Sprite>(deco(), "share")->getScaleX() == 1 &&
+         deco()->hints()->menuButton()->getScaleX() == 0;
 }
 
 int DecorationTest::voiced(const std::string& effect) const {
