@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scene_registry.h"
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "core/loop_holds.h"
 #include "core/progress.h"
@@ -105,15 +106,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setDesignResolution(designSize);
   registerSearchFolders();
 
-  for (int i = 1; i <= 12; ++i) MaintainedItem[i] = 0;
-  for (int i = 21; i <= 23; ++i) MaintainedItem[i] = 0;
+  BrideLook().clear();
   SecureProgress();  // first-run defaults in one save, an odd progress repaired
   isHand = true;
-  isGirl = true;
 
   host_callbacks::BindMainThread();
   RegisterGameScenes();
-  ReplaceNo = kMainScreen;
   director.runWithScene(MakeFirstScene());
   return true;
 }

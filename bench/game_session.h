@@ -56,14 +56,13 @@ inline void endSession(GameSession& game) {
   std::filesystem::remove_all(game.dataDir, ignored);
 }
 
-// Every level open, the scene opened for its level (the scene number less one), its first frame
+// Every level open, the scene opened for its level (its row's), its first frame
 // drawn. False when no screen is registered for the scene number.
 inline bool openScene(GameSession& game, const SceneCase& c) {
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
   const eng::Scene* before = eng::director().getRunningScene();
-  SelectedLevel = std::max(1, c.sceneNo - 1);
-  ReplaceNo = c.sceneNo;
-  ChangeView();
+  SelectedLevel = c.level;
+  ChangeView(c.sceneNo);
   game.driver->step(1);
   game.driver->platform().finish();
   return eng::director().getRunningScene() != before;

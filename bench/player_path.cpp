@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,19 @@ struct Player {
     return eng::director().getRunningScene()->getName() == name;
   }
   std::string running() const { return eng::director().getRunningScene()->getName(); }
+  // Where the running scene's node called `name` is, on the window (depth first).
+  std::optional<eng::Vec2> windowPointOfNamed(const std::string& name) const {
+    std::function<const eng::Node*(const eng::Node*)> find = [&](const eng::Node* n) {
+      for (const auto& child : n->getChildren()) {
+        if (child->getName() == name) return static_cast<const eng::Node*>(child.get());
+        if (const eng::Node* found = find(child.get())) return found;
+      }
+      return static_cast<const eng::Node*>(nullptr);
+    };
+    const eng::Node* node = find(eng::director().getRunningScene());
+    if (!node) return std::nullopt;
+    return toWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
+  }
   // Where a node of the running scene's layer T is on the window.
   template <class T>
   std::optional<eng::Vec2> windowPointOf(eng::Sprite* (T::*node)() const) const {
@@ -113,7 +127,8 @@ bool playLevel(Player& p, int level, const std::vector<SceneCase>& cases, bool b
   const SceneCase* c = caseFor(cases, level + 1);
   if (c) p.frames(c->settleFrames);
   if (c && busy) p.play(c->busy);
-  if (auto camera = p.windowPointOf(&PhotoShootView::cameraNode)) {
+  if (auto camera =
+          p.running() == "PhotoShootView" ? p.windowPointOfNamed("camera") : std::nullopt) {
     p.tapWindow(*camera);  // the picture is saved and handed to the host
     p.wait(1.0);
     if (p.host.calls().empty() || p.host.calls().back().method != "SaveImageAndroidJNI")

@@ -1,10 +1,12 @@
-// The scenes the scene benchmark visits, in order (each opened for its level, the scene number
-// less one, as the level screen does), with a busy moment played with one finger (tools moving,
-// particles on). A scene that lands later joins with one line; a scene number without a registered
-// screen is skipped.
+// The scenes the scene benchmark visits: every row of the activity table, in its order (each
+// opened for its level, as the level screen does), with a busy moment played with one finger
+// (tools moving, particles on) where one is given below; a row without one is only opened.
 #pragma once
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "app/activities.h"
 #include "core/globals.h"
 #include "engine/math.h"
 
@@ -23,6 +25,7 @@ struct Stroke {
 struct SceneCase {
   int sceneNo;
   const char* name;          // for the table
+  int level;                 // the level it is opened for (1 for the menus)
   std::vector<Stroke> busy;  // the busy moment
   int settleFrames = 30;     // frames between the build and the busy moment
 };
@@ -47,33 +50,52 @@ inline std::vector<Stroke> stripThenPick(eng::Vec2 from, eng::Vec2 to, eng::Vec2
   return {{from, to, 30, true, 20}, {pick, pick, 1, true, 60}};
 }
 
-inline std::vector<SceneCase> sceneCases() {
+struct BusyMoment {
+  const char* name;  // the activity's
+  std::vector<Stroke> busy;
+  int settleFrames = 30;
+};
+
+inline std::vector<BusyMoment> busyMoments() {
   return {
-      {kMainScreen, "MainScreen", {{{540, 1000}, {540, 1000}, 1, true, 60}}},
+      {"MainScreen", {{{540, 1000}, {540, 1000}, 1, true, 60}}},
       // Paging through the level cards, one page each way.
-      {kLevelScreen,
-       "LevelScreen",
+      {"LevelScreen",
        {{{950, 1170}, {130, 1170}, 20, true, 40}, {{130, 1170}, {950, 1170}, 20, true, 40}}},
       // The foam bottle from its tray rubbed over the face (erase stamps, foam particles).
-      {kSpa, "SpaView", rubbing({253, 2006}, {220, 800, 640, 560}, 8), 240},
+      {"SpaView", rubbing({253, 2006}, {220, 800, 640, 560}, 8), 240},
       // The item strip scrolled, then an item put on the face (its sparkles play).
-      {kMakeup,
-       "Makeup",
+      {"Makeup",
        {{{950, 1970}, {130, 1970}, 30, true, 20}, {{555, 1970}, {555, 1970}, 1, true, 40}}},
       // The foam bottle from its tray rubbed over the hand, or over the foot.
-      {kHandClean, "HandClean", rubbing({291, 1969}, {330, 800, 420, 700}, 8), 240},
-      {kLegClean, "LegClean", rubbing({291, 1969}, {330, 800, 420, 700}, 8), 240},
+      {"HandClean", rubbing({291, 1969}, {330, 800, 420, 700}, 8), 240},
+      {"LegClean", rubbing({291, 1969}, {330, 800, 420, 700}, 8), 240},
       // The design strip scrolled, then a design chosen (the cone draws it).
-      {kHandMehndi, "HandMehndi", stripThenPick({950, 2013}, {130, 2013}, {167, 2013}), 240},
-      {kLegMehndi, "LegMehndi", stripThenPick({950, 2013}, {130, 2013}, {167, 2013}), 240},
+      {"HandMehndi", stripThenPick({950, 2013}, {130, 2013}, {167, 2013}), 240},
+      {"LegMehndi", stripThenPick({950, 2013}, {130, 2013}, {167, 2013}), 240},
       // The piece strip scrolled, then a piece put on.
-      {kHandDecoration, "HandDeco", stripThenPick({950, 1948}, {130, 1948}, {537, 1948}), 240},
-      {kLegDecoration, "LegDeco", stripThenPick({950, 1948}, {130, 1948}, {537, 1948}), 240},
+      {"HandDeco", stripThenPick({950, 1948}, {130, 1948}, {537, 1948}), 240},
+      {"LegDeco", stripThenPick({950, 1948}, {130, 1948}, {537, 1948}), 240},
       // The side panel scrolled, then a category opened.
-      {kDressup, "Dressup", stripThenPick({125, 1300}, {125, 700}, {125, 1050}), 120},
+      {"Dressup", stripThenPick({125, 1300}, {125, 700}, {125, 1050}), 120},
       // The backdrop picker opened.
-      {kPhotoShoot, "PhotoShoot", {{{97, 294}, {97, 294}, 1, true, 60}}, 120},
+      {"PhotoShoot", {{{97, 294}, {97, 294}, 1, true, 60}}, 120},
   };
+}
+
+inline std::vector<SceneCase> sceneCases() {
+  std::vector<SceneCase> cases;
+  const std::vector<BusyMoment> moments = busyMoments();
+  for (const Activity& a : GameActivities()) {
+    SceneCase c{a.sceneNo, a.name, std::max(1, a.level), {}};
+    for (const BusyMoment& m : moments)
+      if (std::string_view(m.name) == a.name) {
+        c.busy = m.busy;
+        c.settleFrames = m.settleFrames;
+      }
+    cases.push_back(std::move(c));
+  }
+  return cases;
 }
 
 }  // namespace wedding::bench

@@ -121,11 +121,10 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   resetPeakRss();
   eng::Texture::resetPeakMemory();
   cache.resetLoadTimes();
-  SelectedLevel = std::max(1, c.sceneNo - 1);
-  ReplaceNo = c.sceneNo;
+  SelectedLevel = c.level;
   const Clock::time_point start = Clock::now();
   const double cpuStart = threadCpuMs();
-  ChangeView();
+  ChangeView(c.sceneNo);
   const Clock::time_point built = Clock::now();
   game.driver->step(1);
   game.driver->platform().finish();

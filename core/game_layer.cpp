@@ -12,18 +12,9 @@ bool GameLayer::init() {
   // The listener never swallows: the overlay's own listener hears the same touches.
   touchListener = eng::TouchListener::create();
   touchListener->setSwallowTouches(false);
-  touchListener->onTouchBegan = [this](eng::Touch* t) {
-    storeTouchPoint(t);
-    return TouchBegan(t);
-  };
-  touchListener->onTouchMoved = [this](eng::Touch* t) {
-    storeTouchPoint(t);
-    TouchMoved(t);
-  };
-  touchListener->onTouchEnded = [this](eng::Touch* t) {
-    storeTouchPoint(t);
-    TouchEnded(t);
-  };
+  touchListener->onTouchBegan = [this](eng::Touch* t) { return TouchBegan(layerPoint(t)); };
+  touchListener->onTouchMoved = [this](eng::Touch* t) { TouchMoved(layerPoint(t)); };
+  touchListener->onTouchEnded = [this](eng::Touch* t) { TouchEnded(layerPoint(t)); };
   eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener, this);
   touchListener->setEnabled(true);
 
@@ -34,9 +25,11 @@ bool GameLayer::init() {
   return true;
 }
 
-void GameLayer::storeTouchPoint(eng::Touch* t) {
-  eng::Vec2 gl = eng::director().convertToGL(t->getLocationInView());
-  touchPoint = convertToNodeSpace(gl);
+// The touch in this layer's space. Taken through the y-down view point as it always was: the
+// engine's y-up location differs from it in the last bit at some window shapes, which moves the
+// moment a rubbed step completes.
+eng::Vec2 GameLayer::layerPoint(const eng::Touch* t) const {
+  return convertToNodeSpace(eng::director().convertToGL(t->getLocationInView()));
 }
 
 void GameLayer::EnableTouch() {

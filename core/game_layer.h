@@ -41,10 +41,10 @@ class GameLayer : public eng::Layer {
   virtual bool startsUpdateAtCreation() const { return false; }
   virtual bool scalesToFit() const { return true; }  // the overlay rides on its parent's scale
 
-  // Handlers: `touchPoint` already holds the touch in this layer's space.
-  virtual bool TouchBegan(eng::Touch*) { return true; }
-  virtual void TouchMoved(eng::Touch*) {}
-  virtual void TouchEnded(eng::Touch*) {}
+  // Handlers: the point is the touch in this layer's space.
+  virtual bool TouchBegan(eng::Vec2) { return true; }
+  virtual void TouchMoved(eng::Vec2) {}
+  virtual void TouchEnded(eng::Vec2) {}
   // An activity's own back-key listener only switches itself off: the overlay answers the key
   // (it asks before leaving). Screens that answer it themselves override this.
   virtual void KeyBack() { DisableKeyback(); }
@@ -52,12 +52,10 @@ class GameLayer : public eng::Layer {
   // Press feedback: sound (empty for none), then scale -0.1 and back, 0.2 s each.
   void PressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
 
-  eng::Vec2 touchPoint;
-
  private:
   eng::TouchListenerPtr touchListener;
   eng::KeyListenerPtr keyListener;
-  void storeTouchPoint(eng::Touch* t);
+  eng::Vec2 layerPoint(const eng::Touch* t) const;
 };
 
 // Plays the press pulse on any node (scenes without the skeleton use it too).

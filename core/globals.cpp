@@ -1,21 +1,18 @@
 #include "core/globals.h"
 
+#include "core/bride_look.h"
 #include "core/loop_holds.h"
 
 namespace wedding {
 
-int32_t ReplaceNo = 0;
 int32_t SelectedLevel = 0;
 bool isHand = false;
-bool isGirl = false;
 bool isSound = true;
 bool isFirst = true;
 std::atomic<bool> isCheckUnlock{false};
 bool UpdateCallOnce = false;
 std::vector<bool> Is_Level_Unlocked(11, false);
 int32_t SeletedDesign = 0;
-std::array<int32_t, 50> MaintainedItem{};
-bool isAdView = false;
 
 eng::Size screenSize{0, 0};
 float iScaleX = 1.0f, iScaleY = 1.0f, iGapX = 0.0f, iGapY = 0.0f;
@@ -23,18 +20,15 @@ float iScaleX = 1.0f, iScaleY = 1.0f, iGapX = 0.0f, iGapY = 0.0f;
 eng::Size designSize{640, 1136};
 
 void ResetGlobals() {
-  ReplaceNo = 0;
   SelectedLevel = 0;
   isHand = false;
-  isGirl = false;
   isSound = true;
   isFirst = true;
   isCheckUnlock = false;
   UpdateCallOnce = false;
   Is_Level_Unlocked.assign(11, false);
   SeletedDesign = 0;
-  MaintainedItem.fill(0);
-  isAdView = false;
+  BrideLook().clear();
   screenSize = {0, 0};
   iScaleX = iScaleY = 1.0f;
   iGapX = iGapY = 0.0f;

@@ -10,20 +10,16 @@
 
 namespace wedding {
 
-extern int32_t ReplaceNo;      // scene number to show next (0..11)
 extern int32_t SelectedLevel;  // level of the activity being played
 extern bool isHand;            // hand (true) or leg (false) variant
-extern bool isGirl;
-extern bool isSound;  // the main screen's sound switch
-extern bool isFirst;  // the level screen has not been shown yet in this run
+extern bool isSound;           // the main screen's sound switch
+extern bool isFirst;           // the level screen has not been shown yet in this run
 // Set by the host's reward callback on a host thread, cleared by the main thread's per-frame
 // updates: an atomic flag, so no lock and no torn reads.
 extern std::atomic<bool> isCheckUnlock;
 extern bool UpdateCallOnce;
 extern std::vector<bool> Is_Level_Unlocked;  // 11 entries, index = level number
 extern int32_t SeletedDesign;
-extern std::array<int32_t, 50> MaintainedItem;  // the bride's chosen look
-extern bool isAdView;  // tested as a touch guard by activities; nothing sets it
 
 extern eng::Size screenSize;  // window pixels at launch
 extern float iScaleX, iScaleY, iGapX, iGapY;

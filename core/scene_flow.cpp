@@ -1,8 +1,8 @@
 #include "core/scene_flow.h"
 
-#include <map>
-#include <set>
+#include <algorithm>
 
+#include "core/activity_table.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -11,17 +11,13 @@ namespace wedding {
 
 namespace {
 
-std::map<int, SceneFactory>& factories() {
-  static std::map<int, SceneFactory> table;
-  return table;
-}
-std::set<int>& drawingBuilds() {
-  static std::set<int> numbers;
-  return numbers;
-}
-SceneFactory& loadingFactory() {
-  static SceneFactory factory;
+LoadingFactory& loadingFactory() {
+  static LoadingFactory factory;
   return factory;
+}
+int& requested() {
+  static int sceneNo = 0;
+  return sceneNo;
 }
 std::function<bool()>& interstitialQuery() {
   static std::function<bool()> query;
@@ -43,30 +39,16 @@ eng::KeyValueStore& store() {
 }
 
 // Starting the highest open level opens the next one before the activity begins.
-void applyEntryRule() {
-  if (ReplaceNo < 2) return;
-  int unlocked = store().getIntegerForKey("UnlockLevel");
-  if (unlocked == ReplaceNo - 1) {
-    store().setIntegerForKey("UnlockLevel", ReplaceNo);
+void applyEntryRule(const Activity& row) {
+  if (row.level <= 0) return;
+  if (store().getIntegerForKey("UnlockLevel") == row.level) {
+    store().setIntegerForKey("UnlockLevel", row.level + 1);
     store().flush();
   }
 }
 
-void applyVariant() {
-  switch (ReplaceNo) {
-    case kHandClean:
-    case kHandMehndi:
-    case kHandDecoration:
-      isHand = true;
-      break;
-    case kLegClean:
-    case kLegMehndi:
-    case kLegDecoration:
-      isHand = false;
-      break;
-    default:
-      break;
-  }
+void applyVariant(const Activity& row) {
+  if (row.limb != Limb::kNone) isHand = row.limb == Limb::kHand;
 }
 
 // The outgoing scene's pictures the next scene does not ask for give up their storage once the
@@ -83,34 +65,34 @@ std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
   return scene;  // the change ends when the director replaces the outgoing scene
 }
 
-bool contentAtHand() {
+bool contentAtHand(int sceneNo) {
   if (!contentGate()) return true;
-  const int sceneNo = ReplaceNo, changes = sceneChanges();
+  const int changes = sceneChanges();
   return contentGate()(sceneNo, [sceneNo, changes] {
     if (sceneChanges() != changes) return;
-    ReplaceNo = sceneNo;
-    ChangeView();
+    ChangeView(sceneNo);
   });
 }
 
 }  // namespace
 
 void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds) {
-  factories()[sceneNo] = std::move(factory);
-  if (drawsAsItBuilds)
-    drawingBuilds().insert(sceneNo);
-  else
-    drawingBuilds().erase(sceneNo);
+  std::vector<Activity> table = ActivityTable();
+  auto row = std::find_if(table.begin(), table.end(),
+                          [sceneNo](const Activity& a) { return a.sceneNo == sceneNo; });
+  if (row == table.end()) row = table.insert(table.end(), Activity{sceneNo});
+  row->factory = std::move(factory);
+  row->drawsAsItBuilds = drawsAsItBuilds;
+  SetActivityTable(std::move(table));
 }
-void RegisterLoadingScene(SceneFactory factory) {
+void RegisterLoadingScene(LoadingFactory factory) {
   loadingFactory() = std::move(factory);
 }
 void SetInterstitialQuery(std::function<bool()> query) {
   interstitialQuery() = std::move(query);
 }
 void ClearSceneRegistry() {
-  factories().clear();
-  drawingBuilds().clear();
+  SetActivityTable({});
   loadingFactory() = nullptr;
   interstitialQuery() = nullptr;
 }
@@ -124,39 +106,47 @@ void ReplaceScene(std::shared_ptr<eng::Scene> scene) {
 }
 
 static bool hasScreen(int sceneNo) {
-  auto it = factories().find(sceneNo);
-  return it != factories().end() && it->second;
+  const Activity* row = FindActivity(sceneNo);
+  return row && row->factory;
 }
 
-void NextView() {
+int RequestedScene() {
+  return requested();
+}
+
+void NextView(int sceneNo) {
+  requested() = sceneNo;
   // A scene number with no screen stays where it is; going through the loading scene first
   // would strand the player on it.
-  if (!hasScreen(ReplaceNo)) {
-    ChangeView();
+  if (!hasScreen(sceneNo)) {
+    ChangeView(sceneNo);
     return;
   }
   bool ready = interstitialQuery() && interstitialQuery()();
   if (ready && loadingFactory()) {
-    ReplaceScene(buildScene(loadingFactory()));
+    ReplaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
     return;
   }
-  ChangeView();
+  ChangeView(sceneNo);
 }
 
-void ChangeView() {
-  if (ReplaceNo < kMainScreen || ReplaceNo > kPhotoShoot) {
-    eng::log("ChangeView: scene number %d is out of range, staying on this scene", ReplaceNo);
+void ChangeView(int sceneNo) {
+  requested() = sceneNo;
+  const Activity* row = FindActivity(sceneNo);
+  if (!row) {
+    eng::log("ChangeView: scene number %d is out of range, staying on this scene", sceneNo);
     return;
   }
-  if (!hasScreen(ReplaceNo)) {
+  if (!row->factory) {
     // Screens land one by one; until a screen exists its number changes nothing.
-    eng::log("ChangeView: scene %d has no screen yet, staying on this scene", ReplaceNo);
+    eng::log("ChangeView: scene %d has no screen yet, staying on this scene", sceneNo);
     return;
   }
-  if (!contentAtHand()) return;
-  applyEntryRule();
-  applyVariant();
-  ReplaceScene(buildScene(factories()[ReplaceNo]));
+  if (!contentAtHand(sceneNo)) return;
+  applyEntryRule(*row);
+  applyVariant(*row);
+  const SceneFactory factory = row->factory;  // the build may change the table
+  ReplaceScene(buildScene(factory));
 }
 
 PreparedView::PreparedView(int sceneNo, std::shared_ptr<eng::Scene> scene)
@@ -190,27 +180,29 @@ void PreparedView::drop() {
 
 // The scene is built as ChangeView builds it; the entry rule waits for it to be shown. Its
 // pictures join the cache beside the running scene's, which go at the change as they would.
-PreparedView PrepareView() {
-  if (ReplaceNo < kMainScreen || ReplaceNo > kPhotoShoot || !hasScreen(ReplaceNo) ||
-      drawingBuilds().count(ReplaceNo))
-    return {};
-  applyVariant();
-  return PreparedView(ReplaceNo, factories()[ReplaceNo]());
+PreparedView PrepareView(int sceneNo) {
+  const Activity* row = FindActivity(sceneNo);
+  if (!row || !row->factory || row->drawsAsItBuilds) return {};
+  applyVariant(*row);
+  const SceneFactory factory = row->factory;  // the build may change the table
+  return PreparedView(sceneNo, factory());
 }
 
-void NextView(PreparedView prepared) {
-  if (!prepared.scene() || prepared.sceneNo() != ReplaceNo) {
+void NextView(int sceneNo, PreparedView prepared) {
+  const Activity* row = FindActivity(sceneNo);
+  if (!row || !prepared.scene() || prepared.sceneNo() != sceneNo) {
     prepared.drop();
-    NextView();
+    NextView(sceneNo);
     return;
   }
+  requested() = sceneNo;
   if (interstitialQuery() && interstitialQuery()() && loadingFactory()) {
     prepared.drop();  // the loading scene builds the level's again when the video is over
-    ReplaceScene(buildScene(loadingFactory()));
+    ReplaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
     return;
   }
-  applyEntryRule();
-  applyVariant();
+  applyEntryRule(*row);
+  applyVariant(*row);
   // The running scene's pictures the prepared one does not show give up their storage before
   // its remaining ones upload.
   eng::director().getTextureCache().beginSceneChange(prepared.scene());
@@ -228,14 +220,6 @@ bool IsLevelOpen(int level) {
   bool byReward =
       level >= 0 && level < static_cast<int>(Is_Level_Unlocked.size()) && Is_Level_Unlocked[level];
   return store().getIntegerForKey("UnlockLevel") >= level || byReward;
-}
-
-int getCoin() {
-  return store().getIntegerForKey("coins");
-}
-void setCoin(int coins) {
-  store().setIntegerForKey("coins", coins);
-  store().flush();
 }
 
 }  // namespace wedding

@@ -1,21 +1,22 @@
-// Scene flow: a screen sets ReplaceNo and calls NextView; NextView shows the loading scene when
-// an interstitial is ready, otherwise calls ChangeView, which applies the level entry rule and
-// replaces the running scene.
+// Scene flow: a screen calls NextView with the scene to show; NextView shows the loading scene
+// (which goes on to that scene) when an interstitial is ready, otherwise calls ChangeView, which
+// applies the level entry rule and replaces the running scene.
 #pragma once
 #include <functional>
 #include <memory>
 
+#include "core/activity_table.h"
 #include "engine/layer.h"
 
 namespace wedding {
 
-using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
-
-// Filled by app/ at start-up, so core never includes a screen. `drawsAsItBuilds`: its set-up
-// draws pictures (a snapshot, a picture page), so it is never built ahead of its change, when the
-// running scene's pictures are still on the GPU.
+// The screen of scene `sceneNo` (a stand-in in tests); a number not in the activity table gets
+// a row of its own with no limb and no level. `drawsAsItBuilds`: its set-up draws pictures (a
+// snapshot, a picture page), so it is never built ahead of its change.
 void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds = false);
-void RegisterLoadingScene(SceneFactory factory);
+// The loading scene, built for the scene it leads to.
+using LoadingFactory = std::function<std::shared_ptr<eng::Scene>(int destination)>;
+void RegisterLoadingScene(LoadingFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
 void SetInterstitialQuery(std::function<bool()> query);
 // Asked before a scene is built: true when the content it shows is at hand; false while it is
@@ -25,12 +26,14 @@ using ContentGate = std::function<bool(int sceneNo, std::function<void()> ready)
 void SetContentGate(ContentGate gate);
 void ClearSceneRegistry();
 
-void NextView();
-void ChangeView();
+void NextView(int sceneNo);
+void ChangeView(int sceneNo);
+// The scene the flow was last asked to show.
+int RequestedScene();
 
-// The scene ReplaceNo names, built ahead of its change without being shown (the level screen
-// builds the chosen level's while the card's tap plays, and its pictures upload a few a frame).
-// Dropped with everything it set up when it is never shown.
+// A scene built ahead of its change without being shown (the level screen builds the chosen
+// level's while the card's tap plays, and its pictures upload a few a frame). Dropped with
+// everything it set up when it is never shown.
 class PreparedView {
  public:
   PreparedView() = default;
@@ -47,10 +50,11 @@ class PreparedView {
   int sceneNo_ = -1;
   std::shared_ptr<eng::Scene> scene_;
 };
-PreparedView PrepareView();
-// NextView, showing the prepared scene in place of building one when ReplaceNo still names it
+// Empty for a scene that draws as it builds, or has no screen.
+PreparedView PrepareView(int sceneNo);
+// NextView(sceneNo), showing the prepared scene in place of building one when it is that scene
 // and no loading scene comes first (which drops it).
-void NextView(PreparedView prepared);
+void NextView(int sceneNo, PreparedView prepared);
 void ReplaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
 
 // Completion rule of an activity: if "UnlockLevel" equals `level`, raise it to `newValue`
@@ -62,9 +66,5 @@ inline void ApplyCompletionRule(int level) {
 
 // Level L is open when "UnlockLevel" >= L or it was opened by a reward in this run.
 bool IsLevelOpen(int level);
-
-// Unused by every scene but kept with the flow: coins in the store.
-int getCoin();
-void setCoin(int coins);
 
 }  // namespace wedding

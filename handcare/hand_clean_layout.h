@@ -6,8 +6,10 @@
 #include <array>
 #include <vector>
 
+#include "activity/tool_activity.h"
 #include "core/globals.h"
 #include "core/limb_layout.h"
+#include "core/node_table.h"
 #include "engine/math.h"
 
 namespace wedding::clean {
@@ -21,7 +23,7 @@ inline Vec2 withGap(Vec2 p) {
 
 // Tool numbers: the index into the trays, the hand tools and their rest positions.
 enum Tool : int {
-  kNoTool = 0,  // also the never-seen place holder tray
+  kPlaceholder = 0,  // a never-seen tray that leaves with the first step
   kFoamBottle = 1,
   kShower = 2,
   kTowel = 3,
@@ -148,6 +150,37 @@ inline const ByLimb<std::array<Vec2, 4>> kRubStops{
 inline const ByLimb<std::array<Vec2, 2>> kSweep{{{{245, 543}, {350, 543}}},
                                                 {{{236, 545}, {427, 545}}}};
 inline constexpr std::array<Vec2, 2> kFileStops{{{178, 941}, {216, 941}}};
+
+// The limb's layers in their stack order (the leg adds its five nails and their dirt).
+inline std::vector<NodeRow> limbNodes(bool hand) {
+  std::vector<NodeRow> rows{{"limb", kLimb.get().file, kLimb.get().position},
+                            {"scratches", kScratches.get().file, kScratches.get().position},
+                            {"dirt", kDirt.get().file, kDirt.get().position}};
+  static const char* const kNails[] = {"LS_NailDown1.png", "LS_NailDown2.png", "LS_NailDown3.png",
+                                       "LS_NailDown4.png", "LS_NailDown5.png"};
+  static const char* const kNailDirts[] = {"LegSpa_NailDirt1.png", "LegSpa_NailDirt2.png",
+                                           "LegSpa_NailDirt3.png", "LegSpa_NailDirt4.png",
+                                           "LegSpa_NailDirt5.png"};
+  for (int i = 0; !hand && i < kNailCount; ++i) rows.push_back({"nail", kNails[i], kNailPos[i]});
+  for (int i = 0; !hand && i < kNailCount; ++i)
+    rows.push_back({"nailDirt", kNailDirts[i], kNailDirtPos[i]});
+  rows.push_back({"foam", kFoam.get().file, kFoam.get().position, 0, StartAs::kHidden});
+  rows.push_back({"cream", "spa_applycream.png", kCreamSpotPos, 2, StartAs::kScaledOut});
+  return rows;
+}
+
+// The steps: the trays that slide in together, the active one, the pointing hand's start and
+// kind (0 the rub from the tray, 2 the nail file's), and the tray parked for a later step. The
+// hand ends with the second towel, the leg goes on to the toe nails.
+inline std::vector<ToolStep> cleanSteps(bool hand) {
+  std::vector<ToolStep> steps{
+      {{kPlaceholder, kFoamBottle, kShower}, kFoamBottle, kHintFoam, 3, kShower},
+      {{kTowel}, kTowel, kHintTowel1, 0, kTowel},
+      {{kMaskBowl, kMaskBrush, kShower}, kMaskBrush, kHintBrush, 0},
+      {{kTowel}, kTowel, kHintTowel2, 0}};
+  if (!hand) steps.push_back({{kNailFile}, kNailFile, kHintFile, 2});
+  return steps;
+}
 
 // Timings.
 inline constexpr float kCoolDown = 0.32f;

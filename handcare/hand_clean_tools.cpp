@@ -2,9 +2,11 @@
 // cream drop, the rub spreads the foam, the shower and the mask brush erase the snapshot and
 // strike coverage points (HandTools carries, erases, covers and puts down), the towel wipes the
 // drops and the nail file files the dirt off the toe nails one move at a time.
+#include "core/globals.h"
 #include "core/helpers.h"
 #include "core/tools/water_drops.h"
 #include "engine/action.h"
+#include "handcare/hand_clean_layout.h"
 #include "handcare/hand_clean_view.h"
 #include "overlay/hint_animation.h"
 
@@ -42,69 +44,84 @@ ToolRow erasingRow(int k, const ToolOffsets& offsets, float stampScale) {
 
 std::vector<ToolRow> HandCleanView::toolRows() {
   std::vector<ToolRow> rows(kToolCount);
-  for (int k : {kNoTool, kMaskBowl}) rows[k].tray = kTrays[k].tray;
+  for (int k : {kPlaceholder, kMaskBowl}) rows[k].tray = kTrays[k].tray;
   for (int k = 0; k < kToolCount; ++k) rows[k].rest = withGap(kTrays[k].rest);
 
   rows[kFoamBottle] = baseRow(kFoamBottle, kBottleOffsets);
   rows[kFoamBottle].hitArea.reset();  // the bottle itself has to reach the cream spot
   rows[kFoamBottle].snapshotOnPickUp = true;
-  rows[kFoamBottle].onMove = [this](int) { FoamAction(); };
+  rows[kFoamBottle].onMove = [this](int) { pourFoam(); };
 
   rows[kShower] = erasingRow(kShower, kShowerOffsets, kShowerStampScale);
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
   rows[kShower].onMove = [this](int) {
-    RevealFirstDropIn(waterDrops, hitArea()->getBoundingBox());
+    RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
   };
   rows[kShower].onPutDown = [this](int) { showerSpray->setVisible(false); };
 
   rows[kTowel] = baseRow(kTowel, kTowelOffsets);
   rows[kTowel].pickUp.reset();  // the towel shows on the first move
   rows[kTowel].moveSound = {"towel.mp3", 0.7f};
-  rows[kTowel].onMove = [this](int) { TowelAction(); };
+  rows[kTowel].onMove = [this](int) { wipeDrop(); };
 
   rows[kMaskBrush] = erasingRow(kMaskBrush, kBrushOffsets, 1.0f);
   rows[kMaskBrush].moveSound = {"Mask.mp3", 1.56f};
 
   rows[kNailFile] = baseRow(kNailFile, kFileOffsets);
-  rows[kNailFile].onMove = [this](int) { NailFileAction(); };
+  rows[kNailFile].onMove = [this](int) { fileNails(); };
   rows[kNailFile].onPutDown = [this](int) { progressBack->setVisible(false); };
 
   for (int k : {kShower, kMaskBrush}) rows[k].onDone = [this](int done) { erasingDone(done); };
   return rows;
 }
 
-bool HandCleanView::TouchBegan(eng::Touch*) {
-  kit.touchBegan(touchPoint);
-  return true;  // the touch is always taken; with no tool its moves do nothing
+bool HandCleanView::ownMove(eng::Vec2 point) {
+  if (isRubbing) rub(point);
+  return isRubbing;
 }
 
-void HandCleanView::TouchMoved(eng::Touch*) {
-  if (isFirstStep) {
-    rub();
-    return;
+void HandCleanView::showHint(eng::Vec2 at, int kind) {
+  HintHand& hand = kit.hint();
+  if (kind == 0) {  // from the tray, a jump onto the limb and a rub across it
+    const auto& stops = kRubStops.get();
+    hand.showRub(at, {stops.begin(), stops.end()});
+  } else if (kind == 1) {  // the rub of the foam, to and fro over the limb
+    hand.showSweep(kSweep.get()[0], kSweep.get()[1]);
+  } else if (kind == 2) {  // the nail file, to and fro over the big toe's nail
+    hand.showRub(at, {kFileStops[0], kFileStops[1], kFileStops[0], kFileStops[1]});
+  } else if (kind == 3) {  // the foam bottle, from its tray onto the cream spot
+    hand.showRub(at, {cream->getPosition()});
   }
-  kit.touchMoved(touchPoint);
 }
 
-void HandCleanView::TouchEnded(eng::Touch*) {
-  // An unfinished tool keeps what it achieved (erased look, struck points, wiped drops, filed
-  // nails) for the next pick-up.
-  kit.touchEnded();
+// The hand ends with the second towel; the leg's nail file ends on its own.
+void HandCleanView::lastStepDone() {
+  if (!isHand) return;
+  kit.slide({kTowel}, {-WinSize().width, 0}, kSlideSeconds);
+  endActivity();
+}
+
+void HandCleanView::nextStep() {
+  advance({-WinSize().width, 0}, kSlideSeconds);
+}
+
+void HandCleanView::endActivity() {
+  finish({WinSize().width / 2, WinSize().height / 2});
 }
 
 // The rub of the foam, with or without a tool: the finger itself erases and covers.
-void HandCleanView::rub() {
-  kit.movePoint = touchPoint;
+void HandCleanView::rub(eng::Vec2 point) {
+  kit.movePoint = point;
   kit.hideHint();
-  creamSpot->setVisible(false);
-  kit.placeHitArea(touchPoint);
+  cream->setVisible(false);
+  kit.placeHitArea(point);
   kit.eraseStroke({kRubOffset, kRubStampScale});
   if (kit.strike(kLimbCoverage)) erasingDone(kit.inHand());
-  if (!limb->getBoundingBox().containsPoint(hitArea()->getPosition())) return;
+  if (!limb->getBoundingBox().containsPoint(kit.hitAreaNode()->getPosition())) return;
   if (!isBubbling) {
     isBubbling = true;
-    AddBurst(this, "soapBubbles.plist", touchPoint, 100);
+    AddBurst(this, "soapBubbles.plist", point, 100);
     runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
   }
   kit.rubSound(kRubSound, background);
@@ -114,12 +131,12 @@ void HandCleanView::erasingDone(int k) {
   kit.stopEffect();
   kit.points().clear();
   kit.snapshot().clear();
-  praise();
-  dirtLayer->setOpacity(0);
+  praise(kPraisePos);
+  dirt->setOpacity(0);
   kit.setSnapshotDue(true);
   kit.release();
-  if (isFirstStep) {
-    isFirstStep = false;
+  if (isRubbing) {
+    isRubbing = false;
     kit.setState(kShower, TrayState::kActive);
   } else if (k == kMaskBrush) {
     scratches->setVisible(false);
@@ -131,14 +148,14 @@ void HandCleanView::erasingDone(int k) {
     kit.setState(kShower, TrayState::kIdle);
     showerSpray->setVisible(false);
     kit.returnTool(kShower, [this] {
-      runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
+      runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextStep(); })));
     });
   }
 }
 
-void HandCleanView::FoamAction() {
+void HandCleanView::pourFoam() {
   eng::Sprite* bottle = kit.tool(kFoamBottle);
-  if (!bottle->getBoundingBox().containsPoint(creamSpot->getPosition())) return;
+  if (!bottle->getBoundingBox().containsPoint(cream->getPosition())) return;
   TouchMethod(1.2f);
   kit.hideHint();
   const int k = kit.release();
@@ -158,15 +175,15 @@ void HandCleanView::pourCream() {
   drop->runAction(eng::seq(eng::delayTime(0.45f), eng::scaleTo(0.3f, 1.0f),
                            eng::moveBy(0.3f, {0, -25}), eng::scaleTo(0.01f, 0.0f),
                            eng::callFunc([this] {
-                             creamSpot->setScale(1.0f);
-                             isFirstStep = true;
-                             HandHint({}, 1);
-                             visitCharacter();
+                             cream->setScale(1.0f);
+                             isRubbing = true;
+                             showHint({}, 1);
+                             takeSnapshot();
                            })));
 }
 
-void HandCleanView::TowelAction() {
-  if (WipeFirstDropIn(waterDrops, hitArea()->getBoundingBox()) < 0) return;
+void HandCleanView::wipeDrop() {
+  if (WipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
   kit.hideHint();
   ++doneCount;
   if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftDry) completeTowel();
@@ -180,32 +197,32 @@ void HandCleanView::completeTowel() {
   TouchMethod(kCoolDown);
   const int k = kit.release();
   kit.setState(k, TrayState::kActive);  // until nextTools slides it out
-  kit.returnTool(k, [this] { nextTools(); });
+  kit.returnTool(k, [this] { nextStep(); });
 }
 
-void HandCleanView::NailFileAction() {
-  const eng::Rect hit = hitArea()->getBoundingBox();
-  for (eng::Sprite* dirt : nailDirts) {
-    if (!hit.containsPoint(dirt->getPosition())) continue;
-    fileNail(dirt);  // only the first dirt under the file counts, even a clean one
+void HandCleanView::fileNails() {
+  const eng::Rect hit = kit.hitAreaNode()->getBoundingBox();
+  for (eng::Sprite* nailDirt : nailDirts) {
+    if (!hit.containsPoint(nailDirt->getPosition())) continue;
+    fileNail(nailDirt);  // only the first dirt under the file counts, even a clean one
     if (doneCount == kNailCount) completeNailFile();
     return;
   }
 }
 
-void HandCleanView::fileNail(eng::Sprite* dirt) {
+void HandCleanView::fileNail(eng::Sprite* nailDirt) {
   kit.rubSound(kFileSound);
-  const uint8_t opacity = dirt->getOpacity();
+  const uint8_t opacity = nailDirt->getOpacity();
   if (opacity >= kNailDirtNearlyGone) {
     progressBack->setVisible(true);
     kit.hideHint();
-    dirt->setOpacity(static_cast<uint8_t>(opacity - kNailDirtStep));
-    progressBar->setPercentage(100.0f - static_cast<float>(dirt->getOpacity()) / 2.55f);
+    nailDirt->setOpacity(static_cast<uint8_t>(opacity - kNailDirtStep));
+    progressBar->setPercentage(100.0f - static_cast<float>(nailDirt->getOpacity()) / 2.55f);
   } else if (opacity != 0) {
     progressBar->setPercentage(100);
     progressBack->setVisible(false);
-    dirt->setOpacity(0);
-    if (overlay) overlay->ResetParticle(false, dirt->getPosition(), 0);
+    nailDirt->setOpacity(0);
+    if (overlay) overlay->ResetParticle(false, nailDirt->getPosition(), 0);
     ++doneCount;
   }
 }
@@ -223,12 +240,6 @@ void HandCleanView::completeNailFile() {
                        fileTray->runAction(eng::moveBy(kFileSlideSeconds, {-w, 0}));
                      })));
   kit.returnTool(k, [this] { endActivity(); });
-}
-
-void HandCleanView::praise() {
-  if (!overlay) return;
-  overlay->ResetParticle(false, kPraisePos, 0);
-  overlay->Appriciations(0);
 }
 
 }  // namespace wedding

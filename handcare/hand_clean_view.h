@@ -7,96 +7,60 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_layer.h"
-#include "core/tools/hand_tools.h"
+#include "activity/tool_activity.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
-#include "handcare/hand_clean_layout.h"
 
 namespace wedding {
 
-class HintAnimation;
-
-class HandCleanView : public GameLayer {
+class HandCleanView : public ToolActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
 
-  void visitCharacter();
-  void addDummyPoint();
-  void nextTools();
-  void HandHint(eng::Vec2 position, int kind);
-  void FoamAction();
-
-  // Read-only views of the scene for its tests.
-  int stepNumber() const { return stepNo; }
-  int toolInHand() const { return kit.inHand(); }
-  bool isRubPhase() const { return isFirstStep; }
-  const HandTools& tools() const { return kit; }
-  size_t dummyPointsLeft() const { return kit.points().remaining(); }
-  eng::RenderTexture* snapshotTexture() const { return kit.snapshot().texture(); }
-  HintAnimation* hints() const { return overlay; }
-  eng::Sprite* limbNode() const { return limb; }
-  eng::Sprite* scratchNode() const { return scratches; }
-  eng::Sprite* dirtNode() const { return dirtLayer; }
-  eng::Sprite* foamNode() const { return foamLayer; }
-  eng::Sprite* creamNode() const { return creamSpot; }
-  eng::Sprite* hintHand() const { return kit.hint().sprite(); }
-  eng::Sprite* hitArea() const { return kit.hitAreaNode(); }
-  eng::Node* progressNode() const { return progressBack; }
-  float filePercent() const { return progressBar ? progressBar->getPercentage() : 0.0f; }
-  const std::vector<eng::Sprite*>& dropNodes() const { return waterDrops; }
-  const std::vector<eng::Sprite*>& nailDirtNodes() const { return nailDirts; }
+  // The scene's own state, for its tests.
+  bool isRubPhase() const { return isRubbing; }
   int wipedOrFiled() const { return doneCount; }
 
  protected:
-  void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
-  void TouchMoved(eng::Touch* touch) override;
-  void TouchEnded(eng::Touch* touch) override;
+  void build() override;
+  bool ownMove(eng::Vec2 point) override;
+  void beforeSnapshot() override;
+  void showHint(eng::Vec2 at, int kind) override;
+  void lastStepDone() override;
 
  private:
-  // set-up, in the order of the layer stack
   std::vector<ToolRow> toolRows();
   void createLimb();
   void createPanelAndTrays();
   void createEffects();
 
-  // what the tools do
-  void rub();
+  void rub(eng::Vec2 point);
   void erasingDone(int k);
+  void pourFoam();
   void pourCream();
-  void TowelAction();
-  void NailFileAction();
+  void wipeDrop();
   void completeTowel();
+  void fileNails();
   void fileNail(eng::Sprite* dirt);
   void completeNailFile();
-  void praise();
-
-  // the step sequence
-  void changeTrays(std::vector<int> out, std::vector<int> in, int parkAfterOut, int active,
-                   eng::Vec2 hint, int hintKind, int nextStep);
+  void nextStep();
   void endActivity();
 
-  HintAnimation* overlay = nullptr;
   eng::Sprite* background = nullptr;
   eng::Sprite* limb = nullptr;
   eng::Sprite* scratches = nullptr;
-  eng::Sprite* dirtLayer = nullptr;
-  std::vector<eng::Sprite*> nails;
+  eng::Sprite* dirt = nullptr;
+  eng::Sprite* foam = nullptr;
+  eng::Sprite* cream = nullptr;
   std::vector<eng::Sprite*> nailDirts;
-  eng::Sprite* foamLayer = nullptr;
-  eng::Sprite* creamSpot = nullptr;
   std::vector<eng::Sprite*> waterDrops;
-  eng::Sprite* panel = nullptr;
-  HandTools kit;  // trays, tools, toolRest, snapshot, dummy points, hit area, pointing hand
   eng::ParticleSystem* showerSpray = nullptr;
   eng::Sprite* progressBack = nullptr;
   eng::ProgressTimer* progressBar = nullptr;
 
-  int stepNo = 1;
   int doneCount = 0;
-  bool isFirstStep = false;
+  bool isRubbing = false;  // the foam is on the limb and the finger rubs it in
   bool isBubbling = false;
 };
 

@@ -15,7 +15,7 @@ using eng::Vec2;
 
 // Tool numbers: the index into the scene's trays, hand tools and rest positions. Number 2 is
 // made like the others but never comes on screen.
-enum Tool : int { kNone = 0, kCone = 1, kUnused = 2, kLemon = 3, kShower = 4, kTowel = 5 };
+enum Tool : int { kEmptySlot = 0, kCone = 1, kUnused = 2, kLemon = 3, kShower = 4, kTowel = 5 };
 inline constexpr int kToolSlots = 6;
 
 struct ToolPictures {

@@ -36,33 +36,31 @@ int MehndiView::limbKind() const {
   return isHand ? 1 : 2;
 }
 
-void MehndiView::setup() {
+void MehndiView::build() {
   SeletedDesign = 0;
   HandToolsSetup tools;
   tools.pickUpSound = "Tap Button New.mp3";
   tools.coolDown = kPutDownCoolDown;
   tools.glideSeconds = kGlideSeconds;
-  tools.noTool = kNone;
   tools.hideHint = [this] {
     if (overlay) overlay->HideHint();
   };
   kit.create(this, toolRows(), std::move(tools));
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
   createLimbs();
   createDesignPanel();
   createTools();
-  DummyPushBack();
+  fillPoints();
   createClock();
   createWaterDrops();
   limbArea = kLimbArea.get();
   if (!isHand) limbArea.origin.y += iGapY;
-  finishMargin = kFinishMargin;
   createCover();
 }
 
 void MehndiView::createLimbs() {
   eng::Size win = WinSize();
   nextButton = createSprite(this, "Btn_Next.png", {0, 0}, 100);
+  nextButton->setName("next");
   eng::Size next = nextButton->getContentSize();
   nextButton->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
   nextButton->setScale(0);
@@ -73,7 +71,18 @@ void MehndiView::createLimbs() {
   paste = createLimbPair(this, firstStain, placed(kDesignsOnLimbs));
   nail = createLimbPair(this, "Mehandi_Nail.png", placed(kNails));
   for (LimbPair* pair : {&stain, &paste, &nail}) pair->setOpacity(0);
-  panel = createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4);
+  for (auto [pair, name] : {std::pair{&limb, "limb"}, {&stain, "stain"}, {&paste, "paste"}}) {
+    pair->primary->setName(name);
+    pair->second->setName(name);
+  }
+  setSnapshotLayers(
+      {{limb.primary, kAnyTool, kBareLimbPicture.get().c_str(), kLimbPicture.get().c_str()},
+       {limb.second, kAnyTool, kBareLimbPicture.get().c_str(), kLimbPicture.get().c_str()},
+       {paste.primary},
+       {paste.second},
+       {nail.primary},
+       {nail.second}});
+  eng::Sprite* panel = createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4);
   AnchorOnBoard(panel, 1.0f);
 }
 
@@ -89,7 +98,8 @@ void MehndiView::createDesignPanel() {
   LockBadgeStyle badges;
   badges.place = kBadgePlace;
   auto strip = ItemStrip::create(layout, "Mehndi_Selection%d%d.png", limbKind(), badges);
-  strip->onItemTapped = [this](eng::ui::Button* button, int) { SelectItem(button); };
+  strip->onItemTapped = [this](eng::ui::Button* button, int) { selectItem(button); };
+  strip->setName("designs");
   designPanel = addChild(std::move(strip), 5);
   // The whole row slides past once: at its right end now, back to the left over 2 s.
   designPanel->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
@@ -123,6 +133,7 @@ void MehndiView::decorateTools() {
 
 void MehndiView::createClock() {
   clock = createSprite(this, "CommonClock.png", kClockPos, kClockScale);
+  clock->setName("clock");
   clockHand = createSprite(clock, "CommonClockKato.png", kClockPivot);
   clockHand->setAnchorPoint({0.5f, 0});
   createSprite(clock, "CommonClockCenter.png", kClockPivot);
@@ -142,8 +153,10 @@ void MehndiView::createWaterDrops() {
   // AddWaterDrops hangs each drop from its point; on the legs the gap comes on top, as on their
   // pictures. The hands' pictures keep their places, so their drops do too: raised by the gap
   // they would float between the hands on a tall screen.
-  if (!isHand)
-    for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + iGapY);
+  for (eng::Sprite* drop : waterDrops) {
+    drop->setName("drop");
+    if (!isHand) drop->setPositionY(drop->getPositionY() + iGapY);
+  }
 }
 
 void MehndiView::createCover() {
@@ -153,7 +166,7 @@ void MehndiView::createCover() {
   addChild(std::move(cover), 10);
 }
 
-void MehndiView::DummyPushBack() {
+void MehndiView::fillPoints() {
   if (isHand) {
     kit.points().fill({kHandPoints.begin(), kHandPoints.end()});
     return;
@@ -166,7 +179,7 @@ void MehndiView::DummyPushBack() {
 
 // --- the choice of a design ----------------------------------------------------------------
 
-void MehndiView::SelectItem(eng::ui::Button* button) {
+void MehndiView::selectItem(eng::ui::Button* button) {
   if (!button || button->getNumberOfRunningActions() > 0) return;
   const int d = button->getTag();
   PressFeedback(button, "Tap Button New.mp3");
@@ -198,19 +211,22 @@ void MehndiView::freeAllDesigns() {
 
 // --- the start of the painting -------------------------------------------------------------
 
-void MehndiView::visitMehndi() {
+void MehndiView::startPainting() {
   const float w = WinSize().width;
   designPanel->runAction(eng::moveBy(kSlideSeconds, kPanelLeaves));
   kit.tray(kCone)->runAction(eng::seq(eng::delayTime(0), eng::moveBy(kSlideSeconds, {-w, 0})));
   stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), SeletedDesign));
   stain.setOpacity(0);
-  limb.setTexture(kBareLimbPicture.get());
   paste.setTexture(designPicture("Mehndi_Green%d%d.png", limbKind(), SeletedDesign));
+  takeSnapshot();
+}
+
+void MehndiView::beforeSnapshot() {
   paste.setOpacity(100);  // a faint guide in the snapshot
-  kit.snapshot().capture(
-      {limb.primary, limb.second, paste.primary, paste.second, nail.primary, nail.second});
-  // Beneath the snapshot: the limbs with the full paste, which the cone reveals.
-  limb.setTexture(kLimbPicture.get());
+}
+
+// Beneath the snapshot: the limbs with the full paste, which the cone reveals.
+void MehndiView::afterSnapshot(int) {
   paste.setOpacity(255);
 }
 

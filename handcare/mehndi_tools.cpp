@@ -45,51 +45,49 @@ std::vector<ToolRow> MehndiView::toolRows() {
   rows[kShower].hitArea = kShowerHitArea;
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->resetSystem(); };
-  rows[kShower].onMove = [this](int) { ShowerAction(); };
+  rows[kShower].onMove = [this](int) { shower(kit.movePoint); };
 
   rows[kTowel].pickUp = std::nullopt;
   rows[kTowel].moving = kTowelMoving;
   rows[kTowel].hitArea = kTowelMoving;
   rows[kTowel].moveSound = {"towel.mp3", 0.7f};
-  rows[kTowel].onMove = [this](int) { TowelAction(); };
+  rows[kTowel].onMove = [this](int) { wipeDrop(); };
   for (ToolRow& row : rows) row.onPutDown = [this](int) { showerSpray->stopSystem(); };
   return rows;
 }
 
 // --- touches -------------------------------------------------------------------------------
 
-bool MehndiView::TouchBegan(eng::Touch*) {
+bool MehndiView::TouchBegan(eng::Vec2 point) {
   // The next button answers only while it shows, between the first choice and the painting.
   if (nextButton->getScale() > 0 && SeletedDesign != 0 &&
-      nextButton->getBoundingBox().containsPoint(touchPoint)) {
+      nextButton->getBoundingBox().containsPoint(point)) {
     nextButton->stopAllActions();
     StopAllEffects();
     PlayEffect("Other button.mp3");
     nextButton->setScale(0);
-    visitMehndi();
+    startPainting();
   }
-  kit.touchBegan(touchPoint);
-  return true;
+  return ToolActivity::TouchBegan(point);
 }
 
-void MehndiView::TouchMoved(eng::Touch*) {
-  if (SeletedDesign == 0) return;
-  kit.touchMoved(touchPoint);
+// Before a design is chosen the moves carry nothing.
+bool MehndiView::ownMove(eng::Vec2) {
+  return SeletedDesign == 0;
 }
 
-void MehndiView::TouchEnded(eng::Touch*) {
+void MehndiView::TouchEnded(eng::Vec2 point) {
   if (overlay) overlay->HideHint();
-  if (SeletedDesign == 0) return;
   // Whatever the tool achieved (paste, struck points, stain, drops) stays for the next pick-up.
-  kit.touchEnded();
+  if (SeletedDesign != 0) ToolActivity::TouchEnded(point);
 }
 
 // --- the scene's own moves -----------------------------------------------------------------
 
-void MehndiView::ShowerAction() {
+void MehndiView::shower(eng::Vec2 point) {
   RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
   const uint8_t opacity = stain.primary->getOpacity();
-  if (!limbArea.containsPoint(touchPoint) || opacity == 255) return;
+  if (!limbArea.containsPoint(point) || opacity == 255) return;
   if (opacity > kStainDone) {
     completeShower();
     return;
@@ -99,7 +97,7 @@ void MehndiView::ShowerAction() {
   paste.setOpacity(static_cast<uint8_t>(paste.primary->getOpacity() - 1));
 }
 
-void MehndiView::TowelAction() {
+void MehndiView::wipeDrop() {
   if (WipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
   ++doneCount;
   if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftForTowel) completeTowel();
@@ -126,13 +124,13 @@ void MehndiView::completeCone() {
   kit.setState(kCone, TrayState::kIdle);
   kit.snapshot().clear();  // the whole paste shows on both limbs
   completionBurst();
-  DummyPushBack();
+  fillPoints();
   kit.release();
   kit.returnTool(kCone, [this] { slideIn({kCone, kLemon}, kSlidePause); });
 }
 
 void MehndiView::completeLemon() {
-  DummyPushBack();
+  fillPoints();
   completionBurst();
   kit.release();
   kit.returnTool(kLemon, [this] { slideIn({kLemon}, kSlidePause); });
@@ -160,11 +158,11 @@ void MehndiView::completeShower() {
   completionBurst();
   ShowAllDrops(waterDrops);
   doneCount = 0;
-  ToolDone(kShower);
+  toolDone(kShower);
   kit.release();
 }
 
-void MehndiView::ToolDone(int k) {
+void MehndiView::toolDone(int k) {
   kit.returnTool(k, [this, k] { slideIn({k, k + 1}, kSlidePause); });
 }
 
@@ -184,11 +182,7 @@ void MehndiView::completeTowel() {
 void MehndiView::endActivity() {
   eng::Size win = WinSize();
   kit.slide({kTowel}, {-win.width, 0}, kSlideSeconds);
-  if (overlay) {
-    overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
-    overlay->ShowNextButton(0);
-  }
-  ApplyCompletionRule(SelectedLevel);
+  finish({win.width / 2, win.height / 2});
 }
 
 }  // namespace wedding

@@ -8,52 +8,35 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_layer.h"
+#include "activity/tool_activity.h"
 #include "core/item_strip.h"
 #include "core/limb_layout.h"
 #include "core/lock_table.h"
 #include "core/reward_unlock.h"
-#include "core/tools/hand_tools.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 
 namespace wedding {
 
-class HintAnimation;
-
-class MehndiView : public GameLayer {
+class MehndiView : public ToolActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
 
-  // Design button `button` was tapped (the finger lifted on it).
-  void SelectItem(eng::ui::Button* button);
-  void visitMehndi();
-  void DummyPushBack();
-  void ToolDone(int k);
   void update(float dt) override;
 
+  // The scene's own state, for its tests.
   bool isDesignFree(int d) const { return designLocks.IsFree(1, d); }
-
-  // Read-only views for the tests.
-  int toolInHand() const { return kit.inHand(); }
   int doneDrops() const { return doneCount; }
-  const HandTools& tools() const { return kit; }
-  size_t dummyPointsLeft() const { return kit.points().remaining(); }
-  HintAnimation* hints() const { return overlay; }
-  eng::Sprite* next() const { return nextButton; }
-  ItemStrip* designs() const { return designPanel; }
-  const LimbPair& limbs() const { return limb; }
-  const LimbPair& stains() const { return stain; }
-  const LimbPair& pastes() const { return paste; }
-  const std::vector<eng::Sprite*>& drops() const { return waterDrops; }
-  eng::Sprite* clockNode() const { return clock; }
   eng::Rect showerArea() const { return limbArea; }
 
  protected:
-  void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
-  void TouchMoved(eng::Touch* touch) override;
-  void TouchEnded(eng::Touch* touch) override;
+  void build() override;
+  bool TouchBegan(eng::Vec2 point) override;
+  bool ownMove(eng::Vec2 point) override;
+  void TouchEnded(eng::Vec2 point) override;
+  void beforeSnapshot() override;
+  void afterSnapshot(int tool) override;
+  void showHint(eng::Vec2, int) override {}
 
  private:
   // set-up, in the order of the layer stack
@@ -65,10 +48,14 @@ class MehndiView : public GameLayer {
   void createWaterDrops();
   void createCover();
   std::vector<ToolRow> toolRows();
+  void selectItem(eng::ui::Button* button);
+  void startPainting();
+  void fillPoints();
+  void toolDone(int k);
 
   // what the tools do beyond being carried, erasing and covering
-  void ShowerAction();
-  void TowelAction();
+  void shower(eng::Vec2 point);
+  void wipeDrop();
   void completeCone();
   void completeLemon();
   void completeShower();
@@ -79,7 +66,6 @@ class MehndiView : public GameLayer {
   void slideIn(std::vector<int> trays, float wait);
   int limbKind() const;
 
-  HintAnimation* overlay = nullptr;
   eng::Sprite* nextButton = nullptr;
   eng::Sprite* background = nullptr;
   LimbPair limb, stain, paste, nail;
@@ -87,14 +73,12 @@ class MehndiView : public GameLayer {
   ItemStrip* designPanel = nullptr;
   LockTable designLocks{1, 10, LockTable::Free::OddItems};
   RewardUnlock reward{this, [this] { freeAllDesigns(); }};
-  HandTools kit;  // trays, hand tools, snapshot, coverage points, hit area and stamp mark
   eng::ParticleSystem* lemonJuice = nullptr;
   eng::ParticleSystem* showerSpray = nullptr;
   eng::Sprite* clock = nullptr;
   eng::Sprite* clockHand = nullptr;
   std::vector<eng::Sprite*> waterDrops;
   eng::Rect limbArea;
-  int finishMargin = 5;
   int doneCount = 0;
 
   void freeAllDesigns();

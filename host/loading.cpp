@@ -30,6 +30,16 @@ void cycleDots(eng::Label* label) {
 
 }  // namespace
 
+std::shared_ptr<eng::Scene> Loading::createScene(int destination) {
+  auto scene = eng::Scene::create();
+  scene->setName("Loading");
+  auto layer = std::make_shared<Loading>();
+  layer->setName("Loading");
+  layer->destination = destination;
+  if (layer->init()) scene->addChild(layer);
+  return scene;
+}
+
 void Loading::setup() {
   eng::Size win = WinSize();
   auto gradient = eng::LayerGradient::create({249, 89, 143, 255}, {133, 174, 230, 255}, {0, 1});
@@ -51,7 +61,7 @@ void Loading::setup() {
                        demoClass::ShowBannerAd();
                        demoClass::ShowFullScreenAd();
                      }),
-                     eng::delayTime(1.0f), eng::callFunc([] { ChangeView(); })));
+                     eng::delayTime(1.0f), eng::callFunc([this] { ChangeView(destination); })));
 }
 
 }  // namespace wedding

@@ -9,15 +9,16 @@ namespace wedding {
 
 class Loading : public GameLayer {
  public:
-  static std::shared_ptr<eng::Scene> createScene() {
-    return GameLayer::createSceneOf<Loading>("Loading");
-  }
+  static std::shared_ptr<eng::Scene> createScene(int destination);
 
  protected:
   void setup() override;
   // The scene takes no touches and ignores the back key.
-  bool TouchBegan(eng::Touch*) override { return false; }
+  bool TouchBegan(eng::Vec2) override { return false; }
   void KeyBack() override {}
+
+ private:
+  int destination = 0;  // the scene shown after the interstitial
 };
 
 }  // namespace wedding

@@ -1,5 +1,6 @@
 #include "look/dressed_figure.h"
 
+#include "core/bride_look.h"
 #include "core/helpers.h"
 
 namespace wedding {
@@ -25,7 +26,7 @@ eng::Vec2 FigurePoint(eng::Vec2 stackPoint) {
 
 DressedFigure BuildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing) {
   DressedFigure figure;
-  figure.dressNo = ShownItem(kDressSlot);
+  figure.dressNo = BrideLook().shown(kDressSlot);
   figure.dress = createSprite(sceneLayer, DressPicture(figure.dressNo), kDressPosition, 0);
   figure.faceLayer = figure.dress->addChild(eng::Layer::create());
   figure.faceLayer->setScale(kFaceLayerScale);

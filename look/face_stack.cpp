@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/bride_look.h"
 #include "core/helpers.h"
 
 namespace wedding {
@@ -12,7 +13,7 @@ namespace {
 std::string rowPicture(int row, const std::string& basePicture) {
   if (row == kBaseRow) return basePicture;
   if (row == kEyeWhiteRow) return kEyeWhite;
-  return CategoryPicture(row, ShownItem(row));
+  return CategoryPicture(row, BrideLook().shown(row));
 }
 
 bool isCategory(int category) {
@@ -80,7 +81,7 @@ FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
       if (row.category == kEyeWhiteRow) stack.eyeWhite = onPage;
       if (isCategory(row.category)) {
         stack.category[row.category] = onPage;
-        stack.item[row.category] = ShownItem(row.category);
+        stack.item[row.category] = BrideLook().shown(row.category);
       }
       sprite = onPage;
     }

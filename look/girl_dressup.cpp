@@ -4,7 +4,6 @@
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
 
@@ -57,13 +56,13 @@ bool GirlDressup::isUsed(int category) const {
   return category >= 1 && category <= kCategories && used[static_cast<size_t>(category)];
 }
 
-void GirlDressup::setup() {
+void GirlDressup::build() {
   ApplyCompletionRule(SelectedLevel, kNewUnlockLevel);
-  currentCategory = 0;
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  category = 0;
   // The activity can be left at any time: the next button shows from the start.
   if (overlay) overlay->nextButton()->setScale(1);
   background = createTallBackground(this, "GDBG.jpg");
+  background->setName("background");
   background->setTag(0);  // kCelebratedTag once the celebration has run
   createButtons();
   // Categories 2..4 put earrings, head jewellery and a necklace on the face.
@@ -81,11 +80,13 @@ void GirlDressup::createButtons() {
   nextAnchor->setScale(0);
   shareButton = createSprite(this, "Btn_Share.png",
                              nextAnchor->getPosition() - eng::Vec2{kSharePitch, 0}, kButtonZ);
+  shareButton->setName("share");
 }
 
 void GirlDressup::createLeftPanel() {
   leftPanel =
       createSprite(this, "GD_Panel.png", eng::Vec2{-300, kPanelY}, -kPanelScale, kPanelScale);
+  leftPanel->setName("leftPanel");
   const eng::Size panel = leftPanel->getContentSize();
   leftPanel->setPositionX(0.5f * panel.width - 335);
   leftPanel->runAction(eng::seq(eng::delayTime(0.3f), eng::moveBy(1.0f, {kPanelSlide, 0})));
@@ -105,6 +106,7 @@ void GirlDressup::createRightPanel() {
   const float leftWidth = leftPanel->getContentSize().width;
   rightPanel = createSprite(this, "GD_Panel.png",
                             eng::Vec2{win.width + 335 - 0.5f * leftWidth, kPanelY}, kPanelScale);
+  rightPanel->setName("rightPanel");
   const eng::Size panel = rightPanel->getContentSize();
   ItemStripLayout layout;
   layout.direction = eng::ui::ScrollDirection::Vertical;
@@ -118,24 +120,23 @@ void GirlDressup::createRightPanel() {
   LockBadgeStyle badges;
   badges.place = {0.5f, 0.1f};
   badges.lockedScale = 0.8f;
-  auto strip = ItemStrip::create(layout, kDressThumbs, 0, badges);
-  strip->onItemTapped = [this](eng::ui::Button* button, int) { SelectItem(button); };
-  list = rightPanel->addChild(std::move(strip));
-  list->ShowLocks(locks, currentCategory);  // no category yet: every item counts as locked
+  auto items = ItemStrip::create(layout, kDressThumbs, 0, badges);
+  items->onItemTapped = [this](eng::ui::Button* button, int) { SelectItem(button); };
+  strip = rightPanel->addChild(std::move(items));
+  strip->ShowLocks(locks, category);  // no category yet: every item counts as locked
 }
 
-bool GirlDressup::TouchBegan(eng::Touch*) {
-  if (isAdView) return true;
-  if (shareButton->getBoundingBox().containsPoint(touchPoint) &&
+bool GirlDressup::TouchBegan(eng::Vec2 point) {
+  if (shareButton->getBoundingBox().containsPoint(point) &&
       shareButton->getNumberOfRunningActions() == 0) {
     Share();
   }
   // The panel is busy while it slides out and in around a refresh: a second choice meanwhile
   // would stack a second slide on the first and leave the panel out of place.
   const bool panelBusy =
-      list->getNumberOfRunningActions() > 0 || rightPanel->getNumberOfRunningActions() > 0;
+      strip->getNumberOfRunningActions() > 0 || rightPanel->getNumberOfRunningActions() > 0;
   for (int n = 1; n <= kCategories; ++n) {
-    if (n == currentCategory || panelBusy || !isTouching(icon(n), touchPoint, this)) continue;
+    if (n == category || panelBusy || !isTouching(icon(n), point, this)) continue;
     ChooseCategory(n);
     break;
   }
@@ -144,46 +145,37 @@ bool GirlDressup::TouchBegan(eng::Touch*) {
 
 void GirlDressup::Share() {
   PressFeedback(shareButton);
-  CaptureRequest capture;
-  capture.busyButton = shareButton;
-  capture.busySeconds = kCaptureBusySeconds;
-  capture.sceneLayer = this;
-  capture.drawList = {background, bride.dress};  // the dress carries the face layer
-  CapturePicture(capture);
+  sharePicture(shareButton, {background, bride.dress},
+               kCaptureBusySeconds);  // the dress carries the face
 }
 
-void GirlDressup::ChooseCategory(int category) {
-  PressFeedback(icon(category), "Tap Button New.mp3");
-  currentCategory = category;
+void GirlDressup::ChooseCategory(int chosen) {
+  PressFeedback(icon(chosen), "Tap Button New.mp3");
+  category = chosen;
   const bool inView = rightPanel->getPositionX() <= kPanelShownMaxX;
   rightPanel->runAction(
       eng::seq(inView ? eng::moveBy(0.3f, {kPanelSlide, 0}) : eng::moveBy(0, {0, 0}),
                eng::callFunc([this] { RefreshList(); }), eng::moveBy(0.3f, {-kPanelSlide, 0}),
-               eng::callFunc([this] { list->ScrollToEnd(StripEnd::Top, 1.0f); }),
-               eng::delayTime(1.0f), eng::callFunc([this] { list->setScrollingEnabled(true); })));
+               eng::callFunc([this] { strip->ScrollToEnd(StripEnd::Top, 1.0f); }),
+               eng::delayTime(1.0f), eng::callFunc([this] { strip->setScrollingEnabled(true); })));
 }
 
 void GirlDressup::RefreshList() {
-  list->setScrollingEnabled(false);
-  list->ScrollToEnd(StripEnd::Bottom, 0.1f);
-  const bool dress = currentCategory == 1;
-  list->SetPictures(dress ? kDressThumbs : kMakeupThumbs,
-                    kSlotOf[static_cast<size_t>(currentCategory)]);
+  strip->setScrollingEnabled(false);
+  strip->ScrollToEnd(StripEnd::Bottom, 0.1f);
+  const bool dress = category == 1;
+  strip->SetPictures(dress ? kDressThumbs : kMakeupThumbs, kSlotOf[static_cast<size_t>(category)]);
   // Dress and necklace thumbnails are the larger pictures.
-  list->SetItemScale(dress || currentCategory == 4 ? 0.85f : 1.0f);
-  list->ShowLocks(locks, currentCategory);
+  strip->SetItemScale(dress || category == 4 ? 0.85f : 1.0f);
+  strip->ShowLocks(locks, category);
 }
 
 void GirlDressup::SelectItem(eng::ui::Button* sender) {
   if (!sender || sender->getNumberOfRunningActions() > 0) return;
   const int item = sender->getTag();
-  const int category = currentCategory;
-  if (locks.IsLocked(category, item)) {
-    PlayEffect("Other button.mp3");
-    if (overlay) overlay->ShowRewardAd(reward);
-    return;
-  }
-  ChooseItem(kSlotOf[static_cast<size_t>(category)], item);
+  if (locks.IsLocked(category, item)) PlayEffect("Other button.mp3");
+  if (!isFree(item)) return;
+  BrideLook().choose(kSlotOf[static_cast<size_t>(category)], item);
   RunPressPulse(sender);
   if (overlay) overlay->Appriciations(0.5f);
   used[static_cast<size_t>(category)] = true;
@@ -213,15 +205,6 @@ void GirlDressup::ViewComplete() {
   AddBurst(this, "FullDone.plist", eng::Vec2{win.width / 2, win.height / 2}, kBurstZ);
   if (overlay) overlay->ShowNextButton(0);
   ApplyCompletionRule(SelectedLevel, kNewUnlockLevel);
-}
-
-void GirlDressup::update(float) {
-  reward.Poll();
-}
-
-void GirlDressup::GrantReward() {
-  list->HideLocks();
-  locks.FreeCategory(currentCategory);
 }
 
 }  // namespace wedding

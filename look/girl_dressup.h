@@ -8,19 +8,14 @@
 #include <array>
 #include <memory>
 
-#include "core/game_layer.h"
-#include "core/item_strip.h"
-#include "core/lock_table.h"
-#include "core/reward_unlock.h"
+#include "activity/choice_activity.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "look/dressed_figure.h"
 
 namespace wedding {
 
-class HintAnimation;
-
-class GirlDressup : public GameLayer {
+class GirlDressup : public ChoiceActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
 
@@ -29,26 +24,21 @@ class GirlDressup : public GameLayer {
   // The look-record slot a category writes: the dress, earrings, head jewellery, necklace.
   static constexpr std::array<int, kCategories + 1> kSlotOf{0, 12, 7, 9, 10};
 
+  GirlDressup()
+      : ChoiceActivity(kCategories, 10, LockTable::Free::EvenItems,
+                       RewardUnlock::AfterGrant::KeepWatching) {}
+
   void SelectItem(eng::ui::Button* sender);
   void ViewComplete();
 
   // Read-only views for tests and screenshots.
-  HintAnimation* hints() const { return overlay; }
-  eng::Sprite* shareNode() const { return shareButton; }
-  eng::Sprite* backgroundNode() const { return background; }
   const DressedFigure& figure() const { return bride; }
-  eng::Sprite* leftPanelNode() const { return leftPanel; }
-  eng::Sprite* rightPanelNode() const { return rightPanel; }
   eng::Sprite* icon(int category) const;
-  ItemStrip* itemList() const { return list; }
-  int categoryShown() const { return currentCategory; }
   bool isUsed(int category) const;
-  const LockTable& lockTable() const { return locks; }
 
  protected:
-  void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
-  void update(float dt) override;
+  void build() override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
   void createButtons();
@@ -58,9 +48,7 @@ class GirlDressup : public GameLayer {
   void ChooseCategory(int category);
   void RefreshList();
   void ApplyItem(int category, int item);
-  void GrantReward();
 
-  HintAnimation* overlay = nullptr;
   eng::Sprite* background = nullptr;
   eng::Sprite* nextAnchor = nullptr;  // never shown: the share button sits beside its place
   eng::Sprite* shareButton = nullptr;
@@ -68,11 +56,7 @@ class GirlDressup : public GameLayer {
   eng::Sprite* leftPanel = nullptr;
   std::array<eng::Sprite*, kCategories + 1> icons{};  // index 1..4
   eng::Sprite* rightPanel = nullptr;
-  ItemStrip* list = nullptr;
-  int currentCategory = 0;
-  LockTable locks{kCategories, 10, LockTable::Free::EvenItems};
   std::array<bool, kCategories + 1> used{};
-  RewardUnlock reward{this, [this] { GrantReward(); }, RewardUnlock::AfterGrant::KeepWatching};
 };
 
 }  // namespace wedding

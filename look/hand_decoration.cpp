@@ -4,7 +4,6 @@
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "overlay/hint_animation.h"
 
 namespace wedding {
@@ -49,12 +48,13 @@ float HandDecoration::LimbRaise() const {
   return isHand ? -iGapY : iGapY;
 }
 
-void HandDecoration::setup() {
+void HandDecoration::build() {
   ApplyCompletionRule(SelectedLevel);
   decoratedCount = 0;
-  currentCategory = 1;
+  category = 1;
   BuildOverlayAndShare();
   background = createTallBackground(this, "Mehndi_BG.jpg");
+  background->setName("background");
   BuildLimbs();
   panel = createSprite(this, "spa_panel.png", {WinSize().width / 2, kPanelTop - iGapY}, kPanelZ);
   AnchorOnBoard(panel, 1.0f);
@@ -63,7 +63,6 @@ void HandDecoration::setup() {
 }
 
 void HandDecoration::BuildOverlayAndShare() {
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
   // The scene can be left at any time: the next button shows from the start.
   if (overlay) overlay->nextButton()->setScale(1);
   // Under the corner button of its side: the next button's on the feet, the menu button's on
@@ -74,6 +73,7 @@ void HandDecoration::BuildOverlayAndShare() {
     place = corner->getPosition() - eng::Vec2{0, kShareBelowButton};
   }
   shareButton = createSprite(this, "Btn_Share.png", place, kShareZ);
+  shareButton->setName("share");
   shareButton->setScale(0);
 }
 
@@ -106,11 +106,11 @@ void HandDecoration::BuildStrip() {
   layout.itemCount = kItemCount;
   layout.firstItem = kFirstItem;
   layout.itemStep = kItemStep;
-  auto strip = ItemStrip::create(layout, kFirstStripPattern);
-  strip->onItemTapped = [this](eng::ui::Button* button, int item) { SelectItem(button, item); };
-  itemStrip = addChild(std::move(strip), kStripZ);
-  itemStrip->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
-  itemStrip->ShowLocks(locks, currentCategory);
+  auto items = ItemStrip::create(layout, kFirstStripPattern);
+  items->onItemTapped = [this](eng::ui::Button* button, int item) { SelectItem(button, item); };
+  strip = addChild(std::move(items), kStripZ);
+  strip->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  strip->ShowLocks(locks, category);
 }
 
 void HandDecoration::BuildCloseAndIcons() {
@@ -123,6 +123,7 @@ void HandDecoration::BuildCloseAndIcons() {
       [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { CloseItem(sender, type); });
   button->setPosition({win.width + kCloseOutOfSight.x, kCloseOutOfSight.y - iGapY});
   closeButton = addChild(std::move(button), 0);
+  closeButton->setName("close");
   for (int c = 1; c <= kCategoryCount; ++c) {
     const eng::Vec2 at{kIconX[static_cast<size_t>(c - 1)] * win.width, kIconY - iGapY};
     icons[static_cast<size_t>(c - 1)] =
@@ -130,60 +131,51 @@ void HandDecoration::BuildCloseAndIcons() {
   }
 }
 
-bool HandDecoration::TouchBegan(eng::Touch*) {
+bool HandDecoration::TouchBegan(eng::Vec2 point) {
   // The icons always move together, so the first one tells whether they are still sliding.
   if (!IsBusy(icons[0])) {
     for (int c = 1; c <= kCategoryCount; ++c) {
-      if (icon(c)->getBoundingBox().containsPoint(touchPoint)) {
+      if (icon(c)->getBoundingBox().containsPoint(point)) {
         OpenCategory(c);
         break;
       }
     }
   }
-  if (shareButton->getBoundingBox().containsPoint(touchPoint) && !IsBusy(shareButton)) Share();
+  if (shareButton->getBoundingBox().containsPoint(point) && !IsBusy(shareButton)) Share();
   return true;
 }
 
-void HandDecoration::OpenCategory(int category) {
-  currentCategory = category;
+void HandDecoration::OpenCategory(int opened) {
+  category = opened;
   PressFeedback(icon(category), kTapSound);
   SlideBy(closeButton, {-WinSize().width, 0});
   for (eng::Sprite* each : icons) SlideBy(each, kIconSlide);
-  itemStrip->SetPictures(kPictures.get().thumb, category);
-  itemStrip->ShowLocks(locks, category);
-  itemStrip->ScrollToEnd(StripEnd::Left, 0);
-  SlideBy(itemStrip, kStripSlide);
+  strip->SetPictures(kPictures.get().thumb, category);
+  strip->ShowLocks(locks, category);
+  strip->ScrollToEnd(StripEnd::Left, 0);
+  SlideBy(strip, kStripSlide);
 }
 
 void HandDecoration::Share() {
   PressFeedback(shareButton);
-  CaptureRequest request;
-  request.busyButton = shareButton;
-  request.busySeconds = kShareBusySeconds;
-  request.sceneLayer = this;
-  request.drawList = {background, this};
-  CapturePicture(request);
+  sharePicture(shareButton, {background, this}, kShareBusySeconds);
 }
 
 void HandDecoration::CloseItem(eng::ui::Widget*, eng::ui::TouchEventType type) {
   if (type != eng::ui::TouchEventType::Ended) return;
   // Not while anything still slides or pulses: a second close would carry the icons and the
   // strip a second slide away, out of reach.
-  if (IsBusy(closeButton) || IsBusy(itemStrip)) return;
+  if (IsBusy(closeButton) || IsBusy(strip)) return;
   PressFeedback(closeButton, kTapSound);
   SlideBy(closeButton, {WinSize().width, 0});
   for (eng::Sprite* each : icons) SlideBy(each, -kIconSlide);
-  SlideBy(itemStrip, -kStripSlide);
+  SlideBy(strip, -kStripSlide);
 }
 
 void HandDecoration::SelectItem(eng::ui::Button* sender, int item) {
-  if (IsBusy(sender) || isAdView) return;
-  const int category = currentCategory;
+  if (IsBusy(sender)) return;
   PressFeedback(sender, kTapSound);
-  if (locks.IsLocked(category, item)) {
-    if (overlay) overlay->ShowRewardAd(reward);
-    return;
-  }
+  if (!isFree(item)) return;
   PlayEffect("ToolDone.mp3");
   LimbPair& pair = jewellery[static_cast<size_t>(category - 1)];
   pair.setTexture(FormatNumbered(kPictures.get().piece, {category, item}));
@@ -200,21 +192,8 @@ void HandDecoration::SelectItem(eng::ui::Button* sender, int item) {
 void HandDecoration::CheckComplete() {
   if (decoratedCount != kCategoryCount) return;
   decoratedCount = kCompletedCount;
-  const eng::Size win = WinSize();
-  if (overlay) {
-    overlay->ShowNextButton(0);
-    overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
-  }
+  finish();
   shareButton->setScale(1);
-}
-
-void HandDecoration::update(float) {
-  reward.Poll();
-}
-
-void HandDecoration::FreeOpenCategory() {
-  itemStrip->HideLocks();
-  locks.FreeCategory(currentCategory);
 }
 
 }  // namespace wedding

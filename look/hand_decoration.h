@@ -7,46 +7,34 @@
 #include <array>
 #include <memory>
 
-#include "core/game_layer.h"
-#include "core/item_strip.h"
+#include "activity/choice_activity.h"
 #include "core/limb_layout.h"
-#include "core/lock_table.h"
-#include "core/reward_unlock.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "look/hand_decoration_layout.h"
 
 namespace wedding {
 
-class HintAnimation;
-
-class HandDecoration : public GameLayer {
+class HandDecoration : public ChoiceActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
+  HandDecoration() : ChoiceActivity(decoration::kCategoryCount, decoration::kItemCount) {}
 
   // Read-only views for tests and screenshots; categories are 1 to 3 (nullptr outside).
-  HintAnimation* overlayLayer() const { return overlay; }
-  eng::Sprite* share() const { return shareButton; }
   eng::Sprite* backgroundSprite() const { return background; }
   const LimbPair& limbs() const { return base; }
   const LimbPair& hennaStain() const { return henna; }  // the mehndi design, on either limb
   const LimbPair* piece(int category) const;
   eng::Sprite* icon(int category) const;
-  ItemStrip* strip() const { return itemStrip; }
-  eng::ui::Button* close() const { return closeButton; }
-  int openCategory() const { return currentCategory; }
   int decorated() const { return decoratedCount; }
-  const LockTable& lockTable() const { return locks; }
 
   void CheckComplete();
 
  protected:
-  void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
-  void update(float dt) override;
+  void build() override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
-  HintAnimation* overlay = nullptr;
   eng::Sprite* shareButton = nullptr;
   eng::Sprite* background = nullptr;
   LimbPair base;
@@ -54,13 +42,8 @@ class HandDecoration : public GameLayer {
   std::array<LimbPair, decoration::kCategoryCount> jewellery{};
   eng::Sprite* panel = nullptr;
   std::array<eng::Sprite*, decoration::kCategoryCount> icons{};
-  ItemStrip* itemStrip = nullptr;
   eng::ui::Button* closeButton = nullptr;
-  int currentCategory = 1;
   int decoratedCount = 0;
-  LockTable locks{decoration::kCategoryCount, decoration::kItemCount, LockTable::Free::OddItems};
-  RewardUnlock reward{this, [this] { FreeOpenCategory(); }};
-
   void BuildOverlayAndShare();
   void BuildLimbs();
   void BuildStrip();
@@ -69,7 +52,6 @@ class HandDecoration : public GameLayer {
   void Share();
   void SelectItem(eng::ui::Button* sender, int item);
   void CloseItem(eng::ui::Widget* sender, eng::ui::TouchEventType type);
-  void FreeOpenCategory();
   float LimbRaise() const;  // the limbs and pieces: the hands move down by iGapY, the feet up
 };
 

@@ -23,10 +23,10 @@ std::shared_ptr<eng::Scene> Makeup::createScene() {
   return createSceneOf<Makeup>("Makeup");
 }
 
-void Makeup::setup() {
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+void Makeup::build() {
   createButtons();
   background = createTallBackground(this, "MVBG.jpg");
+  background->setName("background");
   faceLayer = addChild(eng::Layer::create(), 0);
   stack = BuildFaceStack(faceLayer, kMakeupBase);
   createStrip();
@@ -36,9 +36,11 @@ void Makeup::setup() {
 void Makeup::createButtons() {
   const eng::Size win = WinSize();
   done = createSprite(this, "Btn_Done.png", {}, 100);
+  done->setName("done");
   const eng::Size size = done->getContentSize();
   done->setPosition(win.width - 0.6f * size.width, win.height - 0.6f * size.height + iGapY);
   share = createSprite(this, "Btn_Share.png", done->getPosition() - eng::Vec2{120, 0}, 100);
+  share->setName("share");
   share->setScale(0);
 }
 
@@ -55,11 +57,12 @@ void Makeup::createStrip() {
   badges.place = {0.5f, 0.2f};
   badges.lockedScale = kBadgeScale;
   strip = addChild(ItemStrip::create(layout, kThumbnails, 1, badges), 5);
-  strip->ShowLocks(locks, current);
+  strip->ShowLocks(locks, category);
   strip->onItemTapped = [this](eng::ui::Button* b, int n) { SelectItem(b, n); };
 
   close = addChild(
       CreateNumberedButton("Btn_Close.png", 0, [this](eng::ui::Button*, int) { CloseItem(); }), 0);
+  close->setName("close");
   close->setAnchorPoint({0.5f, 0.5f});  // the position names the button's middle
   close->setPosition(win.width + 585, 380 - iGapY);
 }
@@ -80,6 +83,7 @@ void Makeup::createCategoryPanel() {
   LockBadgeStyle noBadges;
   noBadges.picture.clear();
   panel = addChild(ItemStrip::create(layout, kCategoryButtons, 0, noBadges), 0);
+  panel->setName("categories");
   for (auto [category, rise] : kRaisedButtons) {
     eng::ui::Button* button = panel->item(category);
     button->setPositionY(button->getPosition().y + rise);

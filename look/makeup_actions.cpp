@@ -1,10 +1,10 @@
 // The makeup scene's handlers: category and item choice, close, the completion check, Done,
 // share and the reward.
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "look/makeup.h"
 #include "overlay/hint_animation.h"
 
@@ -23,10 +23,10 @@ bool isBusy(const eng::Node* node) {
 
 }  // namespace
 
-void Makeup::MainItemSelect(eng::ui::Button* sender, int category) {
-  if (category == current) return;
+void Makeup::MainItemSelect(eng::ui::Button* sender, int opened) {
+  if (opened == category) return;
   PlayEffect("Tap Button New.mp3");
-  current = category;
+  category = opened;
   RunPressPulse(sender);
   const float width = WinSize().width;
   close->runAction(eng::moveBy(0.5f, {-width, 0}));
@@ -37,40 +37,36 @@ void Makeup::MainItemSelect(eng::ui::Button* sender, int category) {
 
 void Makeup::RefreshStrip() {
   strip->ScrollToEnd(StripEnd::Left, 0.1f);
-  strip->SetPictures(kThumbnails, current);
-  strip->ShowLocks(locks, current);
+  strip->SetPictures(kThumbnails, category);
+  strip->ShowLocks(locks, category);
 }
 
 void Makeup::CloseItem() {
   if (isBusy(close) && !isBusy(strip)) return;
   PlayEffect("Tap Button New.mp3");
   RunPressPulse(close);
-  current = 0;
+  category = 0;
   close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
   strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   panel->runAction(eng::moveBy(0.5f, {0, kSlide}));
 }
 
 void Makeup::SelectItem(eng::ui::Button* sender, int item) {
-  if (isAdView || isBusy(sender)) return;
-  const int category = current;
-  if (locks.IsLocked(category, item)) {
-    PlayEffect("Other button.mp3");
-    if (overlay) overlay->ShowRewardAd(reward);
-    return;
-  }
+  if (isBusy(sender)) return;
+  if (locks.IsLocked(category, item)) PlayEffect("Other button.mp3");
+  if (!isFree(item)) return;
   RunPressPulse(sender);
   stack.show(category, item);
   doneFlags[category] = 1;
-  ChooseItem(category, item);
+  BrideLook().choose(category, item);
   playParticle();
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { ViewComplete(); })));
 }
 
 void Makeup::playParticle() {
   PlaySparcle();
-  if (current < 1 || current > kMakeupCategories) return;
-  AddBurst(this, "ToolDone.plist", stack.category[current]->getPosition(), kEffectZ);
+  if (category < 1 || category > kMakeupCategories) return;
+  AddBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kEffectZ);
 }
 
 void Makeup::ViewComplete() {
@@ -89,13 +85,12 @@ void Makeup::ViewComplete() {
   AddBurst(this, "FullDone.plist", {win.width / 2, win.height / 2}, kEffectZ);
 }
 
-bool Makeup::TouchBegan(eng::Touch*) {
-  if (isAdView) return true;
-  if (isTouching(done, touchPoint, this) && done->getOpacity() == 255) {
+bool Makeup::TouchBegan(eng::Vec2 point) {
+  if (isTouching(done, point, this) && done->getOpacity() == 255) {
     PlayEffect("Other button.mp3");
     done->setOpacity(254);  // answers once
     runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] { DoneAction(); })));
-  } else if (isTouching(share, touchPoint, this) && !isBusy(share)) {
+  } else if (isTouching(share, point, this) && !isBusy(share)) {
     Share();
   }
   return true;
@@ -104,12 +99,7 @@ bool Makeup::TouchBegan(eng::Touch*) {
 void Makeup::Share() {
   PlayEffect("Other button.mp3");
   RunPressPulse(share);
-  CaptureRequest request;
-  request.busyButton = share;
-  request.busySeconds = 2.5f;
-  request.sceneLayer = this;
-  request.drawList = {background, faceLayer};
-  CapturePicture(request);
+  sharePicture(share, {background, faceLayer}, 2.5f);
 }
 
 void Makeup::DoneAction() {
@@ -121,15 +111,6 @@ void Makeup::DoneAction() {
   strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
-}
-
-void Makeup::update(float) {
-  reward.Poll();
-}
-
-void Makeup::GrantReward() {
-  strip->HideLocks();
-  locks.FreeCategory(current);
 }
 
 }  // namespace wedding

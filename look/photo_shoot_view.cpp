@@ -4,7 +4,6 @@
 #include "core/helpers.h"
 #include "core/item_strip.h"
 #include "engine/action.h"
-#include "host/capture.h"
 #include "overlay/hint_animation.h"
 
 namespace wedding {
@@ -25,18 +24,21 @@ std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
   return createSceneOf<PhotoShootView>("PhotoShootView");
 }
 
-void PhotoShootView::setup() {
+void PhotoShootView::build() {
   const eng::Size win = WinSize();
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
   flash = createSprite(this, "PS_White.jpg", kFlashPosition, kFlashZ);
+  flash->setName("flash");
   flash->setScale(kFlashScale);
   flash->setOpacity(0);
   cameraButton = createSprite(this, "PS_BtnCamera.png", kCameraPosition, kButtonZ);
+  cameraButton->setName("camera");
   backdropButton = createSprite(this, "PS_BtnBg.png", eng::Vec2{}, kButtonZ);
+  backdropButton->setName("backdropButton");
   const eng::Size button = backdropButton->getContentSize();
   // Top left, below the overlay's menu button.
   backdropButton->setPosition(0.6f * button.width, win.height - 120 - 0.6f * button.height + iGapY);
   background = createTallBackground(this, FormatNumbered(kBackdrops, {1}));
+  background->setName("background");
   background->setTag(1);
   CreateCharacter();
 }
@@ -45,12 +47,11 @@ void PhotoShootView::CreateCharacter() {
   bride = BuildDressedFigure(this);
 }
 
-bool PhotoShootView::TouchBegan(eng::Touch*) {
-  if (isAdView) return true;
-  if (backdropButton->getBoundingBox().containsPoint(touchPoint) &&
+bool PhotoShootView::TouchBegan(eng::Vec2 point) {
+  if (backdropButton->getBoundingBox().containsPoint(point) &&
       backdropButton->getNumberOfRunningActions() == 0) {
     NextBackdrop();
-  } else if (cameraButton->getBoundingBox().containsPoint(touchPoint) &&
+  } else if (cameraButton->getBoundingBox().containsPoint(point) &&
              cameraButton->getNumberOfRunningActions() == 0) {
     TakePhoto();
   }
@@ -69,15 +70,10 @@ void PhotoShootView::NextBackdrop() {
 void PhotoShootView::TakePhoto() {
   flash->runAction(eng::seq(eng::fadeIn(0), eng::delayTime(0.3f), eng::fadeOut(0.1f)));
   PressFeedback(cameraButton, "camera.mp3");
-  CaptureRequest capture;
-  capture.busyButton = cameraButton;
-  capture.busySeconds = kCaptureBusySeconds;
-  capture.sceneLayer = this;
-  capture.drawList = {this};
   // The photo shows backdrop and bride only.
-  capture.hidden = {backdropButton, cameraButton, flash};
-  if (overlay) capture.hidden.push_back(overlay);
-  CapturePicture(capture);
+  std::vector<eng::Node*> hidden{backdropButton, cameraButton, flash};
+  if (overlay) hidden.push_back(overlay);
+  sharePicture(cameraButton, {this}, kCaptureBusySeconds, std::move(hidden));
 }
 
 }  // namespace wedding

@@ -5,40 +5,34 @@
 #pragma once
 #include <memory>
 
-#include "core/game_layer.h"
+#include "activity/choice_activity.h"
 #include "engine/sprite.h"
 #include "look/dressed_figure.h"
 
 namespace wedding {
 
-class HintAnimation;
-
-class PhotoShootView : public GameLayer {
+// A choice among backdrops, without an item strip or locks.
+class PhotoShootView : public ChoiceActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
+  PhotoShootView() : ChoiceActivity(0, 0) {}
 
   static constexpr int kBackdropCount = 5;
 
   void CreateCharacter();
 
   // Read-only views for tests and screenshots.
-  HintAnimation* hints() const { return overlay; }
-  eng::Sprite* backgroundNode() const { return background; }
-  eng::Sprite* cameraNode() const { return cameraButton; }
-  eng::Sprite* backdropNode() const { return backdropButton; }
-  eng::Sprite* flashNode() const { return flash; }
   const DressedFigure& figure() const { return bride; }
   int backdropShown() const { return background ? background->getTag() : 0; }
 
  protected:
-  void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  void build() override;
+  bool TouchBegan(eng::Vec2 point) override;
 
  private:
   void NextBackdrop();
   void TakePhoto();
 
-  HintAnimation* overlay = nullptr;
   eng::Sprite* flash = nullptr;
   eng::Sprite* cameraButton = nullptr;
   eng::Sprite* backdropButton = nullptr;

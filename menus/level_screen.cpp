@@ -139,14 +139,14 @@ void LevelScreen::StartLevel(int level) {
   startedLevel = level;
   pages->setTouchEnabled(false);
   SelectedLevel = level;
-  ReplaceNo = level + 1;
   PressFeedback(button, "Tap Button New.mp3");
   button->setTouchEnabled(false);
   PlayEffect("ToolDone.mp3");
   AddBurst(this, "ToolDone.plist", eng::Vec2{WinSize().width / 2, WinSize().height / 2}, 100000);
   // The level's scene is built in the next frame and its pictures upload in the frames after,
   // so the change itself only swaps the scenes.
-  scheduleOnce([this](float) { chosen = PrepareView(); }, 0.0f, "PrepareLevel");
+  scheduleOnce([this](float) { chosen = PrepareView(SceneOfLevel(startedLevel)); }, 0.0f,
+               "PrepareLevel");
   scheduleOnce([this](float) { ReplaceScene(); }, 0.5f, "ReplaceScene");
 }
 
@@ -179,7 +179,7 @@ void LevelScreen::KeepCardsNearTheOneShown() {
 }
 
 void LevelScreen::ReplaceScene() {
-  NextView(std::move(chosen));
+  NextView(SceneOfLevel(startedLevel), std::move(chosen));
 }
 
 // Two pictures a frame: a page costs a few milliseconds to upload.
@@ -188,14 +188,11 @@ void LevelScreen::PrepareChosenLevel() {
     eng::director().getTextureCache().uploadPicturesOf(*scene, 2);
 }
 
-bool LevelScreen::TouchBegan(eng::Touch*) {
-  if (homeSprite->getBoundingBox().containsPoint(touchPoint)) {
+bool LevelScreen::TouchBegan(eng::Vec2 point) {
+  if (homeSprite->getBoundingBox().containsPoint(point)) {
     PressFeedback(homeSprite);
     DisableTouch();
-    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] {
-                         ReplaceNo = kMainScreen;
-                         NextView();
-                       })));
+    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] { NextView(kMainScreen); })));
   }
   return true;
 }
@@ -204,8 +201,7 @@ void LevelScreen::KeyBack() {
   DisableKeyback();
   DisableTouch();
   StopAllEffects();
-  ReplaceNo = kMainScreen;
-  NextView();
+  NextView(kMainScreen);
 }
 
 }  // namespace wedding

@@ -27,12 +27,12 @@ class LevelScreen : public GameLayer {
   eng::Sprite* homeButton() const { return homeSprite; }
   int pendingLevel() const { return offeredLevel; }
 
-  // Leaves for the scene in ReplaceNo (the chosen level's).
+  // Leaves for the chosen level's scene.
   void ReplaceScene();
 
  protected:
   void setup() override;
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
   void KeyBack() override;
   void update(float dt) override;
 

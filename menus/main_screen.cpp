@@ -137,24 +137,23 @@ void MainScreen::BuildPlayButton() {
 
 // --- input -------------------------------------------------------------------------------
 
-bool MainScreen::hitsIdle(const eng::Sprite* button) const {
-  return button->getBoundingBox().containsPoint(touchPoint) &&
-         button->getNumberOfRunningActions() == 0;
+bool MainScreen::hitsIdle(const eng::Sprite* button, eng::Vec2 point) const {
+  return button->getBoundingBox().containsPoint(point) && button->getNumberOfRunningActions() == 0;
 }
 
-bool MainScreen::TouchBegan(eng::Touch*) {
-  if (playSprite->getBoundingBox().containsPoint(touchPoint)) {
+bool MainScreen::TouchBegan(eng::Vec2 point) {
+  if (playSprite->getBoundingBox().containsPoint(point)) {
     Play();
-  } else if (hitsIdle(rateSprite)) {
+  } else if (hitsIdle(rateSprite, point)) {
     PressFeedback(rateSprite);
     OpenRate();
-  } else if (hitsIdle(privacySprite)) {
+  } else if (hitsIdle(privacySprite, point)) {
     PressFeedback(privacySprite);
     OpenPrivacyPolicy();
-  } else if (hitsIdle(shareSprite)) {
+  } else if (hitsIdle(shareSprite, point)) {
     PressFeedback(shareSprite);
     Share();
-  } else if (hitsIdle(soundSprite)) {
+  } else if (hitsIdle(soundSprite, point)) {
     PressFeedback(soundSprite);
     ToggleSound();
   }
@@ -170,10 +169,7 @@ void MainScreen::Play() {
   const eng::Vec2 top =
       playSprite->getPosition() + eng::Vec2{0, playSprite->getContentSize().height / 2};
   AddBurst(this, "ToolDone.plist", top, 100000);
-  runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] {
-                       ReplaceNo = kLevelScreen;
-                       NextView();
-                     })));
+  runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] { NextView(kLevelScreen); })));
 }
 
 void MainScreen::Share() {

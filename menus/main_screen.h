@@ -30,7 +30,7 @@ class MainScreen : public GameLayer {
   void setup() override;
   bool startsUpdateAtCreation() const override { return true; }
   void update(float) override {}  // nothing to poll on this screen
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
   void KeyBack() override;
 
  private:
@@ -51,7 +51,7 @@ class MainScreen : public GameLayer {
   void BuildPlayButton();
   void ApplySoundSetting();
 
-  bool hitsIdle(const eng::Sprite* button) const;
+  bool hitsIdle(const eng::Sprite* button, eng::Vec2 point) const;
   void Play();
   void Share();
   void ToggleSound();

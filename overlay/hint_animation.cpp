@@ -67,17 +67,17 @@ void HintAnimation::buildHands() {
   particleTimer = AddTimerNode(this, hintHandNode);
 }
 
-bool HintAnimation::hits(const eng::Sprite* button) const {
+bool HintAnimation::hits(const eng::Sprite* button, eng::Vec2 point) const {
   // A hidden button (scale 0 or made invisible) cannot be pressed.
   return button && button->isVisible() && button->getScaleX() != 0 && button->getScaleY() != 0 &&
-         button->getBoundingBox().containsPoint(touchPoint);
+         button->getBoundingBox().containsPoint(point);
 }
 
-bool HintAnimation::TouchBegan(eng::Touch*) {
-  if (hits(menuButtonNode) && menuButtonNode->getNumberOfRunningActions() == 0) {
+bool HintAnimation::TouchBegan(eng::Vec2 point) {
+  if (hits(menuButtonNode, point) && menuButtonNode->getNumberOfRunningActions() == 0) {
     PressFeedback(menuButtonNode);
     AskToLeave();
-  } else if (hits(nextButtonNode)) {
+  } else if (hits(nextButtonNode, point)) {
     GoNext();
   }
   return true;
@@ -89,10 +89,7 @@ void HintAnimation::KeyBack() {
 
 void HintAnimation::AskToLeave() {
   ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
-                 kBackAlertTag, [] {
-                   ReplaceNo = kLevelScreen;
-                   NextView();
-                 });
+                 kBackAlertTag, [] { NextView(kLevelScreen); });
 }
 
 void HintAnimation::GoNext() {
@@ -101,8 +98,7 @@ void HintAnimation::GoNext() {
   PressFeedback(nextButtonNode, "Other button.mp3");
   // The next button always leads to the level screen; the level number it carries on stops at 15.
   SelectedLevel = std::min(SelectedLevel, 14) + 1;
-  ReplaceNo = kLevelScreen;
-  NextView();
+  NextView(kLevelScreen);
 }
 
 void HintAnimation::ShowNextButton(float delay) {

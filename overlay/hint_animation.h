@@ -72,7 +72,7 @@ class HintAnimation : public GameLayer {
  protected:
   void setup() override;
   bool scalesToFit() const override { return false; }  // the activity layer carries the scale
-  bool TouchBegan(eng::Touch* touch) override;
+  bool TouchBegan(eng::Vec2 point) override;
   void KeyBack() override;
 
  private:
@@ -92,7 +92,7 @@ class HintAnimation : public GameLayer {
   void ShowParticle(bool full, eng::Vec2 position);
   void StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
                      bool twoWay);
-  bool hits(const eng::Sprite* button) const;
+  bool hits(const eng::Sprite* button, eng::Vec2 point) const;
 };
 
 }  // namespace wedding

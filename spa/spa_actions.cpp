@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/tools/water_drops.h"
 #include "engine/action.h"
+#include "spa/spa_layout.h"
 #include "spa/spa_view.h"
 
 namespace wedding {
@@ -14,12 +15,11 @@ void SpaView::completeErasingStep(int k) {
   kit.stopEffect();
   kit.points().clear();
   kit.snapshot().clear();
-  praise();
+  praiseFace();
   kit.setSnapshotDue(true);
   kit.release();
   if (k != kShower) {
     // The foam and the first mask hand over to the shower, the second mask to the lemon.
-    if (k == kFoam) isFirstStep = false;
     kit.handOver(k, k == kMaskBrush2 ? kLemon : kShower);
     return;
   }
@@ -28,20 +28,21 @@ void SpaView::completeErasingStep(int k) {
   kit.setState(kShower, TrayState::kIdle);
   showerSpray->setVisible(false);
   kit.returnTool(kShower, [this] {
-    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
+    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextStep(); })));
   });
 }
 
-void SpaView::CreamAction() {
-  if (!faceRect.containsPoint(hitArea()->getPosition()) || isBubbling) return;
+void SpaView::rubFoam() {
+  if (!kFaceRect.containsPoint(kit.hitAreaNode()->getPosition()) || isBubbling) return;
   isBubbling = true;
-  AddBurst(this, "soapBubbles.plist", touchPoint, 100);
+  AddBurst(this, "soapBubbles.plist", kit.movePoint, 100);
   runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
   kit.rubSound({"Spa_shampoo rub.mp3", 1.56f}, background);
 }
 
-void SpaView::SteamerAction() {
-  if (!faceRect.containsPoint(hitArea()->getPosition())) return;  // the bar holds, it never falls
+void SpaView::steam() {
+  if (!kFaceRect.containsPoint(kit.hitAreaNode()->getPosition()))
+    return;  // the bar holds, it never falls
   if (progressBar->getPercentage() > 97) {
     completeSteamer();
     return;
@@ -65,7 +66,7 @@ void SpaView::completeSteamer() {
   kit.stopEffect();
   steamTicker->stop();
   progressBar->setPercentage(100);
-  praise();
+  praiseFace();
   kit.retire(kSteamer, [this] {
     kit.setState(kPimpleRemover, TrayState::kActive);
     progressBack->setVisible(false);
@@ -76,16 +77,17 @@ void SpaView::completeSteamer() {
   });
 }
 
-void SpaView::PimpleAction() {
-  eng::Rect hit = hitArea()->getBoundingBox();
+void SpaView::takePimple() {
+  eng::Rect hit = kit.hitAreaNode()->getBoundingBox();
   for (int i = 0; i < kPimpleCount; ++i) {
     eng::Sprite* pimple = pimples[i];
-    if (!hit.containsPoint(pimple->getPosition()) || pimple->getOpacity() != 255) continue;
+    if (!hit.containsPoint(pimple->getPosition()) || pimpleTaken[i]) continue;
+    pimpleTaken[i] = true;
     PlayEffect("Tap Button New.mp3");
     pimplePop->setPosition(pimple->getPosition());
     pimplePop->resetSystem();
     ++doneCount;
-    indicators[i]->setVisible(false);
+    rings[i]->setVisible(false);
     pimple->setTexture("SpaPimple1.png");
     pimple->setOpacity(254);
     if (doneCount == kPimpleCount) completePimples();
@@ -94,22 +96,22 @@ void SpaView::PimpleAction() {
 }
 
 void SpaView::completePimples() {
-  for (int i = 0; i < kIndicatorCount; ++i)
-    indicators[i]->setPosition(eyebrowHairs[i]->getPosition());
-  praise();
+  for (int i = 0; i < kIndicatorCount; ++i) rings[i]->setPosition(hairs[i]->getPosition());
+  praiseFace();
   doneCount = 0;
   kit.retire(kPimpleRemover, [this] { kit.setState(kTweezer, TrayState::kActive); });
 }
 
-void SpaView::TwizzerAction() {
-  eng::Rect hit = hitArea()->getBoundingBox();
+void SpaView::pluckHair() {
+  eng::Rect hit = kit.hitAreaNode()->getBoundingBox();
   float h = WinSize().height;
   for (int i = 0; i < kHairCount; ++i) {
-    eng::Sprite* hair = eyebrowHairs[i];
-    if (!hit.containsPoint(indicators[i]->getPosition()) || hair->getOpacity() != 255) continue;
+    eng::Sprite* hair = hairs[i];
+    if (!hit.containsPoint(rings[i]->getPosition()) || hairPlucked[i]) continue;
+    hairPlucked[i] = true;
     PlayEffect("Tap Button New.mp3");
     ++doneCount;
-    indicators[i]->setVisible(false);
+    rings[i]->setVisible(false);
     hair->setOpacity(254);
     hair->runAction(eng::moveBy(1.0f, {0, -h}));  // the plucked hair falls out of the window
     eng::Sprite* tweezer = kit.tool(kTweezer);
@@ -124,19 +126,19 @@ void SpaView::TwizzerAction() {
 void SpaView::completeHairs() {
   // Two rings move onto the eyes for the lemon slices; red there makes the eyes look sore.
   for (int n = 0; n < 2; ++n) {
-    indicators[n + 1]->setPosition(eyeLemons[n]->getPosition());
-    indicators[n + 1]->setColor(kEyeRingColour);
+    rings[n + 1]->setPosition(eyeLemons[n]->getPosition());
+    rings[n + 1]->setColor(kEyeRingColour);
   }
-  praise();
+  praiseFace();
   doneCount = 0;
   kit.retire(kTweezer, [this] {
     kit.setSnapshotDue(true);
-    nextTools();
+    nextStep();
   });
 }
 
-void SpaView::LemonAction() {
-  eng::Vec2 at = hitArea()->getPosition();
+void SpaView::restLemon() {
+  eng::Vec2 at = kit.hitAreaNode()->getPosition();
   int n = 0;
   if (eyeLemons[0]->getBoundingBox().containsPoint(at) && !eyeLemons[0]->isVisible()) {
     n = 1;
@@ -145,8 +147,8 @@ void SpaView::LemonAction() {
   } else {
     return;
   }
-  indicators[1]->setVisible(false);
-  indicators[2]->setVisible(false);
+  rings[1]->setVisible(false);
+  rings[2]->setVisible(false);
   PlayEffect("Spa_cucumber.mp3");
   kit.tool(kLemon)->setPosition(kParked);
   eyeLemons[n - 1]->setVisible(true);
@@ -156,8 +158,7 @@ void SpaView::LemonAction() {
 
 void SpaView::restLemons() {
   kit.setState(kLemon, TrayState::kIdle);
-  eyeDarkLeft->setVisible(false);
-  eyeDarkRight->setVisible(false);
+  for (eng::Sprite* dark : eyeDarks) dark->setVisible(false);
   float h = WinSize().height;
   auto runClock = eng::callFunc([this, h] {
     kit.effectId = PlayEffect("ClockTick.mp3", true);
@@ -170,30 +171,30 @@ void SpaView::restLemons() {
                                   })));
   });
   clock->runAction(eng::seq(eng::moveBy(0.5f, {500, 0}), runClock, eng::delayTime(4.2f),
-                            eng::callFunc([this] { praise(); }), eng::moveBy(1.0f, {-500, 0})));
+                            eng::callFunc([this] { praiseFace(); }), eng::moveBy(1.0f, {-500, 0})));
 }
 
-void SpaView::BlushAction() {
-  if (!blushTarget->getBoundingBox().containsPoint(kit.tool(kBlush)->getPosition())) return;
-  uint8_t opacity = blushTarget->getOpacity();
+void SpaView::brushBlush() {
+  if (!blush->getBoundingBox().containsPoint(kit.tool(kBlush)->getPosition())) return;
+  uint8_t opacity = blush->getOpacity();
   if (opacity == 255) return;
   if (opacity >= 250) {
     completeBlush();
     return;
   }
   kit.rubSound({"Spa_powder.mp3", 1.01f});
-  blushTarget->setOpacity(static_cast<uint8_t>(opacity + kBlushStep));
+  blush->setOpacity(static_cast<uint8_t>(opacity + kBlushStep));
 }
 
 void SpaView::completeBlush() {
   kit.stopEffect();
-  praise();
-  blushTarget->setOpacity(255);
+  praiseFace();
+  blush->setOpacity(255);
   kit.coolDown(kCoolDown);
   kit.release();
   kit.returnTool(kBlush, [this] {
     kit.setState(kBlush, TrayState::kActive);
-    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextTools(); })));
+    runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { nextStep(); })));
   });
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 #include <array>
 
+#include "activity/tool_activity.h"
 #include "core/globals.h"
+#include "core/node_table.h"
 #include "engine/math.h"
 
 namespace wedding {
@@ -30,7 +32,6 @@ enum Tool : int {
   kLemon = 7,
   kBlush = 8,
   kToolCount = 9,
-  kNoTool = 100,
 };
 
 inline constexpr Vec2 kCharacterPos{321.27f, 502.23f};
@@ -141,6 +142,32 @@ inline constexpr std::array<ToolOffsets, kToolCount> kOffsets{{
 
 // Where the pointing hand starts for each step, before the iGapY correction.
 inline constexpr Vec2 kHintStart[5] = {{197, 151}, {223, 154}, {136, 180}, {163, 160}, {427, 140}};
+
+// The face's layers under the pimples and over them, in their stack order.
+inline std::vector<NodeRow> faceNodes() {
+  return {{"face", "spa_character.png", kCharacterPos},
+          {"noseDirt", "Spa_NoseDirt.png", kNoseDirtPos}};
+}
+inline std::vector<NodeRow> faceLayerNodes() {
+  std::vector<NodeRow> rows;
+  for (const Hair& hair : kEyebrowHairs) rows.push_back({"hair", hair.picture, hair.position});
+  rows.push_back({"foam", "spa_bubblemask.png", kFoamPos, 0, StartAs::kHidden});
+  rows.push_back({"blush", "SpaBlush.png", kBlushPos, 0, StartAs::kTransparent});
+  rows.push_back({"eyeDark", "spa_eyedark.png", kEyeDarkLeftPos});
+  rows.push_back({"eyeDark", "spa_eyedark1.png", kEyeDarkRightPos});
+  rows.push_back({"dirt", "spa_dirtmask.png", kDirtPos});
+  return rows;
+}
+
+// The five steps: their trays in sliding order, the first active tray, the pointing hand's
+// start; the shower leaves with the first two and waits (25 further right from step two on).
+inline std::vector<ToolStep> spaSteps() {
+  return {{{kFoam, kShower}, kFoam, kHintStart[0], 0, kShower},
+          {{kMaskBrush1, kShower}, kMaskBrush1, kHintStart[1], 0, kShower, kShowerStepFourShift},
+          {{kSteamer, kPimpleRemover, kTweezer}, kSteamer, kHintStart[2]},
+          {{kMaskBrush2, kLemon, kShower}, kMaskBrush2, kHintStart[3]},
+          {{kBlush}, kBlush, kHintStart[4]}};
+}
 
 // Timings.
 inline constexpr float kCoolDown = 0.32f;

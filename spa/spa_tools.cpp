@@ -2,6 +2,7 @@
 // and what it does beyond being carried (HandTools carries, erases, covers and puts down).
 #include "core/helpers.h"
 #include "core/tools/water_drops.h"
+#include "spa/spa_layout.h"
 #include "spa/spa_view.h"
 
 namespace wedding {
@@ -43,7 +44,7 @@ std::vector<ToolRow> SpaView::toolRows() {
   addErasingRows(rows);
   addCountingRows(rows);
   rows[kBlush].trayInHand = TrayInHand::kExtrasOnly;  // the powder stays on the panel
-  rows[kBlush].onMove = [this](int) { BlushAction(); };
+  rows[kBlush].onMove = [this](int) { brushBlush(); };
   return rows;
 }
 
@@ -52,14 +53,14 @@ void SpaView::addErasingRows(std::vector<ToolRow>& rows) {
   rows[kFoam].snapshotOnPickUp = false;  // the dirty face was drawn at set-up
   rows[kFoam].onMove = [this](int) {
     kit.hideHint();
-    CreamAction();
+    rubFoam();
   };
   rows[kShower] = erasingRow(kShower);
   rows[kShower].trayInHand = TrayInHand::kHidden;
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
   rows[kShower].onMove = [this](int) {
-    RevealFirstDropIn(waterDrops, hitArea()->getBoundingBox());
+    RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
   };
   rows[kShower].onPutDown = [this](int) { showerSpray->setVisible(false); };
   for (int k : {kMaskBrush1, kMaskBrush2}) {
@@ -79,57 +80,64 @@ void SpaView::addCountingRows(std::vector<ToolRow>& rows) {
     steamTicker->start();
   };
   rows[kSteamer].onPutDown = [this](int) { steamTicker->stop(); };
-  rows[kPimpleRemover].onPickUp = [this](int) { showRings(pimples); };
-  rows[kPimpleRemover].onMove = [this](int) { PimpleAction(); };
-  rows[kTweezer].onPickUp = [this](int) { showRings(eyebrowHairs); };
-  rows[kTweezer].onMove = [this](int) { TwizzerAction(); };
+  rows[kPimpleRemover].onPickUp = [this](int) { showRings(pimples, pimpleTaken); };
+  rows[kPimpleRemover].onMove = [this](int) { takePimple(); };
+  rows[kTweezer].onPickUp = [this](int) { showRings(hairs, hairPlucked); };
+  rows[kTweezer].onMove = [this](int) { pluckHair(); };
   for (int k : {kPimpleRemover, kTweezer}) rows[k].onPutDown = [this](int) { hideRings(); };
   // The plate stays on the panel, handing out one slice at a time.
   rows[kLemon].trayInHand = TrayInHand::kUnchanged;
   rows[kLemon].onPickUp = [this](int) { pickLemon(); };
-  rows[kLemon].onMove = [this](int) { LemonAction(); };
+  rows[kLemon].onMove = [this](int) { restLemon(); };
   rows[kLemon].onPutDown = [this](int) {
     plateLemons[pickedLemon - 1]->setVisible(true);
-    indicators[1]->setVisible(false);
-    indicators[2]->setVisible(false);
+    rings[1]->setVisible(false);
+    rings[2]->setVisible(false);
   };
 }
 
-bool SpaView::TouchBegan(eng::Touch*) {
-  kit.touchBegan(touchPoint);
-  return true;  // the touch is always taken; with no tool its moves do nothing
-}
-
-void SpaView::TouchMoved(eng::Touch*) {
-  kit.touchMoved(touchPoint);
-}
-
-void SpaView::TouchEnded(eng::Touch*) {
-  // Whatever the tool achieved (struck points, pimples, hairs, steam, blush) stays for the
-  // next pick-up.
-  kit.touchEnded();
-}
-
-// Rings over the targets still to do (opacity 255), one ring per target in list order.
-void SpaView::showRings(const std::vector<eng::Sprite*>& targets) {
-  for (size_t i = 0; i < targets.size() && i < indicators.size(); ++i) {
-    if (targets[i]->getOpacity() == 255) indicators[i]->setVisible(true);
+// Rings over the targets still to do, one ring per target in list order.
+void SpaView::showRings(const std::vector<eng::Sprite*>& targets, const std::vector<bool>& done) {
+  for (size_t i = 0; i < targets.size() && i < rings.size(); ++i) {
+    if (!done[i]) rings[i]->setVisible(true);
   }
 }
 
 void SpaView::hideRings() {
-  for (eng::Sprite* ring : indicators) ring->setVisible(false);
+  for (eng::Sprite* ring : rings) ring->setVisible(false);
+}
+
+void SpaView::showHint(eng::Vec2 at, int kind) {
+  // The face spa only uses the rub across the face: from the active tray a jump to the
+  // forehead, then across the forehead and the cheeks.
+  if (kind == 0) kit.hint().showRub(at, {{247, 776}, {392, 776}, {230, 564}, {392, 564}});
+}
+
+void SpaView::nextStep() {
+  advance({-2 * WinSize().width, 0}, kSlideSeconds);
+}
+
+void SpaView::lastStepDone() {
+  kit.slide({kBlush}, {-2 * WinSize().width, 0}, kSlideSeconds, [this] {
+    stepNo = 6;
+    finish(foam->getPosition());  // the closing burst over the face
+  });
+}
+
+void SpaView::praiseFace() {
+  praise(foam->getPosition());
 }
 
 void SpaView::pickLemon() {
-  bool onFirst = isTouching(plateLemons[0], touchPoint, this);
-  bool onSecond = isTouching(plateLemons[1], touchPoint, this);
+  // Picked up where the finger went down.
+  bool onFirst = isTouching(plateLemons[0], kit.prevPoint, this);
+  bool onSecond = isTouching(plateLemons[1], kit.prevPoint, this);
   pickedLemon = onSecond && !onFirst ? 2 : 1;
   // A slice already lying on an eye is no longer on the plate: take the one that is.
   if (!plateLemons[pickedLemon - 1]->isVisible()) pickedLemon = 3 - pickedLemon;
   plateLemons[pickedLemon - 1]->setVisible(false);
-  if (!eyeLemons[0]->isVisible()) indicators[1]->setVisible(true);
-  if (!eyeLemons[1]->isVisible()) indicators[2]->setVisible(true);
+  if (!eyeLemons[0]->isVisible()) rings[1]->setVisible(true);
+  if (!eyeLemons[1]->isVisible()) rings[2]->setVisible(true);
 }
 
 }  // namespace wedding

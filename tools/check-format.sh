@@ -3,7 +3,7 @@
 # clang-format process checks every file (a process per file cost the suite half a minute).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find app core host overlay menus spa handcare look engine tests bench tools \
+mapfile -t files < <(find app core host overlay activity menus spa handcare look engine tests bench tools \
   -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
 if report="$(clang-format --dry-run -Werror "${files[@]}" 2>&1)"; then exit 0; fi
 mapfile -t bad < <(sed -nE 's/^(.*):[0-9]+:[0-9]+: error: code should be clang-formatted.*/\1/p' \

@@ -22,10 +22,10 @@ check() {
   fi
 }
 name='[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*\.h'
-layers="(app|core|host|overlay|menus|spa|handcare|look|engine|headless)/$name"
+layers="(app|core|host|overlay|activity|menus|spa|handcare|look|engine|headless)/$name"
 # The game: layer folders and the engine's public headers; the binary's front ends also start
 # the desktop and browser backends.
-check "$layers" core host overlay menus spa handcare look
+check "$layers" core host overlay activity menus spa handcare look
 check "$layers|(sdl|web)/$name" app
 # The engine: its public headers, its sources' own folders (core, graphics) and the platform
 # backends; stb's Debian headers are the one outside library written in quotes.

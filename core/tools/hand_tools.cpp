@@ -101,7 +101,7 @@ bool HandTools::touchMoved(eng::Vec2 point) {
 }
 
 int HandTools::touchEnded() {
-  if (holding < 0) return -1;
+  if (holding < 0) return kNoTool;
   stopEffect();
   coolDown(setup.coolDown);
   const int k = release();
@@ -171,7 +171,7 @@ void HandTools::hideHint() {
 
 int HandTools::release() {
   const int k = holding;
-  holding = -1;
+  holding = kNoTool;
   return k;
 }
 

@@ -20,12 +20,14 @@ namespace wedding {
 
 enum class TrayState { kActive, kIdle, kInHand };  // opacity 255, 254, 0
 
+// What inHand() reports while no tool is in the hand.
+inline constexpr int kNoTool = -1;
+
 struct HandToolsSetup {
   std::string pickUpSound;    // played when a tray is picked up; empty: silent
   float coolDown = 0.32f;     // touch cool-down after a put-down and a retirement
   float glideSeconds = 0.3f;  // a tool's glide back to its tray
   float retirePause = 0.3f;   // a retired tool waits this long before it glides back
-  int noTool = -1;            // what inHand() reports while no tool is in the hand
   bool hideHintOnPickUp = false;
   // Hides the pointing hand on the first stamp or struck point; unset: the own HintHand.
   std::function<void()> hideHint;
@@ -89,7 +91,7 @@ class HandTools {
   // --- state -------------------------------------------------------------------------------
   TrayState state(int k) const;
   void setState(int k, TrayState state);
-  int inHand() const { return holding >= 0 ? holding : setup.noTool; }
+  int inHand() const { return holding; }
   bool isHolding(int k) const { return holding == k; }
   bool isSnapshotDue() const { return snapshotDue; }
   void setSnapshotDue(bool due) { snapshotDue = due; }

@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "menus/main_screen.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/handcare/mehndi_player.h"
 #include "tests/look/dress_photo_player.h"
@@ -193,7 +194,7 @@ TEST_F(MakeupBot, Level08Makeup) {
   openLevel(8, "Makeup");
   choose(6, 3);
   choose(1, 5);
-  tapNode(makeup()->doneButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "done"));
   driver().wait(1.0);
   finishLevel();
 }
@@ -205,15 +206,15 @@ TEST_F(DressupBot, Level09Dressup) {
     tapListItem(2);
   }
   driver().wait(1.2);
-  EXPECT_EQ(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
   finishLevel();
 }
 
 TEST_F(PhotoShootBot, Level10PhotoShoot) {
   openLevel(10, "PhotoShootView");
-  tapNode(photo()->backdropNode());
+  tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
   driver().wait(1.0);
-  tapNode(photo()->cameraNode());
+  tapNode(NodeNamed<eng::Sprite>(photo(), "camera"));
   driver().wait(1.5);
   EXPECT_TRUE(std::filesystem::exists(botData() + "/Wedding.png"));
   leaveThroughMenu();

@@ -17,9 +17,9 @@ class ProbeLayer : public GameLayer {
   int began = 0, backs = 0;
   eng::Vec2 lastPoint;
   void setup() override { last = this; }
-  bool TouchBegan(eng::Touch*) override {
+  bool TouchBegan(eng::Vec2 point) override {
     ++began;
-    lastPoint = touchPoint;
+    lastPoint = point;
     return true;
   }
   void KeyBack() override { ++backs; }

@@ -61,16 +61,16 @@ void BenchLayer::setup() {
   for (int k : {kShower, kTowel}) kit.setState(k, TrayState::kIdle);
 }
 
-bool BenchLayer::TouchBegan(eng::Touch*) {
-  kit.touchBegan(touchPoint);
+bool BenchLayer::TouchBegan(eng::Vec2 point) {
+  kit.touchBegan(point);
   return true;
 }
 
-void BenchLayer::TouchMoved(eng::Touch*) {
-  if (!kit.touchMoved(touchPoint)) calls.push_back("own move");
+void BenchLayer::TouchMoved(eng::Vec2 point) {
+  if (!kit.touchMoved(point)) calls.push_back("own move");
 }
 
-void BenchLayer::TouchEnded(eng::Touch*) {
+void BenchLayer::TouchEnded(eng::Vec2) {
   kit.touchEnded();
 }
 

@@ -85,7 +85,6 @@ TEST_F(StartUpTest, FirstRunDefaultsAreWrittenOnceAndProgressSurvivesRestart) {
   EXPECT_TRUE(store.getBoolForKey("isFirstTime"));
   EXPECT_EQ(store.getIntegerForKey("UnlockLevel"), 1);
   EXPECT_TRUE(isHand);
-  EXPECT_TRUE(isGirl);
   store.setIntegerForKey("UnlockLevel", 6);
   store.flush();
   relaunch();

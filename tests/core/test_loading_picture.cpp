@@ -34,8 +34,7 @@ class LoadingPictureTest : public GameFixture {
   void SetUp() override {
     launch(kWidth, kHeight);
     host().setInterstitialReady(true);
-    ReplaceNo = kLevelScreen;
-    NextView();
+    NextView(kLevelScreen);
     driver().step(2);
     ASSERT_EQ(sceneName(), "Loading");
     picture = probe::FromImage(eng::director().screenshot());

@@ -98,7 +98,7 @@ TEST_F(SceneChangePicturesTest, AChangeMadeInAFrameThatIsDrawnHoldsOneScenesPict
     eng::Texture::resetPeakMemory();
     tapDesign(kPageCentre);
     driver().wait(1.0);
-    ASSERT_EQ(ReplaceNo, level + 1);
+    ASSERT_EQ(RequestedScene(), level + 1);
     ASSERT_NE(sceneName(), "LevelScreen") << "level " << level;
     const bool face = level + 1 == kMakeup || level + 1 == kDressup;
     EXPECT_LE(peak(), std::max(before, live()) + (face ? largestFaceItem() : 0))

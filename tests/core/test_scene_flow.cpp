@@ -89,7 +89,7 @@ TEST_F(SceneFlowTest, CompletionRuleAndRewardUnlocksDoNotPersist) {
 }
 
 TEST_F(SceneFlowTest, NextViewNeverStrandsThePlayerOnTheLoadingScene) {
-  RegisterLoadingScene([] {
+  RegisterLoadingScene([](int) {
     auto s = eng::Scene::create();
     s->setName("Loading");
     return s;
@@ -97,19 +97,16 @@ TEST_F(SceneFlowTest, NextViewNeverStrandsThePlayerOnTheLoadingScene) {
   host().setInterstitialReady(true);
   showScene(1);
   RegisterScene(9, nullptr);  // a level whose screen is not built
-  ReplaceNo = 9;
-  NextView();
+  NextView(9);
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene1");
-  ReplaceNo = 4;  // a level with a screen still goes through the interstitial
-  NextView();
+  NextView(4);  // a level with a screen still goes through the interstitial
   driver().step(1);
   EXPECT_EQ(sceneName(), "Loading");
 }
 
 TEST_F(SceneFlowTest, NextViewWithoutInterstitialChangesAtOnce) {
-  ReplaceNo = 1;
-  NextView();
+  NextView(1);
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene1");
 }
@@ -138,7 +135,6 @@ TEST_F(SceneFlowTest, ContentGateBuildsTheSceneOnceItsContentCame) {
   EXPECT_EQ(asked[0].first, 2);
   EXPECT_EQ(sceneName(), "scene1") << "the level screen stays while level 1's content comes";
   EXPECT_EQ(unlockLevel(), 1) << "nothing is entered before it is built";
-  ReplaceNo = 0;  // whatever the screen sets meanwhile is not the scene that comes
   arrive(0);
   EXPECT_EQ(sceneName(), "scene2");
   EXPECT_EQ(unlockLevel(), 2);

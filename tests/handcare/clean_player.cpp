@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 
 namespace wedding {
@@ -125,7 +126,7 @@ int CleanTest::wipeDrops(int maxMoves) {
   return moveOver([this] { return view()->toolInHand() == kTowel; },
                   [this] {
                     std::vector<eng::Vec2> fingers;
-                    for (const eng::Sprite* drop : view()->dropNodes())
+                    for (const eng::Sprite* drop : NodesNamed<eng::Sprite>(view(), "drop"))
                       fingers.push_back(fingerFor(kTowel, drop->getPosition()));
                     return fingers;
                   },
@@ -133,7 +134,8 @@ int CleanTest::wipeDrops(int maxMoves) {
 }
 
 int CleanTest::fileNail(int i, int moves) {
-  const eng::Vec2 at = fingerFor(kNailFile, view()->nailDirtNodes()[i]->getPosition());
+  const eng::Vec2 at =
+      fingerFor(kNailFile, NodesNamed<eng::Sprite>(view(), "nailDirt")[i]->getPosition());
   for (int m = 0; m < moves; ++m) move(at + eng::Vec2{static_cast<float>(m % 2) * 4, 0});
   return moves;
 }

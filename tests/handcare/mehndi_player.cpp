@@ -8,6 +8,7 @@
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
 #include "engine/store.h"
+#include "support/node_by_name.h"
 
 namespace wedding {
 
@@ -52,7 +53,7 @@ void MehndiTest::liftAndSettle() {
 void MehndiTest::showDesign(int d) {
   const float w = WinSize().width;
   for (int tries = 0; tries < 8; ++tries) {
-    eng::Vec2 at = layerPointOf(view()->designs()->item(d));
+    eng::Vec2 at = layerPointOf(NodeNamed<ItemStrip>(view(), "designs")->item(d));
     if (at.x > 90 && at.x < w - 90) return;
     const float shift = std::fmax(-400.0f, std::fmin(400.0f, w / 2 - at.x));
     const float y = at.y;
@@ -68,7 +69,7 @@ void MehndiTest::showDesign(int d) {
 
 void MehndiTest::chooseDesign(int d) {
   showDesign(d);
-  tap(layerPointOf(view()->designs()->item(d)));
+  tap(layerPointOf(NodeNamed<ItemStrip>(view(), "designs")->item(d)));
   driver().wait(0.45);  // the button's press pulse
 }
 
@@ -80,7 +81,7 @@ void MehndiTest::grantReward() {
 }
 
 void MehndiTest::startPainting() {
-  tap(view()->next()->getPosition());
+  tap(NodeNamed<eng::Sprite>(view(), "next")->getPosition());
   ASSERT_TRUE(waitForTray(kCone));
 }
 
@@ -99,7 +100,7 @@ int MehndiTest::dryDrops(int maxMoves) {
   int moves = 0;
   while (view()->toolInHand() == kTowel && moves < maxMoves) {
     bool any = false;
-    for (eng::Sprite* drop : view()->drops()) {
+    for (eng::Sprite* drop : NodesNamed<eng::Sprite>(view(), "drop")) {
       if (view()->toolInHand() != kTowel || moves >= maxMoves) break;
       if (drop->getOpacity() != 255) continue;
       any = true;
@@ -129,7 +130,7 @@ void MehndiTest::playTool(int k, const std::function<void()>& use) {
   pickTray(k);
   ASSERT_EQ(view()->toolInHand(), k);
   use();
-  ASSERT_EQ(view()->toolInHand(), kNone) << "tool " << k << " did not complete";
+  ASSERT_EQ(view()->toolInHand(), kNoTool) << "tool " << k << " did not complete";
   liftAndSettle();
 }
 

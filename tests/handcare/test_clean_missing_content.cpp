@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/support/content_without.h"
 
@@ -29,7 +30,7 @@ TEST_F(CleanTest, MissingPicturesAndAnEffectAreNamedInTheLogAndTheLegIsCleanedTo
   EXPECT_TRUE(logged("LegSpa_Leg1.png"));
   EXPECT_TRUE(logged("soapBubbles.plist"));
   // The leg beneath keeps its own picture.
-  EXPECT_GT(view()->limbNode()->getContentSize().width, 0.0f);
+  EXPECT_GT(NodeNamed<eng::Sprite>(view(), "limb")->getContentSize().width, 0.0f);
   playErasing(kShower);
   playTowel();  // its sound is missing
   EXPECT_TRUE(logged("towel.mp3"));

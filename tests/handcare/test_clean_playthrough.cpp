@@ -7,6 +7,7 @@
 #include "menus/level_screen.h"
 #include "overlay/hint_animation.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -38,9 +39,9 @@ TEST_P(CleanFrontier, PlaysToTheEndAndRaisesTheProgressOnlyAtTheFrontier) {
   // Entering the highest open level has already opened the next one; the progress the end
   // finds is set again here, so the end's own rule is what the test sees.
   eng::director().getStore().setIntegerForKey("UnlockLevel", c.unlockLevel);
-  EXPECT_EQ(view()->dropNodes().size(), c.hand ? 24u : 30u);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "drop").size(), c.hand ? 24u : 30u);
   playToSecondTowel();
-  EXPECT_FALSE(view()->scratchNode()->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(view(), "scratches")->isVisible());
   if (!c.hand) {
     // The leg is not done before its nail file.
     driver().wait(1.0);
@@ -51,7 +52,8 @@ TEST_P(CleanFrontier, PlaysToTheEndAndRaisesTheProgressOnlyAtTheFrontier) {
   driver().wait(1.0);
   EXPECT_TRUE(NextButtonShows(view()));
   EXPECT_EQ(StoredProgress(), c.expected);
-  for (const eng::Sprite* dirt : view()->nailDirtNodes()) EXPECT_EQ(dirt->getOpacity(), 0);
+  for (const eng::Sprite* dirt : NodesNamed<eng::Sprite>(view(), "nailDirt"))
+    EXPECT_EQ(dirt->getOpacity(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limbs, CleanFrontier,
@@ -98,7 +100,7 @@ TEST_F(CleanFromLevelScreen, FreshInstallOpensLevelOneThenLevelTwo) {
   tapLevelCard();
   ASSERT_EQ(sceneName(), "HandCleanView");
   EXPECT_FALSE(isHand);
-  EXPECT_FALSE(view()->nailDirtNodes().empty());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(view(), "nailDirt").empty());
   playToEnd();
   tapNext();
   ASSERT_EQ(sceneName(), "LevelScreen");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
 
 using namespace wedding;
@@ -44,7 +45,7 @@ class CleanShots : public CleanTest, public ::testing::WithParamInterface<ShotCa
     driver().wait(0.6);
     shot(name + "-ready");
     pickTray(kTowel);
-    wipeDrops(static_cast<int>(view()->dropNodes().size()) / 2);
+    wipeDrops(static_cast<int>(NodesNamed<eng::Sprite>(view(), "drop").size()) / 2);
     shot(name + "-half");
     wipeDrops();
     ASSERT_EQ(view()->toolInHand(), kNoTool);

@@ -4,8 +4,10 @@
 
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
+#include "engine/progress_timer.h"
 #include "engine/texture.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 // The snapshot's alpha at a point of the layer (the tests run at 640x1136: one pixel a unit).
 int SnapshotAlpha(const HandCleanView* view, eng::Vec2 p) {
-  const eng::Image image = view->snapshotTexture()->readPixels();
+  const eng::Image image = view->tools().snapshot().texture()->readPixels();
   return image.at(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y)).a;
 }
 
@@ -26,28 +28,28 @@ constexpr eng::Vec2 kForearm{330, 380};
 TEST_F(CleanTest, FirstSnapshotWaitsForTheBottleAndASecondPickUpTakesNone) {
   openClean(true);
   driver().wait(1.0);
-  EXPECT_EQ(view()->dummyPointsLeft(), 0u);  // nothing measured, nothing drawn at set-up
+  EXPECT_EQ(view()->tools().points().remaining(), 0u);  // nothing measured, nothing drawn at set-up
   EXPECT_EQ(SnapshotAlpha(view(), kBackOfHand), 0);
-  EXPECT_TRUE(view()->dirtNode()->isVisible());
+  EXPECT_TRUE(NodeNamed<eng::Sprite>(view(), "dirt")->isVisible());
 
   pickTray(kFoamBottle);
   ASSERT_EQ(view()->toolInHand(), kFoamBottle);
   EXPECT_EQ(SnapshotAlpha(view(), kBackOfHand), 255);  // the dirty hand, drawn once
-  EXPECT_EQ(view()->dummyPointsLeft(), kFirstPoints.hand.size());
+  EXPECT_EQ(view()->tools().points().remaining(), kFirstPoints.hand.size());
   move({500, 900});  // nowhere near the cream
   liftAndSettle();
   ASSERT_EQ(view()->toolInHand(), kNoTool);
   ASSERT_TRUE(waitForActive(kFoamBottle));
 
   pickTray(kFoamBottle);
-  EXPECT_EQ(view()->dummyPointsLeft(), kFirstPoints.hand.size());  // the same first list
+  EXPECT_EQ(view()->tools().points().remaining(), kFirstPoints.hand.size());  // the same first list
   pourFoam();
   up();
   ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
   // The cream has landed: the second snapshot measures with the later list.
-  EXPECT_EQ(view()->dummyPointsLeft(), kLaterPoints.hand.size());
-  EXPECT_TRUE(view()->foamNode()->isVisible());
-  EXPECT_FALSE(view()->dirtNode()->isVisible());
+  EXPECT_EQ(view()->tools().points().remaining(), kLaterPoints.hand.size());
+  EXPECT_TRUE(NodeNamed<eng::Sprite>(view(), "foam")->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(view(), "dirt")->isVisible());
 }
 
 // The leg is drawn unwashed into each snapshot: that look shares the page its nails keep alive,
@@ -74,9 +76,9 @@ TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
 
   pickTray(kShower);  // idle: the finger only rubs
   EXPECT_EQ(view()->toolInHand(), kNoTool);
-  const size_t before = view()->dummyPointsLeft();
+  const size_t before = view()->tools().points().remaining();
   move(laterPoints()[0]);
-  EXPECT_EQ(view()->dummyPointsLeft(), before - 1);  // one point per move
+  EXPECT_EQ(view()->tools().points().remaining(), before - 1);  // one point per move
   up();
   // The rub erases the snapshot along the finger's path, and only there.
   down(kForearm);
@@ -85,7 +87,7 @@ TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
   EXPECT_EQ(SnapshotAlpha(view(), {350, 800}), 255);  // the ring finger, far from both strokes
   rubLimb();
   EXPECT_FALSE(view()->isRubPhase());
-  EXPECT_LT(view()->dummyPointsLeft(), static_cast<size_t>(kFinishBelow));
+  EXPECT_LT(view()->tools().points().remaining(), static_cast<size_t>(kFinishBelow));
   liftAndSettle();
   EXPECT_TRUE(waitForActive(kShower));
 }
@@ -101,24 +103,26 @@ TEST_F(CleanTest, AShowerPutDownHalfWayKeepsItsWorkAndRevealsOneDropAMove) {
   playFoamAndRub();
   ASSERT_TRUE(waitForActive(kShower));
   pickTray(kShower);
-  const size_t full = view()->dummyPointsLeft();
+  const size_t full = view()->tools().points().remaining();
   int drops = 0;
   for (int i = 0; i < 8; ++i) {
     move(fingerFor(kShower, laterPoints()[static_cast<size_t>(i)]));
-    const int now = VisibleDrops(view()->dropNodes());
+    const int now = VisibleDrops(NodesNamed<eng::Sprite>(view(), "drop"));
     EXPECT_LE(now - drops, 1) << "move " << i;
     drops = now;
   }
-  const size_t left = view()->dummyPointsLeft();
+  const size_t left = view()->tools().points().remaining();
   ASSERT_LT(left, full);
   liftAndSettle();
-  EXPECT_FALSE(view()->foamNode()->isVisible());  // the washed look stays beneath
+  EXPECT_FALSE(
+      NodeNamed<eng::Sprite>(view(), "foam")->isVisible());  // the washed look stays beneath
   ASSERT_TRUE(waitForActive(kShower));
   pickTray(kShower);
-  EXPECT_EQ(view()->dummyPointsLeft(), left);  // no new snapshot
+  EXPECT_EQ(view()->tools().points().remaining(), left);  // no new snapshot
   EXPECT_EQ(probe::Count(effects(), "Spa_shower.mp3"), 2);
   eraseWith(kShower);
-  EXPECT_EQ(VisibleDrops(view()->dropNodes()), static_cast<int>(view()->dropNodes().size()));
+  EXPECT_EQ(VisibleDrops(NodesNamed<eng::Sprite>(view(), "drop")),
+            static_cast<int>(NodesNamed<eng::Sprite>(view(), "drop").size()));
 }
 
 TEST_F(CleanTest, TheMaskBowlSlidesWithTheBrushButIsNeverPicked) {
@@ -147,7 +151,7 @@ TEST_P(CleanTowel, CompletesOnItsLastDropAndDriesTheRest) {
   playErasing(kShower);
   ASSERT_TRUE(waitForActive(kTowel));
   pickTray(kTowel);
-  const auto& drops = view()->dropNodes();
+  const auto& drops = NodesNamed<eng::Sprite>(view(), "drop");
   for (int i = 0; i < c.lastDrop - 1; ++i) {
     move(fingerFor(kTowel, drops[static_cast<size_t>(i)]->getPosition()));
     ASSERT_EQ(view()->wipedOrFiled(), i + 1) << "drop " << i;
@@ -174,21 +178,24 @@ class CleanNailFile : public CleanTest {
     pickTray(kNailFile);
     ASSERT_EQ(view()->toolInHand(), kNailFile);
   }
-  const eng::Sprite* dirt(int i) const { return view()->nailDirtNodes()[static_cast<size_t>(i)]; }
+  const eng::Sprite* dirt(int i) const {
+    return NodesNamed<eng::Sprite>(view(), "nailDirt")[static_cast<size_t>(i)];
+  }
 };
 
 TEST_F(CleanNailFile, ADirtIsFiledAwayOnItsSixtyThirdMove) {
   fileNail(0, 61);
   EXPECT_EQ(dirt(0)->getOpacity(), 11);
-  EXPECT_TRUE(view()->progressNode()->isVisible());
-  EXPECT_NEAR(view()->filePercent(), 100.0f - 11 / 2.55f, 0.01f);
+  EXPECT_TRUE(NodeNamed<eng::Sprite>(view(), "fileProgress")->isVisible());
+  EXPECT_NEAR(NodeNamed<eng::ProgressTimer>(view(), "fileBar")->getPercentage(),
+              100.0f - 11 / 2.55f, 0.01f);
   fileNail(0, 1);
   EXPECT_EQ(dirt(0)->getOpacity(), 7);
   EXPECT_EQ(view()->wipedOrFiled(), 0);
   fileNail(0, 1);
   EXPECT_EQ(dirt(0)->getOpacity(), 0);
   EXPECT_EQ(view()->wipedOrFiled(), 1);
-  EXPECT_FALSE(view()->progressNode()->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(view(), "fileProgress")->isVisible());
   fileNail(0, 5);  // a clean nail stays clean
   EXPECT_EQ(view()->wipedOrFiled(), 1);
   EXPECT_EQ(view()->toolInHand(), kNailFile);
@@ -200,7 +207,7 @@ TEST_F(CleanNailFile, ACleanDirtFirstInListOrderBlocksTheOthers) {
   // Between the big toe and the second toe the file covers both dirts.
   const eng::Vec2 between = (dirt(0)->getPosition() + dirt(1)->getPosition()) * 0.5f;
   move(fingerFor(kNailFile, between));
-  const eng::Rect hit = view()->hitArea()->getBoundingBox();
+  const eng::Rect hit = view()->tools().hitAreaNode()->getBoundingBox();
   ASSERT_TRUE(hit.containsPoint(dirt(0)->getPosition()));
   ASSERT_TRUE(hit.containsPoint(dirt(1)->getPosition()));
   EXPECT_EQ(dirt(1)->getOpacity(), 255);
@@ -214,7 +221,7 @@ TEST_F(CleanNailFile, PuttingTheFileDownKeepsTheFiledNails) {
   fileNail(0, 63);
   fileNail(1, 20);
   liftAndSettle();
-  EXPECT_FALSE(view()->progressNode()->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(view(), "fileProgress")->isVisible());
   ASSERT_TRUE(waitForActive(kNailFile));
   pickTray(kNailFile);
   EXPECT_EQ(view()->wipedOrFiled(), 1);

@@ -7,6 +7,7 @@
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/mehndi_player.h"
 
 using namespace wedding;
@@ -22,15 +23,15 @@ TEST_F(MehndiChoice, TheLeftLimbIsTheRightOnesMirrorAndNothingIsPaintedYet) {
     openMehndi(hands);
     MehndiView* v = view();
     EXPECT_EQ(SeletedDesign, 0);
-    EXPECT_FALSE(IsMirrored(v->limbs().primary));
-    EXPECT_TRUE(IsMirrored(v->limbs().second));
-    EXPECT_TRUE(IsMirrored(v->stains().second));
-    EXPECT_TRUE(IsMirrored(v->pastes().second));
-    EXPECT_EQ(v->stains().primary->getOpacity(), 0);
-    EXPECT_EQ(v->pastes().second->getOpacity(), 0);
-    EXPECT_EQ(v->next()->getScale(), 0);
-    EXPECT_EQ(v->drops().size(), hands ? 54u : 32u);
-    EXPECT_EQ(v->dummyPointsLeft(), hands ? 66u : 43u);
+    EXPECT_FALSE(IsMirrored(NodesNamed<eng::Sprite>(v, "limb")[0]));
+    EXPECT_TRUE(IsMirrored(NodesNamed<eng::Sprite>(v, "limb")[1]));
+    EXPECT_TRUE(IsMirrored(NodesNamed<eng::Sprite>(v, "stain")[1]));
+    EXPECT_TRUE(IsMirrored(NodesNamed<eng::Sprite>(v, "paste")[1]));
+    EXPECT_EQ(NodesNamed<eng::Sprite>(v, "stain")[0]->getOpacity(), 0);
+    EXPECT_EQ(NodesNamed<eng::Sprite>(v, "paste")[1]->getOpacity(), 0);
+    EXPECT_EQ(NodeNamed<eng::Sprite>(v, "next")->getScale(), 0);
+    EXPECT_EQ(NodesNamed<eng::Sprite>(v, "drop").size(), hands ? 54u : 32u);
+    EXPECT_EQ(v->tools().points().remaining(), hands ? 66u : 43u);
     // No tray is on screen while a design is being chosen.
     for (int k = kCone; k <= kTowel; ++k) EXPECT_GT(v->tools().tray(k)->getPositionX(), 640);
   }
@@ -42,33 +43,33 @@ TEST_F(MehndiChoice, OddDesignsAreFreeAndEvenOnesCarryTheBadge) {
     SCOPED_TRACE(d);
     const bool free = d % 2 == 1;
     EXPECT_EQ(view()->isDesignFree(d), free);
-    EXPECT_EQ(view()->designs()->IsBadgeShown(d), !free);
+    EXPECT_EQ(NodeNamed<ItemStrip>(view(), "designs")->IsBadgeShown(d), !free);
   }
 }
 
 TEST_F(MehndiChoice, ThePanelShowsItsRightEndThenSlidesBackToTheLeft) {
   openMehndi(true);
-  const eng::Vec2 start = layerPointOf(view()->designs()->item(10));
+  const eng::Vec2 start = layerPointOf(NodeNamed<ItemStrip>(view(), "designs")->item(10));
   EXPECT_LT(start.x, 640);  // the last design is in view at once
   driver().wait(2.5);
-  EXPECT_GT(layerPointOf(view()->designs()->item(10)).x, 640);
-  EXPECT_NEAR(layerPointOf(view()->designs()->item(1)).x, 100, 1.0);
+  EXPECT_GT(layerPointOf(NodeNamed<ItemStrip>(view(), "designs")->item(10)).x, 640);
+  EXPECT_NEAR(layerPointOf(NodeNamed<ItemStrip>(view(), "designs")->item(1)).x, 100, 1.0);
 }
 
 TEST_F(MehndiChoice, MovesReleasesAndTheHiddenNextButtonDoNothingBeforeADesign) {
   openMehndi(true);
   driver().wait(2.5);
-  tap(view()->next()->getPosition());
+  tap(NodeNamed<eng::Sprite>(view(), "next")->getPosition());
   down({320, 600});
   move({360, 650});
   move({400, 700});
   up();
   driver().wait(0.6);
   EXPECT_EQ(SeletedDesign, 0);
-  EXPECT_EQ(view()->toolInHand(), kNone);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
   EXPECT_EQ(view()->tools().tray(kCone)->getPositionX(), 640 + kTrayX);
   EXPECT_NE(view()->tools().snapshot().texture(), nullptr);
-  EXPECT_EQ(view()->designs()->getPositionY(), kPanelY);
+  EXPECT_EQ(NodeNamed<ItemStrip>(view(), "designs")->getPositionY(), kPanelY);
 }
 
 TEST_F(MehndiChoice, AFreeDesignIsPreviewedOnBothLimbsAndTheNextButtonPulses) {
@@ -76,12 +77,13 @@ TEST_F(MehndiChoice, AFreeDesignIsPreviewedOnBothLimbsAndTheNextButtonPulses) {
   driver().wait(2.5);
   chooseDesign(3);
   EXPECT_EQ(SeletedDesign, 3);
-  for (eng::Sprite* s : {view()->stains().primary, view()->stains().second}) {
+  for (eng::Sprite* s :
+       {NodesNamed<eng::Sprite>(view(), "stain")[0], NodesNamed<eng::Sprite>(view(), "stain")[1]}) {
     EXPECT_TRUE(shows(s, "Mehndi_Red13.png"));
     EXPECT_EQ(s->getOpacity(), 255);
   }
-  EXPECT_GT(view()->next()->getScale(), 0);
-  EXPECT_GT(view()->next()->getNumberOfRunningActions(), 0);
+  EXPECT_GT(NodeNamed<eng::Sprite>(view(), "next")->getScale(), 0);
+  EXPECT_GT(NodeNamed<eng::Sprite>(view(), "next")->getNumberOfRunningActions(), 0);
   EXPECT_EQ(effects().back(), "ToolDone.mp3");
 }
 
@@ -97,12 +99,12 @@ TEST_F(MehndiChoice, ALockedDesignAsksAndOneRewardFreesAllTen) {
   EXPECT_FALSE(view()->isUpdateScheduled());
   for (int d = 1; d <= kDesigns; ++d) {
     EXPECT_TRUE(view()->isDesignFree(d)) << d;
-    EXPECT_FALSE(view()->designs()->IsBadgeShown(d)) << d;
+    EXPECT_FALSE(NodeNamed<ItemStrip>(view(), "designs")->IsBadgeShown(d)) << d;
   }
   chooseDesign(10);
   EXPECT_EQ(SeletedDesign, 10);
-  EXPECT_TRUE(shows(view()->stains().primary, "Mehndi_Red210.png"));
-  EXPECT_TRUE(shows(view()->stains().second, "Mehndi_Red210.png"));
+  EXPECT_TRUE(shows(NodesNamed<eng::Sprite>(view(), "stain")[0], "Mehndi_Red210.png"));
+  EXPECT_TRUE(shows(NodesNamed<eng::Sprite>(view(), "stain")[1], "Mehndi_Red210.png"));
 }
 
 TEST_F(MehndiChoice, StartingThePaintingShowsTheFaintGuideAndBringsTheCone) {
@@ -111,13 +113,13 @@ TEST_F(MehndiChoice, StartingThePaintingShowsTheFaintGuideAndBringsTheCone) {
   chooseDesign(5);
   startPainting();
   MehndiView* v = view();
-  EXPECT_EQ(v->next()->getScale(), 0);
-  EXPECT_EQ(v->designs()->getPositionY(), kPanelY - 500);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(v, "next")->getScale(), 0);
+  EXPECT_EQ(NodeNamed<ItemStrip>(v, "designs")->getPositionY(), kPanelY - 500);
   EXPECT_EQ(v->tools().tray(kCone)->getPosition(), eng::Vec2(kTrayX, 180));
-  EXPECT_TRUE(shows(v->pastes().primary, "Mehndi_Green15.png"));
-  EXPECT_EQ(v->pastes().second->getOpacity(), 255);
-  EXPECT_EQ(v->stains().primary->getOpacity(), 0);
-  EXPECT_TRUE(shows(v->limbs().primary, "Mehandi_hand.png"));
+  EXPECT_TRUE(shows(NodesNamed<eng::Sprite>(v, "paste")[0], "Mehndi_Green15.png"));
+  EXPECT_EQ(NodesNamed<eng::Sprite>(v, "paste")[1]->getOpacity(), 255);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(v, "stain")[0]->getOpacity(), 0);
+  EXPECT_TRUE(shows(NodesNamed<eng::Sprite>(v, "limb")[0], "Mehandi_hand.png"));
   EXPECT_EQ(effects().back(), "Other button.mp3");
 }
 
@@ -131,11 +133,11 @@ TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
   openMehndi(false, 1080, 2340);
   ASSERT_GT(iGapY, 0);
   MehndiView* v = view();
-  EXPECT_FLOAT_EQ(v->limbs().primary->getPositionY(), 794.65f + iGapY);
-  EXPECT_FLOAT_EQ(v->stains().second->getPositionY(), 767.07f + iGapY);
+  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "limb")[0]->getPositionY(), 794.65f + iGapY);
+  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "stain")[1]->getPositionY(), 767.07f + iGapY);
   EXPECT_FLOAT_EQ(v->showerArea().origin.y, 420 + iGapY);
-  const float dropLift = iGapY + v->drops()[0]->getContentSize().height / 2;
-  EXPECT_FLOAT_EQ(v->drops()[0]->getPositionY(), kLegDrops[0].y + dropLift);
+  const float dropLift = iGapY + NodesNamed<eng::Sprite>(v, "drop")[0]->getContentSize().height / 2;
+  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "drop")[0]->getPositionY(), kLegDrops[0].y + dropLift);
   const std::vector<eng::Vec2>& points = v->tools().points().points();
   ASSERT_EQ(points.size(), kLegPoints.size());
   for (size_t i = 0; i < points.size(); ++i) {
@@ -146,11 +148,11 @@ TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
 
 TEST_F(MehndiChoice, OnATallScreenTheHandsKeepTheirPlaces) {
   openMehndi(true, 1080, 2340);
-  EXPECT_FLOAT_EQ(view()->limbs().second->getPositionY(), 842.44f);
+  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(view(), "limb")[1]->getPositionY(), 842.44f);
   EXPECT_FLOAT_EQ(view()->showerArea().origin.y, 350);
   // The drops stay on the hands: each hangs from its own point, with no gap added.
   for (size_t i = 0; i < kHandDrops.size(); ++i) {
-    const eng::Sprite* drop = view()->drops()[i];
+    const eng::Sprite* drop = NodesNamed<eng::Sprite>(view(), "drop")[i];
     EXPECT_FLOAT_EQ(drop->getPositionY(), kHandDrops[i].y + drop->getContentSize().height / 2) << i;
   }
 }

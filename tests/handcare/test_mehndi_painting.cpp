@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "overlay/hint_animation.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/mehndi_player.h"
 
 using namespace wedding;
@@ -38,7 +39,7 @@ class MehndiPainting : public MehndiTest, public ::testing::WithParamInterface<L
   // the full list (the completing move strikes the last one).
   int strikesToComplete(int k) {
     for (int guard = 0; guard < 2000; ++guard) {
-      const size_t left = view()->dummyPointsLeft();
+      const size_t left = view()->tools().points().remaining();
       if (k == kCone) {
         paintCone(1);
       } else {
@@ -57,7 +58,7 @@ TEST_P(MehndiPainting, TheConeCompletesWithFourPointsLeftAndRevealsTheWholePaste
   move({300, 500});
   EXPECT_EQ(view()->tools().tool(kCone)->getPosition(), eng::Vec2(300, 500));
   EXPECT_EQ(strikesToComplete(kCone), GetParam().coneStrikes);
-  EXPECT_EQ(view()->dummyPointsLeft(), GetParam().points);  // refilled for the lemon
+  EXPECT_EQ(view()->tools().points().remaining(), GetParam().points);  // refilled for the lemon
   EXPECT_EQ(view()->tools().state(kCone), TrayState::kIdle);
   liftAndSettle();
   EXPECT_TRUE(waitForTray(kLemon));
@@ -67,11 +68,11 @@ TEST_P(MehndiPainting, TheConeCompletesWithFourPointsLeftAndRevealsTheWholePaste
 
 TEST_P(MehndiPainting, OneStrokeStrikesOnePointHoweverLong) {
   pickTray(kCone);
-  const size_t before = view()->dummyPointsLeft();
+  const size_t before = view()->tools().points().remaining();
   const auto& points = view()->tools().points().points();
   move(points.front() - kConeStamp);
   move(points.back() - kConeStamp);  // across the whole limb in one move
-  EXPECT_EQ(view()->dummyPointsLeft(), before - 2);
+  EXPECT_EQ(view()->tools().points().remaining(), before - 2);
 }
 
 TEST_P(MehndiPainting, TheLemonNeedsItsOwnBoxOverAllButNinePoints) {
@@ -85,10 +86,11 @@ TEST_P(MehndiPainting, TheLemonNeedsItsOwnBoxOverAllButNinePoints) {
   liftAndSettle();
   // The clock comes in and turns once; then the shower's tray slides in and the clock leaves.
   driver().wait(1.0);
-  EXPECT_EQ(view()->clockNode()->getPositionX(), kClockPos.x + kClockTravel.x);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(view(), "clock")->getPositionX(), kClockPos.x + kClockTravel.x);
   EXPECT_TRUE(waitForTray(kShower));
-  EXPECT_TRUE(
-      waitUntil([this] { return view()->clockNode()->getPositionX() == kClockPos.x; }, 2.0));
+  EXPECT_TRUE(waitUntil(
+      [this] { return NodeNamed<eng::Sprite>(view(), "clock")->getPositionX() == kClockPos.x; },
+      2.0));
 }
 
 TEST_P(MehndiPainting, TheShowerStainsOnlyInsideTheLimbAreaAndCompletesOnThe251stMove) {
@@ -97,13 +99,14 @@ TEST_P(MehndiPainting, TheShowerStainsOnlyInsideTheLimbAreaAndCompletesOnThe251s
   ASSERT_TRUE(waitForTray(kShower));
   pickTray(kShower);
   shower(40, false);  // outside the area: drops show, the stain stays
-  EXPECT_EQ(view()->stains().primary->getOpacity(), 0);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "stain")[0]->getOpacity(), 0);
   int moves = shower(1000, true);
   EXPECT_EQ(moves, 251);
-  EXPECT_EQ(view()->toolInHand(), kNone);
-  EXPECT_EQ(view()->stains().second->getOpacity(), 255);
-  EXPECT_EQ(view()->pastes().primary->getOpacity(), 0);
-  for (eng::Sprite* drop : view()->drops()) EXPECT_EQ(drop->getOpacity(), 255);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "stain")[1]->getOpacity(), 255);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "paste")[0]->getOpacity(), 0);
+  for (eng::Sprite* drop : NodesNamed<eng::Sprite>(view(), "drop"))
+    EXPECT_EQ(drop->getOpacity(), 255);
 }
 
 TEST_P(MehndiPainting, TheTowelCompletesOnItsDropAndTheRestVanish) {
@@ -120,17 +123,18 @@ TEST_P(MehndiPainting, TheTowelCompletesOnItsDropAndTheRestVanish) {
     ++wiped;
   }
   EXPECT_EQ(wiped, GetParam().towelWipes);
-  for (eng::Sprite* drop : view()->drops()) EXPECT_EQ(drop->getOpacity(), 0);
+  for (eng::Sprite* drop : NodesNamed<eng::Sprite>(view(), "drop"))
+    EXPECT_EQ(drop->getOpacity(), 0);
 }
 
 TEST_P(MehndiPainting, AToolPutDownKeepsItsProgress) {
   pickTray(kCone);
   paintCone(10);
-  const size_t left = view()->dummyPointsLeft();
+  const size_t left = view()->tools().points().remaining();
   liftAndSettle();
-  EXPECT_EQ(view()->toolInHand(), kNone);
+  EXPECT_EQ(view()->toolInHand(), kNoTool);
   EXPECT_EQ(view()->tools().state(kCone), TrayState::kActive);
-  EXPECT_EQ(view()->dummyPointsLeft(), left);
+  EXPECT_EQ(view()->tools().points().remaining(), left);
   pickTray(kCone);
   paintCone();
   liftAndSettle();
@@ -139,8 +143,8 @@ TEST_P(MehndiPainting, AToolPutDownKeepsItsProgress) {
   pickTray(kShower);
   shower(100);
   liftAndSettle();
-  EXPECT_EQ(view()->stains().primary->getOpacity(), 100);
-  EXPECT_EQ(view()->pastes().second->getOpacity(), 155);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "stain")[0]->getOpacity(), 100);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "paste")[1]->getOpacity(), 155);
   pickTray(kShower);
   EXPECT_EQ(effects().back(), "Spa_shower.mp3");  // the loop starts again
   EXPECT_EQ(shower(), 151);
@@ -180,7 +184,7 @@ TEST_P(MehndiPlaythrough, ChooseCarryEveryToolAndGoOn) {
   startPainting();
   playPainting();
   EXPECT_TRUE(waitUntil([this] { return view()->hints()->nextButton()->getScale() > 0; }, 3.0));
-  EXPECT_EQ(view()->stains().primary->getOpacity(), 255);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(view(), "stain")[0]->getOpacity(), 255);
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), p.unlockAfter);
   tap(layerPointOf(view()->hints()->nextButton()));
   EXPECT_TRUE(waitUntil([this] { return sceneName() == "LevelScreen"; }, 3.0));

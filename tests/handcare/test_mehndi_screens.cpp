@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 #include "tests/handcare/mehndi_player.h"
 
 using namespace wedding;
@@ -48,7 +49,8 @@ class MehndiScreens : public MehndiTest, public ::testing::WithParamInterface<Sh
   int paintTheShownDesign() {
     const eng::Rect shown = shownArea();
     int moves = 0;
-    for (const eng::Sprite* paste : {view()->pastes().primary, view()->pastes().second}) {
+    for (const eng::Sprite* paste : {NodesNamed<eng::Sprite>(view(), "paste")[0],
+                                     NodesNamed<eng::Sprite>(view(), "paste")[1]}) {
       const eng::Rect box = paste->getBoundingBox();
       for (float y = box.getMinY(); y <= box.getMaxY(); y += 40) {
         for (float x = box.getMinX(); x <= box.getMaxX(); x += 30) {
@@ -72,7 +74,7 @@ class MehndiScreens : public MehndiTest, public ::testing::WithParamInterface<Sh
     pickTray(k);
     ASSERT_EQ(view()->toolInHand(), k);
     for (int guard = 0; guard < 3000 && view()->toolInHand() == k; ++guard) use();
-    ASSERT_EQ(view()->toolInHand(), kNone) << "tool " << k << " did not complete";
+    ASSERT_EQ(view()->toolInHand(), kNoTool) << "tool " << k << " did not complete";
     const eng::Sprite* tool = view()->tools().tool(k);
     const eng::Vec2 from = tool->getPosition();
     const eng::Vec2 tray = view()->tools().tray(k)->getPosition();
@@ -93,8 +95,8 @@ TEST_P(MehndiScreens, PaintingTheWholeShownDesignFinishesTheCone) {
   pickTray(kCone);
   ASSERT_EQ(view()->toolInHand(), kCone);
   const int moves = paintTheShownDesign();
-  EXPECT_EQ(view()->toolInHand(), kNone)
-      << "after " << moves << " moves over the paste " << view()->dummyPointsLeft()
+  EXPECT_EQ(view()->toolInHand(), kNoTool)
+      << "after " << moves << " moves over the paste " << view()->tools().points().remaining()
       << " points are left; the first at (" << view()->tools().points().points().front().x << ", "
       << view()->tools().points().points().front().y << ")";
 }

@@ -44,7 +44,7 @@ class ShareScene : public GameLayer {
     button = addChild(eng::LayerColor::create({20, 20, 200, 255}, 80, 80));
     button->setPosition(500, 1000);
   }
-  bool TouchBegan(eng::Touch*) override {
+  bool TouchBegan(eng::Vec2) override {
     if (button->getNumberOfRunningActions() > 0) return true;
     CaptureRequest request;
     request.busyButton = button;

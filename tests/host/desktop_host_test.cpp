@@ -37,7 +37,7 @@ class CountingScene : public GameLayer {
   void setup() override {
     scheduleOnce([this](float) { EnableKeyback(); }, 0.0f, "keys");
   }
-  bool TouchBegan(eng::Touch*) override {
+  bool TouchBegan(eng::Vec2) override {
     ++touches;
     return true;
   }

@@ -32,8 +32,7 @@ class LoadingScene : public GameFixture {
 
   void startNextView(bool interstitial, int sceneNo = kLevelScreen) {
     host().setInterstitialReady(interstitial);
-    ReplaceNo = sceneNo;
-    NextView();
+    NextView(sceneNo);
     driver().step(1);
   }
 

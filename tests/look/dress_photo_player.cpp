@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "core/item_strip.h"
 #include "engine/director.h"
@@ -20,7 +21,7 @@ void DressPhotoTest::launchWithEarlierChoices(int width, int height) {
     eng::director().getFileSystem().setAssetRoot(ContentWithout(missingContent, writablePath()));
     eng::director().getTextureCache().removeAllTextures();
   }
-  for (const auto& [slot, item] : earlierChoices) MaintainedItem[static_cast<size_t>(slot)] = item;
+  for (const auto& [slot, item] : earlierChoices) BrideLook().choose(slot, item);
 }
 
 void DressPhotoTest::openDressup(int width, int height, int unlockLevel, int selectedLevel) {
@@ -57,7 +58,7 @@ void DressPhotoTest::openList(int category) {
 }
 
 void DressPhotoTest::tapListItem(int item) {
-  ItemStrip* list = dressup()->itemList();
+  ItemStrip* list = dressup()->itemStrip();
   ASSERT_NE(list, nullptr);
   eng::ui::Button* button = list->item(item);
   ASSERT_NE(button, nullptr);

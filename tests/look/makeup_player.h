@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "look/makeup.h"
+#include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/support/game_fixture.h"
 
@@ -38,7 +39,8 @@ class MakeupTest : public GameFixture {
     tapNode(button);
   }
   void openCategory(int category) {
-    tapInStrip(makeup()->categoryPanel(), makeup()->categoryPanel()->item(category));
+    tapInStrip(NodeNamed<ItemStrip>(makeup(), "categories"),
+               NodeNamed<ItemStrip>(makeup(), "categories")->item(category));
     driver().wait(0.6);
   }
   void tapItem(int item) {
@@ -46,7 +48,7 @@ class MakeupTest : public GameFixture {
     driver().wait(0.45);  // the press pulse is over
   }
   void closeCategory() {
-    tapNode(makeup()->closeButton());
+    tapNode(NodeNamed<eng::ui::Button>(makeup(), "close"));
     driver().wait(0.6);
   }
   // Chooses `item` in `category`, from the panel, and goes back to the panel.

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "look/look_record.h"
+#include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
 
 using namespace wedding;
@@ -24,7 +25,7 @@ TEST_F(MissingLookContent, AMissingDressIsNamedAndTheChoiceStillCounts) {
   EXPECT_TRUE(logged("ToolDone.plist"));
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use1.png"));  // the dress keeps what it showed
   EXPECT_EQ(bride.faceLayer->getParent(), bride.dress);
-  EXPECT_EQ(MaintainedItem[kDressSlot], 6);
+  EXPECT_EQ(BrideLook().item(kDressSlot), 6);
   tapListItem(8);
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use8.png"));
 }
@@ -33,20 +34,20 @@ TEST_F(MissingLookContent, AMissingBackdropIsNamedAndTheCycleGoesOn) {
   missingContent = {"PSBG3.jpg"};
   openPhotoShoot(1080, 2340);
   for (int tap = 0; tap < 2; ++tap) {
-    tapNode(photo()->backdropNode());
+    tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
     driver().wait(0.45);
   }
   EXPECT_TRUE(logged("PSBG3.jpg"));
   EXPECT_EQ(photo()->backdropShown(), 3);
-  EXPECT_EQ(photo()->backgroundNode()->getTexture(),  // it keeps what it showed
+  EXPECT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTexture(),  // it keeps what it showed
             eng::director().getTextureCache().getFrame("PSBG2.jpg").texture);
   const eng::Size kept = eng::director().getTextureCache().getFrame("PSBG2.jpg").originalSize;
-  EXPECT_FLOAT_EQ(photo()->backgroundNode()->getTextureRect().origin.y,
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTextureRect().origin.y,
                   (kept.height - 1136) / 2 - iGapY);
-  tapNode(photo()->backdropNode());
+  tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
   driver().wait(0.45);
   EXPECT_EQ(photo()->backdropShown(), 4);
-  EXPECT_EQ(photo()->backgroundNode()->getTexture(),
+  EXPECT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTexture(),
             eng::director().getTextureCache().getFrame("PSBG4.jpg").texture);
 }
 

@@ -10,6 +10,7 @@
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 class DressupTest : public DressPhotoTest {
  protected:
-  float rightPanelX() const { return dressup()->rightPanelNode()->getPosition().x; }
-  bool badgeShown(int item) const { return dressup()->itemList()->IsBadgeShown(item); }
+  float rightPanelX() const {
+    return NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getPosition().x;
+  }
+  bool badgeShown(int item) const { return dressup()->itemStrip()->IsBadgeShown(item); }
   const DressedFigure& bride() const { return dressup()->figure(); }
   // Chooses a free item of `category` (opening it first).
   void use(int category, int item = 2) {
@@ -50,15 +53,16 @@ TEST_P(DressupEntry, OpensWithTheRecordedLookEverythingLockedAndTheWayOnShown) {
   EXPECT_TRUE(shows(2, 3));
   EXPECT_TRUE(shows(3, 8));
   EXPECT_TRUE(shows(4, 1));  // never chosen: item 1, while the record keeps its 0
-  EXPECT_EQ(MaintainedItem[10], 0);
-  EXPECT_EQ(dressup()->categoryShown(), 0);
+  EXPECT_EQ(BrideLook().item(10), 0);
+  EXPECT_EQ(dressup()->openCategory(), 0);
   for (int item = 1; item <= 10; ++item) EXPECT_TRUE(badgeShown(item)) << item;
   // The left panel has slid in by 300; the right one waits outside the window.
-  const float panelWidth = dressup()->leftPanelNode()->getContentSize().width;
-  EXPECT_FLOAT_EQ(dressup()->leftPanelNode()->getPosition().x, 0.5f * panelWidth - 35);
+  const float panelWidth = NodeNamed<eng::Sprite>(dressup(), "leftPanel")->getContentSize().width;
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(dressup(), "leftPanel")->getPosition().x,
+                  0.5f * panelWidth - 35);
   EXPECT_FLOAT_EQ(rightPanelX(), 640 + 335 - 0.5f * panelWidth);
   EXPECT_FLOAT_EQ(dressup()->hints()->nextButton()->getScaleX(), 1.0f);
-  EXPECT_FLOAT_EQ(dressup()->shareNode()->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(dressup(), "share")->getScaleX(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, DressupEntry,
@@ -78,8 +82,8 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   ASSERT_GT(outside, 700);
   openList(1);
   EXPECT_FLOAT_EQ(rightPanelX(), outside - 300);
-  EXPECT_TRUE(ShowsPicture(dressup()->itemList()->item(3)->getRendererNormal(), "GD_Thumb3.png"));
-  EXPECT_FLOAT_EQ(dressup()->itemList()->item(3)->getScaleX(), 0.85f);
+  EXPECT_TRUE(ShowsPicture(dressup()->itemStrip()->item(3)->getRendererNormal(), "GD_Thumb3.png"));
+  EXPECT_FLOAT_EQ(dressup()->itemStrip()->item(3)->getScaleX(), 0.85f);
   for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeShown(item), item % 2 == 1) << item;
 
   tapNode(dressup()->icon(3));
@@ -90,10 +94,10 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   }
   EXPECT_FLOAT_EQ(furthest, outside);  // out of view for the refresh
   EXPECT_FLOAT_EQ(rightPanelX(), outside - 300);
-  EXPECT_TRUE(ShowsPicture(dressup()->itemList()->item(3)->getRendererNormal(), "MV_Thumb93.png"));
-  EXPECT_FLOAT_EQ(dressup()->itemList()->item(3)->getScaleX(), 1.0f);
-  EXPECT_EQ(dressup()->categoryShown(), 3);
-  EXPECT_TRUE(dressup()->itemList()->getNumberOfRunningActions() == 0);
+  EXPECT_TRUE(ShowsPicture(dressup()->itemStrip()->item(3)->getRendererNormal(), "MV_Thumb93.png"));
+  EXPECT_FLOAT_EQ(dressup()->itemStrip()->item(3)->getScaleX(), 1.0f);
+  EXPECT_EQ(dressup()->openCategory(), 3);
+  EXPECT_TRUE(dressup()->itemStrip()->getNumberOfRunningActions() == 0);
 }
 
 TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
@@ -104,13 +108,13 @@ TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
   tapNode(dressup()->icon(2));  // already shown
   driver().step(2);
   EXPECT_EQ(played("Tap Button New.mp3"), taps);
-  EXPECT_EQ(dressup()->rightPanelNode()->getNumberOfRunningActions(), 0);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getNumberOfRunningActions(), 0);
 
   tapNode(dressup()->icon(4));
   driver().wait(0.1);
   tapNode(dressup()->icon(1));  // while the panel slides: ignored
   driver().wait(2.5);
-  EXPECT_EQ(dressup()->categoryShown(), 4);
+  EXPECT_EQ(dressup()->openCategory(), 4);
   EXPECT_EQ(played("Tap Button New.mp3"), taps + 1);
   EXPECT_FLOAT_EQ(rightPanelX(), inView);  // back in its place, not further
 }
@@ -126,22 +130,22 @@ TEST_P(DressupPart, AFreeItemChangesOnlyItsPartAndItsSlot) {
   openDressup();
   const PartCase p = GetParam();
   use(p.category, 4);
-  EXPECT_EQ(MaintainedItem[static_cast<size_t>(p.slot)], 4);
+  EXPECT_EQ(BrideLook().item(p.slot), 4);
   for (int other = 1; other <= GirlDressup::kCategories; ++other) {
     EXPECT_EQ(shows(other, 4), other == p.category) << other;
     if (other != p.category) {
-      EXPECT_EQ(MaintainedItem[static_cast<size_t>(GirlDressup::kSlotOf[other])], 0);
+      EXPECT_EQ(BrideLook().item(GirlDressup::kSlotOf[other]), 0);
     }
   }
   EXPECT_TRUE(ShowsPicture(bride().face.category[3], "MV_Use36.png"));
-  EXPECT_EQ(MaintainedItem[3], 6);
+  EXPECT_EQ(BrideLook().item(3), 6);
   EXPECT_EQ(played("ToolDone.mp3"), 1);
   driver().wait(0.2);
   EXPECT_TRUE(dressup()->hints()->isPraiseLocked());  // a praise voice has played
   // A second item of the same category replaces the first.
   tapListItem(8);
   EXPECT_TRUE(shows(p.category, 8));
-  EXPECT_EQ(MaintainedItem[static_cast<size_t>(p.slot)], 8);
+  EXPECT_EQ(BrideLook().item(p.slot), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, DressupPart,
@@ -160,7 +164,7 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args,
             (std::vector<std::string>{"Get for free", "Watch a video ad to get all these for free",
                                       "", "Yes", "No"}));
-  EXPECT_EQ(MaintainedItem[9], 0);
+  EXPECT_EQ(BrideLook().item(9), 0);
   EXPECT_TRUE(shows(3, 1));
 
   watchRewardVideo();
@@ -168,7 +172,7 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   for (int item = 1; item <= 10; ++item) EXPECT_FALSE(badgeShown(item)) << item;
   tapListItem(5);
   EXPECT_TRUE(shows(3, 5));
-  EXPECT_EQ(MaintainedItem[9], 5);
+  EXPECT_EQ(BrideLook().item(9), 5);
 
   // Another category is still locked, and becomes so again on screen.
   openList(2);
@@ -176,7 +180,7 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   host().clear();
   tapListItem(5);
   EXPECT_EQ(host().count("showNativeAlert"), 1);
-  EXPECT_EQ(MaintainedItem[7], 0);
+  EXPECT_EQ(BrideLook().item(7), 0);
   openList(3);
   EXPECT_FALSE(badgeShown(5));
 }
@@ -191,7 +195,7 @@ TEST_F(DressupTest, AnsweringNoKeepsTheItemLocked) {
   EXPECT_EQ(host().count("ShowRewardAd"), 0);
   EXPECT_TRUE(badgeShown(1));
   EXPECT_TRUE(shows(1, 1));
-  EXPECT_EQ(MaintainedItem[12], 0);
+  EXPECT_EQ(BrideLook().item(12), 0);
 }
 
 TEST_F(DressupTest, UsingAllFourCategoriesCelebratesOnce) {
@@ -200,13 +204,13 @@ TEST_F(DressupTest, UsingAllFourCategoriesCelebratesOnce) {
   for (int c = 1; c <= 3; ++c) use(c);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 0);
-  EXPECT_NE(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_NE(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
   EXPECT_GT(dressup()->hints()->menuButton()->getScaleX(), 0);
 
   use(4);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 1);
-  EXPECT_EQ(dressup()->backgroundNode()->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
   EXPECT_FLOAT_EQ(dressup()->hints()->menuButton()->getScaleX(), 0);  // the next step's look
   EXPECT_GT(dressup()->hints()->nextButton()->getNumberOfRunningActions(), 0);
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 10);
@@ -223,7 +227,7 @@ TEST_F(DressupTest, TheNextButtonLeavesBeforeAnythingIsChosen) {
   driver().step(2);
   EXPECT_EQ(sceneName(), "LevelScreen");
   EXPECT_EQ(SelectedLevel, 10);
-  EXPECT_EQ(MaintainedItem[12], 0);
+  EXPECT_EQ(BrideLook().item(12), 0);
 }
 
 TEST_F(DressupTest, TheBackKeyAsksBeforeLeaving) {

@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/dress_photo_player.h"
 #include "tests/menus/screen_probe.h"
@@ -29,25 +30,31 @@ class DressupShare : public DressPhotoTest, public ::testing::WithParamInterface
 
 TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
   GirlDressup* view = dressup();
-  const eng::Image expected = DrawNodes({view->backgroundNode(), view->figure().dress});
-  tapNode(view->shareNode());
+  const eng::Image expected =
+      DrawNodes({NodeNamed<eng::Sprite>(view, "background"), view->figure().dress});
+  tapNode(NodeNamed<eng::Sprite>(view, "share"));
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
   driver().wait(0.35);  // the file is written off the frame; complete when handed over
   ASSERT_EQ(shares(), 1);
   const eng::Image picture = ReadPictureFile(writtenPhoto());
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 1136);
-  const std::vector<const eng::Node*> covered = {
-      view->leftPanelNode(),    view->rightPanelNode(),          view->icon(1),
-      view->shareNode(),        view->hints()->nextButton(),     view->hints()->menuButton(),
-      view->figure().face.base, view->figure().face.category[10]};
+  const std::vector<const eng::Node*> covered = {NodeNamed<eng::Sprite>(view, "leftPanel"),
+                                                 NodeNamed<eng::Sprite>(view, "rightPanel"),
+                                                 view->icon(1),
+                                                 NodeNamed<eng::Sprite>(view, "share"),
+                                                 view->hints()->nextButton(),
+                                                 view->hints()->menuButton(),
+                                                 view->figure().face.base,
+                                                 view->figure().face.category[10]};
   for (const eng::Node* node : covered) {
     const eng::Vec2 at = inLayer(node);
     EXPECT_LT(ColourGap(PixelAt(picture, at), PixelAt(expected, at)), 3) << at.x << "," << at.y;
   }
   // Where a panel lies the picture really differs from the screen.
-  const eng::Image withPanel = DrawNodes({view->backgroundNode(), view->leftPanelNode()});
-  const eng::Vec2 panel = inLayer(view->leftPanelNode());
+  const eng::Image withPanel = DrawNodes(
+      {NodeNamed<eng::Sprite>(view, "background"), NodeNamed<eng::Sprite>(view, "leftPanel")});
+  const eng::Vec2 panel = inLayer(NodeNamed<eng::Sprite>(view, "leftPanel"));
   EXPECT_GT(ColourGap(PixelAt(withPanel, panel), PixelAt(picture, panel)), 20);
   EXPECT_FLOAT_EQ(view->getScaleY(), iScaleY);
   driver().wait(0.35);
@@ -55,7 +62,7 @@ TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
 }
 
 TEST_P(DressupShare, ASecondShareWaitsForTheBusyTime) {
-  expectBusyTimeBetweenCaptures(dressup()->shareNode());
+  expectBusyTimeBetweenCaptures(NodeNamed<eng::Sprite>(dressup(), "share"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DressupShare, BothWindows(), WindowName);

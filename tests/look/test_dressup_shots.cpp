@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
 
 using namespace wedding;
@@ -52,10 +53,10 @@ TEST_P(DressPhotoShots, EveryBackdropAndThePhoto) {
   openPhotoShoot(GetParam().width, GetParam().height);
   for (int n = 1; n <= PhotoShootView::kBackdropCount; ++n) {
     shot("photo_backdrop" + std::to_string(n));
-    tapNode(photo()->backdropNode());
+    tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
     driver().wait(0.5);
   }
-  tapNode(photo()->cameraNode());
+  tapNode(NodeNamed<eng::Sprite>(photo(), "camera"));
   driver().step(2);
   shot("photo_flash");
   driver().wait(1.0);

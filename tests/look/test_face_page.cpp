@@ -4,6 +4,7 @@
 // faces showing the same items share a page until one of them changes.
 #include <gtest/gtest.h>
 
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/picture_page.h"
@@ -88,7 +89,7 @@ TEST_F(FacePageTest, TheFaceFromItsPageLooksAsItsPicturesDrawnOneByOne) {
                                           {{1, 4}, {7, 2}, {10, 10}, {8, 10}}};
   for (const auto& look : looks) {
     ResetGlobals();
-    for (auto [category, item] : look) ChooseItem(category, item);
+    for (auto [category, item] : look) BrideLook().choose(category, item);
     for (const FaceCase c : {FaceCase{kMakeupBase, false}, FaceCase{kFaceBase, true}}) {
       auto* holder = eng::director().getRunningScene()->addChild(eng::Layer::create(), 500);
       if (c.dressed) {
@@ -139,8 +140,8 @@ TEST_F(FacePageTest, ARowWhosePictureIsMissingStaysEmptyBesideTheOthers) {
 TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOwnFace) {
   launch();
   ResetGlobals();
-  ChooseItem(1, 4);
-  ChooseItem(9, 1);
+  BrideLook().choose(1, 4);
+  BrideLook().choose(9, 1);
   eng::Node* scene = eng::director().getRunningScene();
   auto* dressupHolder = scene->addChild(eng::Layer::create(), 500);
   auto* photoHolder = scene->addChild(eng::Layer::create(), 500);
@@ -159,7 +160,7 @@ TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOw
   EXPECT_GT(largestGap(draw(dressup.face.layer, 1.0f), draw(photo.face.layer, 1.0f)), 40);
   // A face that may change its jewel shares a page with one that may not, until the jewel
   // changes: then its page grows.
-  ChooseItem(9, 2);
+  BrideLook().choose(9, 2);
   auto* fixedHolder = scene->addChild(eng::Layer::create(), 500);
   DressedFigure fixed = BuildDressedFigure(fixedHolder);
   auto* otherHolder = scene->addChild(eng::Layer::create(), 500);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/item_strip.h"
 #include "engine/director.h"
 #include "handcare/mehndi_view.h"
 #include "tests/look/dress_photo_player.h"
@@ -16,6 +17,7 @@
 #include "tests/menus/screen_probe.h"
 #include "tests/support/content_without.h"
 #include "tests/support/frame_reference.h"
+#include "tests/support/node_by_name.h"
 #include "tests/support/screen_search.h"
 
 using namespace wedding;
@@ -79,7 +81,7 @@ class HandHenna : public DecorationTest {
     driver().wait(2.5);  // the design panel's opening sweep
     auto* mehndi = probe::RunningLayer<MehndiView>();
     ASSERT_NE(mehndi, nullptr);
-    const eng::Node* button = mehndi->designs()->item(design);
+    const eng::Node* button = NodeNamed<ItemStrip>(mehndi, "designs")->item(design);
     ASSERT_TRUE(bringIntoView(button));
     tapDesign(probe::WorldCentre(button));
     driver().wait(0.5);

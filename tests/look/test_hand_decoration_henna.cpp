@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "handcare/mehndi_view.h"
+#include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
@@ -30,10 +31,12 @@ class FeetHenna : public DecorationTest, public ::testing::WithParamInterface<Wi
     showScene(kLegMehndi);
     driver().wait(2.5);  // the design panel's opening sweep
     auto* mehndi = probe::RunningLayer<MehndiView>();
-    tapDesign(probe::WorldCentre(mehndi->designs()->item(design)));
+    tapDesign(probe::WorldCentre(NodeNamed<ItemStrip>(mehndi, "designs")->item(design)));
     driver().wait(0.5);
     EXPECT_EQ(SeletedDesign, design);
-    return OffsetsOn(mehndi->limbs(), mehndi->stains());
+    const auto limbs = NodesNamed<eng::Sprite>(mehndi, "limb");
+    const auto stains = NodesNamed<eng::Sprite>(mehndi, "stain");
+    return OffsetsOn({limbs[0], limbs[1]}, {stains[0], stains[1]});
   }
 };
 

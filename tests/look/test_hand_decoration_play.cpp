@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/look/test_hand_decoration_player.h"
 
 using namespace wedding;
@@ -23,8 +24,8 @@ class DecorationPlay : public DecorationTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(DecorationPlay, ThreeCategoriesCompleteOnceASecondAfterTheLastChoice) {
-  EXPECT_EQ(deco()->overlayLayer()->nextButton()->getScaleX(), 1);  // leave at any time
-  EXPECT_EQ(deco()->share()->getScaleX(), 0);
+  EXPECT_EQ(deco()->hints()->nextButton()->getScaleX(), 1);  // leave at any time
+  EXPECT_EQ(NodeNamed<eng::Sprite>(deco(), "share")->getScaleX(), 0);
   chooseIn(1, 1);
   chooseIn(2, 3);
   chooseIn(3, 5);
@@ -34,7 +35,7 @@ TEST_P(DecorationPlay, ThreeCategoriesCompleteOnceASecondAfterTheLastChoice) {
   driver().wait(0.1);
   EXPECT_TRUE(completionShown());
   EXPECT_EQ(voiced("Particle2.mp3"), 1);
-  EXPECT_NE(deco()->overlayLayer()->getChildByTag(HintAnimation::kParticleTag), nullptr);
+  EXPECT_NE(deco()->hints()->getChildByTag(HintAnimation::kParticleTag), nullptr);
 
   // The screen keeps working afterwards, and completion does not run again.
   chooseIn(3, 7);

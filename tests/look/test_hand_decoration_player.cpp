@@ -7,6 +7,7 @@
 #include "core/item_strip.h"
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 
 namespace wedding {
@@ -51,14 +52,14 @@ void DecorationTest::openCategory(int category) {
 }
 
 void DecorationTest::closeStrip() {
-  tapNode(deco()->close());
+  tapNode(NodeNamed<eng::ui::Button>(deco(), "close"));
   driver().wait(kSlidesDone);
 }
 
 bool DecorationTest::reveal(int item) {
   const float width = eng::director().getWinSize().width;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const eng::Vec2 at = probe::WorldCentre(deco()->strip()->item(item));
+    const eng::Vec2 at = probe::WorldCentre(deco()->itemStrip()->item(item));
     if (at.x > 80 && at.x < width - 80) return true;
     const float towards = std::clamp(width / 2 - at.x, -300.0f, 300.0f);
     const eng::Vec2 from{width / 2 - towards / 2, at.y};
@@ -70,11 +71,12 @@ bool DecorationTest::reveal(int item) {
 
 void DecorationTest::choose(int item) {
   ASSERT_TRUE(reveal(item)) << "item " << item;
-  tapNode(deco()->strip()->item(item));
+  tapNode(deco()->itemStrip()->item(item));
 }
 
 bool DecorationTest::stripOpen() const {
-  return deco()->close()->getPositionX() < eng::director().getWinSize().width;
+  return NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX() <
+         eng::director().getWinSize().width;
 }
 
 void DecorationTest::chooseIn(int category, int item) {
@@ -105,8 +107,8 @@ bool DecorationTest::wears(int category, int item) const {
 }
 
 bool DecorationTest::completionShown() const {
-  return deco()->share()->getScaleX() == 1 &&
-         deco()->overlayLayer()->menuButton()->getScaleX() == 0;
+  return NodeNamed<eng::Sprite>(deco(), "share")->getScaleX() == 1 &&
+         deco()->hints()->menuButton()->getScaleX() == 0;
 }
 
 int DecorationTest::voiced(const std::string& effect) const {

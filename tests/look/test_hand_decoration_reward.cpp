@@ -23,7 +23,7 @@ class DecorationReward : public DecorationTest, public ::testing::WithParamInter
   int videos() { return host().count("ShowRewardAd"); }
   void expectBadgesOnEvenItems() {
     for (int item = 1; item <= 10; ++item)
-      EXPECT_EQ(deco()->strip()->IsBadgeShown(item), item % 2 == 0)
+      EXPECT_EQ(deco()->itemStrip()->IsBadgeShown(item), item % 2 == 0)
           << "category " << deco()->openCategory() << " item " << item;
   }
 };
@@ -64,7 +64,7 @@ TEST_P(DecorationReward, AGrantFreesTheOpenCategoryOnly) {
   EXPECT_FALSE(isCheckUnlock);
   EXPECT_FALSE(deco()->isUpdateScheduled());
   for (int item = 1; item <= 10; ++item) {
-    EXPECT_FALSE(deco()->strip()->IsBadgeShown(item)) << item;
+    EXPECT_FALSE(deco()->itemStrip()->IsBadgeShown(item)) << item;
     EXPECT_TRUE(deco()->lockTable().IsFree(3, item)) << item;
   }
   EXPECT_TRUE(wears(3, 1)) << "the grant itself puts nothing on";
@@ -86,7 +86,7 @@ TEST_P(DecorationReward, AGrantFreesTheOpenCategoryOnly) {
   ASSERT_TRUE(host().dismissLastAlert(kNo));
   closeStrip();
   openCategory(3);
-  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(deco()->strip()->IsBadgeShown(item));
+  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(deco()->itemStrip()->IsBadgeShown(item));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DecorationReward, ::testing::ValuesIn(DecorationVariants()),

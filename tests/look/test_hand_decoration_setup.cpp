@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -44,8 +45,8 @@ class DecorationStates : public DecorationTest, public ::testing::WithParamInter
   }
   void expectIconsShown() {
     for (int c = 1; c <= 3; ++c) EXPECT_NEAR(deco()->icon(c)->getPositionY(), 230 - iGapY, 1e-3);
-    EXPECT_NEAR(deco()->strip()->getPositionY(), -380 - iGapY, 1e-3);
-    EXPECT_NEAR(deco()->close()->getPositionX(), width + 585, 1e-3);
+    EXPECT_NEAR(deco()->itemStrip()->getPositionY(), -380 - iGapY, 1e-3);
+    EXPECT_NEAR(NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX(), width + 585, 1e-3);
   }
   float width = 0;
 };
@@ -63,9 +64,9 @@ TEST_P(DecorationStates, StartsWearingTheFirstPiecesWithNothingCounted) {
 TEST_P(DecorationStates, AnIconOpensItsStripAndCloseBringsTheIconsBack) {
   openCategory(3);
   EXPECT_EQ(deco()->openCategory(), 3);
-  EXPECT_NEAR(deco()->strip()->getPositionY(), 120 - iGapY, 1e-3);
-  EXPECT_NEAR(deco()->close()->getPositionX(), 585, 1e-3);
-  EXPECT_NEAR(deco()->strip()->getInnerPosition().x, 0, 1e-3) << "opens at its left end";
+  EXPECT_NEAR(deco()->itemStrip()->getPositionY(), 120 - iGapY, 1e-3);
+  EXPECT_NEAR(NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX(), 585, 1e-3);
+  EXPECT_NEAR(deco()->itemStrip()->getInnerPosition().x, 0, 1e-3) << "opens at its left end";
   for (int c = 1; c <= 3; ++c) EXPECT_LT(deco()->icon(c)->getPositionY(), -200);
   closeStrip();
   expectIconsShown();
@@ -74,9 +75,9 @@ TEST_P(DecorationStates, AnIconOpensItsStripAndCloseBringsTheIconsBack) {
 
 TEST_P(DecorationStates, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
   openCategory(2);
-  tapNode(deco()->close());
+  tapNode(NodeNamed<eng::ui::Button>(deco(), "close"));
   driver().wait(0.1);
-  tapNode(deco()->close());
+  tapNode(NodeNamed<eng::ui::Button>(deco(), "close"));
   driver().wait(1.0);
   expectIconsShown();
   openCategory(1);  // and the icons still work
@@ -84,7 +85,7 @@ TEST_P(DecorationStates, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
 }
 
 TEST_P(DecorationStates, TheNextButtonLeadsToTheLevelScreenFromTheStart) {
-  tapNode(deco()->overlayLayer()->nextButton());
+  tapNode(deco()->hints()->nextButton());
   driver().wait(0.5);
   EXPECT_EQ(sceneName(), "LevelScreen");
   EXPECT_EQ(SelectedLevel, 6);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
@@ -33,12 +34,12 @@ class DecorationShare : public DecorationTest,
 };
 
 TEST_P(DecorationShare, HiddenUntilCompletionThenClearOfTheOverlayButtons) {
-  const eng::Vec2 place = probe::WorldCentre(deco()->share());
+  const eng::Vec2 place = probe::WorldCentre(NodeNamed<eng::Sprite>(deco(), "share"));
   tapDesign(place);
   driver().wait(0.5);
   EXPECT_EQ(shares(), 0);
   complete();
-  const eng::Rect share = deco()->share()->getBoundingBox();
+  const eng::Rect share = NodeNamed<eng::Sprite>(deco(), "share")->getBoundingBox();
   // What the window shows of the layer (more than the design frame on a tall screen).
   const eng::Size win = eng::director().getWinSize();
   const eng::Vec2 low = deco()->convertToNodeSpace({0, 0});
@@ -46,7 +47,7 @@ TEST_P(DecorationShare, HiddenUntilCompletionThenClearOfTheOverlayButtons) {
   const eng::Rect window{low, {high.x - low.x, high.y - low.y}};
   EXPECT_TRUE(window.containsPoint(share.origin));
   EXPECT_TRUE(window.containsPoint({share.getMaxX(), share.getMaxY()}));
-  const HintAnimation* overlay = deco()->overlayLayer();
+  const HintAnimation* overlay = deco()->hints();
   for (const eng::Sprite* button : {overlay->menuButton(), overlay->nextButton()}) {
     // The button's full size, also for the menu button that completion has shrunk to nothing.
     const eng::Size size = button->getContentSize();
@@ -58,7 +59,7 @@ TEST_P(DecorationShare, HiddenUntilCompletionThenClearOfTheOverlayButtons) {
 TEST_P(DecorationShare, ATapCapturesAndTheButtonRestsFor2Point5Seconds) {
   complete();
   ASSERT_FALSE(std::filesystem::exists(saved()));
-  tapNode(deco()->share());
+  tapNode(NodeNamed<eng::Sprite>(deco(), "share"));
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
   driver().wait(0.4);
   ASSERT_EQ(shares(), 1);
@@ -69,11 +70,11 @@ TEST_P(DecorationShare, ATapCapturesAndTheButtonRestsFor2Point5Seconds) {
   EXPECT_EQ(picture.height, 1136);
   EXPECT_EQ(host().count("showNativeAlert"), 0) << "the tap reached an overlay button";
 
-  tapNode(deco()->share());  // 0.4 s in: still resting
+  tapNode(NodeNamed<eng::Sprite>(deco(), "share"));  // 0.4 s in: still resting
   driver().wait(1.5);
   EXPECT_EQ(shares(), 1);
   driver().wait(0.7);  // past 2.5 s
-  tapNode(deco()->share());
+  tapNode(NodeNamed<eng::Sprite>(deco(), "share"));
   driver().wait(0.4);
   EXPECT_EQ(shares(), 2);
 }

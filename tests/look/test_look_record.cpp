@@ -36,23 +36,23 @@ TEST(LookRecordNames, CategoryNumberIsFollowedDirectlyByTheItemNumber) {
 TEST(LookRecordSlots, NothingChosenReadsAsItemOneWhileTheRecordKeepsTheZero) {
   ResetGlobals();
   for (int slot = 1; slot <= kDressSlot; ++slot) {
-    EXPECT_EQ(ShownItem(slot), 1) << slot;
-    EXPECT_EQ(MaintainedItem[slot], 0) << slot;
+    EXPECT_EQ(BrideLook().shown(slot), 1) << slot;
+    EXPECT_EQ(BrideLook().item(slot), 0) << slot;
   }
-  ChooseItem(7, 10);
-  EXPECT_EQ(ShownItem(7), 10);
-  EXPECT_EQ(MaintainedItem[7], 10);
+  BrideLook().choose(7, 10);
+  EXPECT_EQ(BrideLook().shown(7), 10);
+  EXPECT_EQ(BrideLook().item(7), 10);
 }
 
 TEST(LookRecordSlots, OnlyItemNumbersOfRealSlotsAreStored) {
   ResetGlobals();
-  ChooseItem(3, 0);
-  ChooseItem(3, 11);
-  ChooseItem(0, 4);
-  ChooseItem(13, 4);
-  EXPECT_EQ(MaintainedItem[0], 0);
-  EXPECT_EQ(MaintainedItem[3], 0);
-  EXPECT_EQ(MaintainedItem[13], 0);
+  BrideLook().choose(3, 0);
+  BrideLook().choose(3, 11);
+  BrideLook().choose(0, 4);
+  BrideLook().choose(13, 4);
+  EXPECT_EQ(BrideLook().item(0), 0);
+  EXPECT_EQ(BrideLook().item(3), 0);
+  EXPECT_EQ(BrideLook().item(13), 0);
 }
 
 class FaceStackTest : public GameFixture {
@@ -68,8 +68,8 @@ bool showsFile(const eng::Sprite* sprite, const std::string& picture) {
 }
 
 TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
-  MaintainedItem[6] = 4;
-  MaintainedItem[10] = 10;
+  BrideLook().choose(6, 4);
+  BrideLook().choose(10, 10);
   FaceStack stack = BuildFaceStack(newLayer(), kMakeupBase);
   const auto& children = stack.layer->getChildren();
   ASSERT_EQ(children.size(), kFaceStackRows.size());
@@ -90,7 +90,7 @@ TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
         << row.category;
     EXPECT_TRUE(stack.category[row.category]->isVisible());
   }
-  EXPECT_EQ(MaintainedItem[1], 0);  // reading never writes the record
+  EXPECT_EQ(BrideLook().item(1), 0);  // reading never writes the record
 }
 
 TEST_F(FaceStackTest, ShowingAnItemChangesOnlyThatCategoryAndKeepsItsPlace) {
@@ -111,7 +111,7 @@ eng::Vec2 inDress(const DressedFigure& figure, const eng::Node* sprite) {
 }
 
 TEST_F(FaceStackTest, TheDressedFigureShiftsAndShrinksTheFaceOntoTheDress) {
-  MaintainedItem[kDressSlot] = 3;
+  BrideLook().choose(kDressSlot, 3);
   DressedFigure figure = BuildDressedFigure(newLayer());
   EXPECT_EQ(figure.dressNo, 3);
   EXPECT_EQ(figure.dress->getPosition(), kDressPosition);

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/look/makeup_player.h"
 #include "tests/support/picture_file.h"
 
@@ -26,13 +27,13 @@ TEST_F(MakeupTest, EveryCategoryOpensWithItsThumbnailsAndEvenItemsLocked) {
   openMakeup();
   for (int c = 1; c <= kMakeupCategories; ++c) {
     openCategory(c);
-    ASSERT_EQ(makeup()->currentCategory(), c);
+    ASSERT_EQ(makeup()->openCategory(), c);
     EXPECT_EQ(shownBadges(makeup()), (std::vector<int>{2, 4, 6, 8, 10})) << c;
     EXPECT_NEAR(makeup()->itemStrip()->getPosition().y, 105, 0.01) << c;
-    EXPECT_NEAR(makeup()->closeButton()->getPosition().x, 585, 0.01) << c;
+    EXPECT_NEAR(NodeNamed<eng::ui::Button>(makeup(), "close")->getPosition().x, 585, 0.01) << c;
     closeCategory();
-    EXPECT_EQ(makeup()->currentCategory(), 0);
-    EXPECT_NEAR(makeup()->categoryPanel()->getPosition().y, 80, 0.01);
+    EXPECT_EQ(makeup()->openCategory(), 0);
+    EXPECT_NEAR(NodeNamed<ItemStrip>(makeup(), "categories")->getPosition().y, 80, 0.01);
   }
 }
 
@@ -43,7 +44,7 @@ TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses)
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     openMakeup(width, height);
     openCategory(1);
-    const eng::Rect box = makeup()->closeButton()->getBoundingBox();
+    const eng::Rect box = NodeNamed<eng::ui::Button>(makeup(), "close")->getBoundingBox();
     const eng::Vec2 low = makeup()->convertToWorldSpace({box.getMinX(), box.getMinY()});
     const eng::Vec2 high = makeup()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
     EXPECT_GE(low.x, 0);
@@ -52,7 +53,7 @@ TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses)
     EXPECT_LE(high.y, 1136);
     tapDesign(makeup()->convertToWorldSpace({585, 380 - iGapY}));
     driver().wait(0.6);
-    EXPECT_EQ(makeup()->currentCategory(), 0);
+    EXPECT_EQ(makeup()->openCategory(), 0);
   }
 }
 
@@ -61,29 +62,29 @@ TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories)
   openCategory(6);
   tapItem(3);
   EXPECT_EQ(makeup()->face().picture(6), "MV_Use63.png");
-  EXPECT_EQ(MaintainedItem[6], 3);
+  EXPECT_EQ(BrideLook().item(6), 3);
   EXPECT_TRUE(makeup()->isCategoryDone(6));
   EXPECT_EQ(sparkles(), 1);
   tapItem(9);
   EXPECT_EQ(makeup()->face().picture(6), "MV_Use69.png");
-  EXPECT_EQ(MaintainedItem[6], 9);
+  EXPECT_EQ(BrideLook().item(6), 9);
   for (int c = 1; c <= kMakeupCategories; ++c) {
     if (c == 6) continue;
     EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;
-    EXPECT_EQ(MaintainedItem[c], 0) << c;
+    EXPECT_EQ(BrideLook().item(c), 0) << c;
   }
 }
 
 TEST_F(MakeupTest, TapsOnTheOpenCategoryAndOnAPulsingItemAreIgnored) {
   openMakeup();
-  eng::ui::Button* lips = makeup()->categoryPanel()->item(6);
-  tapInStrip(makeup()->categoryPanel(), lips);
+  eng::ui::Button* lips = NodeNamed<ItemStrip>(makeup(), "categories")->item(6);
+  tapInStrip(NodeNamed<ItemStrip>(makeup(), "categories"), lips);
   driver().wait(0.1);
   tapNode(lips);  // the panel is still sliding away
   driver().wait(0.6);
   EXPECT_EQ(played("Tap Button New.mp3"), 1);
   EXPECT_NEAR(makeup()->itemStrip()->getPosition().y, 105, 0.01);
-  EXPECT_NEAR(makeup()->closeButton()->getPosition().x, 585, 0.01);
+  EXPECT_NEAR(NodeNamed<eng::ui::Button>(makeup(), "close")->getPosition().x, 585, 0.01);
 
   eng::ui::Button* item = makeup()->itemStrip()->item(3);
   tapNode(item);
@@ -99,7 +100,7 @@ TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOn
   tapItem(2);
   EXPECT_EQ(played("Other button.mp3"), 1);
   EXPECT_EQ(makeup()->face().picture(4), "MV_Use41.png");
-  EXPECT_EQ(MaintainedItem[4], 0);
+  EXPECT_EQ(BrideLook().item(4), 0);
   ASSERT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[0], "Get for free");
 
@@ -117,13 +118,13 @@ TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOn
   for (int n = 1; n <= 10; ++n) EXPECT_TRUE(makeup()->lockTable().IsFree(4, n)) << n;
   tapItem(2);
   EXPECT_EQ(makeup()->face().picture(4), "MV_Use42.png");
-  EXPECT_EQ(MaintainedItem[4], 2);
+  EXPECT_EQ(BrideLook().item(4), 2);
 
   closeCategory();
   openCategory(5);
   EXPECT_EQ(shownBadges(makeup()), (std::vector<int>{2, 4, 6, 8, 10}));
   tapItem(4);
-  EXPECT_EQ(MaintainedItem[5], 0);
+  EXPECT_EQ(BrideLook().item(5), 0);
   closeCategory();
   openCategory(4);  // stays free for the life of the scene
   EXPECT_TRUE(shownBadges(makeup()).empty());
@@ -134,13 +135,13 @@ TEST_F(MakeupTest, UsingAllElevenCategoriesCelebratesOnce) {
   for (int c = 1; c <= kMakeupCategories; ++c) choose(c, kFreeItems[c % 5]);
   driver().wait(1.0);
   EXPECT_EQ(played("Particle2.mp3"), 1);
-  EXPECT_EQ(makeup()->backgroundNode()->getTag(), 10);
-  EXPECT_GT(makeup()->doneButton()->getNumberOfRunningActions(), 0);  // pulsing
+  EXPECT_EQ(NodeNamed<eng::Sprite>(makeup(), "background")->getTag(), 10);
+  EXPECT_GT(NodeNamed<eng::Sprite>(makeup(), "done")->getNumberOfRunningActions(), 0);  // pulsing
   choose(3, 7);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 1);
   for (int c = 1; c <= kMakeupCategories; ++c)
-    EXPECT_EQ(MaintainedItem[c], c == 3 ? 7 : kFreeItems[c % 5]) << c;
+    EXPECT_EQ(BrideLook().item(c), c == 3 ? 7 : kFreeItems[c % 5]) << c;
 }
 
 TEST_F(MakeupTest, DoneAcceptedJustBeforeTheCelebrationStaysAway) {
@@ -148,35 +149,35 @@ TEST_F(MakeupTest, DoneAcceptedJustBeforeTheCelebrationStaysAway) {
   for (int c = 1; c < kMakeupCategories; ++c) choose(c, 1);
   openCategory(kMakeupCategories);
   tapItem(1);  // the check runs 1 s after this choice
-  tapNode(makeup()->doneButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "done"));
   driver().wait(1.5);
   EXPECT_EQ(played("Particle2.mp3"), 1);
-  EXPECT_FLOAT_EQ(makeup()->doneButton()->getScaleX(), 0);
-  EXPECT_EQ(makeup()->doneButton()->getNumberOfRunningActions(), 0);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(makeup(), "done")->getScaleX(), 0);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(makeup(), "done")->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(MakeupTest, DoneBeforeAnyChoiceFinishesAndAnswersOnce) {
   openMakeup();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 8);
-  const eng::Vec2 donePlace = probe::WorldCentre(makeup()->doneButton());
+  const eng::Vec2 donePlace = probe::WorldCentre(NodeNamed<eng::Sprite>(makeup(), "done"));
   tapDesign(donePlace);
   driver().wait(0.1);
   tapDesign(donePlace);  // already accepted
   driver().wait(1.0);
   EXPECT_EQ(played("Other button.mp3"), 1);
-  EXPECT_FLOAT_EQ(makeup()->doneButton()->getScaleX(), 0);
-  EXPECT_FLOAT_EQ(makeup()->shareButton()->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(makeup(), "done")->getScaleX(), 0);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(makeup(), "share")->getScaleX(), 1);
   EXPECT_TRUE(makeup()->hints()->nextButton()->isVisible());
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 9);
-  EXPECT_LT(makeup()->categoryPanel()->getPosition().y, -300);
-  for (int c = 1; c <= kDressSlot; ++c) EXPECT_EQ(MaintainedItem[c], 0) << c;
+  EXPECT_LT(NodeNamed<ItemStrip>(makeup(), "categories")->getPosition().y, -300);
+  for (int c = 1; c <= kDressSlot; ++c) EXPECT_EQ(BrideLook().item(c), 0) << c;
 }
 
 TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext) {
   openMakeup();
-  tapNode(makeup()->doneButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "done"));
   driver().wait(1.0);
-  tapNode(makeup()->shareButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "share"));
   driver().wait(0.5);
   ASSERT_EQ(host().count("SaveImageAndroidJNI"), 1);
   const eng::Image picture = ReadPictureFile(writablePath() + "/Wedding.png");
@@ -186,9 +187,10 @@ TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext
   const eng::Image room = ReadPictureFile(std::string(WEDDING_ASSET_DIR) + "/Makeup/MVBG.jpg");
   // The room is drawn past the design frame (2 pixels a unit), centred on it.
   const int marginX = (room.width - 2 * 640) / 2, marginY = (room.height - 2 * 1136) / 2;
-  for (const eng::Node* button : {static_cast<const eng::Node*>(makeup()->shareButton()),
-                                  static_cast<const eng::Node*>(makeup()->hints()->menuButton()),
-                                  static_cast<const eng::Node*>(makeup()->hints()->nextButton())}) {
+  for (const eng::Node* button :
+       {static_cast<const eng::Node*>(NodeNamed<eng::Sprite>(makeup(), "share")),
+        static_cast<const eng::Node*>(makeup()->hints()->menuButton()),
+        static_cast<const eng::Node*>(makeup()->hints()->nextButton())}) {
     const eng::Vec2 at = probe::WorldCentre(button);
     const eng::Color4B got = picture.at(int(at.x), int(1136 - at.y));
     const eng::Color4B want = room.at(marginX + int(at.x * 2), marginY + int((1136 - at.y) * 2));
@@ -201,11 +203,11 @@ TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext
   EXPECT_GT(chin.r, 200);
   EXPECT_GT(chin.r - chin.b, 40);
 
-  tapNode(makeup()->shareButton());  // still busy
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "share"));  // still busy
   driver().wait(0.5);
   EXPECT_EQ(host().count("SaveImageAndroidJNI"), 1);
   driver().wait(2.0);
-  tapNode(makeup()->shareButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "share"));
   driver().wait(0.5);
   EXPECT_EQ(host().count("SaveImageAndroidJNI"), 2);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/node_by_name.h"
 #include "tests/look/makeup_player.h"
 
 using namespace wedding;
@@ -45,10 +46,10 @@ TEST_P(MakeupShots, OpeningEveryCategoryChangedAndTheSharedPicture) {
   closeCategory();
   for (int c = 1; c <= kMakeupCategories; ++c) choose(c, 9 - 2 * (c % 4));
   shot("4-every-category-again");
-  tapNode(makeup()->doneButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "done"));
   driver().wait(1.0);
   shot("5-done");
-  tapNode(makeup()->shareButton());
+  tapNode(NodeNamed<eng::Sprite>(makeup(), "share"));
   driver().wait(0.5);
   std::filesystem::copy_file(writablePath() + "/Wedding.png",
                              screenshotPath("makeup-" + tag() + "-6-shared.png"),

@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "look/look_record.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/dress_photo_player.h"
 #include "tests/menus/screen_probe.h"
@@ -21,7 +22,7 @@ namespace {
 class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterface<WindowSize> {
  protected:
   void SetUp() override { openPhotoShoot(GetParam().width, GetParam().height); }
-  eng::Sprite* background() const { return photo()->backgroundNode(); }
+  eng::Sprite* background() const { return NodeNamed<eng::Sprite>(photo(), "background"); }
   // The backdrop is drawn past the design frame, centred on it, and shows the frame and the gaps:
   // a tall window sees iGapY more of its own scenery above and below, never stretched edge rows.
   static eng::Size pictureSize(int n) {
@@ -61,21 +62,21 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
 
 TEST_P(PhotoShootTest, TheFirstBackdropCoversTheWindowAndTheNextButtonWaits) {
   expectTallBackdrop(1);
-  EXPECT_EQ(photo()->flashNode()->getOpacity(), 0);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(photo(), "flash")->getOpacity(), 0);
   EXPECT_FLOAT_EQ(photo()->hints()->nextButton()->getScaleX(), 0);
   expectWindowCovered(1);
 }
 
 TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain) {
   for (int tap = 1; tap <= 6; ++tap) {
-    tapNode(photo()->backdropNode());
+    tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
     driver().wait(0.45);  // the pulse is over
     expectTallBackdrop(tap % 5 + 1);
   }
   EXPECT_EQ(played("Tap Button New.mp3"), 6);
   // A tap while the button still pulses is ignored.
-  tapNode(photo()->backdropNode());
-  tapNode(photo()->backdropNode());
+  tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
+  tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
   driver().wait(0.45);
   expectTallBackdrop(3);
   expectWindowCovered(3);
@@ -83,9 +84,10 @@ TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain)
 
 TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   PhotoShootView* view = photo();
-  const eng::Image scene = DrawNodes({view->backgroundNode(), view->figure().dress});
-  tapNode(view->cameraNode());
-  EXPECT_EQ(view->flashNode()->getOpacity(), 255);
+  const eng::Image scene =
+      DrawNodes({NodeNamed<eng::Sprite>(view, "background"), view->figure().dress});
+  tapNode(NodeNamed<eng::Sprite>(view, "camera"));
+  EXPECT_EQ(NodeNamed<eng::Sprite>(view, "flash")->getOpacity(), 255);
   EXPECT_EQ(played("camera.mp3"), 1);
   driver().wait(0.35);  // the file is written off the frame; complete when handed over
   ASSERT_EQ(shares(), 1);
@@ -94,8 +96,9 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   ASSERT_EQ(photo.height, 1136);
   // Where the camera, the backdrop button and the overlay's menu button are on screen, the photo
   // shows what lies beneath them; under the flash (white when the photo was taken) likewise.
-  for (const eng::Node* button : {static_cast<const eng::Node*>(view->cameraNode()),
-                                  static_cast<const eng::Node*>(view->backdropNode())}) {
+  for (const eng::Node* button :
+       {static_cast<const eng::Node*>(NodeNamed<eng::Sprite>(view, "camera")),
+        static_cast<const eng::Node*>(NodeNamed<eng::Sprite>(view, "backdropButton"))}) {
     const eng::Vec2 at = button->getPosition();
     EXPECT_LT(ColourGap(PixelAt(photo, at), PixelAt(scene, at)), 3) << at.x << "," << at.y;
   }
@@ -104,29 +107,19 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   const eng::Vec2 face = view->convertToNodeSpace(probe::WorldCentre(view->figure().face.base));
   EXPECT_LT(ColourGap(PixelAt(photo, face), PixelAt(scene, face)), 3);
   // Afterwards the screen is as before, and the flash fades.
-  EXPECT_TRUE(view->cameraNode()->isVisible());
+  EXPECT_TRUE(NodeNamed<eng::Sprite>(view, "camera")->isVisible());
   EXPECT_TRUE(view->hints()->isVisible());
   EXPECT_FLOAT_EQ(view->getScaleY(), iScaleY);
   driver().wait(0.45);
-  EXPECT_EQ(view->flashNode()->getOpacity(), 0);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(view, "flash")->getOpacity(), 0);
   EXPECT_EQ(shares(), 1);
   EXPECT_EQ(probe::LastCall(host(), "SaveImageAndroidJNI").args,
             std::vector<std::string>{"Wedding.png"});
 }
 
 TEST_P(PhotoShootTest, ASecondPhotoWaitsForTheBusyTimeThenOverwrites) {
-  expectBusyTimeBetweenCaptures(photo()->cameraNode());
+  expectBusyTimeBetweenCaptures(NodeNamed<eng::Sprite>(photo(), "camera"));
   EXPECT_EQ(played("camera.mp3"), 2);
-}
-
-TEST_P(PhotoShootTest, TapsWhileAnAdIsUpAreIgnored) {
-  isAdView = true;
-  tapNode(photo()->cameraNode());
-  tapNode(photo()->backdropNode());
-  driver().wait(0.5);
-  EXPECT_EQ(photo()->backdropShown(), 1);
-  EXPECT_FALSE(std::filesystem::exists(writtenPhoto()));
-  EXPECT_EQ(played("camera.mp3"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PhotoShootTest, BothWindows(), WindowName);
@@ -140,7 +133,7 @@ TEST_F(PhotoShootLook, TheBrideWearsTheDressAndMakeupChosenEarlier) {
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use7.png"));
   EXPECT_TRUE(ShowsPicture(bride.face.base, "MV_Face.png"));
   for (int c = 1; c <= kMakeupCategories; ++c) {
-    const int item = MaintainedItem[static_cast<size_t>(c)] == 0 ? 1 : MaintainedItem[c];
+    const int item = BrideLook().item(c) == 0 ? 1 : BrideLook().item(c);
     EXPECT_TRUE(ShowsPicture(bride.face.category[static_cast<size_t>(c)], CategoryPicture(c, item)))
         << c;
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/bride_look.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "tests/look/dress_photo_player.h"
@@ -48,7 +49,7 @@ TEST_P(JewelleryThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
   const int items[] = {3, 5, 7, 9};  // free ones, none worn yet
   for (size_t i = 0; i < std::size(items); ++i) {
     ASSERT_TRUE(reveal(items[i]));
-    tapDesign(OnPicture(deco()->strip()->item(items[i]), kSpots[i]));
+    tapDesign(OnPicture(deco()->itemStrip()->item(items[i]), kSpots[i]));
     driver().wait(0.5);  // the press pulse
     EXPECT_TRUE(wears(1, items[i]))
         << "item " << items[i] << ", spot " << kSpots[i].x << ", " << kSpots[i].y;
@@ -81,7 +82,7 @@ TEST_P(MakeupThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
     reveal(items[i]);
     tapDesign(OnPicture(makeup()->itemStrip()->item(items[i]), kSpots[i]));
     driver().wait(0.45);  // the press pulse
-    EXPECT_EQ(MaintainedItem[6], items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
+    EXPECT_EQ(BrideLook().item(6), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
   }
 }
 
@@ -92,7 +93,7 @@ class DressThumbnails : public DressPhotoTest, public ::testing::WithParamInterf
 TEST_P(DressThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
   openDressup(GetParam().width, GetParam().height);
   openList(1);
-  ItemStrip* list = dressup()->itemList();
+  ItemStrip* list = dressup()->itemStrip();
   const int items[] = {2, 4, 6, 8};  // free ones
   for (size_t i = 0; i < std::size(items); ++i) {
     // The item in the middle of the list's window, as the dress player puts it (the list
@@ -104,7 +105,7 @@ TEST_P(DressThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
     driver().step(1);
     tapDesign(OnPicture(button, kSpots[i]));
     driver().wait(0.5);
-    EXPECT_EQ(MaintainedItem[12], items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
+    EXPECT_EQ(BrideLook().item(12), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(LevelScreenTest, TapOnAnOpenLevelSelectsItOnce) {
   EXPECT_EQ(taps(), 1);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 1);
   EXPECT_EQ(SelectedLevel, 1);
-  EXPECT_EQ(ReplaceNo, kHandClean);
+  EXPECT_EQ(SceneOfLevel(1), kHandClean);  // where the tapped level leads
   driver().wait(0.5);
   EXPECT_EQ(levelOneBuilt, 1);
   EXPECT_EQ(sceneName(), "LevelOne");
@@ -159,7 +159,7 @@ TEST_F(LevelScreenTest, OnlyTheEndOfATapSelects) {
   driver().move(at.x + 2, at.y + 1);
   driver().wait(0.6);
   EXPECT_EQ(taps(), 0);
-  EXPECT_EQ(ReplaceNo, kLevelScreen);
+  EXPECT_EQ(RequestedScene(), kLevelScreen);
   driver().up(at.x + 2, at.y + 1);
   EXPECT_EQ(taps(), 1);
   driver().wait(0.6);
@@ -190,7 +190,7 @@ TEST_F(LevelScreenTest, HomeButtonAndBackKeyLeadToTheTitle) {
   driver().back();
   driver().step(1);
   EXPECT_EQ(sceneName(), "MainScreen");
-  EXPECT_EQ(ReplaceNo, kMainScreen);
+  EXPECT_EQ(RequestedScene(), kMainScreen);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(MainScreenTest, PlayTwiceQuicklyChangesSceneOnce) {
   driver().wait(1.0);
   EXPECT_EQ(built, 1);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(ReplaceNo, kLevelScreen);
+  EXPECT_EQ(RequestedScene(), kLevelScreen);
 }
 
 TEST_F(MainScreenTest, ShareTwiceWithinBusyTimeCapturesOnce) {

@@ -153,7 +153,7 @@ TEST_P(HintAnimationNextTest, NextButtonLeadsToTheLevelScreen) {
   tapNode(overlay->nextButton());
   driver().step(2);
   EXPECT_EQ(SelectedLevel, GetParam().expected);
-  EXPECT_EQ(ReplaceNo, kLevelScreen);
+  EXPECT_EQ(RequestedScene(), kLevelScreen);
   EXPECT_EQ(sceneName(), "LevelScreen");
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
 }
@@ -178,7 +178,7 @@ TEST_F(HintAnimationTest, TwoQuickMenuTapsShowOneAlert) {
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(2);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(ReplaceNo, kLevelScreen);
+  EXPECT_EQ(RequestedScene(), kLevelScreen);
 }
 
 TEST_F(HintAnimationTest, BackKeyAsksToLeaveAndNoStays) {

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 
 namespace wedding {
 
@@ -19,7 +20,7 @@ void SpaTest::openSpa(int width, int height, int unlockLevel, int selectedLevel)
 }
 
 eng::Vec2 SpaTest::trayCentre(int k) const {
-  eng::Rect box = spa()->toolSet().trays[k]->getBoundingBox();
+  eng::Rect box = spa()->tools().toolSet().trays[k]->getBoundingBox();
   return {box.getMidX(), box.getMidY()};
 }
 
@@ -33,7 +34,7 @@ void SpaTest::liftAndSettle() {
 }
 
 bool SpaTest::waitForActive(int k, double seconds) {
-  return waitUntil([this, k] { return IsPickable(spa()->toolSet().trays[k]); }, seconds);
+  return waitUntil([this, k] { return IsPickable(spa()->tools().toolSet().trays[k]); }, seconds);
 }
 
 int SpaTest::rubFace(int k, int maxMoves) {
@@ -68,7 +69,7 @@ void SpaTest::playSteamer() {
 void SpaTest::playPimples() {
   ASSERT_TRUE(waitForActive(kPimpleRemover));
   pickTray(kPimpleRemover);
-  for (eng::Sprite* pimple : spa()->pimpleNodes())
+  for (eng::Sprite* pimple : NodesNamed<eng::Sprite>(spa(), "pimple"))
     move(fingerFor(kPimpleRemover, pimple->getPosition()));
   ASSERT_EQ(spa()->toolInHand(), kNoTool);
   liftAndSettle();
@@ -77,7 +78,8 @@ void SpaTest::playPimples() {
 void SpaTest::playHairs() {
   ASSERT_TRUE(waitForActive(kTweezer));
   pickTray(kTweezer);
-  for (eng::Sprite* ring : spa()->indicatorNodes()) move(fingerFor(kTweezer, ring->getPosition()));
+  for (eng::Sprite* ring : NodesNamed<eng::Sprite>(spa(), "ring"))
+    move(fingerFor(kTweezer, ring->getPosition()));
   ASSERT_EQ(spa()->toolInHand(), kNoTool);
   liftAndSettle();
 }
@@ -85,10 +87,10 @@ void SpaTest::playHairs() {
 void SpaTest::playLemons() {
   for (int n = 1; n <= 2; ++n) {
     ASSERT_TRUE(waitForActive(kLemon));
-    down(layerPointOf(spa()->plateLemon(n)));
+    down(layerPointOf(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(n)-1]));
     ASSERT_EQ(spa()->toolInHand(), kLemon);
-    move(fingerFor(kLemon, spa()->eyeLemon(n)->getPosition()));
-    ASSERT_TRUE(spa()->eyeLemon(n)->isVisible());
+    move(fingerFor(kLemon, NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(n)-1]->getPosition()));
+    ASSERT_TRUE(NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(n)-1]->isVisible());
     liftAndSettle();
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/tools/tool_set.h"
+#include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/spa/spa_player.h"
 
@@ -23,10 +24,12 @@ class SpaCounting : public SpaTest {
   }
   int ringsShown() const {
     int n = 0;
-    for (eng::Sprite* ring : spa()->indicatorNodes()) n += ring->isVisible();
+    for (eng::Sprite* ring : NodesNamed<eng::Sprite>(spa(), "ring")) n += ring->isVisible();
     return n;
   }
-  eng::Vec2 pimple(int i) const { return spa()->pimpleNodes()[i]->getPosition(); }
+  eng::Vec2 pimple(int i) const {
+    return NodesNamed<eng::Sprite>(spa(), "pimple")[i]->getPosition();
+  }
 };
 
 TEST_F(SpaCounting, ATreatedPimpleIsNeverCountedAgainAndTheFifthCompletesAtOnce) {
@@ -35,7 +38,8 @@ TEST_F(SpaCounting, ATreatedPimpleIsNeverCountedAgainAndTheFifthCompletesAtOnce)
   EXPECT_EQ(ringsShown(), 5);
   for (int i = 0; i < 4; ++i) move(fingerFor(kPimpleRemover, pimple(i)));
   EXPECT_EQ(ringsShown(), 1);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(spa()->pimpleNodes()[i]->getOpacity(), 254);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(NodesNamed<eng::Sprite>(spa(), "pimple")[i]->getOpacity(), 254);
   // Back over treated pimples (those whose hit area does not reach the last one): nothing counts.
   for (int i = 0; i < 4; ++i) {
     eng::Vec2 d = pimple(i) - pimple(4);
@@ -46,13 +50,14 @@ TEST_F(SpaCounting, ATreatedPimpleIsNeverCountedAgainAndTheFifthCompletesAtOnce)
   EXPECT_EQ(ringsShown(), 0);  // releasing hides every ring
   pickTray(kPimpleRemover);
   EXPECT_EQ(ringsShown(), 1);  // the one left
-  EXPECT_TRUE(spa()->indicatorNodes()[4]->isVisible());
+  EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "ring")[4]->isVisible());
   move(fingerFor(kPimpleRemover, pimple(4)));
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
-  EXPECT_EQ(spa()->toolSet().trays[kPimpleRemover]->getOpacity(), tray::kIdle);
+  EXPECT_EQ(spa()->tools().toolSet().trays[kPimpleRemover]->getOpacity(), tray::kIdle);
   // The rings now wait on the six stray hairs for the tweezers.
   for (int i = 0; i < kHairCount; ++i)
-    EXPECT_EQ(spa()->indicatorNodes()[i]->getPosition(), spa()->hairNodes()[i]->getPosition());
+    EXPECT_EQ(NodesNamed<eng::Sprite>(spa(), "ring")[i]->getPosition(),
+              NodesNamed<eng::Sprite>(spa(), "hair")[i]->getPosition());
   up();
   EXPECT_TRUE(waitForActive(kTweezer, 1.0));
 }
@@ -63,20 +68,23 @@ TEST_F(SpaCounting, SixHairsArePluckedOnePerMoveAndTheStepMovesOn) {
   pickTray(kTweezer);
   EXPECT_EQ(ringsShown(), 6);
   audio().clear();
-  const auto& rings = spa()->indicatorNodes();
+  const auto& rings = NodesNamed<eng::Sprite>(spa(), "ring");
   for (int i = 0; i < 5; ++i) move(fingerFor(kTweezer, rings[i]->getPosition()));
   move(fingerFor(kTweezer, rings[0]->getPosition()));  // plucked already
   EXPECT_EQ(spa()->toolInHand(), kTweezer);
   EXPECT_EQ(probe::Count(effects(), "Spa_twizzer.mp3"), 5);
-  EXPECT_EQ(spa()->hairNodes()[0]->getOpacity(), 254);
+  EXPECT_EQ(NodesNamed<eng::Sprite>(spa(), "hair")[0]->getOpacity(), 254);
   move(fingerFor(kTweezer, rings[5]->getPosition()));
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
-  EXPECT_EQ(rings[1]->getPosition(), spa()->eyeLemon(1)->getPosition());
-  EXPECT_EQ(rings[2]->getPosition(), spa()->eyeLemon(2)->getPosition());
+  EXPECT_EQ(rings[1]->getPosition(),
+            NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(1) - 1]->getPosition());
+  EXPECT_EQ(rings[2]->getPosition(),
+            NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(2) - 1]->getPosition());
   up();
   EXPECT_TRUE(waitForActive(kMaskBrush2, 4.0));  // the fourth step slid in
   EXPECT_EQ(spa()->stepNumber(), 4);
-  EXPECT_LT(spa()->hairNodes()[0]->getPositionY(), 0.0f);  // fell out of the window
+  EXPECT_LT(NodesNamed<eng::Sprite>(spa(), "hair")[0]->getPositionY(),
+            0.0f);  // fell out of the window
 }
 
 class SpaLemonAndBlush : public SpaCounting {
@@ -91,44 +99,46 @@ class SpaLemonAndBlush : public SpaCounting {
 };
 
 TEST_F(SpaLemonAndBlush, ASliceDroppedOffTheEyesGoesBackOnThePlate) {
-  down(layerPointOf(spa()->plateLemon(2)));
+  down(layerPointOf(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]));
   EXPECT_EQ(spa()->toolInHand(), kLemon);
-  EXPECT_FALSE(spa()->plateLemon(2)->isVisible());
-  EXPECT_TRUE(spa()->indicatorNodes()[1]->isVisible());
-  EXPECT_TRUE(spa()->indicatorNodes()[2]->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]->isVisible());
+  EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "ring")[1]->isVisible());
+  EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "ring")[2]->isVisible());
   move(fingerFor(kLemon, {320, 420}));  // on the chin, far from both eyes
-  EXPECT_FALSE(spa()->eyeLemon(1)->isVisible());
-  EXPECT_FALSE(spa()->eyeLemon(2)->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(1) - 1]->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(2) - 1]->isVisible());
   liftAndSettle();
-  EXPECT_TRUE(spa()->plateLemon(2)->isVisible());
-  EXPECT_FALSE(spa()->indicatorNodes()[1]->isVisible());
-  EXPECT_TRUE(IsPickable(spa()->toolSet().trays[kLemon]));
+  EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "ring")[1]->isVisible());
+  EXPECT_TRUE(IsPickable(spa()->tools().toolSet().trays[kLemon]));
 }
 
 TEST_F(SpaLemonAndBlush, BothSlicesRestWhileTheClockRunsThenTheShowerRinses) {
-  down(layerPointOf(spa()->plateLemon(1)));
-  move(fingerFor(kLemon, spa()->eyeLemon(2)->getPosition()));  // either slice fits either eye
-  EXPECT_TRUE(spa()->eyeLemon(2)->isVisible());
+  down(layerPointOf(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(1) - 1]));
+  move(fingerFor(kLemon, NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(2) - 1]
+                             ->getPosition()));  // either slice fits either eye
+  EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(2) - 1]->isVisible());
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
   liftAndSettle();
-  EXPECT_FALSE(spa()->plateLemon(1)->isVisible());  // that slice lies on the eye now
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(1) - 1]
+                   ->isVisible());  // that slice lies on the eye now
   // Wherever the finger lands on the plate, the slice still on it is taken.
-  down(layerPointOf(spa()->plateLemon(1)));
-  EXPECT_FALSE(spa()->plateLemon(2)->isVisible());
-  move(fingerFor(kLemon, spa()->eyeLemon(1)->getPosition()));
-  EXPECT_TRUE(spa()->eyeLemon(1)->isVisible());
+  down(layerPointOf(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(1) - 1]));
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]->isVisible());
+  move(fingerFor(kLemon, NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(1) - 1]->getPosition()));
+  EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(1) - 1]->isVisible());
   liftAndSettle();
-  EXPECT_FALSE(spa()->plateLemon(1)->isVisible());
-  EXPECT_FALSE(spa()->plateLemon(2)->isVisible());
-  EXPECT_EQ(spa()->toolSet().trays[kLemon]->getOpacity(), tray::kIdle);
-  EXPECT_FALSE(spa()->eyeDark(0)->isVisible());
-  EXPECT_FALSE(spa()->eyeDark(1)->isVisible());
-  EXPECT_GT(spa()->clockNode()->getPositionX(), 0.0f);
-  EXPECT_FALSE(IsPickable(spa()->toolSet().trays[kShower]));
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(1) - 1]->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]->isVisible());
+  EXPECT_EQ(spa()->tools().toolSet().trays[kLemon]->getOpacity(), tray::kIdle);
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeDark")[0]->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeDark")[1]->isVisible());
+  EXPECT_GT(NodeNamed<eng::Sprite>(spa(), "clock")->getPositionX(), 0.0f);
+  EXPECT_FALSE(IsPickable(spa()->tools().toolSet().trays[kShower]));
   EXPECT_TRUE(waitForActive(kShower, 5.0));  // 0.5 s to come in, 4 s round the dial
   driver().wait(2.0);
-  EXPECT_LT(spa()->clockNode()->getPositionX(), 0.0f);
-  EXPECT_LT(spa()->eyeLemon(1)->getPositionY(), 0.0f);
+  EXPECT_LT(NodeNamed<eng::Sprite>(spa(), "clock")->getPositionX(), 0.0f);
+  EXPECT_LT(NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(1) - 1]->getPositionY(), 0.0f);
 }
 
 TEST_F(SpaLemonAndBlush, TheBlushTakes84MovesAndCompletesOnThe85th) {
@@ -138,10 +148,10 @@ TEST_F(SpaLemonAndBlush, TheBlushTakes84MovesAndCompletesOnThe85th) {
   pickTray(kBlush);
   eng::Vec2 cheeks[2] = {{250, 540}, {390, 540}};
   for (int i = 0; i < 84; ++i) move(cheeks[i % 2]);
-  EXPECT_EQ(spa()->blushNode()->getOpacity(), 252);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(spa(), "blush")->getOpacity(), 252);
   EXPECT_EQ(spa()->toolInHand(), kBlush);
   move(cheeks[0]);
-  EXPECT_EQ(spa()->blushNode()->getOpacity(), 255);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(spa(), "blush")->getOpacity(), 255);
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
   up();
   EXPECT_TRUE(waitUntil([this] { return spa()->stepNumber() == 6; }, 4.0));

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/frame_dump.h"
 #include "engine/render_texture.h"
+#include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/spa/spa_player.h"
 
@@ -21,7 +22,7 @@ namespace {
 class SpaErasing : public SpaTest {
  protected:
   void SetUp() override { openSpa(); }
-  eng::Image snapshotPixels() const { return spa()->snapshotTexture()->readPixels(); }
+  eng::Image snapshotPixels() const { return spa()->tools().snapshot().texture()->readPixels(); }
   // Alpha of the snapshot at a point of the layer (the snapshot covers the window 1:1 here).
   int snapshotAlpha(const eng::Image& image, eng::Vec2 p) const {
     return image.at(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y)).a;
@@ -33,14 +34,14 @@ class SpaErasing : public SpaTest {
 };
 
 TEST_F(SpaErasing, AnIdleTrayOnlyTakesTheTouch) {
-  ASSERT_EQ(spa()->toolSet().trays[kShower]->getOpacity(), tray::kIdle);
+  ASSERT_EQ(spa()->tools().toolSet().trays[kShower]->getOpacity(), tray::kIdle);
   audio().clear();
   pickTray(kShower);
   move(fingerFor(kShower, kDummyPoints[0]));
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
-  EXPECT_EQ(spa()->dummyPointsLeft(), kDummyPoints.size());
-  EXPECT_TRUE(spa()->toolSet().trays[kShower]->isVisible());
-  EXPECT_EQ(spa()->toolSet().tools[kShower]->getPosition(), kParked);
+  EXPECT_EQ(spa()->tools().points().remaining(), kDummyPoints.size());
+  EXPECT_TRUE(spa()->tools().toolSet().trays[kShower]->isVisible());
+  EXPECT_EQ(spa()->tools().toolSet().tools[kShower]->getPosition(), kParked);
   EXPECT_EQ(probe::Count(effects(), "Tap Button New.mp3"), 0);
   up();
 }
@@ -52,12 +53,12 @@ TEST_F(SpaErasing, EachMoveStrikesAtMostOnePointSoAStepNeedsAtLeast33Moves) {
   while (spa()->toolInHand() == kFoam && moves < 400) {
     for (eng::Vec2 p : kDummyPoints) {
       if (spa()->toolInHand() != kFoam) break;
-      size_t before = spa()->dummyPointsLeft();
+      size_t before = spa()->tools().points().remaining();
       move(fingerFor(kFoam, p));
       ++moves;
       if (spa()->toolInHand() == kFoam) {
-        EXPECT_LE(before - spa()->dummyPointsLeft(), 1u);
-        EXPECT_GT(spa()->dummyPointsLeft(), kPointsLeftWhenDone);
+        EXPECT_LE(before - spa()->tools().points().remaining(), 1u);
+        EXPECT_GT(spa()->tools().points().remaining(), kPointsLeftWhenDone);
       }
     }
   }
@@ -66,11 +67,11 @@ TEST_F(SpaErasing, EachMoveStrikesAtMostOnePointSoAStepNeedsAtLeast33Moves) {
   eng::Image clear = snapshotPixels();
   EXPECT_TRUE(
       std::all_of(clear.pixels.begin(), clear.pixels.end(), [](uint8_t v) { return v == 0; }));
-  EXPECT_TRUE(spa()->foamNode()->isVisible());
-  EXPECT_FALSE(spa()->dirtNode()->isVisible());
+  EXPECT_TRUE(NodeNamed<eng::Sprite>(spa(), "foam")->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(spa(), "dirt")->isVisible());
   up();
   EXPECT_TRUE(waitForActive(kShower, 1.0));
-  EXPECT_EQ(spa()->toolSet().trays[kFoam]->getOpacity(), tray::kIdle);
+  EXPECT_EQ(spa()->tools().toolSet().trays[kFoam]->getOpacity(), tray::kIdle);
 }
 
 TEST_F(SpaErasing, AMoveOfZeroDistanceStrikesAPointButDrawsNothing) {
@@ -78,10 +79,10 @@ TEST_F(SpaErasing, AMoveOfZeroDistanceStrikesAPointButDrawsNothing) {
   // The hit area centred between the first two points covers both of them.
   eng::Vec2 finger = fingerFor(kFoam, {195, 651});
   move(finger);
-  EXPECT_EQ(spa()->dummyPointsLeft(), 35u);
+  EXPECT_EQ(spa()->tools().points().remaining(), 35u);
   eng::Image before = snapshotPixels();
   move(finger);
-  EXPECT_EQ(spa()->dummyPointsLeft(), 34u);
+  EXPECT_EQ(spa()->tools().points().remaining(), 34u);
   EXPECT_EQ(snapshotPixels().pixels, before.pixels);
 }
 
@@ -111,7 +112,7 @@ TEST_F(SpaErasing, TheSnapshotIsTransparentAlongTheStrokeAndTheFoamShowsBeneath)
 TEST_F(SpaErasing, TheHitAreaFollowsTheFingerWithoutBeingDrawn) {
   pickTray(kFoam);
   for (float x = 250; x <= 390; x += 35) move(fingerFor(kFoam, {x, 600}));
-  const eng::Rect hit = spa()->hitArea()->getBoundingBox();
+  const eng::Rect hit = spa()->tools().hitAreaNode()->getBoundingBox();
   ASSERT_TRUE(hit.containsPoint({390, 600}));
   const eng::Vec2 low = spa()->convertToWorldSpace(hit.origin);
   const eng::Vec2 high = spa()->convertToWorldSpace({hit.getMaxX(), hit.getMaxY()});
@@ -143,16 +144,17 @@ TEST_F(SpaErasing, LiftingTheShowerKeepsItsSnapshotAndPointsAndPickingItUpGoesOn
   ASSERT_TRUE(waitForActive(kShower));
   pickTray(kShower);
   ASSERT_EQ(spa()->toolInHand(), kShower);
-  EXPECT_FALSE(spa()->foamNode()->isVisible());  // the rinsed look waits beneath the snapshot
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(spa(), "foam")
+                   ->isVisible());  // the rinsed look waits beneath the snapshot
   for (int i = 0; i < 12; ++i) move(fingerFor(kShower, kDummyPoints[i]));
-  size_t left = spa()->dummyPointsLeft();
+  size_t left = spa()->tools().points().remaining();
   eng::Image rubbed = snapshotPixels();
   liftAndSettle();
-  EXPECT_TRUE(IsPickable(spa()->toolSet().trays[kShower]));
-  EXPECT_EQ(spa()->toolSet().tools[kShower]->getPosition(), kParked);
+  EXPECT_TRUE(IsPickable(spa()->tools().toolSet().trays[kShower]));
+  EXPECT_EQ(spa()->tools().toolSet().tools[kShower]->getPosition(), kParked);
   audio().clear();
   pickTray(kShower);
-  EXPECT_EQ(spa()->dummyPointsLeft(), left);
+  EXPECT_EQ(spa()->tools().points().remaining(), left);
   EXPECT_EQ(snapshotPixels().pixels, rubbed.pixels);
   EXPECT_EQ(probe::Count(effects(), "Spa_shower.mp3"), 1);  // its loop starts again
   rubFace(kShower);
@@ -164,7 +166,7 @@ TEST_F(SpaErasing, TheShowerShowsOneHiddenDropPerMoveUnderItsSpray) {
   playErasing(kFoam);
   ASSERT_TRUE(waitForActive(kShower));
   pickTray(kShower);
-  const auto& drops = spa()->dropNodes();
+  const auto& drops = NodesNamed<eng::Sprite>(spa(), "drop");
   auto shown = [&] {
     return std::count_if(drops.begin(), drops.end(),
                          [](auto* d) { return d->getOpacity() == 255; });

@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 #include "tests/spa/spa_player.h"
 #include "tests/support/content_without.h"
 
@@ -26,7 +27,8 @@ TEST_F(SpaTest, AMissingPictureAndEffectAreNamedInTheLogAndTheSpaPlaysOn) {
   ASSERT_EQ(sceneName(), "SpaView");
   EXPECT_TRUE(logged("spa_eyedark.png"));
   EXPECT_TRUE(logged("Steamer.plist"));
-  EXPECT_EQ(spa()->eyeDark(0)->getContentSize().width, 0.0f);  // an empty sprite stands in
+  EXPECT_EQ(NodesNamed<eng::Sprite>(spa(), "eyeDark")[0]->getContentSize().width,
+            0.0f);  // an empty sprite stands in
   playErasing(kFoam);
   ASSERT_TRUE(waitForActive(kShower));
   pickTray(kShower);  // its loop sound is missing

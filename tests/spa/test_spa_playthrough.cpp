@@ -5,6 +5,7 @@
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
 #include "overlay/hint_animation.h"
+#include "support/node_by_name.h"
 #include "tests/spa/spa_player.h"
 
 using namespace wedding;
@@ -29,14 +30,14 @@ TEST_P(SpaPlaythrough, FiveStepsEndWithTheNextButtonAndTheCompletionRule) {
   EXPECT_FLOAT_EQ(spa()->hints()->menuButton()->getScale(), 0.0f);
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), p.expected);
   // The face ends clean: no dirt, no mask, no dark circles, the blush on.
-  EXPECT_FALSE(spa()->dirtNode()->isVisible());
-  EXPECT_FALSE(spa()->foamNode()->isVisible());
-  EXPECT_FALSE(spa()->noseDirtNode()->isVisible());
-  EXPECT_FALSE(spa()->eyeDark(0)->isVisible());
-  EXPECT_EQ(spa()->blushNode()->getOpacity(), 255);
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(spa(), "dirt")->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(spa(), "foam")->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(spa(), "noseDirt")->isVisible());
+  EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeDark")[0]->isVisible());
+  EXPECT_EQ(NodeNamed<eng::Sprite>(spa(), "blush")->getOpacity(), 255);
   // Every tray has left the panel: nothing is left to pick.
   for (size_t k = 0; k < kToolCount; ++k)
-    EXPECT_LT(spa()->toolSet().trays[k]->getBoundingBox().getMaxX(), 0) << k;
+    EXPECT_LT(spa()->tools().toolSet().trays[k]->getBoundingBox().getMaxX(), 0) << k;
   // The next button leads back to the level screen.
   tapDesign(spa()->convertToWorldSpace(spa()->hints()->nextButton()->getPosition()));
   driver().step(2);

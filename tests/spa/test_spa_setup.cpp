@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
+#include "support/node_by_name.h"
 #include "tests/spa/spa_player.h"
 
 using namespace wedding;
@@ -23,7 +24,7 @@ bool onScreen(const eng::Node* tray) {
 
 TEST_F(SpaTest, OnlyTheFirstStepsTraysAreOnThePanelAndOnlyTheFoamIsActive) {
   openSpa();
-  const ToolSet& kit = spa()->toolSet();
+  const ToolSet& kit = spa()->tools().toolSet();
   for (int k = 0; k < kToolCount; ++k) {
     EXPECT_EQ(onScreen(kit.trays[k]), k <= kShower) << k;
     EXPECT_EQ(IsPickable(kit.trays[k]), k == kFoam) << k;
@@ -36,11 +37,11 @@ TEST_F(SpaTest, OnlyTheFirstStepsTraysAreOnThePanelAndOnlyTheFoamIsActive) {
 
 TEST_F(SpaTest, TheHandStartsLoopingFromTheFoamAfterHalfASecond) {
   openSpa();
-  EXPECT_EQ(spa()->hintHand()->getPosition(), kParked);
+  EXPECT_EQ(spa()->tools().hint().sprite()->getPosition(), kParked);
   driver().wait(0.55);
-  EXPECT_EQ(spa()->hintHand()->getPosition(), (eng::Vec2{197, 151}));
+  EXPECT_EQ(spa()->tools().hint().sprite()->getPosition(), (eng::Vec2{197, 151}));
   driver().wait(1.0);  // jumping to the forehead
-  EXPECT_GT(spa()->hintHand()->getPositionY(), 300.0f);
+  EXPECT_GT(spa()->tools().hint().sprite()->getPositionY(), 300.0f);
 }
 
 TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
@@ -52,15 +53,15 @@ TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
       showScene(kSpa);
     std::vector<std::pair<float, float>> layout;
     for (int i = 0; i < kPimpleCount; ++i) {
-      eng::Vec2 p = spa()->pimpleNodes()[i]->getPosition();
+      eng::Vec2 p = NodesNamed<eng::Sprite>(spa(), "pimple")[i]->getPosition();
       EXPECT_NE(std::find(kPimplePoints.begin(), kPimplePoints.end(), p), kPimplePoints.end());
-      EXPECT_EQ(spa()->indicatorNodes()[i]->getPosition(), p);
-      EXPECT_FALSE(spa()->indicatorNodes()[i]->isVisible());
+      EXPECT_EQ(NodesNamed<eng::Sprite>(spa(), "ring")[i]->getPosition(), p);
+      EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "ring")[i]->isVisible());
       layout.emplace_back(p.x, p.y);
     }
     std::set<std::pair<float, float>> distinct(layout.begin(), layout.end());
     EXPECT_EQ(distinct.size(), 5u);
-    EXPECT_EQ(spa()->indicatorNodes()[5]->getPosition(), kParked);
+    EXPECT_EQ(NodesNamed<eng::Sprite>(spa(), "ring")[5]->getPosition(), kParked);
     layouts.insert(layout);
   }
   EXPECT_GE(layouts.size(),
@@ -70,12 +71,12 @@ TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
 TEST_F(SpaTest, TallScreensMoveThePanelDownButNotTheFace) {
   openSpa(1080, 2340);
   ASSERT_GT(iGapY, 125.0f);
-  const ToolSet& kit = spa()->toolSet();
+  const ToolSet& kit = spa()->tools().toolSet();
   EXPECT_FLOAT_EQ(kit.rest[kFoam].y, 200 - iGapY);
   EXPECT_FLOAT_EQ(kit.trays[kShower]->getPositionY(), 200 - iGapY);
-  EXPECT_EQ(spa()->faceNode()->getPosition(), kCharacterPos);
+  EXPECT_EQ(NodeNamed<eng::Sprite>(spa(), "face")->getPosition(), kCharacterPos);
   // The snapshot is as sharp as the screen: 1080 pixels over 640 units.
-  EXPECT_EQ(spa()->snapshotTexture()->pixelWidth(), 1080);
+  EXPECT_EQ(spa()->tools().snapshot().texture()->pixelWidth(), 1080);
 }
 
 TEST_F(SpaTest, TheBackKeyOnlyStopsTheScenesOwnListener) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/progress_timer.h"
 #include "support/case_name.h"
+#include "support/node_by_name.h"
 #include "tests/spa/spa_player.h"
 
 using namespace wedding;
@@ -42,7 +44,8 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
   ASSERT_TRUE(waitForActive(kSteamer));
   pickTray(kSteamer);
   move(fingerFor(kSteamer, {330, 650}));
-  ASSERT_TRUE(waitUntil([this] { return spa()->steamPercent() > 60; }));
+  ASSERT_TRUE(waitUntil(
+      [this] { return NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage() > 60; }));
   shot("06-steam-half");
   ASSERT_TRUE(waitUntil([this] { return spa()->toolInHand() == kNoTool; }));
   liftAndSettle();
@@ -51,32 +54,33 @@ TEST_F(SpaShots, EveryStepHalfAndDone) {
   ASSERT_TRUE(waitForActive(kPimpleRemover));
   pickTray(kPimpleRemover);
   for (int i = 0; i < 3; ++i)
-    move(fingerFor(kPimpleRemover, spa()->pimpleNodes()[i]->getPosition()));
+    move(fingerFor(kPimpleRemover, NodesNamed<eng::Sprite>(spa(), "pimple")[i]->getPosition()));
   shot("07-pimples-half");
   for (int i = 3; i < kPimpleCount; ++i)
-    move(fingerFor(kPimpleRemover, spa()->pimpleNodes()[i]->getPosition()));
+    move(fingerFor(kPimpleRemover, NodesNamed<eng::Sprite>(spa(), "pimple")[i]->getPosition()));
   liftAndSettle();
   shot("07-pimples-done");
 
   ASSERT_TRUE(waitForActive(kTweezer));
   pickTray(kTweezer);
-  for (int i = 0; i < 3; ++i) move(fingerFor(kTweezer, spa()->indicatorNodes()[i]->getPosition()));
+  for (int i = 0; i < 3; ++i)
+    move(fingerFor(kTweezer, NodesNamed<eng::Sprite>(spa(), "ring")[i]->getPosition()));
   shot("08-hairs-half");
   for (int i = 3; i < kHairCount; ++i)
-    move(fingerFor(kTweezer, spa()->indicatorNodes()[i]->getPosition()));
+    move(fingerFor(kTweezer, NodesNamed<eng::Sprite>(spa(), "ring")[i]->getPosition()));
   liftAndSettle();
   shot("08-hairs-done");
 
   erasingStep(kMaskBrush2, "09-mask2");
   ASSERT_TRUE(waitForActive(kLemon));
-  down(layerPointOf(spa()->plateLemon(1)));
+  down(layerPointOf(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(1) - 1]));
   move(fingerFor(kLemon, {300, 600}));
   shot("10-lemon-carried");
-  move(fingerFor(kLemon, spa()->eyeLemon(1)->getPosition()));
+  move(fingerFor(kLemon, NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(1) - 1]->getPosition()));
   liftAndSettle();
   ASSERT_TRUE(waitForActive(kLemon));
-  down(layerPointOf(spa()->plateLemon(2)));
-  move(fingerFor(kLemon, spa()->eyeLemon(2)->getPosition()));
+  down(layerPointOf(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]));
+  move(fingerFor(kLemon, NodesNamed<eng::Sprite>(spa(), "eyeLemon")[(2) - 1]->getPosition()));
   liftAndSettle();
   driver().wait(1.5);
   shot("10-lemons-resting");
@@ -104,7 +108,8 @@ TEST_P(SpaHintShots, EveryStepsHintAtItsTray) {
   auto hintShot = [this, size](int step) {
     const eng::Vec2 start = withGap(kHintStart[step - 1]);
     ASSERT_TRUE(waitUntil([this, start] {
-      return spa()->hintHand()->isVisible() && spa()->hintHand()->getPosition() == start;
+      return spa()->tools().hint().sprite()->isVisible() &&
+             spa()->tools().hint().sprite()->getPosition() == start;
     })) << "step "
         << step;
     shot("hint-" + size + "-step" + std::to_string(step));
@@ -112,7 +117,7 @@ TEST_P(SpaHintShots, EveryStepsHintAtItsTray) {
   hintShot(1);
   // Then on the forehead, where the rub across the face begins.
   ASSERT_TRUE(waitUntil([this] {
-    return spa()->hintHand()->getPosition().distance({247, 776}) < 1;
+    return spa()->tools().hint().sprite()->getPosition().distance({247, 776}) < 1;
   }));
   shot("hint-" + size + "-step1-face");
   playErasing(kFoam);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/tools/tool_set.h"
+#include "engine/progress_timer.h"
+#include "support/node_by_name.h"
 #include "tests/spa/spa_player.h"
 
 using namespace wedding;
@@ -20,10 +22,13 @@ class SpaSteamer : public SpaTest {
     playStepsOneAndTwo();
     ASSERT_TRUE(waitForActive(kSteamer));
   }
-  int ticks() const { return static_cast<int>(std::lround(spa()->steamPercent() / kSteamPerTick)); }
+  int ticks() const {
+    return static_cast<int>(std::lround(
+        NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage() / kSteamPerTick));
+  }
   int shownDrops(bool even) const {
     int n = 0;
-    const auto& drops = spa()->dropNodes();
+    const auto& drops = NodesNamed<eng::Sprite>(spa(), "drop");
     for (size_t i = even ? 0 : 1; i < drops.size(); i += 2) n += drops[i]->getOpacity() == 255;
     return n;
   }
@@ -32,7 +37,7 @@ class SpaSteamer : public SpaTest {
 TEST_F(SpaSteamer, FillsOnlyOverTheFaceAndCompletesOnTheTickAfter324) {
   ASSERT_EQ(shownDrops(true) + shownDrops(false), 0);
   pickTray(kSteamer);
-  EXPECT_TRUE(spa()->progressNode()->isVisible());
+  EXPECT_TRUE(NodeNamed<eng::Sprite>(spa(), "steamProgress")->isVisible());
   move(fingerFor(kSteamer, {100, 650}));  // steam beside the face: the bar holds
   int held = ticks();
   driver().step(30);
@@ -40,14 +45,15 @@ TEST_F(SpaSteamer, FillsOnlyOverTheFaceAndCompletesOnTheTickAfter324) {
 
   move(fingerFor(kSteamer, {330, 650}));  // the steam on the face
   bool sawHalf = false, sawThreeQuarters = false;
-  while (spa()->steamPercent() <= 97 && ticks() < 400) {
+  while (NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage() <= 97 && ticks() < 400) {
     driver().step();
-    if (!sawHalf && spa()->steamPercent() > 50) {
+    if (!sawHalf && NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage() > 50) {
       sawHalf = true;
       EXPECT_EQ(shownDrops(true), 14);  // every even-numbered drop
       EXPECT_EQ(shownDrops(false), 0);
     }
-    if (!sawThreeQuarters && spa()->steamPercent() > 75) {
+    if (!sawThreeQuarters &&
+        NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage() > 75) {
       sawThreeQuarters = true;
       EXPECT_EQ(shownDrops(false), 14);
     }
@@ -56,16 +62,16 @@ TEST_F(SpaSteamer, FillsOnlyOverTheFaceAndCompletesOnTheTickAfter324) {
   EXPECT_EQ(ticks(), 324);
   EXPECT_EQ(spa()->toolInHand(), kSteamer);
   driver().step();
-  EXPECT_FLOAT_EQ(spa()->steamPercent(), 100.0f);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage(), 100.0f);
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
   EXPECT_FALSE(spa()->isSteaming());
-  EXPECT_EQ(spa()->toolSet().trays[kSteamer]->getOpacity(), tray::kIdle);
+  EXPECT_EQ(spa()->tools().toolSet().trays[kSteamer]->getOpacity(), tray::kIdle);
   up();
   // The tool glides home after 0.3 s, then the remover is next; a second later the bar empties.
   EXPECT_TRUE(waitForActive(kPimpleRemover, 1.0));
-  EXPECT_FALSE(spa()->progressNode()->isVisible());
+  EXPECT_FALSE(NodeNamed<eng::Sprite>(spa(), "steamProgress")->isVisible());
   driver().wait(1.5);
-  EXPECT_FLOAT_EQ(spa()->steamPercent(), 0.0f);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage(), 0.0f);
   EXPECT_EQ(shownDrops(true) + shownDrops(false), 0);
 }
 
@@ -75,14 +81,14 @@ TEST_F(SpaSteamer, PuttingItDownKeepsTheSteamForTheNextPickUp) {
   driver().step(60);
   liftAndSettle();
   EXPECT_FALSE(spa()->isSteaming());
-  float kept = spa()->steamPercent();
+  float kept = NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage();
   EXPECT_GT(kept, 15.0f);
   driver().step(30);
-  EXPECT_FLOAT_EQ(spa()->steamPercent(), kept);
+  EXPECT_FLOAT_EQ(NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage(), kept);
   ASSERT_TRUE(waitForActive(kSteamer, 1.0));
   pickTray(kSteamer);
   move(fingerFor(kSteamer, {330, 650}));
-  EXPECT_GT(spa()->steamPercent(), kept);
+  EXPECT_GT(NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage(), kept);
   up();
 }
 

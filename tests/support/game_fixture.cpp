@@ -78,8 +78,7 @@ void GameFixture::start(bool keepData) {
 }
 
 void GameFixture::showScene(int sceneNo) {
-  ReplaceNo = sceneNo;
-  ChangeView();
+  ChangeView(sceneNo);
   driver_->step(1);
 }
 

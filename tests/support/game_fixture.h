@@ -28,7 +28,7 @@ class GameFixture : public ::testing::Test {
   // A process start on a writable folder of the caller's, as it was left (a bot's run of many
   // starts keeps its progress there).
   void launchOn(const std::string& dataDir, int width = 640, int height = 1136);
-  // Shows a scene the way the game does: ReplaceNo = n, ChangeView, one frame.
+  // Shows a scene the way the game does: ChangeView(n), one frame.
   void showScene(int sceneNo);
 
   eng::headless::Driver& driver() { return *driver_; }

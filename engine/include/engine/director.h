@@ -44,9 +44,8 @@ class Director {
   Size getFrameSize() const;  // window pixels
   // The frame size used while no platform is attached (logic-only tests); 640x1136 by default.
   void setFrameSizeForTests(Size frame);
-  void setDesignResolution(Size design);  // exact fit: x by W/dw, y by H/dh
-  Size getWinSize() const;                // design size once set, else the frame size
-  Vec2 getVisibleOrigin() const { return {}; }
+  void setDesignResolution(Size design);         // exact fit: x by W/dw, y by H/dh
+  Size getWinSize() const;                       // design size once set, else the frame size
   Vec2 convertToGL(Vec2 viewPoint) const;        // design units y down -> design units y up
   Vec2 windowToDesign(Vec2 windowPixels) const;  // window pixels y down -> design, y up
   void setDisplayStats(bool) {}

@@ -1,0 +1,126 @@
+#include "activity/tool_activity.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/scene_flow.h"
+#include "engine/action.h"
+#include "overlay/hint_animation.h"
+
+namespace wedding {
+
+void ToolActivity::setup() {
+  stepNo = 1;
+  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  build();
+}
+
+bool ToolActivity::TouchBegan(eng::Vec2 point) {
+  kit.touchBegan(point);
+  return true;  // the touch is always taken; with no tool its moves do nothing
+}
+
+void ToolActivity::TouchMoved(eng::Vec2 point) {
+  if (!ownMove(point)) kit.touchMoved(point);
+}
+
+void ToolActivity::TouchEnded(eng::Vec2) {
+  // An unfinished tool keeps what it achieved for the next pick-up.
+  kit.touchEnded();
+}
+
+void ToolActivity::takeSnapshot() {
+  beforeSnapshot();
+  const int tool = kit.inHand();
+  std::vector<eng::Node*> look;
+  for (const SnapshotLayer& layer : snapshotLayers) {
+    if (layer.onlyWith != kAnyTool && layer.onlyWith != tool) continue;
+    if (layer.drawnAs) layer.node->setTexture(layer.drawnAs);
+    look.push_back(layer.node);
+  }
+  kit.snapshot().capture(look);
+  // The real layers beneath switch to the look the erasing will reveal.
+  for (const Reveal& r : reveals) {
+    if (r.tool != tool) continue;
+    if (r.position) r.node->setPosition(*r.position);
+    if (r.picture) r.node->setTexture(r.picture);
+    r.node->setVisible(r.visible);
+  }
+  afterSnapshot(tool);
+  for (const SnapshotLayer& layer : snapshotLayers)
+    if (layer.drawnAs && layer.shownAs) layer.node->setTexture(layer.shownAs);
+}
+
+void ToolActivity::layOutTrays(eng::Vec2 slide) {
+  const std::vector<int>& first = steps.front().trays;
+  for (int k = 0; k < static_cast<int>(kit.toolSet().size()); ++k) {
+    if (!kit.tray(k)) continue;
+    kit.setState(k, TrayState::kIdle);
+    if (std::find(first.begin(), first.end(), k) == first.end())
+      kit.tray(k)->setPositionX(kit.rest(k).x - slide.x);
+  }
+  kit.setState(steps.front().first, TrayState::kActive);
+}
+
+void ToolActivity::showFirstHint(float delay) {
+  kit.hint().sprite()->runAction(
+      eng::seq(eng::delayTime(delay), eng::callFunc([this] {
+                 const ToolStep& first = steps.front();
+                 showHint({first.hint.x, first.hint.y - iGapY}, first.hintKind);
+               })));
+}
+
+void ToolActivity::advance(eng::Vec2 slide, float seconds) {
+  const size_t at = static_cast<size_t>(stepNo);
+  if (stepNo < 1 || at > steps.size()) return;  // the activity is over
+  if (at == steps.size()) {
+    lastStepDone();
+    return;
+  }
+  const ToolStep& out = steps[at - 1];
+  std::function<void()> afterOut;
+  if (out.park != kNoTool) {
+    eng::Sprite* tray = kit.tray(out.park);
+    const eng::Vec2 parked = kit.rest(out.park) - slide + eng::Vec2{out.parkShift, 0};
+    afterOut = [tray, parked] { tray->setPosition(parked); };
+  }
+  const int next = stepNo + 1;
+  const ToolStep& in = steps[at];
+  kit.changeTrays(out.trays, in.trays, slide, seconds, afterOut, [this, next, &in] {
+    kit.setState(in.first, TrayState::kActive);
+    showHint({in.hint.x, in.hint.y - iGapY}, in.hintKind);
+    stepNo = next;
+  });
+}
+
+ToolActivity::ProgressBar ToolActivity::addProgressBar(eng::Vec2 at, const char* name) {
+  ProgressBar made;
+  made.back = createSprite(this, "Spa_progressBarBack.png", at, 100);
+  made.back->setName(std::string(name) + "Progress");
+  made.back->setVisible(false);
+  auto bar = eng::ProgressTimer::create(eng::Sprite::create("Spa_progressBarFront.png"));
+  bar->setName(std::string(name) + "Bar");
+  bar->setMidpoint({0, 0});
+  bar->setBarChangeRate({0, 1});  // fills from the picture's lower edge
+  bar->setPercentage(0);
+  const eng::Size back = made.back->getContentSize();
+  bar->setPosition(back.width / 2, back.height / 2);
+  made.bar = made.back->addChild(std::move(bar));
+  return made;
+}
+
+void ToolActivity::praise(eng::Vec2 at) {
+  if (overlay) overlay->Praise(at);
+}
+
+void ToolActivity::finish(eng::Vec2 at) {
+  if (overlay) {
+    overlay->FinishActivity(at);
+  } else {
+    ApplyCompletionRule(SelectedLevel);  // the level is done even without its overlay
+  }
+}
+
+}  // namespace wedding

@@ -1,0 +1,113 @@
+// The tool activity: the base of the scenes played with hand tools from a panel of trays (the
+// face spa, cleaning, mehndi). It owns the hand-tool kit, the activity overlay, the step table
+// (which trays each step brings in, which one is active, where the pointing hand starts), the
+// snapshot's layer list with what the erasing reveals beneath, the touch forwarding, the praise
+// and the end. A scene describes its nodes, tools and steps as data and keeps its own rules.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_layer.h"
+#include "core/tools/hand_tools.h"
+#include "engine/progress_timer.h"
+
+namespace wedding {
+
+class HintAnimation;
+
+// One step: its trays in the order they slide, the one active as it begins, where the pointing
+// hand starts (design units, before the gap) and which hint it shows. `park` leaves with this
+// step and waits off screen (by the slide's distance, `parkShift` further) for a later step.
+struct ToolStep {
+  std::vector<int> trays;
+  int first = kNoTool;
+  eng::Vec2 hint;
+  int hintKind = 0;
+  int park = kNoTool;
+  float parkShift = 0.0f;
+};
+
+// A layer of the snapshot: drawn into it (only while `onlyWith` is in the hand, unless that is
+// kAnyTool), as `drawnAs` when that is set, then shown as `shownAs` again beneath.
+inline constexpr int kAnyTool = -2;
+struct SnapshotLayer {
+  eng::Sprite* node = nullptr;
+  int onlyWith = kAnyTool;
+  const char* drawnAs = nullptr;
+  const char* shownAs = nullptr;
+};
+
+// What a snapshot taken with `tool` in the hand (kNoTool: the finger's rub) switches on beneath:
+// `node` shown or hidden, with a new picture and place when they are given.
+struct Reveal {
+  int tool = kNoTool;
+  eng::Sprite* node = nullptr;
+  bool visible = true;
+  const char* picture = nullptr;
+  std::optional<eng::Vec2> position;
+};
+
+class ToolActivity : public GameLayer {
+ public:
+  int stepNumber() const { return stepNo; }
+  int toolInHand() const { return kit.inHand(); }
+  const HandTools& tools() const { return kit; }
+  HintAnimation* hints() const { return overlay; }
+
+ protected:
+  // Makes the overlay, then the scene's own nodes.
+  void setup() final;
+  virtual void build() = 0;
+
+  // The touch phases go to the kit; a scene takes a move for its own by answering true.
+  bool TouchBegan(eng::Vec2 point) override;
+  void TouchMoved(eng::Vec2 point) override;
+  void TouchEnded(eng::Vec2 point) override;
+  virtual bool ownMove(eng::Vec2) { return false; }
+
+  // The snapshot: the layers (in drawing order) and the reveal rows, then `takeSnapshot`.
+  void setSnapshotLayers(std::vector<SnapshotLayer> layers) { snapshotLayers = std::move(layers); }
+  void setReveals(std::vector<Reveal> rows) { reveals = std::move(rows); }
+  void takeSnapshot();
+  virtual void beforeSnapshot() {}
+  virtual void afterSnapshot(int /*tool*/) {}
+
+  // The steps: `advance` slides the current step's trays out and the next one's in; after the
+  // last step `lastStepDone` is the scene's.
+  void setSteps(std::vector<ToolStep> table) { steps = std::move(table); }
+  // Every tray idle, the first step's active one active; the trays of later steps wait off
+  // screen by the slide's distance.
+  void layOutTrays(eng::Vec2 slide);
+  // The pointing hand shows the first step's tool after `delay`.
+  void showFirstHint(float delay);
+  void advance(eng::Vec2 slide, float seconds);
+  virtual void showHint(eng::Vec2 at, int kind) = 0;
+  virtual void lastStepDone() {}
+
+  // A finished step's small burst and praise voice at `at`; the end of the activity (the full
+  // burst at `at`, the next button, the level progress raised).
+  void praise(eng::Vec2 at);
+  void finish(eng::Vec2 at);
+
+  // The hidden progress bar a filling tool shows, filling upward; named `name`Progress and
+  // `name`Bar for the tests.
+  struct ProgressBar {
+    eng::Sprite* back = nullptr;
+    eng::ProgressTimer* bar = nullptr;
+  };
+  ProgressBar addProgressBar(eng::Vec2 at, const char* name);
+
+  HandTools kit;
+  HintAnimation* overlay = nullptr;
+  int stepNo = 1;
+
+ private:
+  std::vector<SnapshotLayer> snapshotLayers;
+  std::vector<Reveal> reveals;
+  std::vector<ToolStep> steps;
+};
+
+}  // namespace wedding

@@ -1,0 +1,34 @@
+// The table of screens: every scene number the flow can change to, with its name, the factory
+// that builds it, the limb it shows and the level that opens it. The app fills it at start-up
+// (core never includes a screen); scene flow, the level screen and the bench read it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/layer.h"
+
+namespace wedding {
+
+using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
+
+enum class Limb { kNone, kHand, kLeg };
+
+struct Activity {
+  int sceneNo = 0;
+  const char* name = "";
+  SceneFactory factory;     // null: the number is known but its screen is not built
+  Limb limb = Limb::kNone;  // kNone leaves the hand/leg choice as it is
+  int level = 0;            // 0 for the menus
+  // Its set-up draws pictures (a snapshot, a picture page), so it is never built ahead of its
+  // change, while the running scene's pictures are still on the GPU.
+  bool drawsAsItBuilds = false;
+};
+
+void SetActivityTable(std::vector<Activity> rows);
+const std::vector<Activity>& ActivityTable();
+const Activity* FindActivity(int sceneNo);
+// The scene number a level starts, or -1 when no row carries that level.
+int SceneOfLevel(int level);
+
+}  // namespace wedding
