@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/ (index.html, wedding.js, wedding.wasm, the
-# content's packages, the web app manifest, icons and service worker) and serves it on
-# localhost:${PORT:-8080}. --build-only builds and exits. JOBS=N limits the compile's jobs.
+# content's packages, the web app manifest, icons and service worker, each with its gzip and
+# brotli twins) and serves it on localhost:${PORT:-8080} as a hosting server should
+# (app/web/serve.py). --build-only builds and exits. JOBS=N limits the compile's jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh --web
@@ -19,8 +20,9 @@ python3 app/web/icons.py build/web
 # The service worker's cache is named after what it caches, so a new build replaces it.
 version="$(cat build/web/*.js build/web/*.json build/web/wedding.wasm | sha256sum | cut -c1-16)"
 sed "s/@VERSION@/${version}/" app/web/sw.js >build/web/sw.js
+app/web/compress.sh build/web
 echo "web build: $(du -sh build/web | cut -f1) in build/web/"
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 port="${PORT:-8080}"
 echo "serving on http://localhost:${port}/ (Ctrl-C stops)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+exec python3 app/web/serve.py build/web "$port"

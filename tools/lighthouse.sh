@@ -17,7 +17,7 @@ if [ "$(cat "$tools/node_modules/lighthouse/package.json" 2>/dev/null |
 fi
 [ -f "$web/index.html" ] || { echo "no web build in $web: run ./web.sh --build-only" >&2; exit 1; }
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web" >/dev/null 2>&1 &
+QUIET=1 python3 app/web/serve.py "$web" "$port" >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do curl -fs -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done

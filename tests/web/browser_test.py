@@ -8,8 +8,6 @@ the figures (bytes before the first frame, its time) are printed.
 
 usage: browser_test.py WEB_DIR OUT_DIR [chromium|webkit]
 """
-import functools
-import http.server
 import os
 import sys
 import threading
@@ -17,14 +15,12 @@ import time
 
 from drivers import DRIVERS, free_port
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../app/web"))
+import serve as web_server  # noqa: E402 (the hosting server's behaviour: compressed twins)
+
 
 def serve(folder):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    handler = functools.partial(Quiet, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", free_port()), handler)
+    server = web_server.server(folder, free_port(), quiet=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -136,6 +132,13 @@ class Page:
               if (r.responseEnd <= start) bytes += r.transferSize;
             return bytes;""")
 
+    def engine_sizes(self):
+        """wedding.wasm's bytes over the network and decoded (0 where the browser hides them)."""
+        return self.d.script("""
+            const r = performance.getEntriesByType('resource')
+              .find(e => e.name.endsWith('/wedding.wasm'));
+            return r ? [r.transferSize, r.decodedBodySize] : [0, 0];""")
+
     def has_package(self, name):
         return self.d.script("return Module.weddingContent.isReady(arguments[0]);", name)
 
@@ -233,7 +236,11 @@ def first_visit(driver, page, url, out_dir):
     print(f"figures: {fetched / 1e6:.2f} MB fetched before the first frame, "
           f"first frame {first:.0f} ms after navigation")
     ok &= check(fetched <= FIRST_FRAME_BUDGET,
-                f"the first frame comes after at most {FIRST_FRAME_BUDGET / 1e6:.0f} MB")
+                f"the first frame comes after at most {FIRST_FRAME_BUDGET / 1e6:.1f} MB")
+    sent, decoded = page.engine_sizes()
+    if sent and decoded:  # WebKit reports no sizes
+        ok &= check(sent < decoded / 2, f"the engine comes compressed ({sent / 1e6:.2f} MB of "
+                    f"{decoded / 1e6:.2f})")
     page.wait_game(3.0)  # the title's buttons slide in
     driver.screenshot(os.path.join(out_dir, "web-main.png"))
     mean, spread = page.canvas_stats()

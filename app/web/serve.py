@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Serves the browser build as its hosting server should: each file's precompressed twin (NAME.br,
+NAME.gz, written by compress.sh) when the browser accepts that encoding, with Content-Encoding
+and the original's type, so a phone fetches the engine at a third of its size.
+
+usage: serve.py WEB_DIR PORT
+"""
+import functools
+import http.server
+import os
+import sys
+
+ENCODINGS = [("br", ".br"), ("gzip", ".gz")]  # the smaller first
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    quiet = False
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+        for encoding, suffix in ENCODINGS:
+            if encoding in accepted and os.path.isfile(path + suffix):
+                return self.send_encoded(path, path + suffix, encoding)
+        return super().send_head()
+
+    def send_encoded(self, path, twin, encoding):
+        f = open(twin, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
+
+    def log_message(self, *args):
+        if not self.quiet:
+            super().log_message(*args)
+
+
+def server(folder, port, quiet=False):
+    handler = type("Served", (Handler,), {"quiet": quiet})
+    return http.server.ThreadingHTTPServer(("127.0.0.1", port),
+                                           functools.partial(handler, directory=folder))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    server(sys.argv[1], int(sys.argv[2]), quiet=os.environ.get("QUIET") == "1").serve_forever()
