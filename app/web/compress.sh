@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes each served file's precompressed twins next to it: NAME.gz (zopfli, gzip's format at
 # its smallest) and NAME.br (brotli), which the hosting server sends with Content-Encoding to a
-# browser that accepts them (app/web/serve.py does). A twin that saves under a tenth is dropped:
-# packed WebP and MP3 barely shrink, and the loading bar then counts the bytes it shows.
+# browser that accepts them (app/web/serve.py does). A twin that saves under a tenth is dropped
+# (packages of WebP and MP3 barely shrink): the server then sends the file as it is.
 # Files over 2 MB get gzip -9 and brotli -q 9 (zopfli and -q 11 take a minute on those).
 # usage: compress.sh WEB_DIR   (JOBS=N compresses N files at a time)
 set -euo pipefail

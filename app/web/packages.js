@@ -101,8 +101,10 @@
     let got = 0, total = 0;
     for (const name of state.shown) {
       total += sizes[name];
+      // A compressed package's loaded and total count the bytes on the wire: the share counts.
       const d = downloads[name + ".data"];
-      got += state.ready[name] ? sizes[name] : Math.min(d ? d.loaded : 0, sizes[name]);
+      const share = d ? Math.min(d.loaded / (d.total || sizes[name]), 1) : 0;
+      got += state.ready[name] ? sizes[name] : share * sizes[name];
     }
     if (total) fill().style.width = (100 * got / total).toFixed(1) + "%";
   }
