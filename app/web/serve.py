@@ -18,7 +18,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
-        accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+        accepted = set()
+        for item in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, weight = item.partition(";")
+            if weight.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+                accepted.add(name.strip())
         for encoding, suffix in ENCODINGS:
             if encoding in accepted and os.path.isfile(path + suffix):
                 return self.send_encoded(path, path + suffix, encoding)
