@@ -25,12 +25,15 @@ import os
 import subprocess
 import sys
 
+import carve
+
 LIMIT = 8 * 1000 * 1000  # bytes: a package a phone fetches in one go
 
 # (package, pattern under the content folder); the first match wins.
 RULES = [
     ("start", "content.json"),
-    ("start", "Common/atlas-Common-*.png"),
+    ("start", "Common/atlas-Common-menus-0.png"),
+    ("start", "Common/atlas-Common-first-0.png"),  # the main screen's frames of the next page
     ("start", "Common/Tap Button New.mp3"),
     ("start", "Common/Other button.mp3"),
     ("start", "MainScreen/*"),
@@ -123,14 +126,14 @@ def as_webp(png, cache):
     return webp if os.path.getsize(webp) < os.path.getsize(png) else png
 
 
-def sources(content, files, cache):
+def sources(originals, cache):
     """Content file -> the file that goes into the package under its name."""
     os.makedirs(cache, exist_ok=True)
-    pngs = [f for f in files if f.endswith(".png")]
+    pngs = [f for f in originals if f.endswith(".png")]
     jobs = int(os.environ.get("JOBS") or os.cpu_count() or 2)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        smaller = dict(zip(pngs, pool.map(lambda f: as_webp(os.path.join(content, f), cache), pngs)))
-    return {f: smaller.get(f, os.path.join(content, f)) for f in files}
+        smaller = dict(zip(pngs, pool.map(lambda f: as_webp(originals[f], cache), pngs)))
+    return {f: smaller.get(f, originals[f]) for f in originals}
 
 
 def pack(web, name, files, source):
@@ -144,9 +147,11 @@ def pack(web, name, files, source):
 
 def main(content, web, cache):
     content, cache = os.path.abspath(content), os.path.abspath(cache)
-    files = content_files(content)
+    carved = carve.carve(content, os.path.join(cache, "carved"))
+    originals = {f: os.path.join(content, f) for f in content_files(content)} | carved
+    files = sorted(originals)
     packages = assign(files)
-    source = sources(content, files, cache)
+    source = sources(originals, cache)
     known = set(packages)
     for scene, needs in SCENES.items():
         missing = [p for p in needs if p not in known]
@@ -164,7 +169,7 @@ def main(content, web, cache):
     for name in sorted(sizes):
         print(f"package {name}: {sizes[name] / 1e6:.2f} MB, {len(packages[name])} files")
     pngs = [f for f in files if f.endswith(".png")]
-    png_bytes = sum(os.path.getsize(os.path.join(content, f)) for f in pngs)
+    png_bytes = sum(os.path.getsize(originals[f]) for f in pngs)
     packed = sum(os.path.getsize(source[f]) for f in pngs)
     print(f"pictures: {png_bytes / 1e6:.1f} MB as PNG, {packed / 1e6:.1f} MB as packed "
           f"({sum(source[f].endswith('.webp') for f in pngs)} of {len(pngs)} as WebP)")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The web build in a real browser (Chromium by default, or WebKitGTK; see drivers.py): load the
-page (at most 2 MB before the first frame), tap play, open level 1 (its packages come when it is
+page (at most 1.5 MB before the first frame), tap play, open level 1 (its packages come when it is
 chosen), rub with the WebGL context lost and given back in the middle, no console errors; then
 with the web server stopped (and the browser offline where it has such a mode) reload, find the
 progress kept and play level 1 again from the service worker's cache. Screenshots go to OUT;
@@ -164,9 +164,9 @@ def check(condition, what):
     return condition
 
 
-# Bytes a phone fetches before the main screen answers a tap: 1.5-1.6 MB served compressed
+# Bytes a phone fetches before the main screen answers a tap: 1.2 MB served compressed
 # (engine, scripts, the start package), with some headroom.
-FIRST_FRAME_BUDGET = 2_000_000
+FIRST_FRAME_BUDGET = 1_500_000
 LEVEL1 = ["levels", "clean", "hands"]  # the packages level 1 plays from
 
 
