@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the content pipeline and the tests need.
-# --web adds the browser build's (Emscripten, cwebp for its pictures, zopfli and brotli for the
-# files served compressed) and the browser tests' (Chromium and ChromeDriver, Firefox ESR,
-# WebKitGTK's MiniBrowser and WebKitWebDriver).
+# --web adds the browser build's (Emscripten, cwebp and jpegtran for its pictures, zopfli and
+# brotli for the files served compressed) and the browser tests' (Chromium and ChromeDriver,
+# Firefox ESR, WebKitGTK's MiniBrowser and WebKitWebDriver).
 # --bench adds what the peer comparison's SFML line needs (SFML, and Xvfb for its GLX context).
 set -euo pipefail
 pkgs=(
@@ -20,7 +20,7 @@ pkgs=(
 if [ "${1:-}" = "--web" ]; then
   pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp patch xz-utils
           firefox-esr python3-websocket webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
-          zopfli brotli)
+          zopfli brotli libjpeg-turbo-progs)
 fi
 if [ "${1:-}" = "--bench" ]; then
   pkgs+=(libsfml-dev xvfb)

@@ -164,7 +164,7 @@ def check(condition, what):
     return condition
 
 
-# Bytes a phone fetches before the main screen answers a tap: 1.2 MB served compressed
+# Bytes a phone fetches before the main screen answers a tap: 1.1 MB served compressed
 # (engine, scripts, the start package), with some headroom.
 FIRST_FRAME_BUDGET = 1_500_000
 LEVEL1 = ["levels", "clean", "hands"]  # the packages level 1 plays from
