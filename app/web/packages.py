@@ -114,25 +114,28 @@ def assign(files):
     return packages
 
 
-def as_webp(png, cache):
+def as_webp(png, cache, effort=3):
     """The picture's smaller form: a lossless WebP of it when that is smaller, else the PNG."""
     with open(png, "rb") as f:
         key = hashlib.sha256(f.read()).hexdigest()[:32]
-    webp = os.path.join(cache, key + ".webp")
+    webp = os.path.join(cache, key + (f"-z{effort}" if effort != 3 else "") + ".webp")
     if not os.path.exists(webp):
-        subprocess.run(["cwebp", "-quiet", "-lossless", "-z", "3", png, "-o", webp + ".part"],
-                       check=True)
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-z", str(effort), png, "-o",
+                        webp + ".part"], check=True)
         os.replace(webp + ".part", webp)
     return webp if os.path.getsize(webp) < os.path.getsize(png) else png
 
 
-def sources(originals, cache):
-    """Content file -> the file that goes into the package under its name."""
+def sources(originals, first, cache):
+    """Content file -> the file that goes into the package under its name. The first package's
+    pictures get cwebp's highest effort (a sixth smaller to half, some seconds each; the same
+    pixels); the rest a quick one."""
     os.makedirs(cache, exist_ok=True)
     pngs = [f for f in originals if f.endswith(".png")]
     jobs = int(os.environ.get("JOBS") or os.cpu_count() or 2)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        smaller = dict(zip(pngs, pool.map(lambda f: as_webp(originals[f], cache), pngs)))
+        smaller = dict(zip(pngs, pool.map(
+            lambda f: as_webp(originals[f], cache, 9 if f in first else 3), pngs)))
     return {f: smaller.get(f, originals[f]) for f in originals}
 
 
@@ -151,7 +154,7 @@ def main(content, web, cache):
     originals = {f: os.path.join(content, f) for f in content_files(content)} | carved
     files = sorted(originals)
     packages = assign(files)
-    source = sources(originals, cache)
+    source = sources(originals, set(packages["start"]), cache)
     known = set(packages)
     for scene, needs in SCENES.items():
         missing = [p for p in needs if p not in known]
