@@ -60,6 +60,7 @@ RULES = [
     ("hand-mehndi", "MehndiView/Mehndi_Red1?.png"),
     ("hand-mehndi", "MehndiView/Mehndi_Red110.png"),
     ("hand-jewels", "MehndiView/atlas-MehndiView-hand*"),
+    ("hand-jewels", "MehndiView/HA_Henna*.png"),  # the hand mehndi's stain under the jewellery
     ("leg-mehndi", "MehndiView/atlas-MehndiView-feet-0.png"),
     ("leg-mehndi", "MehndiView/atlas-MehndiView-footDesigns-0.png"),
     ("leg-mehndi", "MehndiView/Mehndi_Green2?.png"),
