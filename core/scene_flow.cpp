@@ -196,6 +196,12 @@ void NextView(int sceneNo, PreparedView prepared) {
     return;
   }
   requested() = sceneNo;
+  // The gate hears of every change (the browser fetches the next level's content then); a
+  // scene built before its content came is built again once it has.
+  if (!contentAtHand(sceneNo)) {
+    prepared.drop();
+    return;
+  }
   if (interstitialQuery() && interstitialQuery()() && loadingFactory()) {
     prepared.drop();  // the loading scene builds the level's again when the video is over
     ReplaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));

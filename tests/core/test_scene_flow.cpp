@@ -147,3 +147,38 @@ TEST_F(SceneFlowTest, ContentGateBuildsTheSceneOnceItsContentCame) {
   EXPECT_EQ(asked.size(), 2u);
   SetContentGate(nullptr);
 }
+
+// A level built ahead of its change (while the card's tap plays) goes through the gate too: the
+// gate hears of it when its content is in, and one built before its content came is not shown
+// but built again once the content is there.
+TEST_F(SceneFlowTest, PreparedViewGoesThroughTheContentGate) {
+  std::set<int> present = {0, 1, 2};
+  std::vector<std::pair<int, std::function<void()>>> asked;
+  std::vector<int> heard;
+  SetContentGate([&](int sceneNo, std::function<void()> ready) {
+    heard.push_back(sceneNo);
+    if (present.count(sceneNo)) return true;
+    asked.emplace_back(sceneNo, std::move(ready));
+    return false;
+  });
+  setUnlockLevel(2);
+  showScene(1);
+  heard.clear();
+  ReplaceNo = 2;
+  NextView(PrepareView());
+  driver().step(1);
+  EXPECT_EQ(sceneName(), "scene2");
+  EXPECT_EQ(heard, std::vector<int>{2}) << "the gate hears of the level built ahead";
+
+  showScene(1);
+  ReplaceNo = 3;  // its content has not come
+  NextView(PrepareView());
+  driver().step(1);
+  EXPECT_EQ(sceneName(), "scene1") << "the level screen stays while level 2's content comes";
+  ASSERT_EQ(asked.size(), 1u);
+  present.insert(3);
+  asked[0].second();
+  driver().step(1);
+  EXPECT_EQ(sceneName(), "scene3");
+  SetContentGate(nullptr);
+}
