@@ -164,15 +164,13 @@ TEST_F(SceneFlowTest, PreparedViewGoesThroughTheContentGate) {
   setUnlockLevel(2);
   showScene(1);
   heard.clear();
-  ReplaceNo = 2;
-  NextView(PrepareView());
+  NextView(2, PrepareView(2));
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene2");
   EXPECT_EQ(heard, std::vector<int>{2}) << "the gate hears of the level built ahead";
 
   showScene(1);
-  ReplaceNo = 3;  // its content has not come
-  NextView(PrepareView());
+  NextView(3, PrepareView(3));  // its content has not come
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene1") << "the level screen stays while level 2's content comes";
   ASSERT_EQ(asked.size(), 1u);
