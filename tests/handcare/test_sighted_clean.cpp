@@ -170,11 +170,13 @@ std::vector<PixelBox> SightedClean::dirtLeft(const eng::Image& frame) const {
   }
   std::sort(groups.begin(), groups.end(),
             [](const auto& a, const auto& b) { return a.size() > b.size(); });
-  // On the toes: skin all round (the hall's lamps have dark lines too).
+  // On the toes: in the limb's upper half, with skin all round (the hall's lamps and the
+  // hangers along the bands beside the ankle have dark lines too).
   std::vector<PixelBox> boxes;
   for (const auto& g : groups) {
     if (g.size() < 4) continue;
     const PixelBox box = BoxAround(g, units(6), width, height);
+    if (box.y + box.height > limb.y + limb.height / 2) continue;
     const PixelBox round = Widened(box, units(20));
     const size_t all = where(
                            frame, round, [](eng::Color4B) { return true; }, 4)
@@ -229,12 +231,10 @@ bool SightedClean::fileNails() {
   return false;
 }
 
-// The leg at 1440x3200 is left out for now: there the player loses the last toes' dirt and
-// never files it (its own weakness, not the game's).
 const Limb kCases[] = {
-    {true, 1, {640, 1136}},   {true, 1, {1080, 2340}}, {true, 1, {1440, 3200}},
-    {true, 1, {1536, 2048}},  {false, 2, {640, 1136}}, {false, 2, {1080, 2340}},
-    {false, 2, {1536, 2048}},
+    {true, 1, {640, 1136}},   {true, 1, {1080, 2340}},  {true, 1, {1440, 3200}},
+    {true, 1, {1536, 2048}},  {false, 2, {640, 1136}},  {false, 2, {1080, 2340}},
+    {false, 2, {1440, 3200}}, {false, 2, {1536, 2048}},
 };
 
 TEST_P(SightedClean, PlaysEveryStepFromTheScreen) {

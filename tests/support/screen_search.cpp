@@ -50,6 +50,33 @@ Place bestPlace(const eng::Image& frame, const std::vector<Sample>& samples, int
   return best;
 }
 
+// The `most` best corners every `step` pixels, each more than a step from the others: a thin
+// outline scores badly a step off, so the true place may be beaten at the coarse pass by a
+// smudge that is nothing like it up close.
+std::vector<Place> bestPlaces(const eng::Image& frame, const std::vector<Sample>& samples, int x0,
+                              int y0, int x1, int y1, int step, size_t most) {
+  std::vector<Place> kept;
+  for (int top = y0; top <= y1; top += step) {
+    for (int left = x0; left <= x1; left += step) {
+      const double s = scoreAt(frame, samples, left, top);
+      if (kept.size() == most && s >= kept.back().score) continue;
+      auto near = std::find_if(kept.begin(), kept.end(), [&](const Place& p) {
+        return std::abs(p.left - left) <= step && std::abs(p.top - top) <= step;
+      });
+      if (near != kept.end()) {
+        if (s < near->score) *near = {left, top, s};
+      } else if (kept.size() < most) {
+        kept.push_back({left, top, s});
+      } else {
+        kept.back() = {left, top, s};
+      }
+      std::sort(kept.begin(), kept.end(),
+                [](const Place& a, const Place& b) { return a.score < b.score; });
+    }
+  }
+  return kept;
+}
+
 PixelBox clampedArea(const eng::Image& frame, PixelBox area) {
   if (area.empty()) return {0, 0, frame.width, frame.height};
   const int x0 = std::clamp(area.x, 0, frame.width), y0 = std::clamp(area.y, 0, frame.height);
@@ -126,14 +153,16 @@ PictureMatch FindPrepared(const eng::Image& frame, const PreparedPicture& pictur
   const int tw = picture.width, th = picture.height;
   const PixelBox a = clampedArea(frame, area);
   if (picture.empty() || tw > a.width || th > a.height) return match;
-  // Coarse: every `step` pixels with a few samples; then every pixel around the best place.
+  // Coarse: every `step` pixels with a few samples; then every pixel around the best places.
   const int step = coarseStep > 0 ? coarseStep : std::max(1, std::min(tw, th) / 12);
-  const Place coarse =
-      bestPlace(frame, picture.coarse, a.x, a.y, a.x + a.width - tw, a.y + a.height - th, step);
-  const Place fine =
-      bestPlace(frame, picture.fine, std::max(a.x, coarse.left - step),
-                std::max(a.y, coarse.top - step), std::min(a.x + a.width - tw, coarse.left + step),
-                std::min(a.y + a.height - th, coarse.top + step), 1);
+  const int right = a.x + a.width - tw, bottom = a.y + a.height - th;
+  Place fine;
+  for (const Place& coarse : bestPlaces(frame, picture.coarse, a.x, a.y, right, bottom, step, 4)) {
+    const Place p = bestPlace(frame, picture.fine, std::max(a.x, coarse.left - step),
+                              std::max(a.y, coarse.top - step), std::min(right, coarse.left + step),
+                              std::min(bottom, coarse.top + step), 1);
+    if (p.score < fine.score) fine = p;
+  }
   match.score = fine.score;
   match.found = fine.score <= maxScore;
   match.box = {fine.left, fine.top, tw, th};

@@ -48,12 +48,14 @@ struct PreparedPicture {
   std::vector<PictureSample> fine;    // more, around the best place
   bool empty() const { return width <= 0 || height <= 0; }
 };
-// `coarseSamples` pixels are compared at every coarse place, `fineSamples` around the best one
+// `coarseSamples` pixels are compared at every coarse place, `fineSamples` around the best ones
 // (FindPicture uses 150 and 600).
 PreparedPicture PreparePicture(const eng::Image& picture, float pixelsPerUnit,
                                float scaleOnScreen = 1.0f, float contentScale = 2.0f,
                                size_t fineSamples = 600, size_t coarseSamples = 150);
-// FindPicture for a prepared picture: the same search, the same answer. The coarse places are
+// FindPicture for a prepared picture: the same search, the same answer. The few best coarse
+// places are each searched pixel by pixel around them (a thin outline a coarse step off its
+// place scores badly, so the best coarse place alone may miss it). The coarse places are
 // `coarseStep` pixels apart (0: a twelfth of the picture's smaller side, as FindPicture does;
 // thin shapes such as a ring want a finer step).
 PictureMatch FindPrepared(const eng::Image& frame, const PreparedPicture& picture,

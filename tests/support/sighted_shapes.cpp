@@ -1,5 +1,5 @@
-// The sighted player's plain helpers: finding a picture again past FindPicture's coarse grid,
-// boxes and grids of window points, the to-and-fro order of a rub, a picture turned as drawn.
+// The sighted player's plain helpers: boxes and grids of window points, the to-and-fro order
+// of a rub, a picture turned as drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -9,24 +9,6 @@
 #include "support/sighted_tools.h"
 
 namespace wedding {
-
-PictureMatch FindAnywhere(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
-                          PixelBox area, double maxScore) {
-  PictureMatch best = FindPicture(frame, picture, pixelsPerUnit, area, maxScore);
-  if (best.found) return best;
-  // FindPicture's first pass tries every twelfth of the picture's size and can step over a
-  // perfect match whose outlines are thin: try again from half a step further on.
-  if (area.empty()) area = {0, 0, frame.width, frame.height};
-  const float shown = std::min(picture.width, picture.height) * pixelsPerUnit / 2.0f;
-  const int half = std::max(1, static_cast<int>(shown / 24));
-  for (auto [dx, dy] : {std::pair{half, 0}, std::pair{0, half}, std::pair{half, half}}) {
-    const PixelBox shifted{area.x + dx, area.y + dy, area.width - dx, area.height - dy};
-    const PictureMatch m = FindPicture(frame, picture, pixelsPerUnit, shifted, maxScore);
-    if (m.score < best.score) best = m;
-    if (best.found) break;
-  }
-  return best;
-}
 
 PixelBox Widened(PixelBox b, float by) {
   const int d = static_cast<int>(by);

@@ -78,7 +78,7 @@ PictureMatch SightedTools::find(const eng::Image& frame, const std::string& name
   const auto key = std::make_pair(name, turn);
   if (turn != 0 && !turned.count(key)) turned[key] = Turned(p, turn);
   const eng::Image& shown = turn == 0 ? p : turned[key];
-  return FindAnywhere(frame, shown, unit, area, maxScore);
+  return FindPicture(frame, shown, unit, area, maxScore);
 }
 
 bool SightedTools::findOrigin(const eng::Image& frame, const std::string& name, PixelBox part,

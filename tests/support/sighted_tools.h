@@ -147,9 +147,6 @@ class SightedTools : public GameFixture {
   void finish();
 };
 
-// FindPicture at the built scale, tried again from half a coarse step on when it misses.
-PictureMatch FindAnywhere(const eng::Image& frame, const eng::Image& picture, float pixelsPerUnit,
-                          PixelBox area = {}, double maxScore = 40);
 PixelBox Widened(PixelBox box, float by);
 eng::Vec2 CentreOf(PixelBox box);
 // Points every `dx` across and `dy` down the box.
