@@ -37,6 +37,9 @@ bool nailDirt(eng::Color4B c) {
   return c.r < 140 && c.r >= c.g + 20 && c.r < c.g + 48 && c.g > c.b;
 }
 
+// Moves of filing between looks: a nail takes some 60 moves over its dirt.
+constexpr int kFileFrames = 90;
+
 ToolLook tool(std::string name, std::string tray, std::string inHand, bool hinted) {
   ToolLook t;
   t.name = std::move(name);
@@ -115,7 +118,7 @@ class SightedClean : public SightedTools, public ::testing::WithParamInterface<L
     return sweep(towelLook(), limb, drop, 60, step);
   }
   bool fileNails();
-  bool fileOneNail(PixelBox dirt, eng::Vec2 tip, int& chunks);
+  bool fileOneNail(PixelBox dirt, eng::Vec2 tip, eng::Image& last, int& chunks);
   std::vector<PixelBox> dirtLeft(const eng::Image& frame) const;
   bool playToEnd() {
     const bool washed = pour() && rubIn() && rub(kShower, limb, foam, "04-shower") &&
@@ -127,27 +130,28 @@ class SightedClean : public SightedTools, public ::testing::WithParamInterface<L
 };
 
 // Files the dirt in `dirt` until it stops fading; false when it never fades (not a nail's).
-bool SightedClean::fileOneNail(PixelBox dirt, eng::Vec2 tip, int& chunks) {
+// `last` is the frame looked at last, nothing having happened since; it is kept up to date.
+bool SightedClean::fileOneNail(PixelBox dirt, eng::Vec2 tip, eng::Image& last, int& chunks) {
   const eng::Vec2 d = CentreOf(dirt);
-  std::vector<eng::Vec2> circle;  // small strokes over the nail, as filing goes
-  for (int i = 0; i < 8; ++i) {
+  // Small strokes round and round over the nail, as filing goes, a move a frame.
+  std::vector<eng::Vec2> circle;
+  for (int i = 0; i < kFileFrames; ++i) {
     const float a = i * 3.14159265f / 4;
     circle.push_back(d - tip + eng::Vec2{std::cos(a), std::sin(a)} * units(18));
   }
   // The file is put down before each look, so that only the nail shows: the dirt fades while it
   // is filed and stops changing once it has gone.
-  eng::Image before = look();
   const int grain = std::max(1, static_cast<int>(units(2)));
-  for (int tries = 0; tries < 30 && chunks++ < 120; ++tries) {
+  for (int tries = 0; tries < 12 && chunks++ < 50; ++tries) {
     regrab();
-    walk(circle, 45);
+    walk(circle, kFileFrames);
     up();
     hold(30);
     const eng::Image now = look();
+    const bool changed = !PixelsChanged(last, now, dirt, grain, 6).empty();
+    last = now;
     if (nextButtonIn(now).found) return true;  // that was the last nail
-    const bool changed = !PixelsChanged(before, now, dirt, grain, 6).empty();
     if (!changed) return tries > 0;
-    before = now;
   }
   return false;
 }
@@ -213,6 +217,8 @@ bool SightedClean::fileNails() {
   SightedDebug("file: tip %.0f %.0f from the finger", tip.x / unit, tip.y / unit);
   up();
   hold(30);
+  lookingFor = "file";
+  eng::Image last = look();
   // Each nail where its dirt showed at first, while it was plain to see; twice round, in case
   // a faint trace stayed.
   std::vector<PixelBox> nails = dirtLeft(frame);
@@ -220,10 +226,10 @@ bool SightedClean::fileNails() {
   int chunks = 0;
   for (int round = 0; round < 2; ++round) {
     for (size_t i = 0; i < nails.size(); ++i) {
-      fileOneNail(nails[i], tip, chunks);
-      if (nextButtonIn(look()).found) return true;
+      fileOneNail(nails[i], tip, last, chunks);
+      if (nextButtonIn(last).found) return true;
       if (round == 0 && i == 1) {
-        EXPECT_TRUE(MatchesReference(look(), reference("09-file-half")));
+        EXPECT_TRUE(MatchesReference(last, reference("09-file-half")));
       }
     }
   }
