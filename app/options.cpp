@@ -7,10 +7,8 @@
 
 namespace wedding {
 
-namespace {
-
 // "WxH" and nothing else: two whole numbers around one x.
-bool parseSize(const std::string& text, int& w, int& h) {
+bool ParseSize(const std::string& text, int& w, int& h) {
   const size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
   int a = 0, b = 0;
@@ -27,13 +25,11 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 
 // A seed is a whole number that fits 32 bits, with nothing after it.
-bool isSeed(const std::string& text) {
+bool IsSeed(const std::string& text) {
   uint32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
-
-}  // namespace
 
 std::map<std::string, std::string> LaunchOptionsOf(const GameOptions& o) {
   std::map<std::string, std::string> options;
@@ -63,7 +59,8 @@ HostSettingsOverrides PageOverridesOf(const GameOptions& o) {
 const char* UsageText() {
   return "usage: wedding [--headless --size WxH --script FILE] [--trace] [--data DIR]\n"
          "               [--assets DIR] [--ads] [--draw-every-frame]\n"
-         "               [--rate-url URL] [--privacy-url URL] [--seed N] [--help]\n";
+         "               [--rate-url URL] [--privacy-url URL] [--seed N] [--record FILE]\n"
+         "               [--help]\n";
 }
 
 const char* HelpText() {
@@ -73,8 +70,9 @@ const char* HelpText() {
          "\n"
          "  --headless           run without a window, on a virtual 1/60 s clock (needs --script)\n"
          "  --script FILE        the headless run's script: wait S, tap X Y, drag X1 Y1 X2 Y2 S,\n"
-         "                       down/move/up X Y, back, pause, resume, shot FILE,\n"
-         "                       host dismiss CODE, host reward NAME (window pixels, y down)\n"
+         "                       down/move/up/cancel X Y, back, pause, resume, shot FILE,\n"
+         "                       host dismiss CODE, host reward NAME (window pixels, y down);\n"
+         "                       at its top: seed N, size WxH, host desktop\n"
          "  --size WxH           window size in pixels (default 640x1136)\n"
          "  --trace              print one line per event (scene, music, effect, host, store, "
          "log)\n"
@@ -87,6 +85,9 @@ const char* HelpText() {
          "  --privacy-url URL    the privacy page the privacy button opens\n"
          "  --seed N             start the random source at N (0 to 4294967295): the same seed\n"
          "                       and script give the same trace and screenshots\n"
+         "  --record FILE        desktop: write the session (touches, keys, pauses) to FILE as\n"
+         "                       a script that --headless --script FILE plays again; F12\n"
+         "                       saves a picture beside it and puts a shot in the script\n"
          "  --help               print this text and exit\n";
 }
 
@@ -116,7 +117,7 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       o.drawEveryFrame = true;
     else if (arg == "--size") {
       if (!value(v)) return std::nullopt;
-      if (!parseSize(v, o.width, o.height)) {
+      if (!ParseSize(v, o.width, o.height)) {
         error = "bad --size " + v;
         return std::nullopt;
       }
@@ -128,10 +129,12 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       if (!value(o.assetDir)) return std::nullopt;
     } else if (arg == "--seed") {
       if (!value(o.seed)) return std::nullopt;
-      if (!isSeed(o.seed)) {
+      if (!IsSeed(o.seed)) {
         error = "bad --seed " + o.seed + " (a whole number from 0 to 4294967295)";
         return std::nullopt;
       }
+    } else if (arg == "--record") {
+      if (!value(o.record)) return std::nullopt;
     } else if (arg == "--rate-url") {
       if (!value(o.rateUrl)) return std::nullopt;
     } else if (arg == "--privacy-url") {
@@ -140,6 +143,10 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       error = "unknown option " + arg;
       return std::nullopt;
     }
+  }
+  if (!o.help && o.headless && !o.record.empty()) {
+    error = "--record is for the desktop window (a headless run is its script already)";
+    return std::nullopt;
   }
   if (!o.help && o.headless && o.script.empty()) {
     error = "--headless needs --script FILE";

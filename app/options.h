@@ -20,11 +20,15 @@ struct GameOptions {
   bool drawEveryFrame = false;
   std::string rateUrl, privacyUrl;  // desktop host pages (override the settings file)
   std::string seed;                 // the random source's seed (a whole number); empty: random
+  std::string record;               // desktop: write the session to this file as a script
 };
 
 // Parses argv; on a bad option returns std::nullopt and fills `error`.
 std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error);
 std::string DefaultDataDir();
+// "WxH" with both from 16 to 8192; a seed is a whole number that fits 32 bits.
+bool ParseSize(const std::string& text, int& width, int& height);
+bool IsSeed(const std::string& text);
 const char* UsageText();
 // What --help prints: every option with a line of meaning.
 const char* HelpText();

@@ -22,29 +22,29 @@ void TraceLine(const std::string& line) {
   std::fflush(stdout);
 }
 
-void InstallTrace() {
+void InstallTrace(std::function<void(const std::string&)> sink) {
   auto& director = eng::director();
-  director.onSceneChanged = [](eng::Scene* scene) {
-    TraceLine("scene " + (scene ? scene->getName() : std::string("?")));
+  director.onSceneChanged = [sink](eng::Scene* scene) {
+    sink("scene " + (scene ? scene->getName() : std::string("?")));
   };
   // Kept by the director: the desktop opens its store only once the writable folder is set.
-  director.setStoreObserver([](const std::string& key, const std::string& value) {
-    TraceLine("store " + key + "=" + value);
+  director.setStoreObserver([sink](const std::string& key, const std::string& value) {
+    sink("store " + key + "=" + value);
   });
-  eng::setLogSink([](eng::LogLevel, const std::string& tag, const std::string& line) {
+  eng::setLogSink([sink](eng::LogLevel, const std::string& tag, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
-    TraceLine("log " + line);
+    sink("log " + line);
   });
-  director.setAudioTraceObserver([](eng::AudioTrace kind, const std::string& file) {
+  director.setAudioTraceObserver([sink](eng::AudioTrace kind, const std::string& file) {
     switch (kind) {
       case eng::AudioTrace::Music:
-        TraceLine("music " + file);
+        sink("music " + file);
         break;
       case eng::AudioTrace::Effect:
-        TraceLine("effect " + file);
+        sink("effect " + file);
         break;
       case eng::AudioTrace::EffectStop:
-        TraceLine("effect-stop");
+        sink("effect-stop");
         break;
     }
   });

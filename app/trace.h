@@ -2,13 +2,14 @@
 //   scene NAME | music FILE | effect FILE | effect-stop | host CLASS.METHOD ARGS |
 //   store KEY=VALUE | log LINE
 #pragma once
+#include <functional>
 #include <string>
 
 namespace wedding {
 
 // Installs the observers on the director (scenes, and the store and audio of either platform,
-// also when they are opened later) and the log sink.
-void InstallTrace();
+// also when they are opened later) and the log sink; each line goes to `sink`.
+void InstallTrace(std::function<void(const std::string&)> sink);
 void TraceLine(const std::string& line);
 
 }  // namespace wedding

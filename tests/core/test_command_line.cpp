@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"SizeWithSign", "--size +640x1136", "bad --size +640x1136"},
                       BadOption{"SeedNotANumber", "--seed 12abc", "bad --seed 12abc"},
                       BadOption{"SeedNegative", "--seed -3", "bad --seed -3"},
-                      BadOption{"SeedPast32Bits", "--seed 4294967296", "bad --seed 4294967296"}),
+                      BadOption{"SeedPast32Bits", "--seed 4294967296", "bad --seed 4294967296"},
+                      BadOption{"RecordWithoutWindow", "--record x.script",
+                                "--record is for the desktop window"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLine, HelpNamesEveryOptionAndStartsNoGame) {
@@ -80,7 +82,7 @@ TEST_F(CommandLine, HelpNamesEveryOptionAndStartsNoGame) {
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* option :
        {"--headless", "--script", "--size", "--trace", "--data", "--assets", "--ads",
-        "--draw-every-frame", "--rate-url", "--privacy-url", "--seed"})
+        "--draw-every-frame", "--rate-url", "--privacy-url", "--seed", "--record"})
     EXPECT_NE(run.output.find(option), std::string::npos) << option << " missing:\n" << run.output;
   EXPECT_FALSE(fs::exists(dir / "data")) << "--help must not start the game";
 }
@@ -91,6 +93,50 @@ TEST_F(CommandLine, AGoodSizeAndSeedRun) {
               (dir / "quick.script").string() + " --data " + (dir / "data").string());
   EXPECT_EQ(run.status, 0) << run.output;
 }
+
+// A script's own seed and size (what --record writes at its top) run it as --seed and --size do.
+TEST_F(CommandLine, AScriptsHeaderGivesItsSeedAndSize) {
+  const std::string body = "wait 1.5\nshot " + (dir / "shot.png").string() + "\n";
+  std::ofstream(dir / "header.script") << "# recorded\nseed 9\nsize 320x568\n" << body;
+  std::ofstream(dir / "plain.script") << body;
+  auto play = [&](const std::string& args) {
+    fs::remove_all(dir / "data");
+    const GameRun run =
+        runGame("--headless --trace " + args + " --data " + (dir / "data").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    return std::pair{run.output, readFile(dir / "shot.png")};
+  };
+  const auto header = play("--script " + (dir / "header.script").string());
+  const auto plain = play("--seed 9 --size 320x568 --script " + (dir / "plain.script").string());
+  EXPECT_EQ(header.first, plain.first);
+  EXPECT_FALSE(header.second.empty());
+  EXPECT_TRUE(header.second == plain.second) << "the two screenshots differ";
+}
+
+struct BadHeader {
+  const char* name;
+  const char* script;
+  int status;
+  const char* says;
+};
+
+class ScriptHeaderRefused : public CommandLine, public ::testing::WithParamInterface<BadHeader> {};
+
+TEST_P(ScriptHeaderRefused, WithItsReason) {
+  std::ofstream(dir / "bad.script") << GetParam().script;
+  const GameRun run = runGame("--headless --script " + (dir / "bad.script").string() + " --data " +
+                              (dir / "data").string());
+  EXPECT_EQ(run.status, GetParam().status) << run.output;
+  EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptHeaderRefused,
+    ::testing::Values(BadHeader{"SeedNotANumber", "seed 12abc\nwait 0\n", 2, "bad seed 12abc"},
+                      BadHeader{"SizeTooSmall", "size 8x8\nwait 0\n", 2, "bad size 8x8"},
+                      BadHeader{"SettingAfterACommand", "wait 0\nseed 3\n", 1,
+                                "script line 2: unknown command: seed 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Title (its drifting sparkles are a particle effect), level screen, the first level and two
 // strokes: the sparkle of the play button and the water drops' timings come from the random

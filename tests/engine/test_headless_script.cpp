@@ -49,6 +49,18 @@ class ScriptTest : public ::testing::Test {
   std::vector<std::string> logs_;
 };
 
+// A lost touch (the window went away under the finger) reaches the game as a cancel, and takes
+// its frame as the other touch lines do.
+TEST_F(ScriptTest, CancelEndsTheTouchAsLost) {
+  std::vector<eng::TouchPhase> phases;
+  driver_->setInputObserver([&](const Driver::InputRecord& r) { phases.push_back(r.phase); });
+  const uint64_t before = frames();
+  ASSERT_TRUE(run("down 540 1170\ncancel 600 1200\n"));
+  EXPECT_EQ(frames() - before, 2u);
+  EXPECT_EQ(phases, (std::vector{eng::TouchPhase::Began, eng::TouchPhase::Cancelled}));
+  EXPECT_TRUE(logs_.empty());
+}
+
 TEST_F(ScriptTest, CommandsRunInOrderFrameByFrame) {
   const uint64_t before = frames();
   ASSERT_TRUE(
@@ -104,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ShortDrag", "\n\ndrag 1 2 3 4", "script line 3: "},
         BadLine{"ExtraNumber", "tap 1 2 3", "script line 1: "},
         BadLine{"ArgumentToBack", "back now", "script line 1: "},
+        BadLine{"CancelWithoutPoint", "cancel 5", "script line 1: expected X Y"},
         BadLine{"ShotWithoutFile", "shot", "script line 1: "},
         BadLine{"UnknownCommand", "wait 0\njump 3", "script line 2: unknown command: jump 3"},
         BadLine{"ShotThatCannotBeWritten", "shot /nonexistent-folder/a.png", "script line 1: "}),

@@ -130,6 +130,11 @@ void Driver::up(float x, float y) {
   step();
 }
 
+void Driver::cancel(float x, float y) {
+  impl_->touch(TouchPhase::Cancelled, x, y);
+  step();
+}
+
 void Driver::tap(float x, float y) {
   down(x, y);
   up(x, y);

@@ -136,7 +136,8 @@ class Driver {
   void down(float x, float y);
   void move(float x, float y);
   void up(float x, float y);
-  void tap(float x, float y);  // down, one frame, up
+  void cancel(float x, float y);  // the touch is lost (the window went away under the finger)
+  void tap(float x, float y);     // down, one frame, up
   // One move per frame over `seconds`, then up.
   void drag(float x1, float y1, float x2, float y2, double seconds);
   void back();             // back key press and release
@@ -164,7 +165,7 @@ class Driver {
   std::unique_ptr<Impl> impl_;
 };
 
-// Script lines: wait S, tap X Y, drag X1 Y1 X2 Y2 S, down X Y, move X Y, up X Y, back, pause,
+// Script lines: wait S, tap X Y, drag X1 Y1 X2 Y2 S, down/move/up/cancel X Y, back, pause,
 // resume, shot FILE; anything else goes to `extra` (which returns false for an unknown line).
 // Returns false (with a log line) on the first bad line.
 bool runScript(Driver& driver, std::istream& script,

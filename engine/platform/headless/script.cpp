@@ -30,6 +30,9 @@ Outcome run(Driver& d, const ScriptLine& s) {
     case ScriptLine::Up:
       d.up(x, y);
       break;
+    case ScriptLine::Cancel:
+      d.cancel(x, y);
+      break;
     case ScriptLine::Drag:
       d.drag(x, y, static_cast<float>(v[2]), static_cast<float>(v[3]), v[4]);
       break;

@@ -46,10 +46,10 @@ bool duration(double seconds) {
 
 ScriptLine::Kind kindOf(const std::string& c) {
   static const std::pair<const char*, ScriptLine::Kind> kKinds[] = {
-      {"wait", ScriptLine::Wait}, {"tap", ScriptLine::Tap},     {"down", ScriptLine::Down},
-      {"move", ScriptLine::Move}, {"up", ScriptLine::Up},       {"drag", ScriptLine::Drag},
-      {"back", ScriptLine::Back}, {"pause", ScriptLine::Pause}, {"resume", ScriptLine::Resume},
-      {"shot", ScriptLine::Shot}};
+      {"wait", ScriptLine::Wait},     {"tap", ScriptLine::Tap},   {"down", ScriptLine::Down},
+      {"move", ScriptLine::Move},     {"up", ScriptLine::Up},     {"cancel", ScriptLine::Cancel},
+      {"drag", ScriptLine::Drag},     {"back", ScriptLine::Back}, {"pause", ScriptLine::Pause},
+      {"resume", ScriptLine::Resume}, {"shot", ScriptLine::Shot}};
   for (const auto& [name, kind] : kKinds)
     if (c == name) return kind;
   return ScriptLine::Other;
@@ -70,6 +70,7 @@ bool readScriptLine(const std::string& line, ScriptLine& out) {
     case ScriptLine::Down:
     case ScriptLine::Move:
     case ScriptLine::Up:
+    case ScriptLine::Cancel:
       return numbers(out.words, 2, v) && point(v[0]) && point(v[1]);
     case ScriptLine::Drag:
       return numbers(out.words, 5, v) && point(v[0]) && point(v[1]) && point(v[2]) && point(v[3]) &&

@@ -14,6 +14,7 @@ struct ScriptLine {
     Down,
     Move,
     Up,
+    Cancel,
     Drag,
     Back,
     Pause,

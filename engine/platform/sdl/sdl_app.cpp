@@ -56,12 +56,17 @@ void placeOnScreen(SDL_Window* window) {
                         usable.y + top + (usable.h - top - bottom - h) / 2);
 }
 
+bool recording(const Options& options) {
+  return bool(options.session.fed);
+}
+
 SDL_Window* openWindow(const Application& app, const Options& options) {
   const bool fixedSize = options.width > 0 && options.height > 0;
   int w = fixedSize ? options.width : kDesignWidth;
   int h = fixedSize ? options.height : kDesignHeight;
-  const Uint32 flags =
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  // A recorded session keeps one size: its replay has one framebuffer.
+  const Uint32 resizable = recording(options) ? 0 : SDL_WINDOW_RESIZABLE;
+  const Uint32 flags = SDL_WINDOW_OPENGL | resizable | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(app.windowTitle(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) return nullptr;
@@ -92,21 +97,32 @@ void prepareFiles(const Application& app, const Options& options) {
 
 // What the loop tracks between events.
 struct LoopState {
-  explicit LoopState(MouseTouch::Hooks hooks) : mouse(std::move(hooks)) {}
+  LoopState(const SdlPlatform& platform, const Options& options)
+      : recording(sdl::recording(options)),
+        pacer(&options.session),
+        mouse(mouseHooks(platform, pacer)) {}
   bool quit = false;
   bool background = false;
+  bool recording;
+  uint64_t frame = 0;
+  InputPacer pacer;
   MouseTouch mouse;
   PausedRedraw redraw;
+
+ private:
+  static MouseTouch::Hooks mouseHooks(const SdlPlatform& platform, InputPacer& pacer);
 };
 
-MouseTouch::Hooks mouseHooks(const SdlPlatform& platform) {
+MouseTouch::Hooks LoopState::mouseHooks(const SdlPlatform& platform, InputPacer& pacer) {
   MouseTouch::Hooks hooks;
   hooks.toPixels = [&platform](int x, int y) { return platform.toPixels(x, y); };
   hooks.leftButtonHeld = [] {
     return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
   };
-  hooks.touch = [](TouchPhase phase, Vec2 pixels) {
-    director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+  hooks.touch = [&pacer](TouchPhase phase, Vec2 pixels) {
+    pacer.push({FedInput::Touch, 0, phase, pixels}, [phase, pixels] {
+      director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+    });
   };
   return hooks;
 }
@@ -115,13 +131,13 @@ void toBackground(Application& app, LoopState& state) {
   if (state.background) return;
   state.mouse.cancel();
   state.background = true;
-  app.applicationDidEnterBackground();
+  state.pacer.push({FedInput::Background}, [&app] { app.applicationDidEnterBackground(); });
 }
 
 void toForeground(Application& app, LoopState& state) {
   if (!state.background) return;
   state.background = false;
-  app.applicationWillEnterForeground();
+  state.pacer.push({FedInput::Foreground}, [&app] { app.applicationWillEnterForeground(); });
 }
 
 void onWindowEvent(const SDL_WindowEvent& e, Application& app, LoopState& state) {
@@ -148,6 +164,22 @@ bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
+// A recorded back key reaches the game whole on its release, as a script's `back` does.
+void onKey(const SDL_KeyboardEvent& key, LoopState& state) {
+  if (key.repeat) return;
+  const bool pressed = key.type == SDL_KEYDOWN;
+  if (state.recording && key.keysym.sym == SDLK_F12 && pressed)
+    return state.pacer.push({FedInput::Picture}, [] {});
+  if (!isBackKey(key.keysym.sym)) return;
+  EventDispatcher& events = director().getEventDispatcher();
+  if (!state.recording) return events.dispatchKey(KeyCode::Back, pressed);
+  if (pressed) return;
+  state.pacer.push({FedInput::Back}, [&events] {
+    events.dispatchKey(KeyCode::Back, true);
+    events.dispatchKey(KeyCode::Back, false);
+  });
+}
+
 void onEvent(const SDL_Event& e, Application& app, LoopState& state) {
   switch (e.type) {
     case SDL_QUIT:
@@ -163,8 +195,7 @@ void onEvent(const SDL_Event& e, Application& app, LoopState& state) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (isBackKey(e.key.keysym.sym) && !e.key.repeat)
-        director().getEventDispatcher().dispatchKey(KeyCode::Back, e.type == SDL_KEYDOWN);
+      onKey(e.key, state);
       break;
     default:
       break;
@@ -173,15 +204,19 @@ void onEvent(const SDL_Event& e, Application& app, LoopState& state) {
 
 // One fixed step per tick of the animation interval; a long stall does not make the game
 // race to catch up.
-void runLoop(Application& app, SdlPlatform& platform) {
-  LoopState state(mouseHooks(platform));
+void runLoop(Application& app, SdlPlatform& platform, const Options& options) {
+  LoopState state(platform, options);
+  if (options.session.started) options.session.started(platform.frameSize());
   const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
   double next = double(SDL_GetPerformanceCounter());
   while (!state.quit) {
+    if (options.beforeFrame && !options.beforeFrame(state.frame)) break;
     for (SDL_Event e; SDL_PollEvent(&e);) onEvent(e, app, state);
     if (state.quit) break;
+    state.pacer.deliver(state.frame);
     const double interval = director().getAnimationInterval();
     director().mainLoopStep(interval, !state.background);
+    ++state.frame;
     // A paused loop keeps its logic still, but the window keeps a picture.
     if (state.redraw.due(director().isPaused(), !state.background,
                          NotificationShowing(director().getNotificationNode())))
@@ -194,6 +229,7 @@ void runLoop(Application& app, SdlPlatform& platform) {
     else if (now - next > 4 * interval * ticksPerSecond)
       next = now;
   }
+  if (options.session.ended) options.session.ended(state.frame);
 }
 
 // SDL falls back to drivers that draw nowhere (offscreen, dummy) when there is no display; a
@@ -259,7 +295,7 @@ int run(Application& app, const Options& options) {
     prepareFiles(app, options);
     director().attachPlatform(&platform);
     if (app.applicationDidFinishLaunching())
-      runLoop(app, platform);
+      runLoop(app, platform, options);
     else
       code = 1;
     director().reset();  // GL objects go while the context is still there
