@@ -42,7 +42,7 @@ void BM_EraseStroke300Stamps(benchmark::State& state) {
   scene->addChild(canvas);
   auto holder = eng::Node::create();
   auto* stamp = holder->addChild(eng::Sprite::createWithTexture(stampTexture()));
-  stamp->setBlendFunc(eng::BlendFunc::ERASE);
+  stamp->setBlendFunc(eng::BlendFunc::kErase);
 
   for (auto _ : state) {
     state.PauseTiming();

@@ -94,7 +94,7 @@ eng::Label* createText(eng::Node* parent, const std::string& text, const std::st
                        eng::Vec2 position, float size) {
   auto label =
       eng::Label::createWithTTF(text, font, size, {}, eng::TextHAlign::Left, eng::TextVAlign::Top);
-  label->setColor(eng::Color3B::WHITE);
+  label->setColor(eng::Color3B::kWhite);
   label->setPosition(position);
   return parent->addChild(std::move(label));
 }

@@ -114,7 +114,7 @@ void LevelScreen::BuildLevel(int level) {
   const eng::Size size = raw->getContentSize();
   eng::Sprite* lock =
       createSprite(raw, "LevelLock.png", eng::Vec2{size.width / 2, size.height / 2});
-  lock->setColor(eng::Color3B::BLACK);
+  lock->setColor(eng::Color3B::kBlack);
   lock->setOpacity(kLockOpacity);
   createSprite(lock, "level_getFree.png", kGetFreePosition);
   if (IsLevelOpen(level)) lock->setScale(0);  // scale 0 is what "open" means to the tap

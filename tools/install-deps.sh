@@ -14,7 +14,7 @@ pkgs=(
   pocketsphinx pocketsphinx-en-us
   time python3-fonttools
   fonts-liberation2 fonts-dancingscript fonts-comfortaa
-  clang-format
+  clang-format clang-tidy clang-tools python3-yaml
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--web" ]; then

@@ -30,7 +30,7 @@ void EraseSnapshot::create(eng::Node* owner, const std::string& stampFile, int z
   texture->setPosition(win.width / 2, win.height / 2);
   canvas = layer->addChild(std::move(texture), zOrder);
   stamp = eng::Sprite::create(stampFile);
-  stamp->setBlendFunc(eng::BlendFunc::ERASE);
+  stamp->setBlendFunc(eng::BlendFunc::kErase);
 }
 
 void EraseSnapshot::capture(const std::vector<eng::Node*>& nodes) {

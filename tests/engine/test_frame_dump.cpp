@@ -47,7 +47,7 @@ class FrameDumpTest : public GraphicsTest {
       s->setRotation(float(i * 33));
       s->setScale(1.0f + 0.2f * i);
       s->setOpacity(uint8_t(255 - 30 * i));
-      if (i == 3) s->setBlendFunc(eng::BlendFunc::ADDITIVE);
+      if (i == 3) s->setBlendFunc(eng::BlendFunc::kAdditive);
       scene_->addChild(std::move(s));
     }
     auto strip = eng::ui::ScrollView::create();
@@ -102,7 +102,7 @@ TEST_F(FrameDumpTest, ReplayedFromItsFileDrawsTheLiveFramesPixels) {
   bool clipped = false, additive = false;
   for (const eng::DumpDraw& d : dump.draws) {
     clipped |= d.clipped;
-    additive |= d.blend == eng::BlendFunc::ADDITIVE;
+    additive |= d.blend == eng::BlendFunc::kAdditive;
   }
   EXPECT_TRUE(clipped);
   EXPECT_TRUE(additive);

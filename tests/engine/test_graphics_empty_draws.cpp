@@ -111,7 +111,7 @@ TEST(EmptyDraws, ATriangleWithoutAreaDrawsNothingWhateverItsTint) {
       {"a quad's half", triangle({0, 0}, {10, 0}, {0, 10}, opaque), false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(eng::drawsNothing(c.corners.data(), BlendFunc::ALPHA_PREMULTIPLIED), c.nothing)
+    EXPECT_EQ(eng::drawsNothing(c.corners.data(), BlendFunc::kAlphaPremultiplied), c.nothing)
         << c.name;
 }
 
@@ -187,12 +187,12 @@ constexpr Color4B kGlow{0, 200, 0, 0};  // colour without alpha: premultiplied, 
 INSTANTIATE_TEST_SUITE_P(
     Blends, TransparentQuads,
     ::testing::Values(
-        BlendCase{"PremultipliedClear", BlendFunc::ALPHA_PREMULTIPLIED, kClear, true},
-        BlendCase{"PremultipliedGlow", BlendFunc::ALPHA_PREMULTIPLIED, kGlow, false},
-        BlendCase{"AdditiveGlow", BlendFunc::ADDITIVE, kGlow, true},
+        BlendCase{"PremultipliedClear", BlendFunc::kAlphaPremultiplied, kClear, true},
+        BlendCase{"PremultipliedGlow", BlendFunc::kAlphaPremultiplied, kGlow, false},
+        BlendCase{"AdditiveGlow", BlendFunc::kAdditive, kGlow, true},
         BlendCase{"AddOneOneClear", {BlendFactor::One, BlendFactor::One}, kClear, true},
         BlendCase{"AddOneOneGlow", {BlendFactor::One, BlendFactor::One}, kGlow, false},
-        BlendCase{"EraseClear", BlendFunc::ERASE, kClear, true},
+        BlendCase{"EraseClear", BlendFunc::kErase, kClear, true},
         BlendCase{"ReplaceClear", {BlendFactor::One, BlendFactor::Zero}, kClear, false},
         BlendCase{
             "KeepWhereOpaqueClear", {BlendFactor::Zero, BlendFactor::SrcAlpha}, kClear, false},

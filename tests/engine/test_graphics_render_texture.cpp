@@ -37,7 +37,7 @@ TEST_F(RenderTextureTest, EraseStrokeIsTransparentAlongThePathAndOpaqueBesideIt)
   rt->beginWithClear({1, 0, 0, 1});
   for (int x = 8; x <= 32; ++x) {  // one stamp per unit of the stroke, as the erasing tools do
     auto stamp = eng::Sprite::create("stamp.png");
-    stamp->setBlendFunc(eng::BlendFunc::ERASE);
+    stamp->setBlendFunc(eng::BlendFunc::kErase);
     stamp->setRotation(float(x * 37 % 360));
     stamp->setPosition(float(x), 20);
     rt->visit(stamp.get());
@@ -58,7 +58,7 @@ TEST_F(RenderTextureTest, EraseFollowsTheStampsAlpha) {
   auto rt = eng::RenderTexture::create(20, 20);
   rt->clear({0, 0, 1, 1});
   auto sprite = eng::Sprite::create("stamp.png");
-  sprite->setBlendFunc(eng::BlendFunc::ERASE);
+  sprite->setBlendFunc(eng::BlendFunc::kErase);
   sprite->setPosition(10, 10);
   rt->begin();
   rt->visit(sprite.get());

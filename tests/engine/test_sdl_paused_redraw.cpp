@@ -73,18 +73,18 @@ TEST(PausedRedraw, AMinimisedWindowDrawsWhenItComesBack) {
 }
 
 TEST(NotificationShowing, NeedsAVisibleNodeWithContentOrAVisibleChild) {
-  EXPECT_FALSE(eng::sdl::NotificationShowing(nullptr));
+  EXPECT_FALSE(eng::sdl::notificationShowing(nullptr));
   auto root = eng::Node::create();
-  EXPECT_FALSE(eng::sdl::NotificationShowing(root.get()));  // the host's empty overlay root
+  EXPECT_FALSE(eng::sdl::notificationShowing(root.get()));  // the host's empty overlay root
   eng::Node* card = root->addChild(eng::LayerColor::create({0, 0, 0, 200}, 100, 100));
-  EXPECT_TRUE(eng::sdl::NotificationShowing(root.get()));
+  EXPECT_TRUE(eng::sdl::notificationShowing(root.get()));
   card->setVisible(false);
-  EXPECT_FALSE(eng::sdl::NotificationShowing(root.get()));
+  EXPECT_FALSE(eng::sdl::notificationShowing(root.get()));
   card->setVisible(true);
   root->setVisible(false);
-  EXPECT_FALSE(eng::sdl::NotificationShowing(root.get()));
+  EXPECT_FALSE(eng::sdl::notificationShowing(root.get()));
   auto panel = eng::LayerColor::create({0, 0, 0, 200}, 100, 100);
-  EXPECT_TRUE(eng::sdl::NotificationShowing(panel.get()));  // a node that is itself the card
+  EXPECT_TRUE(eng::sdl::notificationShowing(panel.get()));  // a node that is itself the card
 }
 
 }  // namespace

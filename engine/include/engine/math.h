@@ -8,7 +8,7 @@ namespace eng {
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;
-  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+  constexpr Vec2(float x, float y) : x(x), y(y) {}
   constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
   constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
@@ -88,7 +88,7 @@ struct AffineTransform {
 struct Color3B {
   uint8_t r = 255, g = 255, b = 255;
   constexpr bool operator==(const Color3B&) const = default;
-  static const Color3B WHITE, BLACK;
+  static const Color3B kWhite, kBlack;
 };
 struct Color4B {
   uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -98,7 +98,7 @@ struct Color4F {
   float r = 1, g = 1, b = 1, a = 1;
 };
 
-inline constexpr Color3B Color3B::WHITE{255, 255, 255};
-inline constexpr Color3B Color3B::BLACK{0, 0, 0};
+inline constexpr Color3B Color3B::kWhite{255, 255, 255};
+inline constexpr Color3B Color3B::kBlack{0, 0, 0};
 
 }  // namespace eng

@@ -151,7 +151,7 @@ class Node : public std::enable_shared_from_this<Node> {
   float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   bool visible_ = true;
   uint8_t opacity_ = 255;
-  Color3B color_ = Color3B::WHITE;
+  Color3B color_ = Color3B::kWhite;
   bool running_ = false;
   bool updateScheduled_ = false;
   bool childrenDirty_ = false;

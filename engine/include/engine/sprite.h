@@ -23,14 +23,14 @@ struct BlendFunc {
   BlendFactor src = BlendFactor::One;  // textures hold premultiplied alpha
   BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
   constexpr bool operator==(const BlendFunc&) const = default;
-  static const BlendFunc ALPHA_PREMULTIPLIED;
-  static const BlendFunc ADDITIVE;
-  static const BlendFunc ERASE;  // source zero, destination one-minus-source-alpha
+  static const BlendFunc kAlphaPremultiplied;
+  static const BlendFunc kAdditive;
+  static const BlendFunc kErase;  // source zero, destination one-minus-source-alpha
 };
-inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::One,
+inline constexpr BlendFunc BlendFunc::kAlphaPremultiplied{BlendFactor::One,
                                                           BlendFactor::OneMinusSrcAlpha};
-inline constexpr BlendFunc BlendFunc::ADDITIVE{BlendFactor::SrcAlpha, BlendFactor::One};
-inline constexpr BlendFunc BlendFunc::ERASE{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+inline constexpr BlendFunc BlendFunc::kAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
+inline constexpr BlendFunc BlendFunc::kErase{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
 
 class Sprite : public Node {
  public:

@@ -27,7 +27,7 @@ void HostedPlatform::bindWindowFramebuffer() {
 
 Image HostedPlatform::readWindowPixels() {
   if (offscreen) return offscreen->readWindowPixels();
-  return ReadFramebufferPixels(0, width, height, WindowAlpha::Opaque);
+  return readFramebufferPixels(0, width, height, WindowAlpha::Opaque);
 }
 
 void HostedPlatform::openURL(const std::string& url) {

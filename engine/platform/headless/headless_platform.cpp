@@ -82,7 +82,7 @@ void HeadlessPlatform::bindWindowFramebuffer() {
 }
 
 Image HeadlessPlatform::readWindowPixels() {
-  return ReadFramebufferPixels(framebuffer_, width_, height_, WindowAlpha::Premultiplied);
+  return readFramebufferPixels(framebuffer_, width_, height_, WindowAlpha::Premultiplied);
 }
 
 void HeadlessPlatform::openURL(const std::string& url) {

@@ -219,7 +219,7 @@ void runLoop(Application& app, SdlPlatform& platform, const Options& options) {
     ++state.frame;
     // A paused loop keeps its logic still, but the window keeps a picture.
     if (state.redraw.due(director().isPaused(), !state.background,
-                         NotificationShowing(director().getNotificationNode())))
+                         notificationShowing(director().getNotificationNode())))
       director().drawCurrentFrame();
     if (director().isEnding()) break;
     next += interval * ticksPerSecond;

@@ -34,7 +34,7 @@ bool PausedRedraw::due(bool loopPaused, bool windowVisible, bool notificationSho
   return draw;
 }
 
-bool NotificationShowing(const Node* notification) {
+bool notificationShowing(const Node* notification) {
   if (!notification || !notification->isVisible()) return false;
   const Size size = notification->getContentSize();
   if (size.width > 0 && size.height > 0) return true;

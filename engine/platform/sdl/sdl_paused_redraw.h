@@ -26,6 +26,6 @@ class PausedRedraw {
 };
 
 // The notification node is there, visible, and has content or a visible child.
-bool NotificationShowing(const Node* notification);
+bool notificationShowing(const Node* notification);
 
 }  // namespace eng::sdl

@@ -48,7 +48,7 @@ void WebPlatform::bindWindowFramebuffer() {
 }
 
 Image WebPlatform::readWindowPixels() {
-  return ReadFramebufferPixels(0, width, height, WindowAlpha::Opaque);
+  return readFramebufferPixels(0, width, height, WindowAlpha::Opaque);
 }
 
 void WebPlatform::openURL(const std::string& url) {

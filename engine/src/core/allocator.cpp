@@ -96,7 +96,7 @@ bool returnFreeMemory(bool always, bool aside) {
 namespace {
 // Before main: the arena cap only counts if it is set before a second thread allocates (the
 // GL driver starts its threads when the context is made).
-[[maybe_unused]] const bool tunedAtStart = (boundAllocatorCaching(), true);
+[[maybe_unused]] const bool kTunedAtStart = (boundAllocatorCaching(), true);
 }  // namespace
 
 }  // namespace eng::internal

@@ -3,19 +3,19 @@
 
 namespace eng {
 namespace {
-Application* g_instance = nullptr;
+Application* gInstance = nullptr;
 }
 
 Application::Application() {
-  g_instance = this;
+  gInstance = this;
 }
 
 Application::~Application() {
-  if (g_instance == this) g_instance = nullptr;
+  if (gInstance == this) gInstance = nullptr;
 }
 
 Application* Application::getInstance() {
-  return g_instance;
+  return gInstance;
 }
 
 SurfaceAttributes& Application::surfaceAttributes() {

@@ -228,7 +228,7 @@ void Director::drawScenes(Scene* scene) {
                             {win.width, 0, 1, 0, 0, 0, 0, a},
                             {0, win.height, 0, 1, 0, 0, 0, a},
                             {win.width, win.height, 1, 1, 0, 0, 0, a}};
-    renderer.drawQuad(nullptr, quad, BlendFunc::ALPHA_PREMULTIPLIED);
+    renderer.drawQuad(nullptr, quad, BlendFunc::kAlphaPremultiplied);
   }
   if (d.notification) d.notification->visit(renderer, identity);
   renderer.endFrame();

@@ -23,7 +23,7 @@ Sink& sinkSlot() {
   static Sink s;
   return s;
 }
-std::atomic<Platform*> g_logPlatform{nullptr};
+std::atomic<Platform*> gLogPlatform{nullptr};
 
 std::string formatLine(const char* fmt, va_list args) {
   va_list copy;
@@ -48,7 +48,7 @@ void emit(LogLevel level, const char* tag, const std::string& line) {
   const std::string tagText = tag ? tag : "";
   if (sink) {
     sink(level, tagText, line);
-  } else if (Platform* p = g_logPlatform.load()) {
+  } else if (Platform* p = gLogPlatform.load()) {
     p->log(tagText + ": " + line);
   } else {
     std::fprintf(stderr, "%s: %s\n", tagText.c_str(), line.c_str());
@@ -59,7 +59,7 @@ void emit(LogLevel level, const char* tag, const std::string& line) {
 
 namespace internal {
 void setLogPlatform(Platform* platform) {
-  g_logPlatform.store(platform);
+  gLogPlatform.store(platform);
 }
 }  // namespace internal
 

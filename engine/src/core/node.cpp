@@ -13,7 +13,7 @@
 
 namespace eng {
 namespace {
-unsigned g_nextArrival = 0;  // main thread only
+unsigned gNextArrival = 0;  // main thread only
 }
 
 std::shared_ptr<Node> Node::create() {
@@ -47,7 +47,7 @@ void Node::addChildNode(std::shared_ptr<Node> child, int localZOrder) {
   }
   child->parent_ = this;
   child->z_ = localZOrder;
-  child->arrival_ = ++g_nextArrival;
+  child->arrival_ = ++gNextArrival;
   Node* raw = child.get();
   children_.push_back(std::move(child));
   childrenDirty_ = true;
@@ -110,7 +110,7 @@ void Node::setLocalZOrder(int z) {
   if (z == z_) return;
   z_ = z;
   // A node given a new z-order goes after the others of that z-order.
-  arrival_ = ++g_nextArrival;
+  arrival_ = ++gNextArrival;
   if (parent_) parent_->childrenDirty_ = true;
 }
 

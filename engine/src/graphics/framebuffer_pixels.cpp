@@ -22,7 +22,7 @@ void unpremultiply(std::vector<uint8_t>& pixels) {
 
 }  // namespace
 
-Image ReadFramebufferPixels(unsigned framebuffer, int width, int height, WindowAlpha alpha) {
+Image readFramebufferPixels(unsigned framebuffer, int width, int height, WindowAlpha alpha) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -10,6 +10,6 @@ enum class WindowAlpha {
 };
 
 // The framebuffer's pixels, top row first, in straight alpha. The binding is restored.
-Image ReadFramebufferPixels(unsigned framebuffer, int width, int height, WindowAlpha alpha);
+Image readFramebufferPixels(unsigned framebuffer, int width, int height, WindowAlpha alpha);
 
 }  // namespace eng

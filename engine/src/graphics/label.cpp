@@ -101,7 +101,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
   Vertex quad[4];
   quad::frameVertices(frame, false, false, world, quad::tint(getColor(), getOpacity(), m.textColor),
                       quad);
-  renderer.drawQuad(m.texture.get(), quad, BlendFunc::ALPHA_PREMULTIPLIED);
+  renderer.drawQuad(m.texture.get(), quad, BlendFunc::kAlphaPremultiplied);
 }
 
 }  // namespace eng

@@ -26,7 +26,7 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& world) {
   const Color4B corners[4] = {c, c, c, c};
   Vertex v[4];
   quad::rectVertices({Vec2{}, getContentSize()}, world, corners, v);
-  renderer.drawQuad(nullptr, v, BlendFunc::ALPHA_PREMULTIPLIED);
+  renderer.drawQuad(nullptr, v, BlendFunc::kAlphaPremultiplied);
 }
 
 std::shared_ptr<LayerGradient> LayerGradient::create(Color4B start, Color4B end, Vec2 direction) {
@@ -64,7 +64,7 @@ void LayerGradient::draw(Renderer& renderer, const AffineTransform& world) {
   }
   Vertex v[4];
   quad::rectVertices({Vec2{}, getContentSize()}, world, colors, v);
-  renderer.drawQuad(nullptr, v, BlendFunc::ALPHA_PREMULTIPLIED);
+  renderer.drawQuad(nullptr, v, BlendFunc::kAlphaPremultiplied);
 }
 
 }  // namespace eng

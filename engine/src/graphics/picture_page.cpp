@@ -425,9 +425,9 @@ SpriteFrame PicturePage::frame(size_t slot) const {
 }
 
 const std::string& PicturePage::picture(size_t slot) const {
-  static const std::string none;
+  static const std::string kNone;
   const Store& m = *impl_->store;
-  return slot < m.slots.size() ? m.slots[slot].picture : none;
+  return slot < m.slots.size() ? m.slots[slot].picture : kNone;
 }
 
 const TexturePtr& PicturePage::texture() const {
@@ -473,8 +473,8 @@ bool PageSprite::show(const std::string& fileName) {
 }
 
 const std::string& PageSprite::picture() const {
-  static const std::string none;
-  return page_ ? page_->picture(slot_) : none;
+  static const std::string kNone;
+  return page_ ? page_->picture(slot_) : kNone;
 }
 
 void PageSprite::draw(Renderer& renderer, const AffineTransform& world) {

@@ -300,7 +300,7 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   }
   if (blend.src != BlendFactor::Zero)
     target.content.drawn = target.content.drawn.unionWithRect(bounds);
-  const bool opaque = blend == BlendFunc::ALPHA_PREMULTIPLIED && (!texture || texture->opaque()) &&
+  const bool opaque = blend == BlendFunc::kAlphaPremultiplied && (!texture || texture->opaque()) &&
                       opaqueTint(vertices, count);
   const PixelRect* c = target.clips.empty() ? nullptr : &target.clips.back();
   const Scissor scissor = c ? Scissor{true, c->x, c->y, c->w, c->h} : Scissor{};
