@@ -15,6 +15,7 @@
 #include "app/app_delegate.h"
 #include "app/desktop_run.h"
 #include "app/options.h"
+#include "headless/headless.h"
 #include "support/picture_file.h"
 
 namespace {
@@ -133,6 +134,9 @@ class RecordedSession : public ::testing::Test {
   void SetUp() override {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Keeps Mesa's driver loaded after the window closes: the leak checker cannot read what
+    // it keeps until the process ends once its code is gone.
+    eng::headless::ensureGLContext();
     dir = fs::temp_directory_path() / ("wedding-record-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
