@@ -94,6 +94,24 @@ TEST_F(CommandLine, AGoodSizeAndSeedRun) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// The example the README shows plays through the title and the level screen into the first
+// level, rubs the foam in, and writes its picture where it is run.
+TEST_F(CommandLine, TheShippedExampleScriptReachesTheFirstLevel) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  const GameRun run =
+      runGame("--headless --trace --script " + std::string(WEDDING_SOURCE_DIR) +
+              "/docs/examples/first-level.script --data " + (dir / "data").string());
+  fs::current_path(before);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("scene LevelScreen"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("scene HandCleanView"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("effect Spa_shampoo rub.mp3"), std::string::npos)
+      << "the foam was not rubbed in:\n"
+      << run.output;
+  EXPECT_TRUE(fs::exists(dir / "first-level.png"));
+}
+
 // A script's own seed and size (what --record writes at its top) run it as --seed and --size do.
 TEST_F(CommandLine, AScriptsHeaderGivesItsSeedAndSize) {
   const std::string body = "wait 1.5\nshot " + (dir / "shot.png").string() + "\n";
