@@ -96,9 +96,10 @@ int RunHeadless(GameOptions o, AppDelegate& app,
   eng::headless::Driver driver(ho);
   std::shared_ptr<RecordingChannel> host = installHost(header, o);
   driver.launch(app);
+  ReplayedScript replayed(header.read, script);
   // The header's lines were read before the run; the same lines further down are misplaced.
   int settingsLeft = header.settings;
-  const bool ok = eng::headless::runScript(driver, script, [&](const auto& words) {
+  const bool ok = eng::headless::runScript(driver, replayed, [&](const auto& words) {
     if (IsHeaderSetting(words)) return settingsLeft-- > 0;
     return hostCommand(host.get(), words);
   });

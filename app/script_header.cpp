@@ -1,6 +1,7 @@
 #include "app/script_header.h"
 
 #include <sstream>
+#include <utility>
 
 #include "app/options.h"
 
@@ -42,14 +43,31 @@ bool ReadScriptHeader(std::istream& script, ScriptHeader& header, std::string& e
   header = {};
   bool ok = true;
   for (std::string line; ok && std::getline(script, line);) {
+    header.read += line + "\n";
     const std::vector<std::string> words = wordsOf(line);
     if (words.empty() || words[0][0] == '#') continue;
     if (!IsHeaderSetting(words)) break;
     ok = readSetting(words, header, error);
   }
-  script.clear();
-  script.seekg(0);
   return ok;
+}
+
+ReplayedScript::Buffer::Buffer(std::string read, std::istream& rest)
+    : read_(std::move(read)), rest_(rest) {
+  setg(read_.data(), read_.data(), read_.data() + read_.size());
+}
+
+// The rest a character at a time: a pipe's next line may not have been written yet.
+ReplayedScript::Buffer::int_type ReplayedScript::Buffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (!rest_.get(next_)) return traits_type::eof();
+  setg(&next_, &next_, &next_ + 1);
+  return traits_type::to_int_type(next_);
+}
+
+ReplayedScript::ReplayedScript(std::string read, std::istream& rest)
+    : std::istream(nullptr), buffer_(std::move(read), rest) {
+  rdbuf(&buffer_);
 }
 
 }  // namespace wedding

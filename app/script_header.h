@@ -2,6 +2,7 @@
 // session replays as it was made: `seed N`, `size WxH`, `host desktop`.
 #pragma once
 #include <istream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,33 @@ struct ScriptHeader {
   int width = 0, height = 0;  // 0: none given
   bool desktopHost = false;   // the window's own host (dialogs and cards) answers the game
   int settings = 0;           // how many lines the header holds
+  std::string read;           // the lines read to find it, the first command's included
 };
 
-// Reads the header and rewinds the stream. False (with `error`) on a bad setting.
+// Reads the header. False (with `error`) on a bad setting.
 bool ReadScriptHeader(std::istream& script, ScriptHeader& header, std::string& error);
+
+// The whole script again after its header was read: the lines the header took, then the rest
+// of `script`. A script may be a pipe, which cannot be rewound.
+class ReplayedScript : public std::istream {
+ public:
+  ReplayedScript(std::string read, std::istream& rest);
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    Buffer(std::string read, std::istream& rest);
+
+   protected:
+    int_type underflow() override;
+
+   private:
+    std::string read_;
+    std::istream& rest_;
+    char next_ = 0;
+  };
+  Buffer buffer_;
+};
 // A line of the runner's own commands that is one of these settings.
 bool IsHeaderSetting(const std::vector<std::string>& words);
 
