@@ -3,7 +3,10 @@
 # declared in the given layers, everywhere it is used (tests and benchmarks included). Names
 # other programs or stored files rely on are strings or JNI exports, which the rule leaves alone.
 # Usage: tools/fix-naming.sh BUILD_DIR LAYER... (layers: engine core host app overlay menus ...)
-# Then rebuild, run tools/check-naming.sh and look at the diff before committing.
+# Then rebuild, run tools/check-naming.sh and look at the diff before committing: a renamed free
+# function that a class has a method of the same name for needs its namespace at the call, and a
+# renamed function that a parameter or variable of the same name hides needs a new name.
+# NAMING_KEEP=1 keeps clang-tidy's outputs (the folder is printed).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
@@ -12,7 +15,8 @@ fixed="$(IFS='|'; echo "$*")"
 layers="engine|core|host|app|overlay|menus|spa|handcare|look"
 jobs="${NAMING_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+[ -z "${NAMING_KEEP:-}" ] || echo "clang-tidy's outputs: $work" >&2
+[ -n "${NAMING_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 # Every file of the build, so every use of a renamed name is renamed with it.
 python3 "$root/tools/naming_compile_commands.py" "$build/compile_commands.json" "$work" "$root" \
   "$layers|tests|bench"

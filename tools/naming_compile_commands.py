@@ -7,10 +7,12 @@ import sys
 
 source, work, root, folders = sys.argv[1:]
 mine = re.compile("^" + re.escape(root) + "/(" + folders + ")/")
-kept = []
+kept, seen = [], set()
 for entry in json.load(open(source)):
-    if not mine.match(entry["file"]):
+    # A file built into two targets is checked once (its runs would share one output file).
+    if not mine.match(entry["file"]) or entry["file"] in seen:
         continue
+    seen.add(entry["file"])
     args = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
     out, skip = [], False
     for a in args:
