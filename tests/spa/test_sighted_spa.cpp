@@ -128,8 +128,6 @@ class SightedSpa : public SightedTools, public ::testing::WithParamInterface<Win
   PixelBox face;
 };
 
-const WindowShape kShapes[] = {{640, 1136}, {1080, 2340}, {1440, 3200}, {1536, 2048}};
-
 // The spa opens from the level screen's card at the smallest window, directly at the others.
 TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   activity = "spa";
@@ -168,8 +166,9 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(kShapes), [](const auto& info) {
-  return ShapeName(info.param.width, info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(SightedShapes()),
+                         [](const auto& info) {
+                           return ShapeName(info.param.width, info.param.height);
+                         });
 
 }  // namespace

@@ -18,12 +18,6 @@ const char* const kFolders[] = {"Common",      "MehndiView", "HandClean", "SpaVi
 
 }  // namespace
 
-const std::vector<WindowShape>& SightedShapes() {
-  static const std::vector<WindowShape> shapes{
-      {640, 1136}, {1080, 2340}, {1440, 3200}, {1536, 2048}};
-  return shapes;
-}
-
 const eng::Image& PictureNamed(const std::string& name) {
   static std::map<std::string, eng::Image> read;
   auto it = read.find(name);

@@ -9,14 +9,9 @@
 #include "support/frame_reference.h"
 #include "support/game_fixture.h"
 #include "support/screen_search.h"
+#include "support/window_shapes.h"
 
 namespace wedding {
-
-struct WindowShape {
-  int width, height;
-};
-// 16:9, 19.5:9, 20:9 phones and a 4:3 tablet.
-const std::vector<WindowShape>& SightedShapes();
 
 // FindPicture with its first search every `coarseStep` window pixels: a detailed picture's
 // best place can fall between the places of a coarser grid.

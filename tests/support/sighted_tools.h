@@ -12,6 +12,7 @@
 
 #include "support/game_fixture.h"
 #include "support/screen_search.h"
+#include "support/window_shapes.h"
 
 namespace wedding {
 
@@ -30,10 +31,6 @@ struct ToolLook {
   bool glides = true;   // goes back to its tray when done (else it stays where it acted)
   bool trayStays = false;      // the tray stays on the panel while the tool is in the hand
   bool doneWhenClear = false;  // a sweep is over when what it sweeps for has gone
-};
-
-struct WindowShape {
-  int width, height;
 };
 
 class SightedTools : public GameFixture {
