@@ -18,14 +18,14 @@ void ChoiceActivity::setup() {
 }
 
 bool ChoiceActivity::isFree(int item) {
-  if (!locks.IsLocked(category, item)) return true;
+  if (!locks.isLocked(category, item)) return true;
   if (overlay) overlay->ShowRewardAd(reward);
   return false;
 }
 
 void ChoiceActivity::grantReward() {
-  strip->HideLocks();
-  locks.FreeCategory(category);
+  strip->hideLocks();
+  locks.freeCategory(category);
 }
 
 void ChoiceActivity::sharePicture(eng::Sprite* button, std::vector<eng::Node*> drawList,
@@ -36,12 +36,12 @@ void ChoiceActivity::sharePicture(eng::Sprite* button, std::vector<eng::Node*> d
   request.sceneLayer = this;
   request.drawList = std::move(drawList);
   request.hidden = std::move(hidden);
-  CapturePicture(request);
+  capturePicture(request);
 }
 
 void ChoiceActivity::finish() {
   if (!overlay) return;
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   overlay->ShowNextButton(0);
   overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
 }

@@ -31,7 +31,7 @@ class ChoiceActivity : public GameLayer {
   // Makes the overlay, then the scene's own nodes.
   void setup() final;
   virtual void build() = 0;
-  void update(float) override { reward.Poll(); }
+  void update(float) override { reward.poll(); }
 
   // Item `item` of the open category was tapped: true when it is free; a locked one offers the
   // video instead.

@@ -17,16 +17,16 @@ void ToolActivity::setup() {
   build();
 }
 
-bool ToolActivity::TouchBegan(eng::Vec2 point) {
+bool ToolActivity::touchBegan(eng::Vec2 point) {
   kit.touchBegan(point);
   return true;  // the touch is always taken; with no tool its moves do nothing
 }
 
-void ToolActivity::TouchMoved(eng::Vec2 point) {
+void ToolActivity::touchMoved(eng::Vec2 point) {
   if (!ownMove(point)) kit.touchMoved(point);
 }
 
-void ToolActivity::TouchEnded(eng::Vec2) {
+void ToolActivity::touchEnded(eng::Vec2) {
   // An unfinished tool keeps what it achieved for the next pick-up.
   kit.touchEnded();
 }
@@ -119,7 +119,7 @@ void ToolActivity::finish(eng::Vec2 at) {
   if (overlay) {
     overlay->FinishActivity(at);
   } else {
-    ApplyCompletionRule(SelectedLevel);  // the level is done even without its overlay
+    applyCompletionRule(selectedLevel);  // the level is done even without its overlay
   }
 }
 

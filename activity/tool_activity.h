@@ -63,9 +63,9 @@ class ToolActivity : public GameLayer {
   virtual void build() = 0;
 
   // The touch phases go to the kit; a scene takes a move for its own by answering true.
-  bool TouchBegan(eng::Vec2 point) override;
-  void TouchMoved(eng::Vec2 point) override;
-  void TouchEnded(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
+  void touchMoved(eng::Vec2 point) override;
+  void touchEnded(eng::Vec2 point) override;
   virtual bool ownMove(eng::Vec2) { return false; }
 
   // The snapshot: the layers (in drawing order) and the reveal rows, then `takeSnapshot`.

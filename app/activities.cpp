@@ -15,7 +15,7 @@
 
 namespace wedding {
 
-std::vector<Activity> GameActivities() {
+std::vector<Activity> gameActivities() {
   return {
       {kMainScreen, "MainScreen", &MainScreen::createScene, Limb::kNone, 0},
       {kLevelScreen, "LevelScreen", &LevelScreen::createScene, Limb::kNone, 0},

@@ -6,6 +6,6 @@
 
 namespace wedding {
 
-std::vector<Activity> GameActivities();
+std::vector<Activity> gameActivities();
 
 }  // namespace wedding

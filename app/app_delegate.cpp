@@ -56,23 +56,23 @@ void seedFromLaunchOptions(const eng::Application& app) {
     eng::log("launch option seed=%s is not a number; the run stays random", seed.c_str());
     return;
   }
-  SeedRandom(value);
+  seedRandom(value);
 }
 
 // The particle effects take their start from the game's source, so they follow the seed (or
 // are as random as the rest of a run without one).
 void seedParticles() {
-  eng::ParticleSystem::seedRandom(Random32());
+  eng::ParticleSystem::seedRandom(random32());
 }
 
 }  // namespace
 
-void GameStartEntry() {
+void gameStartEntry() {
   eng::logLine(eng::LogLevel::Debug, "main", "GameStartEntry");
   owner() = std::make_unique<AppDelegate>();
 }
 
-AppDelegate* CurrentApp() {
+AppDelegate* currentApp() {
   return owner().get();
 }
 
@@ -106,13 +106,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setDesignResolution(designSize);
   registerSearchFolders();
 
-  BrideLook().clear();
-  SecureProgress();  // first-run defaults in one save, an odd progress repaired
+  brideLook().clear();
+  secureProgress();  // first-run defaults in one save, an odd progress repaired
   isHand = true;
 
-  host_callbacks::BindMainThread();
-  RegisterGameScenes();
-  director.runWithScene(MakeFirstScene());
+  host_callbacks::bindMainThread();
+  registerGameScenes();
+  director.runWithScene(makeFirstScene());
   return true;
 }
 
@@ -120,14 +120,14 @@ void AppDelegate::applicationDidEnterBackground() {
   auto& audio = eng::director().getAudio();
   audio.pauseBackgroundMusic();
   audio.pauseAllEffects();
-  SetLoopHold(LoopHold::Background, true);
+  setLoopHold(LoopHold::Background, true);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   auto& audio = eng::director().getAudio();
   audio.resumeBackgroundMusic();
   audio.resumeAllEffects();
-  SetLoopHold(LoopHold::Background, false);  // stays paused while the host holds it
+  setLoopHold(LoopHold::Background, false);  // stays paused while the host holds it
 }
 
 }  // namespace wedding

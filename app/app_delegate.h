@@ -15,7 +15,7 @@ class AppDelegate : public eng::Application {
 };
 
 // The native start entry: creates the one application object (replacing an earlier one).
-void GameStartEntry();
-AppDelegate* CurrentApp();
+void gameStartEntry();
+AppDelegate* currentApp();
 
 }  // namespace wedding

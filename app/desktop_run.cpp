@@ -11,11 +11,11 @@
 
 namespace wedding {
 
-int RunDesktop(const GameOptions& o, AppDelegate& app,
+int runDesktop(const GameOptions& o, AppDelegate& app,
                const std::function<void(const std::string&)>& trace,
                std::function<bool(uint64_t frame)> beforeFrame) {
   eng::sdl::Options so;
-  so.assetRoot = AssetDirOf(o);
+  so.assetRoot = assetDirOf(o);
   so.writablePath = o.dataDir;
   so.beforeFrame = std::move(beforeFrame);
   SessionRecord record;
@@ -27,12 +27,12 @@ int RunDesktop(const GameOptions& o, AppDelegate& app,
     }
     so.session = record.observer();
   }
-  HostSettingsOverrides overrides = PageOverridesOf(o);
+  HostSettingsOverrides overrides = pageOverridesOf(o);
   if (o.ads) overrides.ads = true;
-  InstallDesktopHost(overrides);
+  installDesktopHost(overrides);
   if (trace) {
-    InstallTrace(trace);
-    SetHostTrace(trace);
+    installTrace(trace);
+    setHostTrace(trace);
   }
   return eng::sdl::run(app, so);
 }

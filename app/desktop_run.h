@@ -12,7 +12,7 @@ namespace wedding {
 // `trace` receives the --trace lines (none when empty); `beforeFrame` is the window's hook
 // before each frame's events (false closes it). With --record the session is written as it
 // goes. Returns the process exit code.
-int RunDesktop(const GameOptions& options, AppDelegate& app,
+int runDesktop(const GameOptions& options, AppDelegate& app,
                const std::function<void(const std::string&)>& trace,
                std::function<bool(uint64_t frame)> beforeFrame = {});
 

@@ -53,21 +53,21 @@ void applyHeader(const ScriptHeader& header, GameOptions& o) {
 // The window's host when the script asks for it, else the recording host the script answers.
 std::shared_ptr<RecordingChannel> installHost(const ScriptHeader& header, const GameOptions& o) {
   if (header.desktopHost) {
-    HostSettingsOverrides overrides = PageOverridesOf(o);
+    HostSettingsOverrides overrides = pageOverridesOf(o);
     if (o.ads) overrides.ads = true;
-    InstallDesktopHost(overrides);
+    installDesktopHost(overrides);
     return nullptr;
   }
-  SetHostSettingsOverrides(PageOverridesOf(o));
+  setHostSettingsOverrides(pageOverridesOf(o));
   auto host = std::make_shared<RecordingChannel>();
   host->setInterstitialReady(o.ads);
-  SetHostChannel(host);
+  setHostChannel(host);
   return host;
 }
 
 }  // namespace
 
-int RunHeadless(GameOptions o, AppDelegate& app,
+int runHeadless(GameOptions o, AppDelegate& app,
                 const std::function<void(const std::string&)>& trace) {
   std::ifstream script(o.script);
   ScriptHeader header;
@@ -76,22 +76,22 @@ int RunHeadless(GameOptions o, AppDelegate& app,
     std::fprintf(stderr, "cannot read script %s\n", o.script.c_str());
     return 2;
   }
-  if (!ReadScriptHeader(script, header, error)) {
+  if (!readScriptHeader(script, header, error)) {
     std::fprintf(stderr, "script %s: %s\n", o.script.c_str(), error.c_str());
     return 2;
   }
   applyHeader(header, o);
-  app.setLaunchOptions(LaunchOptionsOf(o));
+  app.setLaunchOptions(launchOptionsOf(o));
   eng::headless::Options ho;
   ho.width = o.width;
   ho.height = o.height;
   ho.drawEveryFrame = o.drawEveryFrame;
-  ho.assetRoot = AssetDirOf(o);
+  ho.assetRoot = assetDirOf(o);
   ho.writablePath = o.dataDir;
   // Traced from before the store opens, as the window is.
   if (trace) {
-    InstallTrace(trace);
-    SetHostTrace(trace);
+    installTrace(trace);
+    setHostTrace(trace);
   }
   eng::headless::Driver driver(ho);
   std::shared_ptr<RecordingChannel> host = installHost(header, o);
@@ -100,7 +100,7 @@ int RunHeadless(GameOptions o, AppDelegate& app,
   // The header's lines were read before the run; the same lines further down are misplaced.
   int settingsLeft = header.settings;
   const bool ok = eng::headless::runScript(driver, replayed, [&](const auto& words) {
-    if (IsHeaderSetting(words)) return settingsLeft-- > 0;
+    if (isHeaderSetting(words)) return settingsLeft-- > 0;
     return hostCommand(host.get(), words);
   });
   return ok ? 0 : 1;

@@ -10,7 +10,7 @@ namespace wedding {
 
 // `trace` receives the --trace lines (none when empty). Sets the application's launch options
 // (the script's seed wins over --seed). Returns the process exit code.
-int RunHeadless(GameOptions options, AppDelegate& app,
+int runHeadless(GameOptions options, AppDelegate& app,
                 const std::function<void(const std::string&)>& trace);
 
 }  // namespace wedding

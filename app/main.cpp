@@ -14,13 +14,13 @@
 int main(int argc, char** argv) {
   using namespace wedding;
   std::string error;
-  auto options = ParseOptions(argc, argv, error);
+  auto options = parseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "%s\n%s", error.c_str(), UsageText());
+    std::fprintf(stderr, "%s\n%s", error.c_str(), usageText());
     return 2;
   }
   if (options->help) {
-    std::printf("%s\n%s", UsageText(), HelpText());
+    std::printf("%s\n%s", usageText(), helpText());
     return 0;
   }
   // One game per data folder: a second one would roll the first one's progress back.
@@ -37,11 +37,11 @@ int main(int argc, char** argv) {
   // A recorded session names its seed, so that its replay draws the same numbers.
   if (!options->record.empty() && options->seed.empty())
     options->seed = std::to_string(std::random_device{}());
-  GameStartEntry();
-  AppDelegate& app = *CurrentApp();
+  gameStartEntry();
+  AppDelegate& app = *currentApp();
   const std::function<void(const std::string&)> trace =
-      options->trace ? TraceLine : std::function<void(const std::string&)>{};
-  if (options->headless) return RunHeadless(*options, app, trace);
-  app.setLaunchOptions(LaunchOptionsOf(*options));
-  return RunDesktop(*options, app, trace);
+      options->trace ? traceLine : std::function<void(const std::string&)>{};
+  if (options->headless) return runHeadless(*options, app, trace);
+  app.setLaunchOptions(launchOptionsOf(*options));
+  return runDesktop(*options, app, trace);
 }

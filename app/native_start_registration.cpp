@@ -6,7 +6,7 @@
 namespace wedding {
 
 namespace {
-[[maybe_unused]] const bool registered = (SetNativeStartEntry(&GameStartEntry), true);
+[[maybe_unused]] const bool kRegistered = (setNativeStartEntry(&gameStartEntry), true);
 }
 
 }  // namespace wedding

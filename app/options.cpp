@@ -8,7 +8,7 @@
 namespace wedding {
 
 // "WxH" and nothing else: two whole numbers around one x.
-bool ParseSize(const std::string& text, int& w, int& h) {
+bool parseSize(const std::string& text, int& w, int& h) {
   const size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
   int a = 0, b = 0;
@@ -25,19 +25,19 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 // A seed is a whole number that fits 32 bits, with nothing after it.
-bool IsSeed(const std::string& text) {
+bool isSeed(const std::string& text) {
   uint32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-std::map<std::string, std::string> LaunchOptionsOf(const GameOptions& o) {
+std::map<std::string, std::string> launchOptionsOf(const GameOptions& o) {
   std::map<std::string, std::string> options;
   if (!o.seed.empty()) options["seed"] = o.seed;
   return options;
 }
 
-std::string DefaultDataDir() {
+std::string defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/tavelune-wedding";
   if (const char* home = std::getenv("HOME"); home && *home)
@@ -45,25 +45,25 @@ std::string DefaultDataDir() {
   return "./wedding-data";
 }
 
-std::string AssetDirOf(const GameOptions& o) {
+std::string assetDirOf(const GameOptions& o) {
   return o.assetDir.empty() ? std::string(WEDDING_ASSET_DIR) : o.assetDir;
 }
 
-HostSettingsOverrides PageOverridesOf(const GameOptions& o) {
+HostSettingsOverrides pageOverridesOf(const GameOptions& o) {
   HostSettingsOverrides overrides;
   if (!o.rateUrl.empty()) overrides.rateUrl = o.rateUrl;
   if (!o.privacyUrl.empty()) overrides.privacyUrl = o.privacyUrl;
   return overrides;
 }
 
-const char* UsageText() {
+const char* usageText() {
   return "usage: wedding [--headless --size WxH --script FILE] [--trace] [--data DIR]\n"
          "               [--assets DIR] [--ads] [--draw-every-frame]\n"
          "               [--rate-url URL] [--privacy-url URL] [--seed N] [--record FILE]\n"
          "               [--help]\n";
 }
 
-const char* HelpText() {
+const char* helpText() {
   return "Tavelune Wedding: get a bride ready for her wedding in ten short activities.\n"
          "Without options the game opens in a desktop window (the mouse is your finger,\n"
          "Escape or Backspace the back key).\n"
@@ -91,9 +91,9 @@ const char* HelpText() {
          "  --help               print this text and exit\n";
 }
 
-std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error) {
+std::optional<GameOptions> parseOptions(int argc, char** argv, std::string& error) {
   GameOptions o;
-  o.dataDir = DefaultDataDir();
+  o.dataDir = defaultDataDir();
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string& out) {
@@ -117,7 +117,7 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       o.drawEveryFrame = true;
     else if (arg == "--size") {
       if (!value(v)) return std::nullopt;
-      if (!ParseSize(v, o.width, o.height)) {
+      if (!parseSize(v, o.width, o.height)) {
         error = "bad --size " + v;
         return std::nullopt;
       }
@@ -129,7 +129,7 @@ std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& erro
       if (!value(o.assetDir)) return std::nullopt;
     } else if (arg == "--seed") {
       if (!value(o.seed)) return std::nullopt;
-      if (!IsSeed(o.seed)) {
+      if (!isSeed(o.seed)) {
         error = "bad --seed " + o.seed + " (a whole number from 0 to 4294967295)";
         return std::nullopt;
       }

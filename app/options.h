@@ -24,19 +24,19 @@ struct GameOptions {
 };
 
 // Parses argv; on a bad option returns std::nullopt and fills `error`.
-std::optional<GameOptions> ParseOptions(int argc, char** argv, std::string& error);
-std::string DefaultDataDir();
+std::optional<GameOptions> parseOptions(int argc, char** argv, std::string& error);
+std::string defaultDataDir();
 // "WxH" with both from 16 to 8192; a seed is a whole number that fits 32 bits.
-bool ParseSize(const std::string& text, int& width, int& height);
-bool IsSeed(const std::string& text);
-const char* UsageText();
+bool parseSize(const std::string& text, int& width, int& height);
+bool isSeed(const std::string& text);
+const char* usageText();
 // What --help prints: every option with a line of meaning.
-const char* HelpText();
+const char* helpText();
 // The built content: --assets when given, else the build's asset folder.
-std::string AssetDirOf(const GameOptions& options);
+std::string assetDirOf(const GameOptions& options);
 // The launch options the application reads ("seed" when --seed was given).
-std::map<std::string, std::string> LaunchOptionsOf(const GameOptions& options);
+std::map<std::string, std::string> launchOptionsOf(const GameOptions& options);
 // The rating and privacy addresses given on the command line (both platforms take them).
-HostSettingsOverrides PageOverridesOf(const GameOptions& options);
+HostSettingsOverrides pageOverridesOf(const GameOptions& options);
 
 }  // namespace wedding

@@ -10,19 +10,19 @@
 namespace wedding {
 
 // Every screen of the activity table, the loading scene and the host's answers.
-void RegisterGameScenes() {
-  ClearSceneRegistry();
-  SetActivityTable(GameActivities());
-  RegisterLoadingScene([](int destination) { return Loading::createScene(destination); });
-  SetInterstitialQuery([] { return demoClass::IsShowFullScreenAdAvailable(); });
-  SetRewardHost({[](const std::string& message, std::function<void()> onYes) {
-                   ShowYesNoAlert("Get for free", message, kRewardAlertTag, std::move(onYes));
+void registerGameScenes() {
+  clearSceneRegistry();
+  setActivityTable(gameActivities());
+  registerLoadingScene([](int destination) { return Loading::createScene(destination); });
+  setInterstitialQuery([] { return DemoClass::isShowFullScreenAdAvailable(); });
+  setRewardHost({[](const std::string& message, std::function<void()> onYes) {
+                   showYesNoAlert("Get for free", message, kRewardAlertTag, std::move(onYes));
                  },
-                 [] { demoClass::ShowRewardVideo("video"); }});
+                 [] { DemoClass::showRewardVideo("video"); }});
 }
 
-std::shared_ptr<eng::Scene> MakeFirstScene() {
-  return FindActivity(kMainScreen)->factory();
+std::shared_ptr<eng::Scene> makeFirstScene() {
+  return findActivity(kMainScreen)->factory();
 }
 
 }  // namespace wedding

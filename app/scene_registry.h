@@ -6,8 +6,8 @@
 
 namespace wedding {
 
-void RegisterGameScenes();
+void registerGameScenes();
 // The main screen, run as the first scene without a transition.
-std::shared_ptr<eng::Scene> MakeFirstScene();
+std::shared_ptr<eng::Scene> makeFirstScene();
 
 }  // namespace wedding

@@ -18,11 +18,11 @@ std::vector<std::string> wordsOf(const std::string& line) {
 
 // False when the line is a setting with a bad value.
 bool readSetting(const std::vector<std::string>& w, ScriptHeader& header, std::string& error) {
-  if (w[0] == "seed" && !IsSeed(w[1])) {
+  if (w[0] == "seed" && !isSeed(w[1])) {
     error = "bad seed " + w[1] + " (a whole number from 0 to 4294967295)";
     return false;
   }
-  if (w[0] == "size" && !ParseSize(w[1], header.width, header.height)) {
+  if (w[0] == "size" && !parseSize(w[1], header.width, header.height)) {
     error = "bad size " + w[1] + " (WxH, each from 16 to 8192)";
     return false;
   }
@@ -34,19 +34,19 @@ bool readSetting(const std::vector<std::string>& w, ScriptHeader& header, std::s
 
 }  // namespace
 
-bool IsHeaderSetting(const std::vector<std::string>& w) {
+bool isHeaderSetting(const std::vector<std::string>& w) {
   if (w.size() != 2) return false;
   return w[0] == "seed" || w[0] == "size" || (w[0] == "host" && w[1] == "desktop");
 }
 
-bool ReadScriptHeader(std::istream& script, ScriptHeader& header, std::string& error) {
+bool readScriptHeader(std::istream& script, ScriptHeader& header, std::string& error) {
   header = {};
   bool ok = true;
   for (std::string line; ok && std::getline(script, line);) {
     header.read += line + "\n";
     const std::vector<std::string> words = wordsOf(line);
     if (words.empty() || words[0][0] == '#') continue;
-    if (!IsHeaderSetting(words)) break;
+    if (!isHeaderSetting(words)) break;
     ok = readSetting(words, header, error);
   }
   return ok;

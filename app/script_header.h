@@ -17,7 +17,7 @@ struct ScriptHeader {
 };
 
 // Reads the header. False (with `error`) on a bad setting.
-bool ReadScriptHeader(std::istream& script, ScriptHeader& header, std::string& error);
+bool readScriptHeader(std::istream& script, ScriptHeader& header, std::string& error);
 
 // The whole script again after its header was read: the lines the header took, then the rest
 // of `script`. A script may be a pipe, which cannot be rewound.
@@ -41,6 +41,6 @@ class ReplayedScript : public std::istream {
   Buffer buffer_;
 };
 // A line of the runner's own commands that is one of these settings.
-bool IsHeaderSetting(const std::vector<std::string>& words);
+bool isHeaderSetting(const std::vector<std::string>& words);
 
 }  // namespace wedding

@@ -15,14 +15,14 @@ std::mutex& traceMutex() {
 }
 }  // namespace
 
-void TraceLine(const std::string& line) {
+void traceLine(const std::string& line) {
   std::lock_guard lock(traceMutex());  // host callbacks may log from their own threads
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
 
-void InstallTrace(std::function<void(const std::string&)> sink) {
+void installTrace(std::function<void(const std::string&)> sink) {
   auto& director = eng::director();
   director.onSceneChanged = [sink](eng::Scene* scene) {
     sink("scene " + (scene ? scene->getName() : std::string("?")));

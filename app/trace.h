@@ -9,7 +9,7 @@ namespace wedding {
 
 // Installs the observers on the director (scenes, and the store and audio of either platform,
 // also when they are opened later) and the log sink; each line goes to `sink`.
-void InstallTrace(std::function<void(const std::string&)> sink);
-void TraceLine(const std::string& line);
+void installTrace(std::function<void(const std::string&)> sink);
+void traceLine(const std::string& line);
 
 }  // namespace wedding

@@ -9,10 +9,10 @@
 
 int main() {
   using namespace wedding;
-  GameStartEntry();
-  InstallDesktopHost({});
-  SetContentGate([](int sceneNo, std::function<void()> ready) {
+  gameStartEntry();
+  installDesktopHost({});
+  setContentGate([](int sceneNo, std::function<void()> ready) {
     return eng::web::needContent(sceneNo, std::move(ready));
   });
-  return eng::web::run(*CurrentApp());
+  return eng::web::run(*currentApp());
 }

@@ -32,17 +32,17 @@ inline GameSession launchSession(int width, int height, bool firstFrame = true) 
   GameSession game;
   char pattern[] = "/tmp/wedding-bench-XXXXXX";
   game.dataDir = mkdtemp(pattern) ? pattern : "/tmp/wedding-bench";
-  ResetGlobals();
+  resetGlobals();
   game.host = std::make_shared<RecordingChannel>();
-  SetHostChannel(game.host);
+  setHostChannel(game.host);
   eng::headless::Options options;
   options.width = width;
   options.height = height;
   options.drawEveryFrame = true;
   options.writablePath = game.dataDir;
   game.driver = std::make_unique<eng::headless::Driver>(options);
-  GameStartEntry();
-  game.driver->launch(*CurrentApp());
+  gameStartEntry();
+  game.driver->launch(*currentApp());
   if (!firstFrame) return game;
   game.driver->step(1);
   game.driver->platform().finish();
@@ -51,7 +51,7 @@ inline GameSession launchSession(int width, int height, bool firstFrame = true) 
 
 inline void endSession(GameSession& game) {
   game.driver.reset();
-  SetHostChannel(nullptr);
+  setHostChannel(nullptr);
   std::error_code ignored;
   std::filesystem::remove_all(game.dataDir, ignored);
 }
@@ -61,8 +61,8 @@ inline void endSession(GameSession& game) {
 inline bool openScene(GameSession& game, const SceneCase& c) {
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
   const eng::Scene* before = eng::director().getRunningScene();
-  SelectedLevel = c.level;
-  ChangeView(c.sceneNo);
+  selectedLevel = c.level;
+  changeView(c.sceneNo);
   game.driver->step(1);
   game.driver->platform().finish();
   return eng::director().getRunningScene() != before;

@@ -86,7 +86,7 @@ inline std::vector<BusyMoment> busyMoments() {
 inline std::vector<SceneCase> sceneCases() {
   std::vector<SceneCase> cases;
   const std::vector<BusyMoment> moments = busyMoments();
-  for (const Activity& a : GameActivities()) {
+  for (const Activity& a : gameActivities()) {
     SceneCase c{a.sceneNo, a.name, std::max(1, a.level), {}};
     for (const BusyMoment& m : moments)
       if (std::string_view(m.name) == a.name) {

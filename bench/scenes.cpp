@@ -121,10 +121,10 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   resetPeakRss();
   eng::Texture::resetPeakMemory();
   cache.resetLoadTimes();
-  SelectedLevel = c.level;
+  selectedLevel = c.level;
   const Clock::time_point start = Clock::now();
   const double cpuStart = threadCpuMs();
-  ChangeView(c.sceneNo);
+  changeView(c.sceneNo);
   const Clock::time_point built = Clock::now();
   game.driver->step(1);
   game.driver->platform().finish();

@@ -13,21 +13,21 @@ std::vector<Activity>& rows() {
 
 }  // namespace
 
-void SetActivityTable(std::vector<Activity> table) {
+void setActivityTable(std::vector<Activity> table) {
   rows() = std::move(table);
 }
 
-const std::vector<Activity>& ActivityTable() {
+const std::vector<Activity>& activityTable() {
   return rows();
 }
 
-const Activity* FindActivity(int sceneNo) {
+const Activity* findActivity(int sceneNo) {
   auto it = std::find_if(rows().begin(), rows().end(),
                          [sceneNo](const Activity& a) { return a.sceneNo == sceneNo; });
   return it == rows().end() ? nullptr : &*it;
 }
 
-int SceneOfLevel(int level) {
+int sceneOfLevel(int level) {
   if (level <= 0) return -1;
   auto it = std::find_if(rows().begin(), rows().end(),
                          [level](const Activity& a) { return a.level == level; });

@@ -25,10 +25,10 @@ struct Activity {
   bool drawsAsItBuilds = false;
 };
 
-void SetActivityTable(std::vector<Activity> rows);
-const std::vector<Activity>& ActivityTable();
-const Activity* FindActivity(int sceneNo);
+void setActivityTable(std::vector<Activity> rows);
+const std::vector<Activity>& activityTable();
+const Activity* findActivity(int sceneNo);
 // The scene number a level starts, or -1 when no row carries that level.
-int SceneOfLevel(int level);
+int sceneOfLevel(int level);
 
 }  // namespace wedding

@@ -29,7 +29,7 @@ void LookRecord::choose(int slot, int item) {
   items[static_cast<size_t>(slot)] = item;
 }
 
-LookRecord& BrideLook() {
+LookRecord& brideLook() {
   static LookRecord record;
   return record;
 }

@@ -26,6 +26,6 @@ class LookRecord {
 };
 
 // The run's record.
-LookRecord& BrideLook();
+LookRecord& brideLook();
 
 }  // namespace wedding

@@ -12,14 +12,14 @@ bool GameLayer::init() {
   // The listener never swallows: the overlay's own listener hears the same touches.
   touchListener = eng::TouchListener::create();
   touchListener->setSwallowTouches(false);
-  touchListener->onTouchBegan = [this](eng::Touch* t) { return TouchBegan(layerPoint(t)); };
-  touchListener->onTouchMoved = [this](eng::Touch* t) { TouchMoved(layerPoint(t)); };
-  touchListener->onTouchEnded = [this](eng::Touch* t) { TouchEnded(layerPoint(t)); };
+  touchListener->onTouchBegan = [this](eng::Touch* t) { return touchBegan(layerPoint(t)); };
+  touchListener->onTouchMoved = [this](eng::Touch* t) { touchMoved(layerPoint(t)); };
+  touchListener->onTouchEnded = [this](eng::Touch* t) { touchEnded(layerPoint(t)); };
   eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener, this);
   touchListener->setEnabled(true);
 
   // The back key means nothing in the first two seconds of a scene.
-  scheduleOnce([this](float) { EnableKeyback(); }, 2.0f, "EnableKeyback");
+  scheduleOnce([this](float) { enableKeyback(); }, 2.0f, "EnableKeyback");
   if (startsUpdateAtCreation()) scheduleUpdate();
   if (scalesToFit()) setScale(iScaleX, iScaleY);
   return true;
@@ -32,43 +32,43 @@ eng::Vec2 GameLayer::layerPoint(const eng::Touch* t) const {
   return convertToNodeSpace(eng::director().convertToGL(t->getLocationInView()));
 }
 
-void GameLayer::EnableTouch() {
+void GameLayer::enableTouch() {
   if (touchListener) touchListener->setEnabled(true);
 }
 
-void GameLayer::DisableTouch() {
+void GameLayer::disableTouch() {
   if (touchListener) touchListener->setEnabled(false);
 }
 
-void GameLayer::TouchMethod(float delay) {
-  DisableTouch();
-  scheduleOnce([this](float) { EnableTouch(); }, delay, "TouchMethod");
+void GameLayer::touchMethod(float delay) {
+  disableTouch();
+  scheduleOnce([this](float) { enableTouch(); }, delay, "TouchMethod");
 }
 
-void GameLayer::EnableKeyback() {
+void GameLayer::enableKeyback() {
   if (keyListener) {
     keyListener->setEnabled(true);
     return;
   }
   keyListener = eng::KeyListener::create();
   keyListener->onKeyReleased = [this](eng::KeyCode key) {
-    if (key == eng::KeyCode::Back) KeyBack();
+    if (key == eng::KeyCode::Back) keyBack();
   };
   eng::director().getEventDispatcher().addListenerWithSceneGraphPriority(keyListener, this);
   keyListener->setEnabled(true);
 }
 
-void GameLayer::DisableKeyback() {
+void GameLayer::disableKeyback() {
   if (keyListener) keyListener->setEnabled(false);
 }
 
-void GameLayer::PressFeedback(eng::Node* button, const std::string& sound) {
-  if (!sound.empty()) PlayEffect(sound);
-  RunPressPulse(button);
+void GameLayer::pressFeedback(eng::Node* button, const std::string& sound) {
+  if (!sound.empty()) playEffect(sound);
+  runPressPulse(button);
 }
 
-void RunPressPulse(eng::Node* button) {
-  if (button) button->runAction(ScalePulse(button, 0.1f, 0.2f));
+void runPressPulse(eng::Node* button) {
+  if (button) button->runAction(scalePulse(button, 0.1f, 0.2f));
 }
 
 }  // namespace wedding

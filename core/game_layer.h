@@ -26,11 +26,11 @@ class GameLayer : public eng::Layer {
 
   bool init() override;
 
-  void EnableTouch();
-  void DisableTouch();
-  void TouchMethod(float delay);
-  void EnableKeyback();
-  void DisableKeyback();
+  void enableTouch();
+  void disableTouch();
+  void touchMethod(float delay);
+  void enableKeyback();
+  void disableKeyback();
 
   eng::TouchListener* getTouchListener() const { return touchListener.get(); }
   eng::KeyListener* getKeyListener() const { return keyListener.get(); }
@@ -42,15 +42,15 @@ class GameLayer : public eng::Layer {
   virtual bool scalesToFit() const { return true; }  // the overlay rides on its parent's scale
 
   // Handlers: the point is the touch in this layer's space.
-  virtual bool TouchBegan(eng::Vec2) { return true; }
-  virtual void TouchMoved(eng::Vec2) {}
-  virtual void TouchEnded(eng::Vec2) {}
+  virtual bool touchBegan(eng::Vec2) { return true; }
+  virtual void touchMoved(eng::Vec2) {}
+  virtual void touchEnded(eng::Vec2) {}
   // An activity's own back-key listener only switches itself off: the overlay answers the key
   // (it asks before leaving). Screens that answer it themselves override this.
-  virtual void KeyBack() { DisableKeyback(); }
+  virtual void keyBack() { disableKeyback(); }
 
   // Press feedback: sound (empty for none), then scale -0.1 and back, 0.2 s each.
-  void PressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
+  void pressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
 
  private:
   eng::TouchListenerPtr touchListener;
@@ -59,6 +59,6 @@ class GameLayer : public eng::Layer {
 };
 
 // Plays the press pulse on any node (scenes without the skeleton use it too).
-void RunPressPulse(eng::Node* button);
+void runPressPulse(eng::Node* button);
 
 }  // namespace wedding

@@ -10,16 +10,16 @@
 
 namespace wedding {
 
-extern int32_t SelectedLevel;  // level of the activity being played
+extern int32_t selectedLevel;  // level of the activity being played
 extern bool isHand;            // hand (true) or leg (false) variant
 extern bool isSound;           // the main screen's sound switch
 extern bool isFirst;           // the level screen has not been shown yet in this run
 // Set by the host's reward callback on a host thread, cleared by the main thread's per-frame
 // updates: an atomic flag, so no lock and no torn reads.
 extern std::atomic<bool> isCheckUnlock;
-extern bool UpdateCallOnce;
-extern std::vector<bool> Is_Level_Unlocked;  // 11 entries, index = level number
-extern int32_t SeletedDesign;
+extern bool updateCallOnce;
+extern std::vector<bool> isLevelUnlocked;  // 11 entries, index = level number
+extern int32_t seletedDesign;
 
 extern eng::Size screenSize;  // window pixels at launch
 extern float iScaleX, iScaleY, iGapX, iGapY;
@@ -44,6 +44,6 @@ enum SceneNo : int32_t {
 };
 
 // Resets every global to its start value (the tests start each case from a fresh process state).
-void ResetGlobals();
+void resetGlobals();
 
 }  // namespace wedding

@@ -20,22 +20,22 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos
 
 }  // namespace
 
-eng::Size WinSize() {
+eng::Size winSize() {
   return eng::director().getWinSize();
 }
 
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
-  eng::Size win = WinSize();
+  eng::Size win = winSize();
   return addSprite(parent, file, {win.width / 2, win.height / 2}, 1, 1, 0);
 }
 
 eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file) {
   eng::Sprite* background = createBackground(parent, file);
-  ShowFrameAndGaps(background);
+  showFrameAndGaps(background);
   return background;
 }
 
-void ShowFrameAndGaps(eng::Sprite* background) {
+void showFrameAndGaps(eng::Sprite* background) {
   // The whole picture (a background is a file of its own, never an atlas frame), not the
   // sprite's current size: a second call, or one after a picture change that failed, must
   // give the same window.
@@ -48,14 +48,14 @@ void ShowFrameAndGaps(eng::Sprite* background) {
                                        designSize.height + 2 * iGapY));
 }
 
-void AnchorOnBoard(eng::Sprite* panel, float boardAnchorY) {
+void anchorOnBoard(eng::Sprite* panel, float boardAnchorY) {
   const float height = panel->getContentSize().height;
   const float board = height - kPanelHeadroom;
   if (board <= 0) return;  // not the panel picture: keep the anchor it has
   panel->setAnchorPoint({0.5f, boardAnchorY * board / height});
 }
 
-void PlainCardIfMissing(eng::Node* node, eng::Size size, const std::string& what) {
+void plainCardIfMissing(eng::Node* node, eng::Size size, const std::string& what) {
   if (!node) return;
   const eng::Size has = node->getContentSize();
   if (has.width > 0 && has.height > 0) return;
@@ -99,18 +99,18 @@ eng::Label* createText(eng::Node* parent, const std::string& text, const std::st
   return parent->addChild(std::move(label));
 }
 
-eng::FiniteActionPtr ScalePulse(const eng::Node* node, float shrink, float halfPeriod) {
+eng::FiniteActionPtr scalePulse(const eng::Node* node, float shrink, float halfPeriod) {
   const float sx = node->getScaleX(), sy = node->getScaleY();
   return eng::seq(eng::scaleTo(halfPeriod, sx - shrink, sy - shrink),
                   eng::scaleTo(halfPeriod, sx, sy));
 }
 
-void StartPulse(eng::Node* node, float shrink, float halfPeriod) {
+void startPulse(eng::Node* node, float shrink, float halfPeriod) {
   if (!node) return;
-  node->runAction(eng::repeatForever(ScalePulse(node, shrink, halfPeriod)));
+  node->runAction(eng::repeatForever(scalePulse(node, shrink, halfPeriod)));
 }
 
-eng::ParticleSystem* AddBurst(eng::Node* parent, const std::string& plist, eng::Vec2 position,
+eng::ParticleSystem* addBurst(eng::Node* parent, const std::string& plist, eng::Vec2 position,
                               int z) {
   auto effect = eng::ParticleSystem::create(plist);
   effect->setPosition(position);
@@ -125,24 +125,24 @@ bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* referen
   return node->getBoundingBox().containsPoint(inParent);
 }
 
-void PlaySparcle() {
-  uint32_t n = (Random32() & 7u) + 1u;
-  PlayEffect("CommonSparcle" + std::to_string(n) + ".mp3");
+void playSparcle() {
+  uint32_t n = (random32() & 7u) + 1u;
+  playEffect("CommonSparcle" + std::to_string(n) + ".mp3");
 }
 
-unsigned PlayEffect(const std::string& file, bool loop) {
+unsigned playEffect(const std::string& file, bool loop) {
   return eng::director().getAudio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
-void StopEffect(unsigned id) {
+void stopEffect(unsigned id) {
   eng::director().getAudio().stopEffect(id);
 }
 
-void StopAllEffects() {
+void stopAllEffects() {
   eng::director().getAudio().stopAllEffects();
 }
 
-void EmptyTextureCache() {
+void emptyTextureCache() {
   auto& cache = eng::director().getTextureCache();
   cache.removeAllTextures();
   cache.removeUnusedTextures();

@@ -8,7 +8,7 @@ namespace wedding {
 
 namespace {
 
-int CountNumbers(const std::string& pattern) {
+int countNumbers(const std::string& pattern) {
   int count = 0;
   for (size_t i = 0; i + 1 < pattern.size(); ++i) {
     if (pattern[i] != '%') continue;
@@ -20,7 +20,7 @@ int CountNumbers(const std::string& pattern) {
 
 }  // namespace
 
-std::string FormatNumbered(const std::string& pattern, std::initializer_list<int> numbers) {
+std::string formatNumbered(const std::string& pattern, std::initializer_list<int> numbers) {
   std::string out;
   auto next = numbers.begin();
   for (size_t i = 0; i < pattern.size(); ++i) {
@@ -38,12 +38,12 @@ std::string FormatNumbered(const std::string& pattern, std::initializer_list<int
   return out;
 }
 
-std::string ItemPicture(const std::string& pattern, int category, int item) {
-  return CountNumbers(pattern) >= 2 ? FormatNumbered(pattern, {category, item})
-                                    : FormatNumbered(pattern, {item});
+std::string itemPicture(const std::string& pattern, int category, int item) {
+  return countNumbers(pattern) >= 2 ? formatNumbered(pattern, {category, item})
+                                    : formatNumbered(pattern, {item});
 }
 
-std::shared_ptr<eng::ui::Button> CreateNumberedButton(const std::string& picture, int number,
+std::shared_ptr<eng::ui::Button> createNumberedButton(const std::string& picture, int number,
                                                       ItemTap onTap) {
   auto button = eng::ui::Button::create(picture);
   button->setTouchEnabled(true);
@@ -63,11 +63,11 @@ std::shared_ptr<ItemStrip> ItemStrip::create(const ItemStripLayout& layout,
                                              const LockBadgeStyle& badges) {
   auto strip = std::make_shared<ItemStrip>();
   strip->badgeStyle = badges;
-  strip->Build(layout, pattern, category);
+  strip->build(layout, pattern, category);
   return strip;
 }
 
-void ItemStrip::Build(const ItemStripLayout& layout, const std::string& pattern, int category) {
+void ItemStrip::build(const ItemStripLayout& layout, const std::string& pattern, int category) {
   setDirection(layout.direction);
   setAnchorPoint(eng::Vec2{0, 0});
   setContentSize(layout.viewSize);
@@ -79,17 +79,17 @@ void ItemStrip::Build(const ItemStripLayout& layout, const std::string& pattern,
   setScrollBarEnabled(false);
   if (layout.itemSize.width > 0 && layout.itemSize.height > 0) itemBox = layout.itemSize;
   for (int number = 1; number <= layout.itemCount; ++number) {
-    auto button = CreateNumberedButton(ItemPicture(pattern, category, number), number,
+    auto button = createNumberedButton(itemPicture(pattern, category, number), number,
                                        [this](eng::ui::Button* b, int n) {
                                          if (onItemTapped) onItemTapped(b, n);
                                        });
-    FitToPicture(button.get());
+    fitToPicture(button.get());
     button->setAnchorPoint({0.5f, 0.5f});  // positions name the items' centres
     button->setPosition(layout.firstItem + layout.itemStep * static_cast<float>(number - 1));
     eng::ui::Button* raw = addItem(std::move(button));
     items.push_back(raw);
     if (!badgeStyle.picture.empty()) badges.push_back(createSprite(raw, badgeStyle.picture, {}));
-    PlaceBadge(number, 0);
+    placeBadge(number, 0);
   }
 }
 
@@ -102,28 +102,28 @@ eng::Sprite* ItemStrip::badge(int number) const {
   return inRange ? badges[static_cast<size_t>(number - 1)] : nullptr;
 }
 
-bool ItemStrip::IsBadgeShown(int number) const {
+bool ItemStrip::isBadgeShown(int number) const {
   const eng::Sprite* b = badge(number);
   return b && b->getScaleX() != 0;
 }
 
 // The button answers on its item box and on the whole picture it draws, centred in it.
-void ItemStrip::FitToPicture(eng::ui::Button* button) const {
+void ItemStrip::fitToPicture(eng::ui::Button* button) const {
   if (itemBox.width <= 0 || itemBox.height <= 0) return;  // already its picture's size
   const eng::Size picture = button->getRendererNormal()->getContentSize();
   button->setContentSize(
       {std::max(itemBox.width, picture.width), std::max(itemBox.height, picture.height)});
 }
 
-void ItemStrip::PlaceBadge(int number, float scale) {
+void ItemStrip::placeBadge(int number, float scale) {
   eng::Sprite* b = badge(number);
   if (!b) return;
-  PositionBadge(number);
+  positionBadge(number);
   b->setScale(scale);
 }
 
 // The badge keeps its place on the item box, wherever a larger picture puts the button's edges.
-void ItemStrip::PositionBadge(int number) {
+void ItemStrip::positionBadge(int number) {
   eng::Sprite* b = badge(number);
   if (!b) return;
   const eng::Size size = item(number)->getContentSize();
@@ -132,29 +132,29 @@ void ItemStrip::PositionBadge(int number) {
                  size.height / 2 + box.height * (badgeStyle.place.y - 0.5f));
 }
 
-void ItemStrip::SetPictures(const std::string& pattern, int category) {
+void ItemStrip::setPictures(const std::string& pattern, int category) {
   for (int number = 1; number <= itemCount(); ++number) {
     eng::ui::Button* button = item(number);
-    button->loadTextureNormal(ItemPicture(pattern, category, number));
-    FitToPicture(button);
-    PositionBadge(number);
+    button->loadTextureNormal(itemPicture(pattern, category, number));
+    fitToPicture(button);
+    positionBadge(number);
   }
 }
 
-void ItemStrip::ShowLocks(const LockTable& locks, int category) {
+void ItemStrip::showLocks(const LockTable& locks, int category) {
   for (int number = 1; number <= itemCount(); ++number)
-    PlaceBadge(number, locks.IsLocked(category, number) ? badgeStyle.lockedScale : 0);
+    placeBadge(number, locks.isLocked(category, number) ? badgeStyle.lockedScale : 0);
 }
 
-void ItemStrip::HideLocks() {
-  for (int number = 1; number <= itemCount(); ++number) PlaceBadge(number, 0);
+void ItemStrip::hideLocks() {
+  for (int number = 1; number <= itemCount(); ++number) placeBadge(number, 0);
 }
 
-void ItemStrip::SetItemScale(float scale) {
+void ItemStrip::setItemScale(float scale) {
   for (eng::ui::Button* button : items) button->setScale(scale);
 }
 
-void ItemStrip::ScrollToEnd(StripEnd end, float seconds) {
+void ItemStrip::scrollToEnd(StripEnd end, float seconds) {
   using View = eng::ui::ScrollView;
   struct Moves {
     void (View::*jump)();
@@ -173,10 +173,10 @@ void ItemStrip::ScrollToEnd(StripEnd end, float seconds) {
   }
 }
 
-void ItemStrip::Sweep(StripEnd from, StripEnd to, float wait, float seconds) {
-  ScrollToEnd(from, 0);
+void ItemStrip::sweep(StripEnd from, StripEnd to, float wait, float seconds) {
+  scrollToEnd(from, 0);
   // A timer, not an action: scenes read "the strip runs an action" as "the strip is moving".
-  scheduleOnce([this, to, seconds](float) { ScrollToEnd(to, seconds); }, wait, "Sweep");
+  scheduleOnce([this, to, seconds](float) { scrollToEnd(to, seconds); }, wait, "Sweep");
 }
 
 }  // namespace wedding

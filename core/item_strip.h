@@ -17,14 +17,14 @@ namespace wedding {
 
 // `pattern` with each "%d" replaced by the next number ("%%" is a percent sign). Only "%d" is
 // understood, so a pattern can never read arguments it was not given.
-std::string FormatNumbered(const std::string& pattern, std::initializer_list<int> numbers);
+std::string formatNumbered(const std::string& pattern, std::initializer_list<int> numbers);
 // The picture of item `item`: (category, item) for a two-number pattern, else the item alone.
-std::string ItemPicture(const std::string& pattern, int category, int item);
+std::string itemPicture(const std::string& pattern, int category, int item);
 
 // A picture button that reports only completed taps (the finger lifted on it), with its tag set
 // to `number`, touch on and no zoom while pressed.
 using ItemTap = std::function<void(eng::ui::Button* button, int number)>;
-std::shared_ptr<eng::ui::Button> CreateNumberedButton(const std::string& picture, int number,
+std::shared_ptr<eng::ui::Button> createNumberedButton(const std::string& picture, int number,
                                                       ItemTap onTap);
 
 struct ItemStripLayout {
@@ -61,31 +61,31 @@ class ItemStrip : public eng::ui::ScrollView {
   ItemTap onItemTapped;
 
   // New pictures for every item (normal picture; pressed and disabled follow it).
-  void SetPictures(const std::string& pattern, int category);
+  void setPictures(const std::string& pattern, int category);
   // Badges at the locked scale on the items locked in `category`, hidden on the free ones.
-  void ShowLocks(const LockTable& locks, int category);
-  void HideLocks();  // a granted reward
-  void SetItemScale(float scale);
+  void showLocks(const LockTable& locks, int category);
+  void hideLocks();  // a granted reward
+  void setItemScale(float scale);
 
   // Scrolls to an end over `seconds` without easing; 0 jumps there at once.
-  void ScrollToEnd(StripEnd end, float seconds);
+  void scrollToEnd(StripEnd end, float seconds);
   // Shows the whole row once: at `from` now, then after `wait` seconds scrolls to `to`.
-  void Sweep(StripEnd from, StripEnd to, float wait, float seconds);
+  void sweep(StripEnd from, StripEnd to, float wait, float seconds);
 
   int itemCount() const { return static_cast<int>(items.size()); }
   eng::ui::Button* item(int number) const;  // 1..itemCount, else nullptr
   eng::Sprite* badge(int number) const;     // nullptr without badges
-  bool IsBadgeShown(int number) const;
+  bool isBadgeShown(int number) const;
 
  private:
   std::vector<eng::ui::Button*> items;
   std::vector<eng::Sprite*> badges;
   LockBadgeStyle badgeStyle;
   eng::Size itemBox;  // the layout's item size; zero: each item is its picture's size
-  void Build(const ItemStripLayout& layout, const std::string& pattern, int category);
-  void FitToPicture(eng::ui::Button* button) const;
-  void PlaceBadge(int number, float scale);
-  void PositionBadge(int number);
+  void build(const ItemStripLayout& layout, const std::string& pattern, int category);
+  void fitToPicture(eng::ui::Button* button) const;
+  void placeBadge(int number, float scale);
+  void positionBadge(int number);
 };
 
 }  // namespace wedding

@@ -6,11 +6,11 @@
 
 namespace wedding {
 
-void Mirror(eng::Node* node) {
+void mirror(eng::Node* node) {
   if (node) node->setScaleX(-std::fabs(node->getScaleX()));
 }
 
-bool IsMirrored(const eng::Node* node) {
+bool isMirrored(const eng::Node* node) {
   return node && node->getScaleX() < 0;
 }
 
@@ -33,8 +33,8 @@ LimbPair createLimbPair(eng::Node* parent, const std::string& file, const PairPl
                         int zOrder) {
   LimbPair pair{createSprite(parent, file, place.primary, zOrder),
                 createSprite(parent, file, place.second, zOrder)};
-  if (place.mirrorPrimary) Mirror(pair.primary);
-  if (place.mirrorSecond) Mirror(pair.second);
+  if (place.mirrorPrimary) mirror(pair.primary);
+  if (place.mirrorSecond) mirror(pair.second);
   return pair;
 }
 

@@ -21,14 +21,14 @@ struct ByLimb {
 using LimbPoint = ByLimb<eng::Vec2>;
 
 // The point's mirror image about the vertical line x = axisX.
-constexpr eng::Vec2 MirrorAbout(eng::Vec2 point, float axisX) {
+constexpr eng::Vec2 mirrorAbout(eng::Vec2 point, float axisX) {
   return eng::Vec2{2 * axisX - point.x, point.y};
 }
 
 // Turns a node into a mirror image of itself: a negative x scale of the same size, so a piece
 // widened on one limb stays widened on the other. Mirroring twice changes nothing more.
-void Mirror(eng::Node* node);
-bool IsMirrored(const eng::Node* node);
+void mirror(eng::Node* node);
+bool isMirrored(const eng::Node* node);
 
 // The two sprites of a limb pair (the limbs, a stain, a piece of jewellery): the primary one as
 // drawn and the second one, usually its mirror image. They change picture together.

@@ -14,22 +14,22 @@ LockTable::LockTable(int categories, int items, Free pattern)
       free[static_cast<size_t>((c - 1) * itemCount + n - 1)] = 1;
 }
 
-bool LockTable::Contains(int category, int item) const {
+bool LockTable::contains(int category, int item) const {
   return category >= 1 && category <= categoryCount && item >= 1 && item <= itemCount;
 }
 
-bool LockTable::IsFree(int category, int item) const {
-  return Contains(category, item) &&
+bool LockTable::isFree(int category, int item) const {
+  return contains(category, item) &&
          free[static_cast<size_t>((category - 1) * itemCount + item - 1)] != 0;
 }
 
-void LockTable::FreeCategory(int category) {
+void LockTable::freeCategory(int category) {
   if (category < 1 || category > categoryCount) return;
   auto row = free.begin() + (category - 1) * itemCount;
   std::fill(row, row + itemCount, 1);
 }
 
-void LockTable::FreeAll() {
+void LockTable::freeAll() {
   std::fill(free.begin(), free.end(), 1);
 }
 

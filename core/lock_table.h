@@ -14,10 +14,10 @@ class LockTable {
   LockTable(int categories, int items, Free pattern);
 
   // Outside the table (category 0 = none open) everything counts as locked.
-  bool IsFree(int category, int item) const;
-  bool IsLocked(int category, int item) const { return !IsFree(category, item); }
-  void FreeCategory(int category);  // a granted reward opens the category that was open
-  void FreeAll();
+  bool isFree(int category, int item) const;
+  bool isLocked(int category, int item) const { return !isFree(category, item); }
+  void freeCategory(int category);  // a granted reward opens the category that was open
+  void freeAll();
 
   int categories() const { return categoryCount; }
   int items() const { return itemCount; }
@@ -26,7 +26,7 @@ class LockTable {
   int categoryCount;
   int itemCount;
   std::vector<uint8_t> free;  // 1 = free, row by row
-  bool Contains(int category, int item) const;
+  bool contains(int category, int item) const;
 };
 
 }  // namespace wedding

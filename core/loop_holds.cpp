@@ -8,7 +8,7 @@ namespace {
 bool holds[2] = {false, false};
 }
 
-void SetLoopHold(LoopHold hold, bool held) {
+void setLoopHold(LoopHold hold, bool held) {
   holds[static_cast<int>(hold)] = held;
   auto& director = eng::director();
   bool anyHeld = holds[0] || holds[1];
@@ -16,11 +16,11 @@ void SetLoopHold(LoopHold hold, bool held) {
   if (!anyHeld && director.isPaused()) director.resume();
 }
 
-bool IsLoopHeld(LoopHold hold) {
+bool isLoopHeld(LoopHold hold) {
   return holds[static_cast<int>(hold)];
 }
 
-void ReleaseAllLoopHolds() {
+void releaseAllLoopHolds() {
   holds[0] = holds[1] = false;
 }
 

@@ -8,8 +8,8 @@ namespace wedding {
 
 enum class LoopHold { Background, Host };
 
-void SetLoopHold(LoopHold hold, bool held);
-bool IsLoopHeld(LoopHold hold);
-void ReleaseAllLoopHolds();  // a fresh process state (tests)
+void setLoopHold(LoopHold hold, bool held);
+bool isLoopHeld(LoopHold hold);
+void releaseAllLoopHolds();  // a fresh process state (tests)
 
 }  // namespace wedding

@@ -4,7 +4,7 @@
 
 namespace wedding {
 
-eng::Sprite* CreateNode(eng::Node* parent, const NodeRow& row) {
+eng::Sprite* createNode(eng::Node* parent, const NodeRow& row) {
   eng::Sprite* sprite = createSprite(parent, row.picture, row.position, row.z);
   sprite->setName(row.name);
   if (row.start == StartAs::kHidden) sprite->setVisible(false);
@@ -13,9 +13,9 @@ eng::Sprite* CreateNode(eng::Node* parent, const NodeRow& row) {
   return sprite;
 }
 
-std::vector<eng::Sprite*> CreateNodes(eng::Node* parent, const std::vector<NodeRow>& rows) {
+std::vector<eng::Sprite*> createNodes(eng::Node* parent, const std::vector<NodeRow>& rows) {
   std::vector<eng::Sprite*> made;
-  for (const NodeRow& row : rows) made.push_back(CreateNode(parent, row));
+  for (const NodeRow& row : rows) made.push_back(createNode(parent, row));
   return made;
 }
 

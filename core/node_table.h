@@ -18,8 +18,8 @@ struct NodeRow {
   StartAs start = StartAs::kShown;
 };
 
-eng::Sprite* CreateNode(eng::Node* parent, const NodeRow& row);
+eng::Sprite* createNode(eng::Node* parent, const NodeRow& row);
 // The rows in order (equal z-orders draw in the order they are added).
-std::vector<eng::Sprite*> CreateNodes(eng::Node* parent, const std::vector<NodeRow>& rows);
+std::vector<eng::Sprite*> createNodes(eng::Node* parent, const std::vector<NodeRow>& rows);
 
 }  // namespace wedding

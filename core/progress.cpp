@@ -49,7 +49,7 @@ std::string describe(const eng::KeyValueStore& store, const std::string& key) {
 
 }  // namespace
 
-void SecureProgress() {
+void secureProgress() {
   auto& store = eng::director().getStore();
   const bool fresh = store.kindOfKey("UnlockLevel") == Kind::Missing &&
                      store.kindOfKey("isFirstTime") == Kind::Missing;
@@ -74,7 +74,7 @@ void SecureProgress() {
   if (changed) store.flush();  // one save: never one key on disk without the other
 }
 
-bool IsGameKey(const std::string& key) {
+bool isGameKey(const std::string& key) {
   static const char* kKeys[] = {
       "isFirstTime",          "UnlockLevel",      "isInterstitialAvailable", "IsRectLoaded",
       "IsInterNetConnection", "FatchedPhotoName", "IsPhotoFatched",          "coins"};

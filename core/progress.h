@@ -11,9 +11,9 @@ constexpr int kLastUnlockLevel = 11;
 // At launch: a fresh install gets "isFirstTime" and "UnlockLevel" = 1 in one atomic save; a
 // progress that is missing, of the wrong kind or outside 1 to 11 becomes the nearest sound
 // value with a log line; an odd "isFirstTime" next to a real progress keeps the progress.
-void SecureProgress();
+void secureProgress();
 
 // The keys the game reads and writes for itself.
-bool IsGameKey(const std::string& key);
+bool isGameKey(const std::string& key);
 
 }  // namespace wedding

@@ -11,16 +11,16 @@ std::mt19937& source() {
 }
 }  // namespace
 
-void SeedRandom(uint32_t seed) {
+void seedRandom(uint32_t seed) {
   source().seed(seed);
 }
 
-uint32_t Random32() {
+uint32_t random32() {
   return static_cast<uint32_t>(source()());
 }
 
-float RandomUnit() {
-  return static_cast<float>(static_cast<double>(Random32()) / 4294967295.0);
+float randomUnit() {
+  return static_cast<float>(static_cast<double>(random32()) / 4294967295.0);
 }
 
 }  // namespace wedding

@@ -16,7 +16,7 @@ struct RewardHost {
   std::function<void(const std::string& message, std::function<void()> onYes)> prompt;
   std::function<void()> requestVideo;
 };
-void SetRewardHost(RewardHost host);
+void setRewardHost(RewardHost host);
 inline constexpr int kRewardAlertTag = 3733;  // the tag every "Get for free" alert carries
 
 class RewardUnlock {
@@ -31,13 +31,13 @@ class RewardUnlock {
 
   // Shows the alert; on "Yes", while the owner is still on screen, asks for the video and
   // starts watching. A "No" changes nothing.
-  void Offer(const std::string& message);
+  void offer(const std::string& message);
   // Starts watching at once (scenes whose prompt is the overlay's reward alert).
-  void Watch();
+  void watch();
   // From the owner's update: consumes a granted reward, applies it, and returns true.
-  bool Poll();
+  bool poll();
 
-  bool IsWatching() const { return owner->isUpdateScheduled(); }
+  bool isWatching() const { return owner->isUpdateScheduled(); }
 
  private:
   eng::Node* owner;

@@ -70,69 +70,69 @@ bool contentAtHand(int sceneNo) {
   const int changes = sceneChanges();
   return contentGate()(sceneNo, [sceneNo, changes] {
     if (sceneChanges() != changes) return;
-    ChangeView(sceneNo);
+    changeView(sceneNo);
   });
 }
 
 }  // namespace
 
-void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds) {
-  std::vector<Activity> table = ActivityTable();
+void registerScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds) {
+  std::vector<Activity> table = activityTable();
   auto row = std::find_if(table.begin(), table.end(),
                           [sceneNo](const Activity& a) { return a.sceneNo == sceneNo; });
   if (row == table.end()) row = table.insert(table.end(), Activity{sceneNo});
   row->factory = std::move(factory);
   row->drawsAsItBuilds = drawsAsItBuilds;
-  SetActivityTable(std::move(table));
+  setActivityTable(std::move(table));
 }
-void RegisterLoadingScene(LoadingFactory factory) {
+void registerLoadingScene(LoadingFactory factory) {
   loadingFactory() = std::move(factory);
 }
-void SetInterstitialQuery(std::function<bool()> query) {
+void setInterstitialQuery(std::function<bool()> query) {
   interstitialQuery() = std::move(query);
 }
-void ClearSceneRegistry() {
-  SetActivityTable({});
+void clearSceneRegistry() {
+  setActivityTable({});
   loadingFactory() = nullptr;
   interstitialQuery() = nullptr;
 }
-void SetContentGate(ContentGate gate) {
+void setContentGate(ContentGate gate) {
   contentGate() = std::move(gate);
 }
 
-void ReplaceScene(std::shared_ptr<eng::Scene> scene) {
+void replaceScene(std::shared_ptr<eng::Scene> scene) {
   ++sceneChanges();
   eng::director().replaceScene(std::move(scene), 0.0f);
 }
 
 static bool hasScreen(int sceneNo) {
-  const Activity* row = FindActivity(sceneNo);
+  const Activity* row = findActivity(sceneNo);
   return row && row->factory;
 }
 
-int RequestedScene() {
+int requestedScene() {
   return requested();
 }
 
-void NextView(int sceneNo) {
+void nextView(int sceneNo) {
   requested() = sceneNo;
   // A scene number with no screen stays where it is; going through the loading scene first
   // would strand the player on it.
   if (!hasScreen(sceneNo)) {
-    ChangeView(sceneNo);
+    changeView(sceneNo);
     return;
   }
   bool ready = interstitialQuery() && interstitialQuery()();
   if (ready && loadingFactory()) {
-    ReplaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
+    replaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
     return;
   }
-  ChangeView(sceneNo);
+  changeView(sceneNo);
 }
 
-void ChangeView(int sceneNo) {
+void changeView(int sceneNo) {
   requested() = sceneNo;
-  const Activity* row = FindActivity(sceneNo);
+  const Activity* row = findActivity(sceneNo);
   if (!row) {
     eng::log("ChangeView: scene number %d is out of range, staying on this scene", sceneNo);
     return;
@@ -146,7 +146,7 @@ void ChangeView(int sceneNo) {
   applyEntryRule(*row);
   applyVariant(*row);
   const SceneFactory factory = row->factory;  // the build may change the table
-  ReplaceScene(buildScene(factory));
+  replaceScene(buildScene(factory));
 }
 
 PreparedView::PreparedView(int sceneNo, std::shared_ptr<eng::Scene> scene)
@@ -180,19 +180,19 @@ void PreparedView::drop() {
 
 // The scene is built as ChangeView builds it; the entry rule waits for it to be shown. Its
 // pictures join the cache beside the running scene's, which go at the change as they would.
-PreparedView PrepareView(int sceneNo) {
-  const Activity* row = FindActivity(sceneNo);
+PreparedView prepareView(int sceneNo) {
+  const Activity* row = findActivity(sceneNo);
   if (!row || !row->factory || row->drawsAsItBuilds) return {};
   applyVariant(*row);
   const SceneFactory factory = row->factory;  // the build may change the table
   return PreparedView(sceneNo, factory());
 }
 
-void NextView(int sceneNo, PreparedView prepared) {
-  const Activity* row = FindActivity(sceneNo);
+void nextView(int sceneNo, PreparedView prepared) {
+  const Activity* row = findActivity(sceneNo);
   if (!row || !prepared.scene() || prepared.sceneNo() != sceneNo) {
     prepared.drop();
-    NextView(sceneNo);
+    nextView(sceneNo);
     return;
   }
   requested() = sceneNo;
@@ -204,7 +204,7 @@ void NextView(int sceneNo, PreparedView prepared) {
   }
   if (interstitialQuery() && interstitialQuery()() && loadingFactory()) {
     prepared.drop();  // the loading scene builds the level's again when the video is over
-    ReplaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
+    replaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
     return;
   }
   applyEntryRule(*row);
@@ -212,19 +212,19 @@ void NextView(int sceneNo, PreparedView prepared) {
   // The running scene's pictures the prepared one does not show give up their storage before
   // its remaining ones upload.
   eng::director().getTextureCache().beginSceneChange(prepared.scene());
-  ReplaceScene(prepared.take());
+  replaceScene(prepared.take());
 }
 
-void ApplyCompletionRule(int level, int newValue) {
+void applyCompletionRule(int level, int newValue) {
   if (store().getIntegerForKey("UnlockLevel") == level) {
     store().setIntegerForKey("UnlockLevel", newValue);
     store().flush();
   }
 }
 
-bool IsLevelOpen(int level) {
+bool isLevelOpen(int level) {
   bool byReward =
-      level >= 0 && level < static_cast<int>(Is_Level_Unlocked.size()) && Is_Level_Unlocked[level];
+      level >= 0 && level < static_cast<int>(isLevelUnlocked.size()) && isLevelUnlocked[level];
   return store().getIntegerForKey("UnlockLevel") >= level || byReward;
 }
 

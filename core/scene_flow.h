@@ -13,23 +13,23 @@ namespace wedding {
 // The screen of scene `sceneNo` (a stand-in in tests); a number not in the activity table gets
 // a row of its own with no limb and no level. `drawsAsItBuilds`: its set-up draws pictures (a
 // snapshot, a picture page), so it is never built ahead of its change.
-void RegisterScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds = false);
+void registerScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds = false);
 // The loading scene, built for the scene it leads to.
 using LoadingFactory = std::function<std::shared_ptr<eng::Scene>(int destination)>;
-void RegisterLoadingScene(LoadingFactory factory);
+void registerLoadingScene(LoadingFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
-void SetInterstitialQuery(std::function<bool()> query);
+void setInterstitialQuery(std::function<bool()> query);
 // Asked before a scene is built: true when the content it shows is at hand; false while it is
 // fetched (a browser page fetches each activity's pictures when it is chosen), and then `ready`
 // runs once it has come. Without a gate all content is at hand.
 using ContentGate = std::function<bool(int sceneNo, std::function<void()> ready)>;
-void SetContentGate(ContentGate gate);
-void ClearSceneRegistry();
+void setContentGate(ContentGate gate);
+void clearSceneRegistry();
 
-void NextView(int sceneNo);
-void ChangeView(int sceneNo);
+void nextView(int sceneNo);
+void changeView(int sceneNo);
 // The scene the flow was last asked to show.
-int RequestedScene();
+int requestedScene();
 
 // A scene built ahead of its change without being shown (the level screen builds the chosen
 // level's while the card's tap plays, and its pictures upload a few a frame). Dropped with
@@ -51,20 +51,20 @@ class PreparedView {
   std::shared_ptr<eng::Scene> scene_;
 };
 // Empty for a scene that draws as it builds, or has no screen.
-PreparedView PrepareView(int sceneNo);
+PreparedView prepareView(int sceneNo);
 // NextView(sceneNo), showing the prepared scene in place of building one when it is that scene
 // and no loading scene comes first (which drops it).
-void NextView(int sceneNo, PreparedView prepared);
-void ReplaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
+void nextView(int sceneNo, PreparedView prepared);
+void replaceScene(std::shared_ptr<eng::Scene> scene);  // the same 0 s fade
 
 // Completion rule of an activity: if "UnlockLevel" equals `level`, raise it to `newValue`
 // (normally level + 1) and flush.
-void ApplyCompletionRule(int level, int newValue);
-inline void ApplyCompletionRule(int level) {
-  ApplyCompletionRule(level, level + 1);
+void applyCompletionRule(int level, int newValue);
+inline void applyCompletionRule(int level) {
+  applyCompletionRule(level, level + 1);
 }
 
 // Level L is open when "UnlockLevel" >= L or it was opened by a reward in this run.
-bool IsLevelOpen(int level);
+bool isLevelOpen(int level);
 
 }  // namespace wedding

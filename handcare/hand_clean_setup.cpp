@@ -30,12 +30,12 @@ void HandCleanView::build() {
   createLimb();
   // The limb pictures live on in their sprites; nothing else needs the cache while the
   // window-sized snapshot exists.
-  EmptyTextureCache();
+  emptyTextureCache();
   kit.createSnapshot("Spa_dummy.png");
   DropLoop loop;  // wait 1.5..3.5 s, swell to 0.85..1.15 in 0.3 s, run down 15 in 1..2 s
   loop.scaleBase = 0.85f;
   loop.scaleRange = 0.3f;
-  waterDrops = AddWaterDrops(this, kWaterDrops.get(), loop, "spa_waterdrops.png");
+  waterDrops = addWaterDrops(this, kWaterDrops.get(), loop, "spa_waterdrops.png");
   for (eng::Sprite* drop : waterDrops) drop->setName("drop");
   createPanelAndTrays();
   kit.createHitArea("Spa_dummy.png", -100);
@@ -48,7 +48,7 @@ void HandCleanView::build() {
 void HandCleanView::createLimb() {
   background = createTallBackground(this, "Mehndi_BG.jpg");
   std::vector<eng::Sprite*> nails;
-  for (eng::Sprite* node : CreateNodes(this, limbNodes(isHand))) {
+  for (eng::Sprite* node : createNodes(this, limbNodes(isHand))) {
     const std::string& name = node->getName();
     if (name == "limb") limb = node;
     if (name == "scratches") scratches = node;
@@ -75,12 +75,12 @@ void HandCleanView::createLimb() {
 
 void HandCleanView::createPanelAndTrays() {
   eng::Sprite* panel = createSprite(this, "spa_panel.png", {320, 33});
-  AnchorOnBoard(panel, 1.0f);
+  anchorOnBoard(panel, 1.0f);
   panel->setPosition(320, kPanelTop - iGapY);
   kit.addTrays();
   kit.tray(kPlaceholder)->setScale(0.0f);
   kit.tray(kNailFile)->setRotation(kNailFileTrayTurn);
-  layOutTrays({-WinSize().width, 0});
+  layOutTrays({-winSize().width, 0});
 }
 
 void HandCleanView::createEffects() {
@@ -102,7 +102,7 @@ void HandCleanView::createEffects() {
 
 void HandCleanView::beforeSnapshot() {
   kit.points().fillFirstThen(kFirstPoints.get(), kLaterPoints.get());
-  EmptyTextureCache();
+  emptyTextureCache();
 }
 
 }  // namespace wedding

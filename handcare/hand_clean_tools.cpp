@@ -56,7 +56,7 @@ std::vector<ToolRow> HandCleanView::toolRows() {
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
   rows[kShower].onMove = [this](int) {
-    RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
+    revealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
   };
   rows[kShower].onPutDown = [this](int) { showerSpray->setVisible(false); };
 
@@ -98,16 +98,16 @@ void HandCleanView::showHint(eng::Vec2 at, int kind) {
 // The hand ends with the second towel; the leg's nail file ends on its own.
 void HandCleanView::lastStepDone() {
   if (!isHand) return;
-  kit.slide({kTowel}, {-WinSize().width, 0}, kSlideSeconds);
+  kit.slide({kTowel}, {-winSize().width, 0}, kSlideSeconds);
   endActivity();
 }
 
 void HandCleanView::nextStep() {
-  advance({-WinSize().width, 0}, kSlideSeconds);
+  advance({-winSize().width, 0}, kSlideSeconds);
 }
 
 void HandCleanView::endActivity() {
-  finish({WinSize().width / 2, WinSize().height / 2});
+  finish({winSize().width / 2, winSize().height / 2});
 }
 
 // The rub of the foam, with or without a tool: the finger itself erases and covers.
@@ -121,7 +121,7 @@ void HandCleanView::rub(eng::Vec2 point) {
   if (!limb->getBoundingBox().containsPoint(kit.hitAreaNode()->getPosition())) return;
   if (!isBubbling) {
     isBubbling = true;
-    AddBurst(this, "soapBubbles.plist", point, 100);
+    addBurst(this, "soapBubbles.plist", point, 100);
     runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
   }
   kit.rubSound(kRubSound, background);
@@ -144,7 +144,7 @@ void HandCleanView::erasingDone(int k) {
     kit.setState(kShower, TrayState::kActive);
     kit.returnTool(kMaskBrush);
   } else if (k == kShower) {
-    ShowAllDrops(waterDrops);
+    showAllDrops(waterDrops);
     kit.setState(kShower, TrayState::kIdle);
     showerSpray->setVisible(false);
     kit.returnTool(kShower, [this] {
@@ -156,7 +156,7 @@ void HandCleanView::erasingDone(int k) {
 void HandCleanView::pourFoam() {
   eng::Sprite* bottle = kit.tool(kFoamBottle);
   if (!bottle->getBoundingBox().containsPoint(cream->getPosition())) return;
-  TouchMethod(1.2f);
+  touchMethod(1.2f);
   kit.hideHint();
   const int k = kit.release();
   bottle->setPosition(kBottlePourPos);
@@ -183,7 +183,7 @@ void HandCleanView::pourCream() {
 }
 
 void HandCleanView::wipeDrop() {
-  if (WipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
+  if (wipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
   kit.hideHint();
   ++doneCount;
   if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftDry) completeTowel();
@@ -194,7 +194,7 @@ void HandCleanView::completeTowel() {
   doneCount = 0;
   for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
   kit.stopEffect();
-  TouchMethod(kCoolDown);
+  touchMethod(kCoolDown);
   const int k = kit.release();
   kit.setState(k, TrayState::kActive);  // until nextTools slides it out
   kit.returnTool(k, [this] { nextStep(); });
@@ -230,10 +230,10 @@ void HandCleanView::fileNail(eng::Sprite* nailDirt) {
 void HandCleanView::completeNailFile() {
   progressBack->setVisible(false);
   kit.stopEffect();
-  TouchMethod(0.5f);
+  touchMethod(0.5f);
   const int k = kit.release();
   kit.setState(k, TrayState::kActive);  // it slides out as it is
-  const float w = WinSize().width;
+  const float w = winSize().width;
   eng::Sprite* fileTray = kit.tray(k);
   runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([fileTray, w] {
                        fileTray->setVisible(true);

@@ -23,7 +23,7 @@ PairPlacement placed(const ByLimb<PairPlacement>& rows) {
 }
 
 std::string designPicture(const char* pattern, int kind, int design) {
-  return FormatNumbered(pattern, {kind, design});
+  return formatNumbered(pattern, {kind, design});
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ int MehndiView::limbKind() const {
 }
 
 void MehndiView::build() {
-  SeletedDesign = 0;
+  seletedDesign = 0;
   HandToolsSetup tools;
   tools.pickUpSound = "Tap Button New.mp3";
   tools.coolDown = kPutDownCoolDown;
@@ -58,7 +58,7 @@ void MehndiView::build() {
 }
 
 void MehndiView::createLimbs() {
-  eng::Size win = WinSize();
+  eng::Size win = winSize();
   nextButton = createSprite(this, "Btn_Next.png", {0, 0}, 100);
   nextButton->setName("next");
   eng::Size next = nextButton->getContentSize();
@@ -83,11 +83,11 @@ void MehndiView::createLimbs() {
        {nail.primary},
        {nail.second}});
   eng::Sprite* panel = createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4);
-  AnchorOnBoard(panel, 1.0f);
+  anchorOnBoard(panel, 1.0f);
 }
 
 void MehndiView::createDesignPanel() {
-  eng::Size win = WinSize();
+  eng::Size win = winSize();
   ItemStripLayout layout;
   layout.position = {0, kPanelY - iGapY};
   layout.viewSize = {win.width, kPanelHeight};
@@ -102,8 +102,8 @@ void MehndiView::createDesignPanel() {
   strip->setName("designs");
   designPanel = addChild(std::move(strip), 5);
   // The whole row slides past once: at its right end now, back to the left over 2 s.
-  designPanel->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
-  designPanel->ShowLocks(designLocks, 1);
+  designPanel->sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  designPanel->showLocks(designLocks, 1);
 }
 
 void MehndiView::createTools() {
@@ -112,7 +112,7 @@ void MehndiView::createTools() {
   kit.createStampMark("Spa_dummy.png", -100);
   kit.addTrays(5);
   kit.addTools(10);
-  const float offRight = WinSize().width + kTrayX;
+  const float offRight = winSize().width + kTrayX;
   for (int k = kCone; k <= kTowel; ++k)
     kit.tray(k)->setPosition(offRight, kTools[static_cast<size_t>(k)].trayY - iGapY);
   decorateTools();
@@ -145,10 +145,10 @@ void MehndiView::createWaterDrops() {
   loop.scaleRange = 0.3f;
   if (isHand) {
     waterDrops =
-        AddWaterDrops(this, {kHandDrops.begin(), kHandDrops.end()}, loop, "spa_waterdrops.png");
+        addWaterDrops(this, {kHandDrops.begin(), kHandDrops.end()}, loop, "spa_waterdrops.png");
   } else {
     waterDrops =
-        AddWaterDrops(this, {kLegDrops.begin(), kLegDrops.end()}, loop, "spa_waterdrops.png");
+        addWaterDrops(this, {kLegDrops.begin(), kLegDrops.end()}, loop, "spa_waterdrops.png");
   }
   // AddWaterDrops hangs each drop from its point; on the legs the gap comes on top, as on their
   // pictures. The hands' pictures keep their places, so their drops do too: raised by the gap
@@ -182,42 +182,42 @@ void MehndiView::fillPoints() {
 void MehndiView::selectItem(eng::ui::Button* button) {
   if (!button || button->getNumberOfRunningActions() > 0) return;
   const int d = button->getTag();
-  PressFeedback(button, "Tap Button New.mp3");
+  pressFeedback(button, "Tap Button New.mp3");
   if (!isDesignFree(d)) {
     if (overlay) overlay->ShowRewardAd(reward);
     return;
   }
-  SeletedDesign = d;
-  PlayEffect("ToolDone.mp3");
-  PlayEffect("ToolDone.mp3");
-  AddBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
-  PlayEffect("ToolDone.mp3");
-  AddBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
+  seletedDesign = d;
+  playEffect("ToolDone.mp3");
+  playEffect("ToolDone.mp3");
+  addBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
+  playEffect("ToolDone.mp3");
+  addBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
   stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), d));
   stain.setOpacity(255);
   // Every choice starts a further pulse beside the one already running.
   nextButton->setScale(1);
-  StartPulse(nextButton, 0.2f, 0.3f);
+  startPulse(nextButton, 0.2f, 0.3f);
 }
 
 void MehndiView::update(float) {
-  reward.Poll();
+  reward.poll();
 }
 
 void MehndiView::freeAllDesigns() {
-  designLocks.FreeAll();
-  designPanel->HideLocks();
+  designLocks.freeAll();
+  designPanel->hideLocks();
 }
 
 // --- the start of the painting -------------------------------------------------------------
 
 void MehndiView::startPainting() {
-  const float w = WinSize().width;
+  const float w = winSize().width;
   designPanel->runAction(eng::moveBy(kSlideSeconds, kPanelLeaves));
   kit.tray(kCone)->runAction(eng::seq(eng::delayTime(0), eng::moveBy(kSlideSeconds, {-w, 0})));
-  stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), SeletedDesign));
+  stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), seletedDesign));
   stain.setOpacity(0);
-  paste.setTexture(designPicture("Mehndi_Green%d%d.png", limbKind(), SeletedDesign));
+  paste.setTexture(designPicture("Mehndi_Green%d%d.png", limbKind(), seletedDesign));
   takeSnapshot();
 }
 

@@ -58,34 +58,34 @@ std::vector<ToolRow> MehndiView::toolRows() {
 
 // --- touches -------------------------------------------------------------------------------
 
-bool MehndiView::TouchBegan(eng::Vec2 point) {
+bool MehndiView::touchBegan(eng::Vec2 point) {
   // The next button answers only while it shows, between the first choice and the painting.
-  if (nextButton->getScale() > 0 && SeletedDesign != 0 &&
+  if (nextButton->getScale() > 0 && seletedDesign != 0 &&
       nextButton->getBoundingBox().containsPoint(point)) {
     nextButton->stopAllActions();
-    StopAllEffects();
-    PlayEffect("Other button.mp3");
+    stopAllEffects();
+    playEffect("Other button.mp3");
     nextButton->setScale(0);
     startPainting();
   }
-  return ToolActivity::TouchBegan(point);
+  return ToolActivity::touchBegan(point);
 }
 
 // Before a design is chosen the moves carry nothing.
 bool MehndiView::ownMove(eng::Vec2) {
-  return SeletedDesign == 0;
+  return seletedDesign == 0;
 }
 
-void MehndiView::TouchEnded(eng::Vec2 point) {
+void MehndiView::touchEnded(eng::Vec2 point) {
   if (overlay) overlay->HideHint();
   // Whatever the tool achieved (paste, struck points, stain, drops) stays for the next pick-up.
-  if (SeletedDesign != 0) ToolActivity::TouchEnded(point);
+  if (seletedDesign != 0) ToolActivity::touchEnded(point);
 }
 
 // --- the scene's own moves -----------------------------------------------------------------
 
 void MehndiView::shower(eng::Vec2 point) {
-  RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
+  revealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
   const uint8_t opacity = stain.primary->getOpacity();
   if (!limbArea.containsPoint(point) || opacity == 255) return;
   if (opacity > kStainDone) {
@@ -98,7 +98,7 @@ void MehndiView::shower(eng::Vec2 point) {
 }
 
 void MehndiView::wipeDrop() {
-  if (WipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
+  if (wipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
   ++doneCount;
   if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftForTowel) completeTowel();
 }
@@ -106,16 +106,16 @@ void MehndiView::wipeDrop() {
 // --- completions ---------------------------------------------------------------------------
 
 void MehndiView::completionBurst() {
-  PlayEffect("ToolDone.mp3");
-  AddBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
-  PlayEffect("ToolDone.mp3");
-  AddBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
+  playEffect("ToolDone.mp3");
+  addBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
+  playEffect("ToolDone.mp3");
+  addBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
 }
 
 // After the pause, trays `trays` slide one window width to the left together.
 void MehndiView::slideIn(std::vector<int> trays, float wait) {
   runAction(eng::seq(eng::delayTime(wait), eng::callFunc([this, trays] {
-                       kit.slide(trays, {-WinSize().width, 0}, kSlideSeconds);
+                       kit.slide(trays, {-winSize().width, 0}, kSlideSeconds);
                      })));
 }
 
@@ -141,10 +141,10 @@ void MehndiView::completeLemon() {
 }
 
 void MehndiView::turnClock() {
-  kit.effectId = PlayEffect("ClockTick.mp3", true);
+  kit.effectId = playEffect("ClockTick.mp3", true);
   clockHand->runAction(eng::seq(eng::rotateBy(kClockTurnSeconds, 360), eng::callFunc([this] {
                                   kit.stopEffect();
-                                  kit.slide({kShower}, {-WinSize().width, 0}, kSlideSeconds);
+                                  kit.slide({kShower}, {-winSize().width, 0}, kSlideSeconds);
                                 })));
 }
 
@@ -156,7 +156,7 @@ void MehndiView::completeShower() {
   paste.setOpacity(0);
   if (overlay) overlay->Appriciations(0.2f);
   completionBurst();
-  ShowAllDrops(waterDrops);
+  showAllDrops(waterDrops);
   doneCount = 0;
   toolDone(kShower);
   kit.release();
@@ -180,7 +180,7 @@ void MehndiView::completeTowel() {
 }
 
 void MehndiView::endActivity() {
-  eng::Size win = WinSize();
+  eng::Size win = winSize();
   kit.slide({kTowel}, {-win.width, 0}, kSlideSeconds);
   finish({win.width / 2, win.height / 2});
 }

@@ -25,15 +25,15 @@ class MehndiView : public ToolActivity {
   void update(float dt) override;
 
   // The scene's own state, for its tests.
-  bool isDesignFree(int d) const { return designLocks.IsFree(1, d); }
+  bool isDesignFree(int d) const { return designLocks.isFree(1, d); }
   int doneDrops() const { return doneCount; }
   eng::Rect showerArea() const { return limbArea; }
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
   bool ownMove(eng::Vec2 point) override;
-  void TouchEnded(eng::Vec2 point) override;
+  void touchEnded(eng::Vec2 point) override;
   void beforeSnapshot() override;
   void afterSnapshot(int tool) override;
   void showHint(eng::Vec2, int) override {}

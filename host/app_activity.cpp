@@ -6,62 +6,62 @@
 
 namespace wedding {
 
-using host_bridge::Call;
+using host_bridge::call;
 using host_bridge::kStringVoid;
 using host_bridge::kVoid;
 
 namespace {
 void callApp(const char* method, const char* signature = kVoid,
              std::vector<std::string> args = {}) {
-  Call(AppActivityClass(), method, signature, std::move(args));
+  call(appActivityClass(), method, signature, std::move(args));
 }
 }  // namespace
 
-void demoClass::UpdateApp() {
+void DemoClass::updateApp() {
   callApp("inAppUpdate");
 }
-void demoClass::openURL(const std::string& url) {
+void DemoClass::openURL(const std::string& url) {
   callApp("openURL", kStringVoid, {url});
 }
-void demoClass::keyBackPressed() {
+void DemoClass::keyBackPressed() {
   callApp("keyBackPressed");
 }
 
-void demoClass::SaveImageToJNI(const std::string& path) {
+void DemoClass::saveImageToJni(const std::string& path) {
   eng::log("SaveToGallery Call");
   callApp("SaveToGallery", kStringVoid, {path});
 }
 
-void demoClass::ShareImageToJNI(const std::string& path) {
+void DemoClass::shareImageToJni(const std::string& path) {
   callApp("ShareDialog", kStringVoid, {path});
 }
 
-void demoClass::openGallery() {
+void DemoClass::openGallery() {
   callApp("openGalleryCpp");
 }
 
-void demoClass::showNotification(const std::string& title, const std::string& text) {
+void DemoClass::showNotification(const std::string& title, const std::string& text) {
   callApp("DisplayNotification", host_bridge::kTwoStringsVoid, {title, text});
 }
 
-void demoClass::showInappRating() {
+void DemoClass::showInappRating() {
   callApp("showInappRating");
 }
 
-bool demoClass::IsInternetConnectionAvailable() {
+bool DemoClass::isInternetConnectionAvailable() {
   callApp("isNetworkConnected");
   return eng::director().getStore().getBoolForKey("IsInterNetConnection", false);
 }
 
-void demoClass::CheckInternetConnection() {
+void DemoClass::checkInternetConnection() {
   callApp("isNetworkConnected");
 }
 
-void OpenShare(const std::string& fileName) {
+void openShare(const std::string& fileName) {
   callApp("SaveImageAndroidJNI", kStringVoid, {fileName});
 }
 
-void OpenRate() {
+void openRate() {
   callApp("openRatePage");
 }
 

@@ -37,9 +37,9 @@ void drawInto(eng::RenderTexture& target, const CaptureRequest& request) {
 
 }  // namespace
 
-void CapturePicture(const CaptureRequest& request) {
+void capturePicture(const CaptureRequest& request) {
   if (request.busyButton) request.busyButton->runAction(eng::delayTime(request.busySeconds));
-  EmptyTextureCache();  // room for the capture; pictures on screen stay alive
+  emptyTextureCache();  // room for the capture; pictures on screen stay alive
 
   eng::Size win = eng::director().getWinSize();
   auto target =
@@ -66,10 +66,10 @@ void CapturePicture(const CaptureRequest& request) {
                                  eng::log(
                                      "CapturePicture: \"Wedding.png\" could not be saved; "
                                      "nothing is shared");
-                                 demoClass::show("Share", "The picture could not be saved.", "OK");
+                                 DemoClass::show("Share", "The picture could not be saved.", "OK");
                                  return;
                                }
-                               OpenShare("Wedding.png");
+                               openShare("Wedding.png");
                              })));
 }
 

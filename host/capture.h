@@ -19,6 +19,6 @@ struct CaptureRequest {
   std::function<void()> undoAdjust;  // undone right after
 };
 
-void CapturePicture(const CaptureRequest& request);
+void capturePicture(const CaptureRequest& request);
 
 }  // namespace wedding

@@ -12,7 +12,7 @@
 
 namespace wedding {
 
-using host_bridge::Call;
+using host_bridge::call;
 using host_bridge::kStringVoid;
 using host_bridge::kVoid;
 
@@ -23,7 +23,7 @@ namespace {
 // outside it (it may show the next alert).
 struct AlertTable {
   std::mutex mutex;
-  std::unordered_map<std::string, std::pair<int, demoClass::AlertCallback>> entries;
+  std::unordered_map<std::string, std::pair<int, DemoClass::AlertCallback>> entries;
 };
 
 AlertTable& alerts() {
@@ -32,7 +32,7 @@ AlertTable& alerts() {
 }
 
 void callAd(const char* method) {
-  Call(AdActivityClass(), method, kVoid);
+  call(adActivityClass(), method, kVoid);
 }
 
 bool storedBool(const char* key) {
@@ -41,7 +41,7 @@ bool storedBool(const char* key) {
 
 }  // namespace
 
-demoClass::ButtonType demoClass::ButtonTypeFromCode(int code) {
+DemoClass::ButtonType DemoClass::buttonTypeFromCode(int code) {
   switch (code) {
     case -1:
       return Positive;
@@ -52,48 +52,48 @@ demoClass::ButtonType demoClass::ButtonTypeFromCode(int code) {
   }
 }
 
-void demoClass::ShowRewardVideo(const std::string& name) {
-  Call(AdActivityClass(), "ShowRewardAd", kStringVoid, {name});
+void DemoClass::showRewardVideo(const std::string& name) {
+  call(adActivityClass(), "ShowRewardAd", kStringVoid, {name});
 }
 
-bool demoClass::IsShowFullScreenAdAvailable() {
+bool DemoClass::isShowFullScreenAdAvailable() {
   // The host answers through the isInterstitialAvailable callback; the stored answer counts.
   callAd("isInterstitialAvailable");
   return storedBool("isInterstitialAvailable");
 }
 
-void demoClass::ShowFullScreenAd() {
+void DemoClass::showFullScreenAd() {
   callAd("ShowFullScreenAd");
 }
-void demoClass::ShowBannerAd() {
+void DemoClass::showBannerAd() {
   callAd("ShowBanner");
 }
-void demoClass::HideBannerAd() {
+void DemoClass::hideBannerAd() {
   callAd("HideBanner");
 }
 
-void demoClass::ShowRectAd() {
+void DemoClass::showRectAd() {
   eng::log("RectBanner Banner Show-0.0");
   eng::log("RectBanner Banner Show-0.1");
-  if (!host_bridge::Has(AdActivityClass(), "ShowRectBanner", kVoid)) return;
+  if (!host_bridge::has(adActivityClass(), "ShowRectBanner", kVoid)) return;
   eng::log("RectBanner Banner Show-0.2");
   callAd("ShowRectBanner");
 }
 
-void demoClass::HideRectAd() {
+void DemoClass::hideRectAd() {
   callAd("HideRectBanner");
 }
 
-void demoClass::showWithCallback(const std::string& title, const std::string& message,
+void DemoClass::showWithCallback(const std::string& title, const std::string& message,
                                  const std::string& third, const std::string& fourth,
                                  const std::string& fifth, int tag, AlertCallback callback) {
-  HideBannerAd();
-  if (!host_bridge::Has(AdActivityClass(), "showNativeAlert", host_bridge::kAlertSignature)) {
+  hideBannerAd();
+  if (!host_bridge::has(adActivityClass(), "showNativeAlert", host_bridge::kAlertSignature)) {
     eng::log("showNativeAlert return");
     return;
   }
   // The host takes the buttons in reverse: fifth, fourth ("Yes"), third ("No").
-  auto alertId = Call(AdActivityClass(), "showNativeAlert", host_bridge::kAlertSignature,
+  auto alertId = call(adActivityClass(), "showNativeAlert", host_bridge::kAlertSignature,
                       {title, message, fifth, fourth, third});
   if (!alertId) {
     eng::log("showNativeAlert failed: the alert \"%s\" was not shown", title.c_str());
@@ -104,12 +104,12 @@ void demoClass::showWithCallback(const std::string& title, const std::string& me
   alerts().entries[*alertId] = {tag, std::move(callback)};
 }
 
-void demoClass::show(const std::string& title, const std::string& message,
+void DemoClass::show(const std::string& title, const std::string& message,
                      const std::string& button) {
   showWithCallback(title, message, button, "", "", 0, nullptr);
 }
 
-void demoClass::alertDidDismiss(const std::string& alertId, int buttonCode) {
+void DemoClass::alertDidDismiss(const std::string& alertId, int buttonCode) {
   std::pair<int, AlertCallback> entry;
   bool found = false;
   {
@@ -121,45 +121,45 @@ void demoClass::alertDidDismiss(const std::string& alertId, int buttonCode) {
       found = true;
     }
   }
-  if (found && entry.second) entry.second(entry.first, ButtonTypeFromCode(buttonCode));
-  ShowBannerAd();
+  if (found && entry.second) entry.second(entry.first, buttonTypeFromCode(buttonCode));
+  showBannerAd();
 }
 
-size_t demoClass::pendingAlertCount() {
+size_t DemoClass::pendingAlertCount() {
   std::lock_guard lock(alerts().mutex);
   return alerts().entries.size();
 }
 
-void demoClass::clearAlerts() {
+void DemoClass::clearAlerts() {
   std::lock_guard lock(alerts().mutex);
   alerts().entries.clear();
 }
 
-bool demoClass::checkReward(const std::string& key) {
+bool DemoClass::checkReward(const std::string& key) {
   return eng::director().getStore().getBoolForKey(key, false);
 }
 
-void demoClass::ShowRewardInterstitial(const std::string& name) {
-  Call(AdActivityClass(), "ShowRewardInterstitialAd", kStringVoid, {name});
+void DemoClass::showRewardInterstitial(const std::string& name) {
+  call(adActivityClass(), "ShowRewardInterstitialAd", kStringVoid, {name});
 }
 
-void demoClass::CheckFullScreenAdAvailable() {
+void DemoClass::checkFullScreenAdAvailable() {
   callAd("isInterstitialAvailable");
 }
-void demoClass::CreateAds() {
+void DemoClass::createAds() {
   callAd("CreateAds");
 }
 
-bool demoClass::IsRectAdShown() {
+bool DemoClass::isRectAdShown() {
   callAd("isRectLoaded");
   return storedBool("IsRectLoaded");
 }
 
-void ShowYesNoAlert(const std::string& title, const std::string& message, int tag,
+void showYesNoAlert(const std::string& title, const std::string& message, int tag,
                     std::function<void()> onYes) {
-  demoClass::showWithCallback(title, message, "No", "Yes", "", tag,
-                              [onYes = std::move(onYes)](int, demoClass::ButtonType button) {
-                                if (button == demoClass::Positive && onYes) onYes();
+  DemoClass::showWithCallback(title, message, "No", "Yes", "", tag,
+                              [onYes = std::move(onYes)](int, DemoClass::ButtonType button) {
+                                if (button == DemoClass::Positive && onYes) onYes();
                               });
 }
 

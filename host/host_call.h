@@ -20,9 +20,9 @@ inline constexpr const char* kAlertSignature =
     "String;)Ljava/lang/String;";
 
 // Whether the host has the method (false without a channel).
-bool Has(const std::string& classPath, const std::string& method, const std::string& signature);
+bool has(const std::string& classPath, const std::string& method, const std::string& signature);
 // Calls it. std::nullopt when there is no channel, the method is missing or the call failed.
-std::optional<std::string> Call(const std::string& classPath, const std::string& method,
+std::optional<std::string> call(const std::string& classPath, const std::string& method,
                                 const std::string& signature, std::vector<std::string> args = {});
 
 }  // namespace host_bridge

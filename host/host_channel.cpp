@@ -36,35 +36,35 @@ std::string traceArgument(const std::string& arg) {
 
 }  // namespace
 
-std::string BareClassName(const std::string& classPath) {
+std::string bareClassName(const std::string& classPath) {
   auto slash = classPath.find_last_of('/');
   return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
 }
 
-std::string AdActivityClass() {
+std::string adActivityClass() {
   return std::string(kHostPackage) + "/AdActivity";
 }
-std::string AppActivityClass() {
+std::string appActivityClass() {
   return std::string(kHostPackage) + "/AppActivity";
 }
 
-void SetHostChannel(std::shared_ptr<HostChannel> channel) {
+void setHostChannel(std::shared_ptr<HostChannel> channel) {
   std::lock_guard lock(state().mutex);
   state().channel = std::move(channel);
 }
 
-std::shared_ptr<HostChannel> CurrentHostChannel() {
+std::shared_ptr<HostChannel> currentHostChannel() {
   std::lock_guard lock(state().mutex);
   return state().channel;
 }
 
-void SetHostTrace(std::function<void(const std::string&)> trace) {
+void setHostTrace(std::function<void(const std::string&)> trace) {
   std::lock_guard lock(state().mutex);
   state().trace = std::move(trace);
 }
 
-std::string HostTraceLine(const HostCall& call) {
-  std::string line = "host " + BareClassName(call.classPath) + "." + call.method;
+std::string hostTraceLine(const HostCall& call) {
+  std::string line = "host " + bareClassName(call.classPath) + "." + call.method;
   // Appended piece by piece: `" " + std::string` trips GCC 12's false -Wrestrict in release.
   for (const auto& arg : call.args) line.append(" ").append(traceArgument(arg));
   return line;
@@ -72,18 +72,18 @@ std::string HostTraceLine(const HostCall& call) {
 
 namespace host_bridge {
 
-bool Has(const std::string& classPath, const std::string& method, const std::string& signature) {
-  auto channel = CurrentHostChannel();
+bool has(const std::string& classPath, const std::string& method, const std::string& signature) {
+  auto channel = currentHostChannel();
   return channel && channel->hasMethod(classPath, method, signature);
 }
 
 // The trace sees exactly the calls that reach the host: a missing method is not traced.
-std::optional<std::string> Call(const std::string& classPath, const std::string& method,
+std::optional<std::string> call(const std::string& classPath, const std::string& method,
                                 const std::string& signature, std::vector<std::string> args) {
-  auto channel = CurrentHostChannel();
+  auto channel = currentHostChannel();
   if (!channel || !channel->hasMethod(classPath, method, signature)) return std::nullopt;
   HostCall call{classPath, method, signature, std::move(args)};
-  if (auto trace = currentTrace()) trace(HostTraceLine(call));
+  if (auto trace = currentTrace()) trace(hostTraceLine(call));
   return channel->call(call);
 }
 

@@ -30,23 +30,23 @@ class HostChannel {
 
 // Java package path of the two host classes, with '/' separators.
 inline constexpr const char* kHostPackage = "com/tavelune/wedding";
-std::string AdActivityClass();   // kHostPackage + "/AdActivity"
-std::string AppActivityClass();  // kHostPackage + "/AppActivity"
+std::string adActivityClass();   // kHostPackage + "/AdActivity"
+std::string appActivityClass();  // kHostPackage + "/AppActivity"
 // The bare class name of a class path: "com/tavelune/wedding/AdActivity" -> "AdActivity".
-std::string BareClassName(const std::string& classPath);
+std::string bareClassName(const std::string& classPath);
 
 // The channel every host call goes through (set by app/ at start; tests set a recording one).
-void SetHostChannel(std::shared_ptr<HostChannel> channel);
+void setHostChannel(std::shared_ptr<HostChannel> channel);
 
 // The current channel, shared so that a call in flight keeps it alive while another thread
 // swaps it (tests replace the channel between cases).
-std::shared_ptr<HostChannel> CurrentHostChannel();
+std::shared_ptr<HostChannel> currentHostChannel();
 
 // Receives one line per call that reaches the host: "host CLASS.METHOD ARGS" (class = the bare
 // class name, arguments separated by spaces, quoted when empty or when they contain a space).
 // Empty function: no trace.
-void SetHostTrace(std::function<void(const std::string&)> trace);
+void setHostTrace(std::function<void(const std::string&)> trace);
 // The trace line for a call (exposed for tests of the format).
-std::string HostTraceLine(const HostCall& call);
+std::string hostTraceLine(const HostCall& call);
 
 }  // namespace wedding

@@ -51,7 +51,7 @@ bool isWebAddress(const std::string& url) {
 
 }  // namespace
 
-HostSettings ReadHostSettingsFile(const std::string& writableDir) {
+HostSettings readHostSettingsFile(const std::string& writableDir) {
   HostSettings settings;
   std::string path = writableDir + kHostSettingsFile;
   std::string text, why;
@@ -77,19 +77,19 @@ HostSettings ReadHostSettingsFile(const std::string& writableDir) {
   return settings;
 }
 
-void SetHostSettingsOverrides(HostSettingsOverrides overrides) {
+void setHostSettingsOverrides(HostSettingsOverrides overrides) {
   std::lock_guard lock(cache().mutex);
   cache().overrides = std::move(overrides);
 }
 
-HostSettings CurrentHostSettings() {
+HostSettings currentHostSettings() {
   std::string dir = eng::director().getFileSystem().getWritablePath();
   std::lock_guard lock(cache().mutex);
   auto& c = cache();
   std::string path = dir + kHostSettingsFile;
   auto stamp = stampOf(path);
   if (!c.loaded || c.path != path || c.stamp != stamp) {
-    c.fromFile = dir.empty() ? HostSettings{} : ReadHostSettingsFile(dir);
+    c.fromFile = dir.empty() ? HostSettings{} : readHostSettingsFile(dir);
     c.path = path;
     c.stamp = stamp;
     c.loaded = true;
@@ -102,7 +102,7 @@ HostSettings CurrentHostSettings() {
   return s;
 }
 
-void OpenConfiguredPage(const std::string& what, const std::string& url) {
+void openConfiguredPage(const std::string& what, const std::string& url) {
   if (url.empty()) {
     eng::log("no %s address is configured (set it in %s or on the command line)", what.c_str(),
              kHostSettingsFile);
@@ -115,8 +115,8 @@ void OpenConfiguredPage(const std::string& what, const std::string& url) {
   eng::director().openURL(url);
 }
 
-void OpenPrivacyPage() {
-  OpenConfiguredPage("privacy-policy page", CurrentHostSettings().privacyUrl);
+void openPrivacyPage() {
+  openConfiguredPage("privacy-policy page", currentHostSettings().privacyUrl);
 }
 
 }  // namespace wedding

@@ -25,16 +25,16 @@ inline constexpr const char* kHostSettingsFile = "host_settings.json";
 
 // Reads the settings file of `writableDir` (ending with '/'). A missing file gives the
 // defaults; an unreadable or malformed one logs a line and gives the defaults.
-HostSettings ReadHostSettingsFile(const std::string& writableDir);
+HostSettings readHostSettingsFile(const std::string& writableDir);
 
-void SetHostSettingsOverrides(HostSettingsOverrides overrides);
+void setHostSettingsOverrides(HostSettingsOverrides overrides);
 // The file of the engine's writable folder (re-read when it changes), then the overrides.
-HostSettings CurrentHostSettings();
+HostSettings currentHostSettings();
 
 // Opens a web address from the settings in the system browser. Only http and https addresses
 // are opened; an empty one logs "no NAME address is configured".
-void OpenConfiguredPage(const std::string& what, const std::string& url);
+void openConfiguredPage(const std::string& what, const std::string& url);
 // The main screen's privacy button.
-void OpenPrivacyPage();
+void openPrivacyPage();
 
 }  // namespace wedding

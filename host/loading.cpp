@@ -41,7 +41,7 @@ std::shared_ptr<eng::Scene> Loading::createScene(int destination) {
 }
 
 void Loading::setup() {
-  eng::Size win = WinSize();
+  eng::Size win = winSize();
   auto gradient = eng::LayerGradient::create({249, 89, 143, 255}, {133, 174, 230, 255}, {0, 1});
   eng::LayerGradient* background = addChild(std::move(gradient));
   background->setScale(2.0f);
@@ -51,17 +51,17 @@ void Loading::setup() {
 
   // Keeps the banner down while this scene shows, even if the host brings it back.
   background->runAction(eng::repeatForever(
-      eng::seq(eng::delayTime(0.05f), eng::callFunc([] { demoClass::HideBannerAd(); }))));
-  demoClass::ShowRectAd();
-  demoClass::HideBannerAd();
+      eng::seq(eng::delayTime(0.05f), eng::callFunc([] { DemoClass::hideBannerAd(); }))));
+  DemoClass::showRectAd();
+  DemoClass::hideBannerAd();
 
   runAction(eng::seq(eng::delayTime(2.0f), eng::callFunc([background] {
                        background->stopAllActions();
-                       demoClass::HideRectAd();
-                       demoClass::ShowBannerAd();
-                       demoClass::ShowFullScreenAd();
+                       DemoClass::hideRectAd();
+                       DemoClass::showBannerAd();
+                       DemoClass::showFullScreenAd();
                      }),
-                     eng::delayTime(1.0f), eng::callFunc([this] { ChangeView(destination); })));
+                     eng::delayTime(1.0f), eng::callFunc([this] { changeView(destination); })));
 }
 
 }  // namespace wedding

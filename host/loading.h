@@ -14,8 +14,8 @@ class Loading : public GameLayer {
  protected:
   void setup() override;
   // The scene takes no touches and ignores the back key.
-  bool TouchBegan(eng::Vec2) override { return false; }
-  void KeyBack() override {}
+  bool touchBegan(eng::Vec2) override { return false; }
+  void keyBack() override {}
 
  private:
   int destination = 0;  // the scene shown after the interstitial

@@ -54,7 +54,7 @@ void writeRewardKey(const char* callback, const std::string& rewardName) {
              callback, rewardName.size(), kMaxRewardName);
     return;
   }
-  if (IsGameKey(rewardName)) {
+  if (isGameKey(rewardName)) {
     eng::log("%s: the reward name %s is one of the game's own keys; not written", callback,
              rewardName.c_str());
     return;
@@ -67,44 +67,44 @@ void writeRewardKey(const char* callback, const std::string& rewardName) {
 
 namespace host_callbacks {
 
-void BindMainThread() {
+void bindMainThread() {
   mainThread().store(std::this_thread::get_id());
 }
 
 void alertDidDismiss(const std::string& alertId, int buttonCode) {
-  onMainThread([alertId, buttonCode] { demoClass::alertDidDismiss(alertId, buttonCode); });
+  onMainThread([alertId, buttonCode] { DemoClass::alertDidDismiss(alertId, buttonCode); });
 }
 
 void isInterstitialAvailable(bool ready) {
   writeBool("isInterstitialAvailable", ready);
 }
 
-void RectCallback(bool loaded) {
+void rectCallback(bool loaded) {
   writeBool("IsRectLoaded", loaded);
 }
 
-void RewardPurchased(const std::string& rewardName) {
+void rewardPurchased(const std::string& rewardName) {
   isCheckUnlock.store(true);
   writeRewardKey("RewardPurchased", rewardName);
 }
 
-void RewardInterstitialPurchased(const std::string& rewardName) {
+void rewardInterstitialPurchased(const std::string& rewardName) {
   writeRewardKey("RewardInterstitialPurchased", rewardName);
 }
 
-void Pause() {
-  onMainThread([] { SetLoopHold(LoopHold::Host, true); });
+void pause() {
+  onMainThread([] { setLoopHold(LoopHold::Host, true); });
 }
 
-void Resume() {
-  onMainThread([] { SetLoopHold(LoopHold::Host, false); });
+void resume() {
+  onMainThread([] { setLoopHold(LoopHold::Host, false); });
 }
 
-void InternetCallback(bool online) {
+void internetCallback(bool online) {
   writeBool("IsInterNetConnection", online);
 }
 
-void ImagePicker(const std::string& path) {
+void imagePicker(const std::string& path) {
   if (path.size() > kMaxPicturePath) {
     eng::log("ImagePicker: the host passed a path of %zu bytes (at most %zu); not kept",
              path.size(), kMaxPicturePath);

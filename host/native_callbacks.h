@@ -9,15 +9,15 @@ namespace wedding {
 namespace host_callbacks {
 void alertDidDismiss(const std::string& alertId, int buttonCode);
 void isInterstitialAvailable(bool ready);
-void RectCallback(bool loaded);
-void RewardPurchased(const std::string& rewardName);
-void RewardInterstitialPurchased(const std::string& rewardName);
-void Pause();
-void Resume();
-void InternetCallback(bool online);
-void ImagePicker(const std::string& path);
+void rectCallback(bool loaded);
+void rewardPurchased(const std::string& rewardName);
+void rewardInterstitialPurchased(const std::string& rewardName);
+void pause();
+void resume();
+void internetCallback(bool online);
+void imagePicker(const std::string& path);
 // Remembers the main thread (called once at launch).
-void BindMainThread();
+void bindMainThread();
 }  // namespace host_callbacks
 
 }  // namespace wedding

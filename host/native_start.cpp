@@ -8,11 +8,11 @@ namespace {
 NativeStart registeredStart = nullptr;
 }
 
-void SetNativeStartEntry(NativeStart start) {
+void setNativeStartEntry(NativeStart start) {
   registeredStart = start;
 }
 
-void RunNativeStartEntry() {
+void runNativeStartEntry() {
   if (!registeredStart) {
     eng::logLine(eng::LogLevel::Error, "main", "no native start entry is registered");
     return;

@@ -6,8 +6,8 @@ namespace wedding {
 
 using NativeStart = void (*)();
 
-void SetNativeStartEntry(NativeStart start);
+void setNativeStartEntry(NativeStart start);
 // Runs the registered start entry; logs and does nothing when none is registered.
-void RunNativeStartEntry();
+void runNativeStartEntry();
 
 }  // namespace wedding

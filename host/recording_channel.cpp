@@ -86,7 +86,7 @@ bool RecordingChannel::grantLastReward(const std::string& rewardName) {
     if (!rewardPending) return false;
     rewardPending = false;
   }
-  host_callbacks::RewardPurchased(rewardName);
+  host_callbacks::rewardPurchased(rewardName);
   return true;
 }
 

@@ -21,18 +21,18 @@ eng::Vec2 FigurePoint(eng::Vec2 stackPoint, eng::Size win) {
 }
 
 eng::Vec2 FigurePoint(eng::Vec2 stackPoint) {
-  return FigurePoint(stackPoint, WinSize());
+  return FigurePoint(stackPoint, winSize());
 }
 
 DressedFigure BuildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing) {
   DressedFigure figure;
-  figure.dressNo = BrideLook().shown(kDressSlot);
+  figure.dressNo = brideLook().shown(kDressSlot);
   figure.dress = createSprite(sceneLayer, DressPicture(figure.dressNo), kDressPosition, 0);
   figure.faceLayer = figure.dress->addChild(eng::Layer::create());
   figure.faceLayer->setScale(kFaceLayerScale);
   figure.faceLayer->setPosition(kFaceLayerPosition);
   figure.face = BuildFaceStack(figure.faceLayer, kFaceBase, changing);
-  const float shift = kFaceShiftInWidths * WinSize().width;
+  const float shift = kFaceShiftInWidths * winSize().width;
   for (const auto& child : figure.faceLayer->getChildren()) {
     child->setPositionX(child->getPosition().x - shift);
   }

@@ -13,7 +13,7 @@ namespace {
 std::string rowPicture(int row, const std::string& basePicture) {
   if (row == kBaseRow) return basePicture;
   if (row == kEyeWhiteRow) return kEyeWhite;
-  return CategoryPicture(row, BrideLook().shown(row));
+  return CategoryPicture(row, brideLook().shown(row));
 }
 
 bool isCategory(int category) {
@@ -81,7 +81,7 @@ FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
       if (row.category == kEyeWhiteRow) stack.eyeWhite = onPage;
       if (isCategory(row.category)) {
         stack.category[row.category] = onPage;
-        stack.item[row.category] = BrideLook().shown(row.category);
+        stack.item[row.category] = brideLook().shown(row.category);
       }
       sprite = onPage;
     }

@@ -57,7 +57,7 @@ bool GirlDressup::isUsed(int category) const {
 }
 
 void GirlDressup::build() {
-  ApplyCompletionRule(SelectedLevel, kNewUnlockLevel);
+  applyCompletionRule(selectedLevel, kNewUnlockLevel);
   category = 0;
   // The activity can be left at any time: the next button shows from the start.
   if (overlay) overlay->nextButton()->setScale(1);
@@ -69,11 +69,11 @@ void GirlDressup::build() {
   bride = BuildDressedFigure(this, std::span(kSlotOf).subspan(2));
   createLeftPanel();
   createRightPanel();
-  reward.Watch();
+  reward.watch();
 }
 
 void GirlDressup::createButtons() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   nextAnchor = createSprite(this, "Btn_Next.png", eng::Vec2{}, kButtonZ);
   const eng::Size next = nextAnchor->getContentSize();
   nextAnchor->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
@@ -102,7 +102,7 @@ void GirlDressup::createLeftPanel() {
 }
 
 void GirlDressup::createRightPanel() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   const float leftWidth = leftPanel->getContentSize().width;
   rightPanel = createSprite(this, "GD_Panel.png",
                             eng::Vec2{win.width + 335 - 0.5f * leftWidth, kPanelY}, kPanelScale);
@@ -123,10 +123,10 @@ void GirlDressup::createRightPanel() {
   auto items = ItemStrip::create(layout, kDressThumbs, 0, badges);
   items->onItemTapped = [this](eng::ui::Button* button, int) { SelectItem(button); };
   strip = rightPanel->addChild(std::move(items));
-  strip->ShowLocks(locks, category);  // no category yet: every item counts as locked
+  strip->showLocks(locks, category);  // no category yet: every item counts as locked
 }
 
-bool GirlDressup::TouchBegan(eng::Vec2 point) {
+bool GirlDressup::touchBegan(eng::Vec2 point) {
   if (shareButton->getBoundingBox().containsPoint(point) &&
       shareButton->getNumberOfRunningActions() == 0) {
     Share();
@@ -144,39 +144,39 @@ bool GirlDressup::TouchBegan(eng::Vec2 point) {
 }
 
 void GirlDressup::Share() {
-  PressFeedback(shareButton);
+  pressFeedback(shareButton);
   sharePicture(shareButton, {background, bride.dress},
                kCaptureBusySeconds);  // the dress carries the face
 }
 
 void GirlDressup::ChooseCategory(int chosen) {
-  PressFeedback(icon(chosen), "Tap Button New.mp3");
+  pressFeedback(icon(chosen), "Tap Button New.mp3");
   category = chosen;
   const bool inView = rightPanel->getPositionX() <= kPanelShownMaxX;
   rightPanel->runAction(
       eng::seq(inView ? eng::moveBy(0.3f, {kPanelSlide, 0}) : eng::moveBy(0, {0, 0}),
                eng::callFunc([this] { RefreshList(); }), eng::moveBy(0.3f, {-kPanelSlide, 0}),
-               eng::callFunc([this] { strip->ScrollToEnd(StripEnd::Top, 1.0f); }),
+               eng::callFunc([this] { strip->scrollToEnd(StripEnd::Top, 1.0f); }),
                eng::delayTime(1.0f), eng::callFunc([this] { strip->setScrollingEnabled(true); })));
 }
 
 void GirlDressup::RefreshList() {
   strip->setScrollingEnabled(false);
-  strip->ScrollToEnd(StripEnd::Bottom, 0.1f);
+  strip->scrollToEnd(StripEnd::Bottom, 0.1f);
   const bool dress = category == 1;
-  strip->SetPictures(dress ? kDressThumbs : kMakeupThumbs, kSlotOf[static_cast<size_t>(category)]);
+  strip->setPictures(dress ? kDressThumbs : kMakeupThumbs, kSlotOf[static_cast<size_t>(category)]);
   // Dress and necklace thumbnails are the larger pictures.
-  strip->SetItemScale(dress || category == 4 ? 0.85f : 1.0f);
-  strip->ShowLocks(locks, category);
+  strip->setItemScale(dress || category == 4 ? 0.85f : 1.0f);
+  strip->showLocks(locks, category);
 }
 
 void GirlDressup::SelectItem(eng::ui::Button* sender) {
   if (!sender || sender->getNumberOfRunningActions() > 0) return;
   const int item = sender->getTag();
-  if (locks.IsLocked(category, item)) PlayEffect("Other button.mp3");
+  if (locks.isLocked(category, item)) playEffect("Other button.mp3");
   if (!isFree(item)) return;
-  BrideLook().choose(kSlotOf[static_cast<size_t>(category)], item);
-  RunPressPulse(sender);
+  brideLook().choose(kSlotOf[static_cast<size_t>(category)], item);
+  runPressPulse(sender);
   if (overlay) overlay->Appriciations(0.5f);
   used[static_cast<size_t>(category)] = true;
   ApplyItem(category, item);
@@ -189,8 +189,8 @@ void GirlDressup::ApplyItem(int category, int item) {
   } else {
     bride.face.show(kSlotOf[static_cast<size_t>(category)], item);
   }
-  PlayEffect("ToolDone.mp3");
-  AddBurst(this, "ToolDone.plist", kBurstAt[static_cast<size_t>(category)], kBurstZ);
+  playEffect("ToolDone.mp3");
+  addBurst(this, "ToolDone.plist", kBurstAt[static_cast<size_t>(category)], kBurstZ);
 }
 
 void GirlDressup::ViewComplete() {
@@ -200,11 +200,11 @@ void GirlDressup::ViewComplete() {
   if (background->getTag() == kCelebratedTag) return;
   background->setTag(kCelebratedTag);  // the celebration plays once per scene
   shareButton->setScale(1);
-  PlayEffect("Particle2.mp3");
-  const eng::Size win = WinSize();
-  AddBurst(this, "FullDone.plist", eng::Vec2{win.width / 2, win.height / 2}, kBurstZ);
+  playEffect("Particle2.mp3");
+  const eng::Size win = winSize();
+  addBurst(this, "FullDone.plist", eng::Vec2{win.width / 2, win.height / 2}, kBurstZ);
   if (overlay) overlay->ShowNextButton(0);
-  ApplyCompletionRule(SelectedLevel, kNewUnlockLevel);
+  applyCompletionRule(selectedLevel, kNewUnlockLevel);
 }
 
 }  // namespace wedding

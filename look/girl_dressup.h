@@ -38,7 +38,7 @@ class GirlDressup : public ChoiceActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
 
  private:
   void createButtons();

@@ -25,7 +25,7 @@ void SlideBy(eng::Node* node, eng::Vec2 delta) {
 
 // The last design chosen on the mehndi screen; the first one when none was chosen in this run.
 int HennaDesign() {
-  return SeletedDesign >= 1 && SeletedDesign <= kHennaDesigns ? SeletedDesign : 1;
+  return seletedDesign >= 1 && seletedDesign <= kHennaDesigns ? seletedDesign : 1;
 }
 
 }  // namespace
@@ -49,15 +49,15 @@ float HandDecoration::LimbRaise() const {
 }
 
 void HandDecoration::build() {
-  ApplyCompletionRule(SelectedLevel);
+  applyCompletionRule(selectedLevel);
   decoratedCount = 0;
   category = 1;
   BuildOverlayAndShare();
   background = createTallBackground(this, "Mehndi_BG.jpg");
   background->setName("background");
   BuildLimbs();
-  panel = createSprite(this, "spa_panel.png", {WinSize().width / 2, kPanelTop - iGapY}, kPanelZ);
-  AnchorOnBoard(panel, 1.0f);
+  panel = createSprite(this, "spa_panel.png", {winSize().width / 2, kPanelTop - iGapY}, kPanelZ);
+  anchorOnBoard(panel, 1.0f);
   BuildStrip();
   BuildCloseAndIcons();
 }
@@ -67,7 +67,7 @@ void HandDecoration::BuildOverlayAndShare() {
   if (overlay) overlay->nextButton()->setScale(1);
   // Under the corner button of its side: the next button's on the feet, the menu button's on
   // the hands, where the share button neither hides under an overlay button nor shares its taps.
-  eng::Vec2 place{WinSize().width / 2, WinSize().height / 2};
+  eng::Vec2 place{winSize().width / 2, winSize().height / 2};
   if (overlay) {
     const eng::Sprite* corner = isHand ? overlay->menuButton() : overlay->nextButton();
     place = corner->getPosition() - eng::Vec2{0, kShareBelowButton};
@@ -81,12 +81,12 @@ void HandDecoration::BuildLimbs() {
   const Pictures& pictures = kPictures.get();
   const float raise = LimbRaise();
   base = createLimbPair(this, pictures.base, kBase.get().raised(raise));
-  henna = createLimbPair(this, FormatNumbered(kHennaPattern.get(), {HennaDesign()}),
+  henna = createLimbPair(this, formatNumbered(kHennaPattern.get(), {HennaDesign()}),
                          kHenna.get().raised(raise));
   for (int c = 1; c <= kCategoryCount; ++c) {
     const PairPlacement& place = kPieces.get()[static_cast<size_t>(c - 1)];
     LimbPair& pair = jewellery[static_cast<size_t>(c - 1)];
-    pair = createLimbPair(this, FormatNumbered(pictures.piece, {c, 1}), place.raised(raise));
+    pair = createLimbPair(this, formatNumbered(pictures.piece, {c, 1}), place.raised(raise));
     pair.primary->setTag(0);
   }
   if (!isHand) {
@@ -98,7 +98,7 @@ void HandDecoration::BuildLimbs() {
 }
 
 void HandDecoration::BuildStrip() {
-  const float width = WinSize().width;
+  const float width = winSize().width;
   ItemStripLayout layout;
   layout.position = {0, kStripY - iGapY};
   layout.viewSize = {width, kStripHeight};
@@ -109,12 +109,12 @@ void HandDecoration::BuildStrip() {
   auto items = ItemStrip::create(layout, kFirstStripPattern);
   items->onItemTapped = [this](eng::ui::Button* button, int item) { SelectItem(button, item); };
   strip = addChild(std::move(items), kStripZ);
-  strip->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
-  strip->ShowLocks(locks, category);
+  strip->sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  strip->showLocks(locks, category);
 }
 
 void HandDecoration::BuildCloseAndIcons() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   auto button = eng::ui::Button::create("Btn_Close.png");
   button->setTouchEnabled(true);
   button->setZoomScale(0);
@@ -127,11 +127,11 @@ void HandDecoration::BuildCloseAndIcons() {
   for (int c = 1; c <= kCategoryCount; ++c) {
     const eng::Vec2 at{kIconX[static_cast<size_t>(c - 1)] * win.width, kIconY - iGapY};
     icons[static_cast<size_t>(c - 1)] =
-        createSprite(this, FormatNumbered(kPictures.get().thumb, {c, kItemCount}), at, kIconZ);
+        createSprite(this, formatNumbered(kPictures.get().thumb, {c, kItemCount}), at, kIconZ);
   }
 }
 
-bool HandDecoration::TouchBegan(eng::Vec2 point) {
+bool HandDecoration::touchBegan(eng::Vec2 point) {
   // The icons always move together, so the first one tells whether they are still sliding.
   if (!IsBusy(icons[0])) {
     for (int c = 1; c <= kCategoryCount; ++c) {
@@ -147,17 +147,17 @@ bool HandDecoration::TouchBegan(eng::Vec2 point) {
 
 void HandDecoration::OpenCategory(int opened) {
   category = opened;
-  PressFeedback(icon(category), kTapSound);
-  SlideBy(closeButton, {-WinSize().width, 0});
+  pressFeedback(icon(category), kTapSound);
+  SlideBy(closeButton, {-winSize().width, 0});
   for (eng::Sprite* each : icons) SlideBy(each, kIconSlide);
-  strip->SetPictures(kPictures.get().thumb, category);
-  strip->ShowLocks(locks, category);
-  strip->ScrollToEnd(StripEnd::Left, 0);
+  strip->setPictures(kPictures.get().thumb, category);
+  strip->showLocks(locks, category);
+  strip->scrollToEnd(StripEnd::Left, 0);
   SlideBy(strip, kStripSlide);
 }
 
 void HandDecoration::Share() {
-  PressFeedback(shareButton);
+  pressFeedback(shareButton);
   sharePicture(shareButton, {background, this}, kShareBusySeconds);
 }
 
@@ -166,21 +166,21 @@ void HandDecoration::CloseItem(eng::ui::Widget*, eng::ui::TouchEventType type) {
   // Not while anything still slides or pulses: a second close would carry the icons and the
   // strip a second slide away, out of reach.
   if (IsBusy(closeButton) || IsBusy(strip)) return;
-  PressFeedback(closeButton, kTapSound);
-  SlideBy(closeButton, {WinSize().width, 0});
+  pressFeedback(closeButton, kTapSound);
+  SlideBy(closeButton, {winSize().width, 0});
   for (eng::Sprite* each : icons) SlideBy(each, -kIconSlide);
   SlideBy(strip, -kStripSlide);
 }
 
 void HandDecoration::SelectItem(eng::ui::Button* sender, int item) {
   if (IsBusy(sender)) return;
-  PressFeedback(sender, kTapSound);
+  pressFeedback(sender, kTapSound);
   if (!isFree(item)) return;
-  PlayEffect("ToolDone.mp3");
+  playEffect("ToolDone.mp3");
   LimbPair& pair = jewellery[static_cast<size_t>(category - 1)];
-  pair.setTexture(FormatNumbered(kPictures.get().piece, {category, item}));
-  AddBurst(this, "ToolDone.plist", pair.primary->getPosition(), kBurstZ);
-  AddBurst(this, "ToolDone.plist", pair.second->getPosition(), kBurstZ);
+  pair.setTexture(formatNumbered(kPictures.get().piece, {category, item}));
+  addBurst(this, "ToolDone.plist", pair.primary->getPosition(), kBurstZ);
+  addBurst(this, "ToolDone.plist", pair.second->getPosition(), kBurstZ);
   if (pair.primary->getTag() != kAppliedTag) {
     pair.primary->setTag(kAppliedTag);
     ++decoratedCount;

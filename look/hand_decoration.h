@@ -32,7 +32,7 @@ class HandDecoration : public ChoiceActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
 
  private:
   eng::Sprite* shareButton = nullptr;

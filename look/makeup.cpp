@@ -34,7 +34,7 @@ void Makeup::build() {
 }
 
 void Makeup::createButtons() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   done = createSprite(this, "Btn_Done.png", {}, 100);
   done->setName("done");
   const eng::Size size = done->getContentSize();
@@ -45,7 +45,7 @@ void Makeup::createButtons() {
 }
 
 void Makeup::createStrip() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   ItemStripLayout layout;
   layout.position = {0, -395 - iGapY};  // below the bottom edge until a category opens
   layout.viewSize = {win.width, 200};
@@ -57,20 +57,20 @@ void Makeup::createStrip() {
   badges.place = {0.5f, 0.2f};
   badges.lockedScale = kBadgeScale;
   strip = addChild(ItemStrip::create(layout, kThumbnails, 1, badges), 5);
-  strip->ShowLocks(locks, category);
+  strip->showLocks(locks, category);
   strip->onItemTapped = [this](eng::ui::Button* b, int n) { SelectItem(b, n); };
 
   close = addChild(
-      CreateNumberedButton("Btn_Close.png", 0, [this](eng::ui::Button*, int) { CloseItem(); }), 0);
+      createNumberedButton("Btn_Close.png", 0, [this](eng::ui::Button*, int) { CloseItem(); }), 0);
   close->setName("close");
   close->setAnchorPoint({0.5f, 0.5f});  // the position names the button's middle
   close->setPosition(win.width + 585, 380 - iGapY);
 }
 
 void Makeup::createCategoryPanel() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   panelBackdrop = createSprite(this, "spa_panel.png", {320, 33 - iGapY}, 0);
-  AnchorOnBoard(panelBackdrop, 0.5f);
+  anchorOnBoard(panelBackdrop, 0.5f);
   ItemStripLayout layout;
   layout.position = {0, 80 - iGapY};
   layout.viewSize = {win.width, 250};
@@ -90,7 +90,7 @@ void Makeup::createCategoryPanel() {
   }
   panel->onItemTapped = [this](eng::ui::Button* b, int c) { MainItemSelect(b, c); };
   // The panel sweeps once across every category as the scene opens.
-  panel->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 1.0f);
+  panel->sweep(StripEnd::Right, StripEnd::Left, 0.2f, 1.0f);
 }
 
 }  // namespace wedding

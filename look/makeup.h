@@ -36,7 +36,7 @@ class Makeup : public ChoiceActivity {
  protected:
   void build() override;
   bool startsUpdateAtCreation() const override { return true; }
-  bool TouchBegan(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
 
  private:
   void createButtons();

@@ -25,10 +25,10 @@ bool isBusy(const eng::Node* node) {
 
 void Makeup::MainItemSelect(eng::ui::Button* sender, int opened) {
   if (opened == category) return;
-  PlayEffect("Tap Button New.mp3");
+  playEffect("Tap Button New.mp3");
   category = opened;
-  RunPressPulse(sender);
-  const float width = WinSize().width;
+  runPressPulse(sender);
+  const float width = winSize().width;
   close->runAction(eng::moveBy(0.5f, {-width, 0}));
   panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   strip->runAction(eng::seq(eng::callFunc([this] { RefreshStrip(); }), eng::delayTime(0.1f),
@@ -36,37 +36,37 @@ void Makeup::MainItemSelect(eng::ui::Button* sender, int opened) {
 }
 
 void Makeup::RefreshStrip() {
-  strip->ScrollToEnd(StripEnd::Left, 0.1f);
-  strip->SetPictures(kThumbnails, category);
-  strip->ShowLocks(locks, category);
+  strip->scrollToEnd(StripEnd::Left, 0.1f);
+  strip->setPictures(kThumbnails, category);
+  strip->showLocks(locks, category);
 }
 
 void Makeup::CloseItem() {
   if (isBusy(close) && !isBusy(strip)) return;
-  PlayEffect("Tap Button New.mp3");
-  RunPressPulse(close);
+  playEffect("Tap Button New.mp3");
+  runPressPulse(close);
   category = 0;
-  close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
+  close->runAction(eng::moveBy(0.5f, {winSize().width, 0}));
   strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   panel->runAction(eng::moveBy(0.5f, {0, kSlide}));
 }
 
 void Makeup::SelectItem(eng::ui::Button* sender, int item) {
   if (isBusy(sender)) return;
-  if (locks.IsLocked(category, item)) PlayEffect("Other button.mp3");
+  if (locks.isLocked(category, item)) playEffect("Other button.mp3");
   if (!isFree(item)) return;
-  RunPressPulse(sender);
+  runPressPulse(sender);
   stack.show(category, item);
   doneFlags[category] = 1;
-  BrideLook().choose(category, item);
+  brideLook().choose(category, item);
   playParticle();
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { ViewComplete(); })));
 }
 
 void Makeup::playParticle() {
-  PlaySparcle();
+  playSparcle();
   if (category < 1 || category > kMakeupCategories) return;
-  AddBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kEffectZ);
+  addBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kEffectZ);
 }
 
 void Makeup::ViewComplete() {
@@ -78,16 +78,16 @@ void Makeup::ViewComplete() {
   // Once Done has been accepted its button stays away: it would only pulse without answering.
   if (done->getOpacity() == 255) {
     done->setScale(1);
-    StartPulse(done, 0.1f, 0.5f);
+    startPulse(done, 0.1f, 0.5f);
   }
-  PlayEffect("Particle2.mp3");
-  const eng::Size win = WinSize();
-  AddBurst(this, "FullDone.plist", {win.width / 2, win.height / 2}, kEffectZ);
+  playEffect("Particle2.mp3");
+  const eng::Size win = winSize();
+  addBurst(this, "FullDone.plist", {win.width / 2, win.height / 2}, kEffectZ);
 }
 
-bool Makeup::TouchBegan(eng::Vec2 point) {
+bool Makeup::touchBegan(eng::Vec2 point) {
   if (isTouching(done, point, this) && done->getOpacity() == 255) {
-    PlayEffect("Other button.mp3");
+    playEffect("Other button.mp3");
     done->setOpacity(254);  // answers once
     runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] { DoneAction(); })));
   } else if (isTouching(share, point, this) && !isBusy(share)) {
@@ -97,8 +97,8 @@ bool Makeup::TouchBegan(eng::Vec2 point) {
 }
 
 void Makeup::Share() {
-  PlayEffect("Other button.mp3");
-  RunPressPulse(share);
+  playEffect("Other button.mp3");
+  runPressPulse(share);
   sharePicture(share, {background, faceLayer}, 2.5f);
 }
 
@@ -107,10 +107,10 @@ void Makeup::DoneAction() {
   done->setScale(0);
   share->setScale(1);
   if (overlay) overlay->ShowNextButton(0);
-  ApplyCompletionRule(SelectedLevel, 9);
+  applyCompletionRule(selectedLevel, 9);
   strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
   panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
-  close->runAction(eng::moveBy(0.5f, {WinSize().width, 0}));
+  close->runAction(eng::moveBy(0.5f, {winSize().width, 0}));
 }
 
 }  // namespace wedding

@@ -25,7 +25,7 @@ std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
 }
 
 void PhotoShootView::build() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   flash = createSprite(this, "PS_White.jpg", kFlashPosition, kFlashZ);
   flash->setName("flash");
   flash->setScale(kFlashScale);
@@ -37,7 +37,7 @@ void PhotoShootView::build() {
   const eng::Size button = backdropButton->getContentSize();
   // Top left, below the overlay's menu button.
   backdropButton->setPosition(0.6f * button.width, win.height - 120 - 0.6f * button.height + iGapY);
-  background = createTallBackground(this, FormatNumbered(kBackdrops, {1}));
+  background = createTallBackground(this, formatNumbered(kBackdrops, {1}));
   background->setName("background");
   background->setTag(1);
   CreateCharacter();
@@ -47,7 +47,7 @@ void PhotoShootView::CreateCharacter() {
   bride = BuildDressedFigure(this);
 }
 
-bool PhotoShootView::TouchBegan(eng::Vec2 point) {
+bool PhotoShootView::touchBegan(eng::Vec2 point) {
   if (backdropButton->getBoundingBox().containsPoint(point) &&
       backdropButton->getNumberOfRunningActions() == 0) {
     NextBackdrop();
@@ -59,17 +59,17 @@ bool PhotoShootView::TouchBegan(eng::Vec2 point) {
 }
 
 void PhotoShootView::NextBackdrop() {
-  PressFeedback(backdropButton, "Tap Button New.mp3");
+  pressFeedback(backdropButton, "Tap Button New.mp3");
   int next = background->getTag() + 1;
   if (next > kBackdropCount) next = 1;
   background->setTag(next);
-  background->setTexture(FormatNumbered(kBackdrops, {next}));
-  ShowFrameAndGaps(background);
+  background->setTexture(formatNumbered(kBackdrops, {next}));
+  showFrameAndGaps(background);
 }
 
 void PhotoShootView::TakePhoto() {
   flash->runAction(eng::seq(eng::fadeIn(0), eng::delayTime(0.3f), eng::fadeOut(0.1f)));
-  PressFeedback(cameraButton, "camera.mp3");
+  pressFeedback(cameraButton, "camera.mp3");
   // The photo shows backdrop and bride only.
   std::vector<eng::Node*> hidden{backdropButton, cameraButton, flash};
   if (overlay) hidden.push_back(overlay);

@@ -27,7 +27,7 @@ class PhotoShootView : public ChoiceActivity {
 
  protected:
   void build() override;
-  bool TouchBegan(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
 
  private:
   void NextBackdrop();

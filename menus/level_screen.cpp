@@ -69,7 +69,7 @@ void LevelScreen::setup() {
 void LevelScreen::BuildHomeButton() {
   homeSprite = createSprite(this, "Btn_Home.png", eng::Vec2{}, 100);
   const eng::Size size = homeSprite->getContentSize();
-  homeSprite->setPosition(0.6f * size.width, WinSize().height - 0.6f * size.height + iGapY);
+  homeSprite->setPosition(0.6f * size.width, winSize().height - 0.6f * size.height + iGapY);
 }
 
 void LevelScreen::BuildPageView() {
@@ -102,12 +102,12 @@ void LevelScreen::StartPageAnimation() {
 }
 
 void LevelScreen::BuildLevel(int level) {
-  auto button = CreateNumberedButton(FormatNumbered("Level_%d.png", {level}), level,
+  auto button = createNumberedButton(formatNumbered("Level_%d.png", {level}), level,
                                      [this](eng::ui::Button*, int tapped) { SelectLevel(tapped); });
   eng::ui::Button* raw = button.get();
-  PlainCardIfMissing(
+  plainCardIfMissing(
       raw, kLevelCardSize,
-      FormatNumbered("level card %d", {level}));  // a level is chosen on its card: it must be there
+      formatNumbered("level card %d", {level}));  // a level is chosen on its card: it must be there
   pages->addPage(button);
   levelButtons[level] = raw;
 
@@ -117,7 +117,7 @@ void LevelScreen::BuildLevel(int level) {
   lock->setColor(eng::Color3B::kBlack);
   lock->setOpacity(kLockOpacity);
   createSprite(lock, "level_getFree.png", kGetFreePosition);
-  if (IsLevelOpen(level)) lock->setScale(0);  // scale 0 is what "open" means to the tap
+  if (isLevelOpen(level)) lock->setScale(0);  // scale 0 is what "open" means to the tap
   lockBadges[level] = lock;
 }
 
@@ -130,7 +130,7 @@ void LevelScreen::SelectLevel(int level) {
     StartLevel(level);
   } else {
     offeredLevel = level;  // the last closed level tapped is the one a reward opens
-    reward.Offer("Watch a video ad to unlock this for free");
+    reward.offer("Watch a video ad to unlock this for free");
   }
 }
 
@@ -138,27 +138,27 @@ void LevelScreen::StartLevel(int level) {
   eng::ui::Button* button = levelButtons[level];
   startedLevel = level;
   pages->setTouchEnabled(false);
-  SelectedLevel = level;
-  PressFeedback(button, "Tap Button New.mp3");
+  selectedLevel = level;
+  pressFeedback(button, "Tap Button New.mp3");
   button->setTouchEnabled(false);
-  PlayEffect("ToolDone.mp3");
-  AddBurst(this, "ToolDone.plist", eng::Vec2{WinSize().width / 2, WinSize().height / 2}, 100000);
+  playEffect("ToolDone.mp3");
+  addBurst(this, "ToolDone.plist", eng::Vec2{winSize().width / 2, winSize().height / 2}, 100000);
   // The level's scene is built in the next frame and its pictures upload in the frames after,
   // so the change itself only swaps the scenes.
-  scheduleOnce([this](float) { chosen = PrepareView(SceneOfLevel(startedLevel)); }, 0.0f,
+  scheduleOnce([this](float) { chosen = prepareView(sceneOfLevel(startedLevel)); }, 0.0f,
                "PrepareLevel");
-  scheduleOnce([this](float) { ReplaceScene(); }, 0.5f, "ReplaceScene");
+  scheduleOnce([this](float) { replaceScene(); }, 0.5f, "ReplaceScene");
 }
 
 void LevelScreen::OpenOfferedLevel() {
   if (eng::Sprite* badge = lockBadge(offeredLevel)) {
     badge->setScale(0);
-    Is_Level_Unlocked[offeredLevel] = true;
+    isLevelUnlocked[offeredLevel] = true;
   }
 }
 
 void LevelScreen::update(float) {
-  reward.Poll();
+  reward.poll();
 }
 
 // A card is a large picture of its own (6.5 MiB on the GPU at 1080x2340): only the cards within
@@ -178,8 +178,8 @@ void LevelScreen::KeepCardsNearTheOneShown() {
   }
 }
 
-void LevelScreen::ReplaceScene() {
-  NextView(SceneOfLevel(startedLevel), std::move(chosen));
+void LevelScreen::replaceScene() {
+  nextView(sceneOfLevel(startedLevel), std::move(chosen));
 }
 
 // Two pictures a frame: a page costs a few milliseconds to upload.
@@ -188,20 +188,20 @@ void LevelScreen::PrepareChosenLevel() {
     eng::director().getTextureCache().uploadPicturesOf(*scene, 2);
 }
 
-bool LevelScreen::TouchBegan(eng::Vec2 point) {
+bool LevelScreen::touchBegan(eng::Vec2 point) {
   if (homeSprite->getBoundingBox().containsPoint(point)) {
-    PressFeedback(homeSprite);
-    DisableTouch();
-    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] { NextView(kMainScreen); })));
+    pressFeedback(homeSprite);
+    disableTouch();
+    runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([] { nextView(kMainScreen); })));
   }
   return true;
 }
 
-void LevelScreen::KeyBack() {
-  DisableKeyback();
-  DisableTouch();
-  StopAllEffects();
-  NextView(kMainScreen);
+void LevelScreen::keyBack() {
+  disableKeyback();
+  disableTouch();
+  stopAllEffects();
+  nextView(kMainScreen);
 }
 
 }  // namespace wedding

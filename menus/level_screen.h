@@ -28,12 +28,12 @@ class LevelScreen : public GameLayer {
   int pendingLevel() const { return offeredLevel; }
 
   // Leaves for the chosen level's scene.
-  void ReplaceScene();
+  void replaceScene();
 
  protected:
   void setup() override;
-  bool TouchBegan(eng::Vec2 point) override;
-  void KeyBack() override;
+  bool touchBegan(eng::Vec2 point) override;
+  void keyBack() override;
   void update(float dt) override;
 
  private:

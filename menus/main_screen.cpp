@@ -38,7 +38,7 @@ std::shared_ptr<eng::Scene> MainScreen::createScene() {
 void MainScreen::setup() {
   AskForUpdateOnce();
   StartMusic();
-  SelectedLevel = 100;
+  selectedLevel = 100;
   BuildSmallButtons();
   ApplySoundSetting();
   SlideInSmallButtons();
@@ -46,15 +46,15 @@ void MainScreen::setup() {
   BuildTitle();
   BuildBride();
   BuildPlayButton();
-  AddBurst(this, "BackGround.plist", eng::Vec2{WinSize().width / 2, WinSize().height / 2}, 100);
+  addBurst(this, "BackGround.plist", eng::Vec2{winSize().width / 2, winSize().height / 2}, 100);
 }
 
 void MainScreen::AskForUpdateOnce() {
   // The host's update check runs once per process, a second after the first title screen.
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([] {
-                       if (UpdateCallOnce) return;
-                       UpdateCallOnce = true;
-                       demoClass::UpdateApp();
+                       if (updateCallOnce) return;
+                       updateCallOnce = true;
+                       DemoClass::updateApp();
                      })));
 }
 
@@ -65,7 +65,7 @@ void MainScreen::StartMusic() {
 }
 
 void MainScreen::BuildSmallButtons() {
-  const float W = WinSize().width;
+  const float W = winSize().width;
   soundSprite = createSprite(this, "Btn_SoundOn.png", eng::Vec2{}, kButtonZ);
   const float soundX = 0.55f * soundSprite->getContentSize().width - W;  // off-screen left
   soundSprite->setPosition(soundX, 920);
@@ -78,7 +78,7 @@ void MainScreen::BuildSmallButtons() {
 }
 
 void MainScreen::SlideInSmallButtons() {
-  const float W = WinSize().width;
+  const float W = winSize().width;
   soundSprite->runAction(SlideIn(0.3f, W));
   privacySprite->runAction(SlideIn(0.3f, -W));
   rateSprite->runAction(SlideIn(0.6f, W));
@@ -127,12 +127,12 @@ void MainScreen::BuildBride() {
 }
 
 void MainScreen::BuildPlayButton() {
-  const float W = WinSize().width;
+  const float W = winSize().width;
   playSprite = createSprite(this, "MainPlay.png", eng::Vec2{W + 526, 660}, kButtonZ);
-  PlainCardIfMissing(playSprite, kPlaySize, "the play button");  // the one way on from the title
+  plainCardIfMissing(playSprite, kPlaySize, "the play button");  // the one way on from the title
   eng::Sprite* play = playSprite;
   playSprite->runAction(
-      eng::seq(SlideIn(0.3f, -W), eng::callFunc([play] { StartPulse(play, 0.1f, 0.5f); })));
+      eng::seq(SlideIn(0.3f, -W), eng::callFunc([play] { startPulse(play, 0.1f, 0.5f); })));
 }
 
 // --- input -------------------------------------------------------------------------------
@@ -141,35 +141,35 @@ bool MainScreen::hitsIdle(const eng::Sprite* button, eng::Vec2 point) const {
   return button->getBoundingBox().containsPoint(point) && button->getNumberOfRunningActions() == 0;
 }
 
-bool MainScreen::TouchBegan(eng::Vec2 point) {
+bool MainScreen::touchBegan(eng::Vec2 point) {
   if (playSprite->getBoundingBox().containsPoint(point)) {
     Play();
   } else if (hitsIdle(rateSprite, point)) {
-    PressFeedback(rateSprite);
-    OpenRate();
+    pressFeedback(rateSprite);
+    openRate();
   } else if (hitsIdle(privacySprite, point)) {
-    PressFeedback(privacySprite);
+    pressFeedback(privacySprite);
     OpenPrivacyPolicy();
   } else if (hitsIdle(shareSprite, point)) {
-    PressFeedback(shareSprite);
+    pressFeedback(shareSprite);
     Share();
   } else if (hitsIdle(soundSprite, point)) {
-    PressFeedback(soundSprite);
+    pressFeedback(soundSprite);
     ToggleSound();
   }
   return true;
 }
 
 void MainScreen::Play() {
-  DisableTouch();  // a second tap before the scene changes goes nowhere
+  disableTouch();  // a second tap before the scene changes goes nowhere
   playSprite->stopAllActions();
   playSprite->setScale(1.0f);
-  PressFeedback(playSprite, "");
-  PlaySparcle();
+  pressFeedback(playSprite, "");
+  playSparcle();
   const eng::Vec2 top =
       playSprite->getPosition() + eng::Vec2{0, playSprite->getContentSize().height / 2};
-  AddBurst(this, "ToolDone.plist", top, 100000);
-  runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] { NextView(kLevelScreen); })));
+  addBurst(this, "ToolDone.plist", top, 100000);
+  runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] { nextView(kLevelScreen); })));
 }
 
 void MainScreen::Share() {
@@ -183,7 +183,7 @@ void MainScreen::Share() {
   eng::Sprite* title = titleSprite;
   request.adjust = [title] { title->setPositionY(title->getPositionY() - iGapY); };
   request.undoAdjust = [title] { title->setPositionY(title->getPositionY() + iGapY); };
-  CapturePicture(request);
+  capturePicture(request);
 }
 
 void MainScreen::ToggleSound() {
@@ -193,11 +193,11 @@ void MainScreen::ToggleSound() {
 
 // The address is the maker's and lives in the host settings, not in the game.
 void MainScreen::OpenPrivacyPolicy() {
-  OpenPrivacyPage();
+  openPrivacyPage();
 }
 
-void MainScreen::KeyBack() {
-  ShowYesNoAlert("Quit", "Do you want to quit the game?", kQuitAlertTag,
+void MainScreen::keyBack() {
+  showYesNoAlert("Quit", "Do you want to quit the game?", kQuitAlertTag,
                  [] { eng::director().end(); });
 }
 

@@ -30,8 +30,8 @@ class MainScreen : public GameLayer {
   void setup() override;
   bool startsUpdateAtCreation() const override { return true; }
   void update(float) override {}  // nothing to poll on this screen
-  bool TouchBegan(eng::Vec2 point) override;
-  void KeyBack() override;
+  bool touchBegan(eng::Vec2 point) override;
+  void keyBack() override;
 
  private:
   eng::Sprite* soundSprite = nullptr;

@@ -38,13 +38,13 @@ std::shared_ptr<HintAnimation> HintAnimation::create() {
 void HintAnimation::setup() {
   // The activity has just loaded its own pictures; drop the cache's references to the previous
   // scene's so they do not pile up from one activity to the next.
-  EmptyTextureCache();
+  emptyTextureCache();
   buildButtons();
   buildHands();
 }
 
 void HintAnimation::buildButtons() {
-  const eng::Size win = WinSize();
+  const eng::Size win = winSize();
   menuButtonNode = createSprite(this, "Btn_Menu.png", eng::Vec2{}, kButtonZ);
   menuButtonNode->setName("Btn_Menu");
   const eng::Size menu = menuButtonNode->getContentSize();
@@ -73,9 +73,9 @@ bool HintAnimation::hits(const eng::Sprite* button, eng::Vec2 point) const {
          button->getBoundingBox().containsPoint(point);
 }
 
-bool HintAnimation::TouchBegan(eng::Vec2 point) {
+bool HintAnimation::touchBegan(eng::Vec2 point) {
   if (hits(menuButtonNode, point) && menuButtonNode->getNumberOfRunningActions() == 0) {
-    PressFeedback(menuButtonNode);
+    pressFeedback(menuButtonNode);
     AskToLeave();
   } else if (hits(nextButtonNode, point)) {
     GoNext();
@@ -83,22 +83,22 @@ bool HintAnimation::TouchBegan(eng::Vec2 point) {
   return true;
 }
 
-void HintAnimation::KeyBack() {
+void HintAnimation::keyBack() {
   AskToLeave();
 }
 
 void HintAnimation::AskToLeave() {
-  ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
-                 kBackAlertTag, [] { NextView(kLevelScreen); });
+  showYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
+                 kBackAlertTag, [] { nextView(kLevelScreen); });
 }
 
 void HintAnimation::GoNext() {
-  DisableTouch();
-  StopAllEffects();
-  PressFeedback(nextButtonNode, "Other button.mp3");
+  disableTouch();
+  stopAllEffects();
+  pressFeedback(nextButtonNode, "Other button.mp3");
   // The next button always leads to the level screen; the level number it carries on stops at 15.
-  SelectedLevel = std::min(SelectedLevel, 14) + 1;
-  NextView(kLevelScreen);
+  selectedLevel = std::min(selectedLevel, 14) + 1;
+  nextView(kLevelScreen);
 }
 
 void HintAnimation::ShowNextButton(float delay) {
@@ -106,14 +106,14 @@ void HintAnimation::ShowNextButton(float delay) {
                        menuButtonNode->setScale(0);
                        nextButtonNode->stopAllActions();
                        nextButtonNode->setScale(1.0f);
-                       StartPulse(nextButtonNode, 0.1f, 0.5f);
+                       startPulse(nextButtonNode, 0.1f, 0.5f);
                      })));
 }
 
 void HintAnimation::FinishActivity(eng::Vec2 burstAt) {
   ShowNextButton(0);
   ResetParticle(true, burstAt, 0);
-  ApplyCompletionRule(SelectedLevel);
+  applyCompletionRule(selectedLevel);
 }
 
 void HintAnimation::Praise(eng::Vec2 at) {
@@ -130,13 +130,13 @@ void HintAnimation::ShowUI() {
 
 void HintAnimation::ShowRewardAd(RewardUnlock& reward) {
   ShowRewardAd();
-  reward.Watch();
+  reward.watch();
 }
 
 void HintAnimation::ShowRewardAd() {
   // The activity polls for the reward itself; the overlay only asks.
-  ShowYesNoAlert("Get for free", "Watch a video ad to get all these for free", kRewardAlertTag,
-                 [] { demoClass::ShowRewardVideo("video"); });
+  showYesNoAlert("Get for free", "Watch a video ad to get all these for free", kRewardAlertTag,
+                 [] { DemoClass::showRewardVideo("video"); });
 }
 
 // --- praise ------------------------------------------------------------------------------
@@ -150,7 +150,7 @@ void HintAnimation::PlayPraiseVoice() {
   if (praiseLocked) return;
   praiseLocked = true;
   scheduleOnce([this](float) { ResetVocal(); }, kPraiseQuietSeconds, "ResetVocal");
-  PlayEffect(kPraiseVoices[Random32() % 6]);
+  playEffect(kPraiseVoices[random32() % 6]);
 }
 
 void HintAnimation::ResetVocal() {
@@ -168,8 +168,8 @@ void HintAnimation::ResetParticle(bool full, eng::Vec2 position, float delay) {
 
 void HintAnimation::ShowParticle(bool full, eng::Vec2 position) {
   removeChildByTag(kParticleTag);
-  PlayEffect(full ? "Particle2.mp3" : "ToolDone.mp3");
-  AddBurst(this, full ? "FullDone.plist" : "ToolDone.plist", position)->setTag(kParticleTag);
+  playEffect(full ? "Particle2.mp3" : "ToolDone.mp3");
+  addBurst(this, full ? "FullDone.plist" : "ToolDone.plist", position)->setTag(kParticleTag);
 }
 
 }  // namespace wedding

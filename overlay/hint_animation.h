@@ -72,8 +72,8 @@ class HintAnimation : public GameLayer {
  protected:
   void setup() override;
   bool scalesToFit() const override { return false; }  // the activity layer carries the scale
-  bool TouchBegan(eng::Vec2 point) override;
-  void KeyBack() override;
+  bool touchBegan(eng::Vec2 point) override;
+  void keyBack() override;
 
  private:
   eng::Sprite* menuButtonNode = nullptr;

@@ -23,8 +23,8 @@ void SpaView::completeErasingStep(int k) {
     kit.handOver(k, k == kMaskBrush2 ? kLemon : kShower);
     return;
   }
-  ShowAllDrops(waterDrops);
-  FadeOutAllDrops(waterDrops, 0.5f, 1.5f);
+  showAllDrops(waterDrops);
+  fadeOutAllDrops(waterDrops, 0.5f, 1.5f);
   kit.setState(kShower, TrayState::kIdle);
   showerSpray->setVisible(false);
   kit.returnTool(kShower, [this] {
@@ -35,7 +35,7 @@ void SpaView::completeErasingStep(int k) {
 void SpaView::rubFoam() {
   if (!kFaceRect.containsPoint(kit.hitAreaNode()->getPosition()) || isBubbling) return;
   isBubbling = true;
-  AddBurst(this, "soapBubbles.plist", kit.movePoint, 100);
+  addBurst(this, "soapBubbles.plist", kit.movePoint, 100);
   runAction(eng::seq(eng::delayTime(0.4f), eng::callFunc([this] { isBubbling = false; })));
   kit.rubSound({"Spa_shampoo rub.mp3", 1.56f}, background);
 }
@@ -72,7 +72,7 @@ void SpaView::completeSteamer() {
     progressBack->setVisible(false);
     runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] {
                          progressBar->setPercentage(0);
-                         FadeOutAllDrops(waterDrops, 0.3f);
+                         fadeOutAllDrops(waterDrops, 0.3f);
                        })));
   });
 }
@@ -83,7 +83,7 @@ void SpaView::takePimple() {
     eng::Sprite* pimple = pimples[i];
     if (!hit.containsPoint(pimple->getPosition()) || pimpleTaken[i]) continue;
     pimpleTaken[i] = true;
-    PlayEffect("Tap Button New.mp3");
+    playEffect("Tap Button New.mp3");
     pimplePop->setPosition(pimple->getPosition());
     pimplePop->resetSystem();
     ++doneCount;
@@ -104,18 +104,18 @@ void SpaView::completePimples() {
 
 void SpaView::pluckHair() {
   eng::Rect hit = kit.hitAreaNode()->getBoundingBox();
-  float h = WinSize().height;
+  float h = winSize().height;
   for (int i = 0; i < kHairCount; ++i) {
     eng::Sprite* hair = hairs[i];
     if (!hit.containsPoint(rings[i]->getPosition()) || hairPlucked[i]) continue;
     hairPlucked[i] = true;
-    PlayEffect("Tap Button New.mp3");
+    playEffect("Tap Button New.mp3");
     ++doneCount;
     rings[i]->setVisible(false);
     hair->setOpacity(254);
     hair->runAction(eng::moveBy(1.0f, {0, -h}));  // the plucked hair falls out of the window
     eng::Sprite* tweezer = kit.tool(kTweezer);
-    PlayEffect("Spa_twizzer.mp3");
+    playEffect("Spa_twizzer.mp3");
     tweezer->stopAllActions();
     tweezer->runAction(eng::animate({"Spa_Tweezer1.png", "Spa_Tweezer2.png"}, 0.3f));
     if (doneCount == kHairCount) completeHairs();
@@ -149,7 +149,7 @@ void SpaView::restLemon() {
   }
   rings[1]->setVisible(false);
   rings[2]->setVisible(false);
-  PlayEffect("Spa_cucumber.mp3");
+  playEffect("Spa_cucumber.mp3");
   kit.tool(kLemon)->setPosition(kParked);
   eyeLemons[n - 1]->setVisible(true);
   kit.release();  // the slice stays on the eye; the plate slice stays gone
@@ -159,9 +159,9 @@ void SpaView::restLemon() {
 void SpaView::restLemons() {
   kit.setState(kLemon, TrayState::kIdle);
   for (eng::Sprite* dark : eyeDarks) dark->setVisible(false);
-  float h = WinSize().height;
+  float h = winSize().height;
   auto runClock = eng::callFunc([this, h] {
-    kit.effectId = PlayEffect("ClockTick.mp3", true);
+    kit.effectId = playEffect("ClockTick.mp3", true);
     clockHand->runAction(eng::seq(eng::rotateBy(4.0f, 360), eng::callFunc([this, h] {
                                     kit.stopEffect();
                                     for (eng::Sprite* slice : eyeLemons)

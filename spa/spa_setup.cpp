@@ -24,7 +24,7 @@ struct Random32Bits {
   using result_type = uint32_t;
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return std::numeric_limits<uint32_t>::max(); }
-  result_type operator()() { return Random32(); }
+  result_type operator()() { return random32(); }
 };
 
 }  // namespace
@@ -46,11 +46,11 @@ void SpaView::build() {
   kit.createSnapshot("Spa_dummy.png");
   for (int n = 0; n < 2; ++n)
     eyeLemons[n] =
-        CreateNode(this, {"eyeLemon", "spa_lemonbig.png", kEyeLemonPos[n], 0, StartAs::kHidden});
+        createNode(this, {"eyeLemon", "spa_lemonbig.png", kEyeLemonPos[n], 0, StartAs::kHidden});
   kit.createHitArea("Spa_dummy.png", -100);
   kit.createHint("HandIndication.png", 100);
   DropLoop loop;  // swell to 0.7..0.95, run down 15 units in 1..2 s, rest 1.5..3.5 s
-  waterDrops = AddWaterDrops(this, {kWaterDropPoints.begin(), kWaterDropPoints.end()}, loop,
+  waterDrops = addWaterDrops(this, {kWaterDropPoints.begin(), kWaterDropPoints.end()}, loop,
                              "spa_waterdrops.png");
   for (eng::Sprite* drop : waterDrops) drop->setName("drop");
   createPanelAndTrays();
@@ -61,10 +61,10 @@ void SpaView::build() {
 
 void SpaView::createFace() {
   background = createTallBackground(this, "spa_bg.jpg");
-  std::vector<eng::Sprite*> face = CreateNodes(this, faceNodes());
+  std::vector<eng::Sprite*> face = createNodes(this, faceNodes());
   noseDirt = face[1];
   createPimples();
-  for (eng::Sprite* node : CreateNodes(this, faceLayerNodes())) {
+  for (eng::Sprite* node : createNodes(this, faceLayerNodes())) {
     const std::string& name = node->getName();
     if (name == "hair") hairs.push_back(node);
     if (name == "foam") foam = node;
@@ -91,7 +91,7 @@ std::vector<eng::Vec2> SpaView::shuffledPimplePoints() const {
   // At least two shuffles; after that each further one happens with a chance of 9 in 10 or
   // less, as the draw decides.
   for (uint32_t i = 0;; ++i) {
-    if ((Random32() % 10u) + 1u < i) break;
+    if ((random32() % 10u) + 1u < i) break;
     std::shuffle(points.begin(), points.end(), bits);
   }
   return points;
@@ -100,10 +100,10 @@ std::vector<eng::Vec2> SpaView::shuffledPimplePoints() const {
 void SpaView::createPimples() {
   std::vector<eng::Vec2> points = shuffledPimplePoints();
   for (int i = 0; i < kPimpleCount; ++i)
-    pimples.push_back(CreateNode(this, {"pimple", "SpaPimple.png", points[i]}));
+    pimples.push_back(createNode(this, {"pimple", "SpaPimple.png", points[i]}));
   for (int i = 0; i < kIndicatorCount; ++i) {
     eng::Vec2 at = i < kPimpleCount ? points[i] : kParked;
-    rings.push_back(CreateNode(this, {"ring", "RoundIndication.png", at, 100, StartAs::kHidden}));
+    rings.push_back(createNode(this, {"ring", "RoundIndication.png", at, 100, StartAs::kHidden}));
   }
   for (eng::Sprite* ring : rings) {
     ring->setColor(kRingColour);
@@ -115,9 +115,9 @@ void SpaView::createPimples() {
 }
 
 void SpaView::createPanelAndTrays() {
-  eng::Size win = WinSize();
+  eng::Size win = winSize();
   eng::Sprite* panel = createSprite(this, "spa_panel.png", {win.width / 2, kPanelTop - iGapY});
-  AnchorOnBoard(panel, 1.0f);
+  anchorOnBoard(panel, 1.0f);
   kit.addTrays();
   kit.addTools(2);
   for (int k = 0; k < kToolCount; ++k) {
@@ -141,7 +141,7 @@ void SpaView::decorateTray(int k) {
   if (k == kBlush) createSprite(t, "spa_panelpowder.png", {-45, 60}, -1);
   if (k != kLemon) return;
   for (int n = 0; n < 2; ++n)
-    plateLemons[n] = CreateNode(t, {"plateLemon", "spa_lemonsmall.png", {55.0f + 75 * n, 60}});
+    plateLemons[n] = createNode(t, {"plateLemon", "spa_lemonsmall.png", {55.0f + 75 * n, 60}});
 }
 
 // The hand tool's extras: spray, steam, turn.

@@ -60,7 +60,7 @@ void SpaView::addErasingRows(std::vector<ToolRow>& rows) {
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
   rows[kShower].onMove = [this](int) {
-    RevealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
+    revealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
   };
   rows[kShower].onPutDown = [this](int) { showerSpray->setVisible(false); };
   for (int k : {kMaskBrush1, kMaskBrush2}) {
@@ -114,11 +114,11 @@ void SpaView::showHint(eng::Vec2 at, int kind) {
 }
 
 void SpaView::nextStep() {
-  advance({-2 * WinSize().width, 0}, kSlideSeconds);
+  advance({-2 * winSize().width, 0}, kSlideSeconds);
 }
 
 void SpaView::lastStepDone() {
-  kit.slide({kBlush}, {-2 * WinSize().width, 0}, kSlideSeconds, [this] {
+  kit.slide({kBlush}, {-2 * winSize().width, 0}, kSlideSeconds, [this] {
     stepNo = 6;
     finish(foam->getPosition());  // the closing burst over the face
   });

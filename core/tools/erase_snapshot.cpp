@@ -53,7 +53,7 @@ int EraseSnapshot::eraseAlong(eng::Vec2 from, eng::Vec2 to, eng::Vec2 offset, fl
   canvas->begin();
   stamp->setScale(stampScale);
   for (int m = 0; static_cast<float>(m) < d; ++m) {
-    stamp->setRotation(150.0f + static_cast<float>(Random32() % 211u));
+    stamp->setRotation(150.0f + static_cast<float>(random32() % 211u));
     stamp->setPosition(from + (to - from) * (static_cast<float>(m) / d) + offset);
     canvas->visit(stamp.get());
     ++stamps;

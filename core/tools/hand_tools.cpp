@@ -57,12 +57,12 @@ bool HandTools::touchBegan(eng::Vec2 point) {
 
 void HandTools::pickUp(int k, eng::Vec2 point) {
   const ToolRow& r = rows[static_cast<size_t>(k)];
-  if (!setup.pickUpSound.empty()) PlayEffect(setup.pickUpSound);
+  if (!setup.pickUpSound.empty()) playEffect(setup.pickUpSound);
   if (setup.hideHintOnPickUp) hideHint();
   holding = k;
   lookInHand(k);
   if (eng::Sprite* t = tool(k); t && r.pickUp) t->setPosition(point + *r.pickUp);
-  if (!r.heldSound.empty()) effectId = PlayEffect(r.heldSound, true);
+  if (!r.heldSound.empty()) effectId = playEffect(r.heldSound, true);
   if (r.snapshotOnPickUp && snapshotDue && setup.takeSnapshot) {
     snapshotDue = false;
     setup.takeSnapshot(k);
@@ -151,14 +151,14 @@ bool HandTools::rubAt(eng::Vec2 point, eng::Vec2 hitOffset, const Stroke& stroke
 void HandTools::rubSound(const MoveSound& sound, eng::Node* lockRunner) {
   if (sound.file.empty() || isRubbing) return;
   isRubbing = true;
-  effectId = PlayEffect(sound.file);
+  effectId = playEffect(sound.file);
   eng::Node* runner = lockRunner ? lockRunner : layer;
   runner->runAction(
       eng::seq(eng::delayTime(sound.lockSeconds), eng::callFunc([this] { isRubbing = false; })));
 }
 
 void HandTools::stopEffect() {
-  StopEffect(effectId);
+  wedding::stopEffect(effectId);
 }
 
 void HandTools::hideHint() {
@@ -216,7 +216,7 @@ void HandTools::slide(const std::vector<int>& ks, eng::Vec2 delta, float seconds
                       std::function<void()> then) {
   std::vector<eng::Node*> nodes;
   for (int k : ks) nodes.push_back(tray(k));
-  SlideTogether(nodes, delta, seconds, std::move(then));
+  slideTogether(nodes, delta, seconds, std::move(then));
 }
 
 void HandTools::changeTrays(const std::vector<int>& out, const std::vector<int>& in,

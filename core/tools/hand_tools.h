@@ -71,7 +71,7 @@ class HandTools {
   void rubSound(const MoveSound& sound, eng::Node* lockRunner = nullptr);
   void stopEffect();
   void hideHint();
-  void coolDown(float seconds) { layer->TouchMethod(seconds); }
+  void coolDown(float seconds) { layer->touchMethod(seconds); }
   // Empties the hand without putting the tool down; returns the tool that was in it.
   int release();
   // Glides tool k onto its tray (where the tray stands now), parks it and shows the tray; then

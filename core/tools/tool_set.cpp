@@ -4,19 +4,19 @@
 
 namespace wedding {
 
-bool IsPickable(const eng::Node* trayNode) {
+bool isPickable(const eng::Node* trayNode) {
   return trayNode && trayNode->isVisible() && trayNode->getOpacity() == tray::kActive;
 }
 
 int ToolSet::pickableAt(eng::Vec2 point) const {
   for (size_t k = 0; k < trays.size(); ++k) {
     const eng::Sprite* t = trays[k];
-    if (t && t->getBoundingBox().containsPoint(point) && IsPickable(t)) return static_cast<int>(k);
+    if (t && t->getBoundingBox().containsPoint(point) && isPickable(t)) return static_cast<int>(k);
   }
   return -1;
 }
 
-void SlideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
+void slideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
                    std::function<void()> then) {
   eng::Node* last = nullptr;
   for (eng::Node* node : nodes) {

@@ -21,7 +21,7 @@ inline constexpr uint8_t kInHand = 0;
 }  // namespace tray
 
 // Active and visible.
-bool IsPickable(const eng::Node* trayNode);
+bool isPickable(const eng::Node* trayNode);
 
 struct ToolSet {
   std::vector<eng::Sprite*> trays;  // indexed by tool number; a slot may be null
@@ -35,7 +35,7 @@ struct ToolSet {
 
 // Moves `nodes` together by `delta` over `seconds`; `then` runs when the slide of the last node
 // present in the list has finished (missing nodes are skipped; with none at all, at once).
-void SlideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
+void slideTogether(const std::vector<eng::Node*>& nodes, eng::Vec2 delta, float seconds,
                    std::function<void()> then = {});
 
 }  // namespace wedding

@@ -9,7 +9,7 @@ namespace wedding {
 namespace {
 
 void startLoop(eng::Sprite* drop, const DropLoop& loop) {
-  float r1 = RandomUnit(), r2 = RandomUnit(), r3 = RandomUnit();
+  float r1 = randomUnit(), r2 = randomUnit(), r3 = randomUnit();
   drop->runAction(eng::repeatForever(
       eng::seq(eng::delayTime(loop.waitBase + loop.waitRange * r1),
                eng::scaleTo(0.3f, loop.scaleBase + loop.scaleRange * r2),
@@ -31,7 +31,7 @@ int turnFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& are
 
 }  // namespace
 
-std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points,
+std::vector<eng::Sprite*> addWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points,
                                         const DropLoop& loop, const std::string& file) {
   std::vector<eng::Sprite*> drops;
   drops.reserve(points.size());
@@ -47,19 +47,19 @@ std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng
   return drops;
 }
 
-int RevealFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area) {
+int revealFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area) {
   return turnFirstDropIn(drops, area, 0, 255);
 }
 
-int WipeFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area) {
+int wipeFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area) {
   return turnFirstDropIn(drops, area, 255, 0);
 }
 
-void ShowAllDrops(const std::vector<eng::Sprite*>& drops) {
+void showAllDrops(const std::vector<eng::Sprite*>& drops) {
   for (eng::Sprite* drop : drops) drop->setOpacity(255);
 }
 
-void FadeOutAllDrops(const std::vector<eng::Sprite*>& drops, float seconds, float wait) {
+void fadeOutAllDrops(const std::vector<eng::Sprite*>& drops, float seconds, float wait) {
   for (eng::Sprite* drop : drops) {
     if (wait > 0) {
       drop->runAction(eng::seq(eng::delayTime(wait), eng::fadeOut(seconds)));

@@ -19,17 +19,17 @@ struct DropLoop {
 
 // Creates one hidden drop per point on `parent` (opacity 0, scale 0) and starts its loop. The
 // three random values of each drop are drawn once, so every drop repeats its own timing.
-std::vector<eng::Sprite*> AddWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points,
+std::vector<eng::Sprite*> addWaterDrops(eng::Node* parent, const std::vector<eng::Vec2>& points,
                                         const DropLoop& loop, const std::string& file);
 
 // Reveals (opacity 255) the first hidden drop, in list order, whose position is in `area`.
 // Returns its index, or -1. The shower reveals one drop per move this way.
-int RevealFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area);
+int revealFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area);
 // Wipes (opacity 0) the first shown drop, in list order, whose position is in `area`. Returns
 // its index, or -1. The towel wipes one drop per move this way.
-int WipeFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area);
-void ShowAllDrops(const std::vector<eng::Sprite*>& drops);
+int wipeFirstDropIn(const std::vector<eng::Sprite*>& drops, const eng::Rect& area);
+void showAllDrops(const std::vector<eng::Sprite*>& drops);
 // Every drop fades out over `seconds` after waiting `wait` seconds.
-void FadeOutAllDrops(const std::vector<eng::Sprite*>& drops, float seconds, float wait = 0.0f);
+void fadeOutAllDrops(const std::vector<eng::Sprite*>& drops, float seconds, float wait = 0.0f);
 
 }  // namespace wedding

@@ -32,7 +32,7 @@ eng::Label* addScreen(Modal& modal, const std::string& caption, const std::strin
 
 }  // namespace
 
-void ShowRewardCard(float seconds, std::function<void()> granted) {
+void showRewardCard(float seconds, std::function<void()> granted) {
   auto modal = Modal::create({0, 0, 0, 235});
   modal->setName("DesktopRewardVideo");
   eng::Label* counter =
@@ -63,7 +63,7 @@ void ShowRewardCard(float seconds, std::function<void()> granted) {
   modal->open();
 }
 
-void ShowInterstitialCard(std::function<void()> opened, std::function<void()> closed) {
+void showInterstitialCard(std::function<void()> opened, std::function<void()> closed) {
   auto modal = Modal::create({0, 0, 0, 235});
   modal->setName("DesktopInterstitial");
   addScreen(*modal, "Advertisement", "Close the card to go back to the game.")->setString("Ad");

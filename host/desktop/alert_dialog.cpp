@@ -49,7 +49,7 @@ void addButtons(Modal& modal, const std::vector<Caption>& captions, eng::Rect pa
 
 }  // namespace
 
-void ShowAlertDialog(const std::vector<std::string>& hostArgs, std::function<void(int)> answer) {
+void showAlertDialog(const std::vector<std::string>& hostArgs, std::function<void(int)> answer) {
   auto modal = Modal::create({0, 0, 0, 150});
   modal->setName("DesktopAlert");
   std::weak_ptr<Modal> weak = modal;

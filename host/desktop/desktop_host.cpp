@@ -27,18 +27,18 @@ void sharePicture(const std::string& fileName) {
   // In a browser the picture is a download; elsewhere it goes to the pictures folder.
   if (eng::director().offerFile(writable + fileName, fileName)) {
     eng::log("desktop host: picture offered as the download %s", fileName.c_str());
-    desktop_host::ShowToast("Picture downloaded as " + fileName);
+    desktop_host::showToast("Picture downloaded as " + fileName);
     return;
   }
-  std::string folder = desktop_host::PicturesFolder(CurrentHostSettings().picturesDir);
-  auto result = desktop_host::ExportPicture(writable, fileName, folder, std::time(nullptr));
+  std::string folder = desktop_host::picturesFolder(currentHostSettings().picturesDir);
+  auto result = desktop_host::exportPicture(writable, fileName, folder, std::time(nullptr));
   if (!result.ok) {
     eng::log("desktop host: the picture was not shared: %s", result.error.c_str());
-    desktop_host::ShowToast("The picture could not be saved.");
+    desktop_host::showToast("The picture could not be saved.");
     return;
   }
   eng::log("desktop host: picture saved to %s", result.path.c_str());
-  desktop_host::ShowToast("Picture saved to " + result.path);
+  desktop_host::showToast("Picture saved to " + result.path);
 }
 
 constexpr float kRewardSeconds = 3.0f;
@@ -51,38 +51,38 @@ DesktopHost::DesktopHost() {
 }
 
 std::string DesktopHost::key(const std::string& classPath, const std::string& method) {
-  return BareClassName(classPath) + "." + method;
+  return bareClassName(classPath) + "." + method;
 }
 
 void DesktopHost::addAdHandlers() {
   handlers["AdActivity.showNativeAlert"] = [this](const HostCall& call) {
     std::string id = "desktop-alert-" + std::to_string(nextAlert++);
-    desktop_host::ShowAlertDialog(call.args,
+    desktop_host::showAlertDialog(call.args,
                                   [id](int code) { host_callbacks::alertDidDismiss(id, code); });
     return id;
   };
   handlers["AdActivity.ShowRewardAd"] = [](const HostCall& call) {
     std::string name = arg(call, 0);
-    desktop_host::ShowRewardCard(kRewardSeconds, [name] { host_callbacks::RewardPurchased(name); });
+    desktop_host::showRewardCard(kRewardSeconds, [name] { host_callbacks::rewardPurchased(name); });
     return std::string();
   };
   handlers["AdActivity.ShowRewardInterstitialAd"] = [](const HostCall& call) {
     std::string name = arg(call, 0);
-    desktop_host::ShowRewardCard(kRewardSeconds,
-                                 [name] { host_callbacks::RewardInterstitialPurchased(name); });
+    desktop_host::showRewardCard(kRewardSeconds,
+                                 [name] { host_callbacks::rewardInterstitialPurchased(name); });
     return std::string();
   };
   handlers["AdActivity.isInterstitialAvailable"] = [](const HostCall&) {
-    host_callbacks::isInterstitialAvailable(CurrentHostSettings().ads);
+    host_callbacks::isInterstitialAvailable(currentHostSettings().ads);
     return std::string();
   };
   handlers["AdActivity.ShowFullScreenAd"] = [](const HostCall&) {
-    if (!CurrentHostSettings().ads) {
+    if (!currentHostSettings().ads) {
       eng::log("desktop host: no interstitial is ready (start with --ads to have one)");
       return std::string();
     }
-    desktop_host::ShowInterstitialCard([] { host_callbacks::Pause(); },
-                                       [] { host_callbacks::Resume(); });
+    desktop_host::showInterstitialCard([] { host_callbacks::pause(); },
+                                       [] { host_callbacks::resume(); });
     return std::string();
   };
   for (const char* method : {"ShowBanner", "HideBanner", "ShowRectBanner", "HideRectBanner",
@@ -98,16 +98,16 @@ void DesktopHost::addAppHandlers() {
   handlers["AppActivity.SaveToGallery"] = handlers["AppActivity.SaveImageAndroidJNI"];
   handlers["AppActivity.ShareDialog"] = handlers["AppActivity.SaveImageAndroidJNI"];
   handlers["AppActivity.openRatePage"] = [](const HostCall&) {
-    OpenConfiguredPage("rating page", CurrentHostSettings().rateUrl);
+    openConfiguredPage("rating page", currentHostSettings().rateUrl);
     return std::string();
   };
   handlers["AppActivity.showInappRating"] = handlers["AppActivity.openRatePage"];
   handlers["AppActivity.openURL"] = [](const HostCall& call) {
-    OpenConfiguredPage("requested page", arg(call, 0));
+    openConfiguredPage("requested page", arg(call, 0));
     return std::string();
   };
   handlers["AppActivity.DisplayNotification"] = [](const HostCall& call) {
-    desktop_host::ShowToast(arg(call, 0) + ": " + arg(call, 1));
+    desktop_host::showToast(arg(call, 0) + ": " + arg(call, 1));
     return std::string();
   };
   for (const char* method :
@@ -126,10 +126,10 @@ std::optional<std::string> DesktopHost::call(const HostCall& call) {
   return it->second(call);
 }
 
-std::shared_ptr<DesktopHost> InstallDesktopHost(HostSettingsOverrides overrides) {
-  SetHostSettingsOverrides(std::move(overrides));
+std::shared_ptr<DesktopHost> installDesktopHost(HostSettingsOverrides overrides) {
+  setHostSettingsOverrides(std::move(overrides));
   auto host = std::make_shared<DesktopHost>();
-  SetHostChannel(host);
+  setHostChannel(host);
   return host;
 }
 

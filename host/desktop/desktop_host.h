@@ -30,6 +30,6 @@ class DesktopHost : public HostChannel {
 };
 
 // Sets the command-line settings and makes the desktop host the channel every host call uses.
-std::shared_ptr<DesktopHost> InstallDesktopHost(HostSettingsOverrides overrides);
+std::shared_ptr<DesktopHost> installDesktopHost(HostSettingsOverrides overrides);
 
 }  // namespace wedding

@@ -13,7 +13,7 @@ constexpr const char* kFont = "arial.ttf";
 constexpr const char* kRootName = "DesktopHost";
 }  // namespace
 
-eng::Node* OverlayRoot() {
+eng::Node* overlayRoot() {
   auto& director = eng::director();
   eng::Node* top = director.getNotificationNode();
   if (top && top->getName() == kRootName) return top;
@@ -30,9 +30,9 @@ eng::Node* OverlayRoot() {
   return raw;
 }
 
-std::vector<eng::Node*> OpenWindows() {
+std::vector<eng::Node*> openWindows() {
   std::vector<eng::Node*> windows;
-  for (const auto& child : OverlayRoot()->getChildren()) windows.push_back(child.get());
+  for (const auto& child : overlayRoot()->getChildren()) windows.push_back(child.get());
   return windows;
 }
 
@@ -104,7 +104,7 @@ void Modal::listen() {
 }
 
 void Modal::open() {
-  OverlayRoot()->addChild(std::static_pointer_cast<Modal>(shared_from_this()));
+  overlayRoot()->addChild(std::static_pointer_cast<Modal>(shared_from_this()));
   auto& dispatcher = eng::director().getEventDispatcher();
   dispatcher.addListenerWithSceneGraphPriority(touchListener, this);
   dispatcher.addListenerWithSceneGraphPriority(keys, this);
@@ -121,7 +121,7 @@ void Modal::close(std::function<void()> after) {
   });
 }
 
-void ShowToast(const std::string& text, float seconds) {
+void showToast(const std::string& text, float seconds) {
   eng::Size win = eng::director().getWinSize();
   auto toast = eng::Layer::create();
   toast->setName("DesktopToast");
@@ -134,7 +134,7 @@ void ShowToast(const std::string& text, float seconds) {
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(win.width / 2, 115);
   toast->addChild(std::move(label));
-  eng::Node* raw = OverlayRoot()->addChild(std::move(toast));
+  eng::Node* raw = overlayRoot()->addChild(std::move(toast));
   raw->runAction(eng::seq(eng::delayTime(seconds), eng::removeSelf()));
 }
 

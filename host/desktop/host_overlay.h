@@ -21,7 +21,7 @@ inline constexpr eng::Color4B kInk{70, 40, 60, 255};
 inline constexpr eng::Color4B kGrey{150, 140, 150, 255};
 
 // The node above every scene that holds the dialogs, cards and toasts.
-eng::Node* OverlayRoot();
+eng::Node* overlayRoot();
 
 // A full-window modal: dims everything under it and takes every touch and the back key until
 // it is closed. Its content lives in `panel()`, a layer in design units scaled by the fit
@@ -64,10 +64,10 @@ class Modal : public eng::Layer {
 };
 
 // A short note at the bottom of the window that fades away by itself.
-void ShowToast(const std::string& text, float seconds = 3.0f);
+void showToast(const std::string& text, float seconds = 3.0f);
 
 // Open windows of the desktop host (tests look at them by name).
-std::vector<eng::Node*> OpenWindows();
+std::vector<eng::Node*> openWindows();
 
 }  // namespace desktop_host
 

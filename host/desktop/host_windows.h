@@ -16,15 +16,15 @@ inline constexpr int kCodeNeutral = -3;   // the third one (empty in every alert
 // Shows the alert for the host arguments (title, message, then up to three button captions in
 // the order received; empty captions give no button). `answer` gets the button code on the
 // main thread after the dialog is gone.
-void ShowAlertDialog(const std::vector<std::string>& hostArgs, std::function<void(int)> answer);
+void showAlertDialog(const std::vector<std::string>& hostArgs, std::function<void(int)> answer);
 
 // A video card with a countdown of `seconds`; `granted` runs when it has played to the end.
 // Closing it early grants nothing.
-void ShowRewardCard(float seconds, std::function<void()> granted);
+void showRewardCard(float seconds, std::function<void()> granted);
 
 // A full-screen advertisement card; `opened` runs once it is on screen (the host pauses the
 // game then), `closed` when the player has closed it.
-void ShowInterstitialCard(std::function<void()> opened, std::function<void()> closed);
+void showInterstitialCard(std::function<void()> opened, std::function<void()> closed);
 
 }  // namespace desktop_host
 

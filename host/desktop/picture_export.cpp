@@ -10,12 +10,12 @@ namespace fs = std::filesystem;
 
 namespace desktop_host {
 
-bool IsBareFileName(const std::string& name) {
+bool isBareFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-std::string PicturesFolder(const std::string& configured) {
+std::string picturesFolder(const std::string& configured) {
   if (!configured.empty()) return configured;
   if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
   if (const char* home = std::getenv("HOME"); home && *home)
@@ -23,7 +23,7 @@ std::string PicturesFolder(const std::string& configured) {
   return "Pictures";
 }
 
-std::string TimeStampedName(const std::string& fileName, std::time_t when) {
+std::string timeStampedName(const std::string& fileName, std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char stamp[32];
@@ -45,10 +45,10 @@ fs::path freeTarget(const fs::path& folder, const std::string& stamped) {
 
 }  // namespace
 
-ExportResult ExportPicture(const std::string& writableDir, const std::string& fileName,
+ExportResult exportPicture(const std::string& writableDir, const std::string& fileName,
                            const std::string& picturesDir, std::time_t when) {
   ExportResult result;
-  if (!IsBareFileName(fileName)) {
+  if (!isBareFileName(fileName)) {
     result.error = "not a bare file name: \"" + fileName + "\"";
     return result;
   }
@@ -65,7 +65,7 @@ ExportResult ExportPicture(const std::string& writableDir, const std::string& fi
     return result;
   }
   fs::create_directories(picturesDir, ec);
-  fs::path target = freeTarget(picturesDir, TimeStampedName(fileName, when));
+  fs::path target = freeTarget(picturesDir, timeStampedName(fileName, when));
   if (!fs::copy_file(source, target, fs::copy_options::none, ec)) {
     result.error = "could not copy to " + target.string() + ": " + ec.message();
     return result;

@@ -10,13 +10,13 @@ namespace wedding {
 namespace desktop_host {
 
 // Only a bare file name is accepted: no path separators, no "." or "..", nothing empty.
-bool IsBareFileName(const std::string& name);
+bool isBareFileName(const std::string& name);
 
 // `configured` (from the settings) when set, else $XDG_PICTURES_DIR, else ~/Pictures.
-std::string PicturesFolder(const std::string& configured);
+std::string picturesFolder(const std::string& configured);
 
 // "Wedding.png" at 2024-05-01 13:45:09 -> "Wedding-20240501-134509.png".
-std::string TimeStampedName(const std::string& fileName, std::time_t when);
+std::string timeStampedName(const std::string& fileName, std::time_t when);
 
 struct ExportResult {
   bool ok = false;
@@ -26,7 +26,7 @@ struct ExportResult {
 
 // Copies `fileName` from `writableDir` into `picturesDir` (created when missing), never
 // overwriting an earlier copy.
-ExportResult ExportPicture(const std::string& writableDir, const std::string& fileName,
+ExportResult exportPicture(const std::string& writableDir, const std::string& fileName,
                            const std::string& picturesDir, std::time_t when);
 
 }  // namespace desktop_host

@@ -19,18 +19,18 @@ namespace wedding {
 
 namespace {
 
-std::atomic<JavaVM*> g_vm{nullptr};
+std::atomic<JavaVM*> gVm{nullptr};
 
 // A native thread the channel attached is detached again when the thread ends.
 struct AttachedThread {
   bool attached = false;
   ~AttachedThread() {
-    if (JavaVM* vm = g_vm.load(); attached && vm) vm->DetachCurrentThread();
+    if (JavaVM* vm = gVm.load(); attached && vm) vm->DetachCurrentThread();
   }
 };
 
 JNIEnv* currentEnv() {
-  JavaVM* vm = g_vm.load();
+  JavaVM* vm = gVm.load();
   if (!vm) return nullptr;
   JNIEnv* env = nullptr;
   jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
@@ -269,21 +269,21 @@ class JniChannel : public HostChannel {
 // --- load entry ----------------------------------------------------------------------------
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-  g_vm.store(vm);
+  gVm.store(vm);
   if (JNIEnv* env = currentEnv()) {
-    classes().find(env, AdActivityClass());
-    classes().find(env, AppActivityClass());
+    classes().find(env, adActivityClass());
+    classes().find(env, appActivityClass());
   }
-  SetHostChannel(std::make_shared<JniChannel>());
-  RunNativeStartEntry();
+  setHostChannel(std::make_shared<JniChannel>());
+  runNativeStartEntry();
   return JNI_VERSION_1_6;
 }
 
 // The host's class loader was collected: nothing may call into Java any more.
 extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
-  SetHostChannel(nullptr);
+  setHostChannel(nullptr);
   if (JNIEnv* env = currentEnv()) classes().clear(env);
-  g_vm.store(nullptr);
+  gVm.store(nullptr);
   eng::log("library unloaded");
 }
 
@@ -304,35 +304,35 @@ Java_com_tavelune_wedding_AdActivity_isInterstitialAvailable(JNIEnv*, jclass, jb
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_RectCallback(JNIEnv*, jclass,
                                                                          jboolean loaded) {
-  host_callbacks::RectCallback(loaded == JNI_TRUE);
+  host_callbacks::rectCallback(loaded == JNI_TRUE);
 }
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_RewardPurchased(JNIEnv* env, jclass,
                                                                             jstring name) {
-  host_callbacks::RewardPurchased(toNative(env, name));
+  host_callbacks::rewardPurchased(toNative(env, name));
 }
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_RewardInterstitialPurchased(
     JNIEnv* env, jclass, jstring name) {
-  host_callbacks::RewardInterstitialPurchased(toNative(env, name));
+  host_callbacks::rewardInterstitialPurchased(toNative(env, name));
 }
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_Pause(JNIEnv*, jclass) {
-  host_callbacks::Pause();
+  host_callbacks::pause();
 }
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AdActivity_Resume(JNIEnv*, jclass) {
-  host_callbacks::Resume();
+  host_callbacks::resume();
 }
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AppActivity_InternetCallback(JNIEnv*, jclass,
                                                                               jboolean online) {
-  host_callbacks::InternetCallback(online == JNI_TRUE);
+  host_callbacks::internetCallback(online == JNI_TRUE);
 }
 
 JNIEXPORT void JNICALL Java_com_tavelune_wedding_AppActivity_ImagePicker(JNIEnv* env, jclass,
                                                                          jstring path) {
-  host_callbacks::ImagePicker(toNative(env, path));
+  host_callbacks::imagePicker(toNative(env, path));
 }
 
 }  // extern "C"

@@ -110,7 +110,7 @@ TEST_F(SessionRecorder, TitleLevelRewardAndTheWholeSpa) {
   tapDesign(kPageCentre);  // level 3 is closed: the alert, "Yes", the video, the reward
   driver().wait(1.0);
   ASSERT_EQ(host().count("ShowRewardAd"), 1);
-  ASSERT_TRUE(Is_Level_Unlocked[3]);
+  ASSERT_TRUE(isLevelUnlocked[3]);
   tapDesign(kPageCentre);
   driver().wait(0.5);
   ASSERT_EQ(sceneName(), "SpaView");

@@ -72,7 +72,7 @@ class BotLevel : public Player {
     this->tapDesign(kPageCentre);
     this->driver().wait(0.5);
     ASSERT_EQ(this->sceneName(), sceneName);
-    EXPECT_EQ(SelectedLevel, level);
+    EXPECT_EQ(selectedLevel, level);
     EXPECT_EQ(Progress(), level + 1) << "entering the highest open level opens the next";
   }
 

@@ -35,14 +35,14 @@ class StripScene : public GameLayer {
   std::vector<int> chosen;
   int offers = 0;
   RewardUnlock reward{this, [this] {
-                        locks.FreeCategory(category);
-                        strip->HideLocks();
+                        locks.freeCategory(category);
+                        strip->hideLocks();
                       }};
 
   void OpenCategory(int c) {
     category = c;
-    strip->SetPictures("HA_thumb%d%d.png", c);  // thumbnails larger than the item box
-    strip->ShowLocks(locks, c);
+    strip->setPictures("HA_thumb%d%d.png", c);  // thumbnails larger than the item box
+    strip->showLocks(locks, c);
   }
 
  protected:
@@ -51,17 +51,17 @@ class StripScene : public GameLayer {
     badges.place = {0.5f, 0.15f};
     badges.lockedScale = 0.8f;
     strip = addChild(ItemStrip::create(StripLayout(), "Btn_Home.png", 0, badges), 5);
-    strip->ShowLocks(locks, category);
+    strip->showLocks(locks, category);
     strip->onItemTapped = [this](eng::ui::Button*, int item) {
-      if (locks.IsFree(category, item)) {
+      if (locks.isFree(category, item)) {
         chosen.push_back(item);
         return;
       }
       ++offers;
-      reward.Offer("Watch a video ad to get all these for free");
+      reward.offer("Watch a video ad to get all these for free");
     };
   }
-  void update(float) override { reward.Poll(); }
+  void update(float) override { reward.poll(); }
 };
 
 // Runs a StripScene in place of the photo shoot, on a design-sized window.
@@ -69,7 +69,7 @@ class StripSceneTest : public GameFixture {
  protected:
   void SetUp() override {
     launch(640, 1136);
-    RegisterScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
+    registerScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
     showScene(kPhotoShoot);
     scene = probe::RunningLayer<StripScene>();
     ASSERT_NE(scene, nullptr);

@@ -18,19 +18,19 @@ TEST_F(ActivityTableTest, EachLevelStartsExactlyOneRow) {
   launch();
   for (int level = 1; level <= 10; ++level) {
     int rows = 0;
-    for (const Activity& a : ActivityTable()) rows += a.level == level ? 1 : 0;
+    for (const Activity& a : activityTable()) rows += a.level == level ? 1 : 0;
     EXPECT_EQ(rows, 1) << "level " << level;
-    const Activity* row = FindActivity(SceneOfLevel(level));
+    const Activity* row = findActivity(sceneOfLevel(level));
     ASSERT_NE(row, nullptr) << "level " << level;
     EXPECT_EQ(row->level, level);
   }
-  for (int level : {-1, 0, 11}) EXPECT_EQ(SceneOfLevel(level), -1) << level;
+  for (int level : {-1, 0, 11}) EXPECT_EQ(sceneOfLevel(level), -1) << level;
 }
 
 TEST_F(ActivityTableTest, EveryRowBuildsItsScreenWithItsLimb) {
   launch();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
-  for (const Activity& row : ActivityTable()) {
+  for (const Activity& row : activityTable()) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(row.factory);
     const std::string expected = row.factory()->getName();
@@ -45,12 +45,12 @@ TEST_F(ActivityTableTest, EveryRowBuildsItsScreenWithItsLimb) {
 
 TEST_F(ActivityTableTest, AStandInForAnUnknownNumberGetsARowWithoutLimbOrLevel) {
   launch();
-  RegisterScene(40, [] {
+  registerScene(40, [] {
     auto s = eng::Scene::create();
     s->setName("StandIn");
     return s;
   });
-  const Activity* row = FindActivity(40);
+  const Activity* row = findActivity(40);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->limb, Limb::kNone);
   EXPECT_EQ(row->level, 0);

@@ -17,19 +17,19 @@ class ProbeLayer : public GameLayer {
   int began = 0, backs = 0;
   eng::Vec2 lastPoint;
   void setup() override { last = this; }
-  bool TouchBegan(eng::Vec2 point) override {
+  bool touchBegan(eng::Vec2 point) override {
     ++began;
     lastPoint = point;
     return true;
   }
-  void KeyBack() override { ++backs; }
+  void keyBack() override { ++backs; }
 };
 
 class GameLayerTest : public GameFixture {
  protected:
   void SetUp() override {
     launch(1080, 2340);
-    RegisterScene(2, [] { return GameLayer::createSceneOf<ProbeLayer>("Probe"); });
+    registerScene(2, [] { return GameLayer::createSceneOf<ProbeLayer>("Probe"); });
     showScene(2);
     ASSERT_EQ(sceneName(), "Probe");
     probe = ProbeLayer::last;
@@ -56,7 +56,7 @@ TEST_F(GameLayerTest, TouchPointIsInTheLayersDesignSpace) {
 }
 
 TEST_F(GameLayerTest, TouchMethodHoldsTouchesForItsDelay) {
-  probe->TouchMethod(0.5f);
+  probe->touchMethod(0.5f);
   tapDesign({100, 100});
   EXPECT_EQ(probe->began, 0);
   driver().wait(0.5);
@@ -68,7 +68,7 @@ TEST_F(GameLayerTest, PressPulseShrinksAndRestoresInPointFourSeconds) {
   auto node = eng::Node::create();
   eng::Node* n = probe->addChild(node);
   n->setScale(1.0f);
-  RunPressPulse(n);
+  runPressPulse(n);
   driver().wait(0.2);
   EXPECT_NEAR(n->getScaleX(), 0.9f, 1e-4);
   EXPECT_GT(n->getNumberOfRunningActions(), 0);

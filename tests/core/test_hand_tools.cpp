@@ -50,7 +50,7 @@ TEST_F(HandToolsTest, TheTrayLooksAsItsRowSaysWhileItsToolIsInTheHand) {
     EXPECT_EQ(kit().tray(look.tool)->getOpacity(), look.opacity) << look.tool;
     up();
     driver().wait(0.4);  // cool-down and glide
-    EXPECT_TRUE(IsPickable(kit().tray(look.tool))) << look.tool;
+    EXPECT_TRUE(isPickable(kit().tray(look.tool))) << look.tool;
   }
 }
 
@@ -97,12 +97,12 @@ TEST_F(HandToolsTest, PuttingDownCoolsTheTouchGlidesBackAndKeepsTheProgress) {
   up();
   EXPECT_EQ(kit().inHand(), -1);
   EXPECT_EQ(count("down 0"), 1);
-  EXPECT_FALSE(IsPickable(kit().tray(kBrush)));  // still gliding back
+  EXPECT_FALSE(isPickable(kit().tray(kBrush)));  // still gliding back
   driver().wait(0.15);
   EXPECT_NE(kit().tool(kBrush)->getPosition(), kParked);
   driver().wait(0.2);
   EXPECT_EQ(kit().tool(kBrush)->getPosition(), kParked);
-  EXPECT_TRUE(IsPickable(kit().tray(kBrush)));
+  EXPECT_TRUE(isPickable(kit().tray(kBrush)));
   EXPECT_EQ(kit().points().remaining(), 4u);
   down(trayCentre(kBrush));  // again: the snapshot is not taken twice
   EXPECT_EQ(kit().inHand(), kBrush);

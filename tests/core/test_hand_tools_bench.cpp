@@ -61,22 +61,22 @@ void BenchLayer::setup() {
   for (int k : {kShower, kTowel}) kit.setState(k, TrayState::kIdle);
 }
 
-bool BenchLayer::TouchBegan(eng::Vec2 point) {
+bool BenchLayer::touchBegan(eng::Vec2 point) {
   kit.touchBegan(point);
   return true;
 }
 
-void BenchLayer::TouchMoved(eng::Vec2 point) {
+void BenchLayer::touchMoved(eng::Vec2 point) {
   if (!kit.touchMoved(point)) calls.push_back("own move");
 }
 
-void BenchLayer::TouchEnded(eng::Vec2) {
+void BenchLayer::touchEnded(eng::Vec2) {
   kit.touchEnded();
 }
 
 void HandToolsTest::SetUp() {
   launch(640, 1136);
-  RegisterScene(2, [] { return GameLayer::createSceneOf<BenchLayer>("Bench"); });
+  registerScene(2, [] { return GameLayer::createSceneOf<BenchLayer>("Bench"); });
   showScene(2);
   ASSERT_EQ(sceneName(), "Bench");
   ASSERT_NE(bench(), nullptr);

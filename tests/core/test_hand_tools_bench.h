@@ -27,9 +27,9 @@ class BenchLayer : public GameLayer {
 
   static std::vector<ToolRow> defaultRows();
   void setup() override;
-  bool TouchBegan(eng::Vec2 point) override;
-  void TouchMoved(eng::Vec2 point) override;
-  void TouchEnded(eng::Vec2 point) override;
+  bool touchBegan(eng::Vec2 point) override;
+  void touchMoved(eng::Vec2 point) override;
+  void touchEnded(eng::Vec2 point) override;
 };
 
 class HandToolsTest : public GameFixture {

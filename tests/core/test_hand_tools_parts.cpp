@@ -110,7 +110,7 @@ TEST_F(HandToolsTest, ASlideCallsItsCompletionWhenTheLastPresentTrayArrives) {
     eng::Node* first = c.first ? bench()->addChild(a) : nullptr;
     eng::Node* last = c.last ? bench()->addChild(b) : nullptr;
     int done = 0;
-    SlideTogether({first, last}, {-100, 0}, 1.0f, [&done] { ++done; });
+    slideTogether({first, last}, {-100, 0}, 1.0f, [&done] { ++done; });
     if (!first && !last) {
       EXPECT_EQ(done, 1) << c.name;  // nothing to wait for
       continue;
@@ -167,18 +167,18 @@ TEST_F(HandToolsTest, TheHintJumpsOntoTheBodyThenStrokesAndStartsOver) {
 TEST_F(HandToolsTest, TheShowerRevealsAndTheTowelWipesOneDropAtATimeInListOrder) {
   const std::vector<eng::Vec2> points{{300, 600}, {310, 600}, {900, 600}};
   std::vector<eng::Sprite*> drops =
-      AddWaterDrops(bench(), points, DropLoop{}, "spa_waterdrops.png");
+      addWaterDrops(bench(), points, DropLoop{}, "spa_waterdrops.png");
   const eng::Rect area{250, 550, 100, 100};  // holds the first two (their anchor is on the point)
   for (eng::Sprite* drop : drops) ASSERT_EQ(drop->getOpacity(), 0);
-  EXPECT_EQ(RevealFirstDropIn(drops, area), 0);
-  EXPECT_EQ(RevealFirstDropIn(drops, area), 1);
-  EXPECT_EQ(RevealFirstDropIn(drops, area), -1);  // the third lies outside
+  EXPECT_EQ(revealFirstDropIn(drops, area), 0);
+  EXPECT_EQ(revealFirstDropIn(drops, area), 1);
+  EXPECT_EQ(revealFirstDropIn(drops, area), -1);  // the third lies outside
   EXPECT_EQ(drops[2]->getOpacity(), 0);
-  EXPECT_EQ(WipeFirstDropIn(drops, area), 0);
+  EXPECT_EQ(wipeFirstDropIn(drops, area), 0);
   EXPECT_EQ(drops[0]->getOpacity(), 0);
   EXPECT_EQ(drops[1]->getOpacity(), 255);
-  EXPECT_EQ(WipeFirstDropIn(drops, area), 1);
-  EXPECT_EQ(WipeFirstDropIn(drops, area), -1);
+  EXPECT_EQ(wipeFirstDropIn(drops, area), 1);
+  EXPECT_EQ(wipeFirstDropIn(drops, area), -1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class ItemPictureTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ItemPictureTest, FormsTheNameFromThePattern) {
   const NameCase c = GetParam();
-  EXPECT_EQ(ItemPicture(c.pattern, c.category, c.item), c.expected);
+  EXPECT_EQ(itemPicture(c.pattern, c.category, c.item), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,38 +45,38 @@ INSTANTIATE_TEST_SUITE_P(
     });  // nothing but %d is read
 
 TEST(FormatNumberedTest, AConversionWithoutANumberStaysAsWritten) {
-  EXPECT_EQ(FormatNumbered("A%d%d%d.png", {1, 2}), "A12%d.png");
-  EXPECT_EQ(FormatNumbered("trailing%", {1}), "trailing%");
+  EXPECT_EQ(formatNumbered("A%d%d%d.png", {1, 2}), "A12%d.png");
+  EXPECT_EQ(formatNumbered("trailing%", {1}), "trailing%");
 }
 
 TEST(LockTableTest, OddAndEvenPatternsPerCategory) {
   const LockTable odd(11, 10, LockTable::Free::OddItems);
   const LockTable even(4, 10, LockTable::Free::EvenItems);
   for (int item = 1; item <= 10; ++item) {
-    EXPECT_EQ(odd.IsFree(11, item), item % 2 == 1) << item;
-    EXPECT_EQ(even.IsFree(1, item), item % 2 == 0) << item;
+    EXPECT_EQ(odd.isFree(11, item), item % 2 == 1) << item;
+    EXPECT_EQ(even.isFree(1, item), item % 2 == 0) << item;
   }
 }
 
 TEST(LockTableTest, OutsideTheTableEverythingIsLocked) {
   LockTable table(3, 10, LockTable::Free::OddItems);
-  table.FreeAll();
-  EXPECT_TRUE(table.IsLocked(0, 1));  // no category open
-  EXPECT_TRUE(table.IsLocked(4, 1));
-  EXPECT_TRUE(table.IsLocked(1, 0));
-  EXPECT_TRUE(table.IsLocked(1, 11));
-  EXPECT_TRUE(table.IsFree(3, 10));
+  table.freeAll();
+  EXPECT_TRUE(table.isLocked(0, 1));  // no category open
+  EXPECT_TRUE(table.isLocked(4, 1));
+  EXPECT_TRUE(table.isLocked(1, 0));
+  EXPECT_TRUE(table.isLocked(1, 11));
+  EXPECT_TRUE(table.isFree(3, 10));
 }
 
 TEST(LockTableTest, FreeingACategoryLeavesTheOthers) {
   LockTable table(3, 10, LockTable::Free::OddItems);
-  table.FreeCategory(2);
-  table.FreeCategory(0);  // ignored
-  table.FreeCategory(9);
+  table.freeCategory(2);
+  table.freeCategory(0);  // ignored
+  table.freeCategory(9);
   for (int item = 1; item <= 10; ++item) {
-    EXPECT_TRUE(table.IsFree(2, item)) << item;
-    EXPECT_EQ(table.IsFree(1, item), item % 2 == 1) << item;
-    EXPECT_EQ(table.IsFree(3, item), item % 2 == 1) << item;
+    EXPECT_TRUE(table.isFree(2, item)) << item;
+    EXPECT_EQ(table.isFree(1, item), item % 2 == 1) << item;
+    EXPECT_EQ(table.isFree(3, item), item % 2 == 1) << item;
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(ItemStripTest, ItemsAreNumberedButtonsInARowWithBadgesOnTheLockedOnes) {
     const eng::Rect box = button->getBoundingBox();  // the position is the item's centre
     EXPECT_EQ(eng::Vec2(box.getMidX(), box.getMidY()), button->getPosition());
     EXPECT_EQ(button->getZoomScale(), 0);
-    EXPECT_EQ(strip()->IsBadgeShown(item), item % 2 == 0) << item;
+    EXPECT_EQ(strip()->isBadgeShown(item), item % 2 == 0) << item;
     EXPECT_EQ(strip()->badge(item)->getScaleX(), item % 2 == 0 ? 0.8f : 0.0f);
     EXPECT_NEAR(strip()->badge(item)->getPosition().x, 50, 1e-3);
     EXPECT_NEAR(strip()->badge(item)->getPosition().y, 15, 1e-3);
@@ -125,13 +125,13 @@ TEST_F(ItemStripTest, ADragScrollsTheStripAndChoosesNothing) {
 }
 
 TEST_F(ItemStripTest, NewPicturesAndLocksForAnotherCategory) {
-  scene->locks.FreeCategory(2);
+  scene->locks.freeCategory(2);
   scene->OpenCategory(2);
   for (int item = 1; item <= 10; ++item) {
     const eng::SpriteFrame& frame = strip()->item(item)->getRendererNormal()->getSpriteFrame();
     ASSERT_TRUE(frame.valid()) << item;
     EXPECT_EQ(frame.name, "HA_thumb2" + std::to_string(item) + ".png");
-    EXPECT_FALSE(strip()->IsBadgeShown(item)) << item;
+    EXPECT_FALSE(strip()->isBadgeShown(item)) << item;
     // The larger picture answers wherever it is drawn; the badge keeps its place on the item.
     const eng::ui::Button* button = strip()->item(item);
     const eng::Size size = button->getContentSize();
@@ -140,11 +140,11 @@ TEST_F(ItemStripTest, NewPicturesAndLocksForAnotherCategory) {
     EXPECT_NEAR(strip()->badge(item)->getPosition().y, size.height / 2 - 35, 1e-3);
   }
   scene->OpenCategory(3);
-  EXPECT_TRUE(strip()->IsBadgeShown(10));
+  EXPECT_TRUE(strip()->isBadgeShown(10));
 }
 
 TEST_F(ItemStripTest, SweepShowsTheRightEndAtOnceThenGlidesBackAfterTheWait) {
-  strip()->Sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
+  strip()->sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
   EXPECT_NEAR(innerX(), rightEnd(), 0.5);
   driver().wait(0.15);
   EXPECT_NEAR(innerX(), rightEnd(), 0.5);  // still waiting
@@ -156,9 +156,9 @@ TEST_F(ItemStripTest, SweepShowsTheRightEndAtOnceThenGlidesBackAfterTheWait) {
 }
 
 TEST_F(ItemStripTest, ScrollToAnEndWithoutTimeJumps) {
-  strip()->ScrollToEnd(StripEnd::Right, 0);
+  strip()->scrollToEnd(StripEnd::Right, 0);
   EXPECT_NEAR(innerX(), rightEnd(), 0.5);
-  strip()->ScrollToEnd(StripEnd::Left, 0.1f);
+  strip()->scrollToEnd(StripEnd::Left, 0.1f);
   driver().wait(0.2);
   EXPECT_NEAR(innerX(), 0, 0.5);
 }

@@ -128,12 +128,12 @@ TEST_F(StartUpTest, BackgroundPausesMusicAndEffectsAndForegroundResumesThem) {
 
 TEST_F(StartUpTest, ForegroundDoesNotResumeAGameTheHostHoldsPaused) {
   launch();
-  host_callbacks::Pause();  // the host shows an interstitial
+  host_callbacks::pause();  // the host shows an interstitial
   driver().enterBackground();
   driver().enterForeground();
   EXPECT_TRUE(eng::director().isPaused()) << "the ad is still up";
   driver().enterBackground();
-  host_callbacks::Resume();  // the ad closed while the game is in the background
+  host_callbacks::resume();  // the ad closed while the game is in the background
   EXPECT_TRUE(eng::director().isPaused());
   driver().enterForeground();
   EXPECT_FALSE(eng::director().isPaused());

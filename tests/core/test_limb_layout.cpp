@@ -17,22 +17,22 @@ TEST(ByLimbTest, PicksTheVariantTheSceneFlowChose) {
   isHand = false;
   EXPECT_EQ(limb.get(), eng::Vec2(488.04f, 794.65f));
   EXPECT_EQ(limb.get(true), limb.hand);
-  ResetGlobals();
+  resetGlobals();
 }
 
 TEST(MirrorTest, PointsMirrorAboutTheAxis) {
-  EXPECT_EQ(MirrorAbout({514, 842}, 324), eng::Vec2(134, 842));
-  EXPECT_EQ(MirrorAbout(MirrorAbout({10, 5}, 300), 300), eng::Vec2(10, 5));
+  EXPECT_EQ(mirrorAbout({514, 842}, 324), eng::Vec2(134, 842));
+  EXPECT_EQ(mirrorAbout(mirrorAbout({10, 5}, 300), 300), eng::Vec2(10, 5));
 }
 
 TEST(MirrorTest, MirroringKeepsTheSizeAndHappensOnce) {
   auto node = eng::Node::create();
   node->setScale(1.192f, 1.0f);  // a widened piece
-  Mirror(node.get());
+  mirror(node.get());
   EXPECT_FLOAT_EQ(node->getScaleX(), -1.192f);
-  Mirror(node.get());
+  mirror(node.get());
   EXPECT_FLOAT_EQ(node->getScaleX(), -1.192f);
-  EXPECT_TRUE(IsMirrored(node.get()));
+  EXPECT_TRUE(isMirrored(node.get()));
   EXPECT_FLOAT_EQ(node->getScaleY(), 1.0f);
 }
 
@@ -59,8 +59,8 @@ TEST_F(LimbPairTest, PairIsPlacedMirroredAndChangesPictureTogether) {
   ASSERT_NE(pair.second, nullptr);
   EXPECT_EQ(pair.primary->getPosition(), place.primary);
   EXPECT_EQ(pair.second->getPosition(), place.second);
-  EXPECT_FALSE(IsMirrored(pair.primary));
-  EXPECT_TRUE(IsMirrored(pair.second));
+  EXPECT_FALSE(isMirrored(pair.primary));
+  EXPECT_TRUE(isMirrored(pair.second));
   EXPECT_EQ(pair.second->getLocalZOrder(), 3);
 
   pair.second->setScaleX(-1.192f);
@@ -78,8 +78,8 @@ TEST_F(LimbPairTest, PairIsPlacedMirroredAndChangesPictureTogether) {
 TEST_F(LimbPairTest, EitherSpriteOfAPairCanBeTheMirroredOne) {
   const PairPlacement place{{492.54f, 393.75f}, {142.06f, 391.77f}, true, false};
   LimbPair pair = createLimbPair(root(), "Btn_Home.png", place);
-  EXPECT_TRUE(IsMirrored(pair.primary));
-  EXPECT_FALSE(IsMirrored(pair.second));
+  EXPECT_TRUE(isMirrored(pair.primary));
+  EXPECT_FALSE(isMirrored(pair.second));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class LoadingPictureTest : public GameFixture {
   void SetUp() override {
     launch(kWidth, kHeight);
     host().setInterstitialReady(true);
-    NextView(kLevelScreen);
+    nextView(kLevelScreen);
     driver().step(2);
     ASSERT_EQ(sceneName(), "Loading");
     picture = probe::FromImage(eng::director().screenshot());

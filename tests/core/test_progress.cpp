@@ -44,7 +44,7 @@ TEST_P(SavedProgress, LaunchRepairsTheProgressToTheNearestLevel) {
   auto& store = eng::director().getStore();
   EXPECT_EQ(store.getIntegerForKey("UnlockLevel"), c.progress);
   EXPECT_TRUE(store.getBoolForKey("isFirstTime"));
-  EXPECT_TRUE(IsLevelOpen(1));
+  EXPECT_TRUE(isLevelOpen(1));
   if (*c.line) {
     EXPECT_TRUE(logged(c.line)) << c.line;
   }

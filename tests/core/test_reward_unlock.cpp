@@ -19,7 +19,7 @@ class RewardUnlockTest : public StripSceneTest {
  protected:
   bool allFree(int category) const {
     for (int item = 1; item <= 10; ++item)
-      if (scene->locks.IsLocked(category, item)) return false;
+      if (scene->locks.isLocked(category, item)) return false;
     return true;
   }
 };
@@ -29,7 +29,7 @@ TEST_F(RewardUnlockTest, YesAsksForTheVideoAndTheGrantOpensTheCategoryOnce) {
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args,
             (std::vector<std::string>{"Get for free", "Watch a video ad to get all these for free",
                                       "", "Yes", "No"}));
-  EXPECT_FALSE(scene->reward.IsWatching());  // nothing is awaited before "Yes"
+  EXPECT_FALSE(scene->reward.isWatching());  // nothing is awaited before "Yes"
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(1);
   EXPECT_EQ(probe::LastCall(host(), "ShowRewardAd").args, std::vector<std::string>{"video"});
@@ -41,13 +41,13 @@ TEST_F(RewardUnlockTest, YesAsksForTheVideoAndTheGrantOpensTheCategoryOnce) {
   driver().step(1);
   EXPECT_TRUE(allFree(1));
   EXPECT_FALSE(allFree(2));
-  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(scene->strip->IsBadgeShown(item));
+  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(scene->strip->isBadgeShown(item));
   EXPECT_FALSE(isCheckUnlock);
   EXPECT_FALSE(scene->isUpdateScheduled());
 
   // A later grant nobody waits for stays for the next scene that waits.
   scene->OpenCategory(2);
-  host_callbacks::RewardPurchased("video");
+  host_callbacks::rewardPurchased("video");
   driver().step(2);
   EXPECT_FALSE(allFree(2));
   EXPECT_TRUE(isCheckUnlock);
@@ -74,7 +74,7 @@ TEST_F(RewardUnlockTest, YesAfterTheSceneHasGoneAsksForNothing) {
 }
 
 TEST_F(RewardUnlockTest, WithoutARewardHostAnOfferDoesNothing) {
-  SetRewardHost({});
+  setRewardHost({});
   tapItem(2);
   EXPECT_EQ(host().count("showNativeAlert"), 0);
   EXPECT_FALSE(scene->isUpdateScheduled());
@@ -85,19 +85,19 @@ class KeepWatchingNode : public eng::Node {
  public:
   int grants = 0;
   RewardUnlock reward{this, [this] { ++grants; }, RewardUnlock::AfterGrant::KeepWatching};
-  void update(float) override { reward.Poll(); }
+  void update(float) override { reward.poll(); }
 };
 
 TEST_F(RewardUnlockTest, KeepWatchingAppliesEveryGrantOnce) {
   auto node = std::make_shared<KeepWatchingNode>();
   KeepWatchingNode* watcher = scene->addChild(node);
-  watcher->reward.Watch();
-  host_callbacks::RewardPurchased("video");
+  watcher->reward.watch();
+  host_callbacks::rewardPurchased("video");
   driver().step(3);
-  host_callbacks::RewardPurchased("video");
+  host_callbacks::rewardPurchased("video");
   driver().step(3);
   EXPECT_EQ(watcher->grants, 2);
-  EXPECT_TRUE(watcher->reward.IsWatching());
+  EXPECT_TRUE(watcher->reward.isWatching());
   EXPECT_FALSE(isCheckUnlock);
 }
 

@@ -65,13 +65,13 @@ TEST_F(SceneChangePicturesTest, AChangeNeverHoldsBothScenesPictures) {
                             {kLegMehndi, kLegDecoration}, {kDressup, kPhotoShoot},
                             {kPhotoShoot, kMainScreen}};
   for (const Change& c : changes) {
-    SelectedLevel = std::max(1, c.from - 1);
+    selectedLevel = std::max(1, c.from - 1);
     showScene(c.from);
     driver().wait(0.5);
     eng::director().screenshot();  // every picture it shows uploaded
     const size_t before = live();
     eng::Texture::resetPeakMemory();
-    SelectedLevel = std::max(1, c.to - 1);
+    selectedLevel = std::max(1, c.to - 1);
     showScene(c.to);
     driver().wait(1.0);
     eng::director().screenshot();
@@ -98,7 +98,7 @@ TEST_F(SceneChangePicturesTest, AChangeMadeInAFrameThatIsDrawnHoldsOneScenesPict
     eng::Texture::resetPeakMemory();
     tapDesign(kPageCentre);
     driver().wait(1.0);
-    ASSERT_EQ(RequestedScene(), level + 1);
+    ASSERT_EQ(requestedScene(), level + 1);
     ASSERT_NE(sceneName(), "LevelScreen") << "level " << level;
     const bool face = level + 1 == kMakeup || level + 1 == kDressup;
     EXPECT_LE(peak(), std::max(before, live()) + (face ? largestFaceItem() : 0))
@@ -116,7 +116,7 @@ TEST_F(SceneChangePicturesTest, TheOutgoingSceneDrawnAgainShowsItsPictures) {
   driver().wait(1.0);  // on the spa's page
   const eng::Image before = stillPicture();
   const size_t held = live();
-  RegisterScene(kSpa, [] {
+  registerScene(kSpa, [] {
     auto canvas = eng::RenderTexture::create(64, 64);
     canvas->begin();
     for (const char* name : {"spa_bg.jpg", "spa_character.png", "Spa_dummy.png"}) {

@@ -21,7 +21,7 @@ class SceneFlowTest : public GameFixture {
     launch();
     // Stand-in scenes of the test's own, one per scene number, named by number.
     for (int n = 0; n <= 11; ++n)
-      RegisterScene(n, [n] {
+      registerScene(n, [n] {
         auto s = eng::Scene::create();
         s->setName("scene" + std::to_string(n));
         return s;
@@ -61,7 +61,7 @@ TEST_F(SceneFlowTest, OutOfRangeOrMissingScreenKeepsTheCurrentScene) {
     showScene(bad);
     EXPECT_EQ(sceneName(), "scene1");
   }
-  RegisterScene(9, nullptr);
+  registerScene(9, nullptr);
   setUnlockLevel(8);
   showScene(9);
   EXPECT_EQ(sceneName(), "scene1");
@@ -71,42 +71,42 @@ TEST_F(SceneFlowTest, OutOfRangeOrMissingScreenKeepsTheCurrentScene) {
 
 TEST_F(SceneFlowTest, CompletionRuleAndRewardUnlocksDoNotPersist) {
   setUnlockLevel(3);
-  ApplyCompletionRule(2);
+  applyCompletionRule(2);
   EXPECT_EQ(unlockLevel(), 3);
-  ApplyCompletionRule(3);
+  applyCompletionRule(3);
   EXPECT_EQ(unlockLevel(), 4);
-  ApplyCompletionRule(8, 9);
+  applyCompletionRule(8, 9);
   EXPECT_EQ(unlockLevel(), 4);
 
-  Is_Level_Unlocked[7] = true;
-  EXPECT_TRUE(IsLevelOpen(7));
-  EXPECT_TRUE(IsLevelOpen(4));
-  EXPECT_FALSE(IsLevelOpen(5));
+  isLevelUnlocked[7] = true;
+  EXPECT_TRUE(isLevelOpen(7));
+  EXPECT_TRUE(isLevelOpen(4));
+  EXPECT_FALSE(isLevelOpen(5));
   showScene(8);  // a reward-opened level leaves the progress alone
   EXPECT_EQ(unlockLevel(), 4);
   relaunch();
-  EXPECT_FALSE(Is_Level_Unlocked[7]);
+  EXPECT_FALSE(isLevelUnlocked[7]);
 }
 
 TEST_F(SceneFlowTest, NextViewNeverStrandsThePlayerOnTheLoadingScene) {
-  RegisterLoadingScene([](int) {
+  registerLoadingScene([](int) {
     auto s = eng::Scene::create();
     s->setName("Loading");
     return s;
   });
   host().setInterstitialReady(true);
   showScene(1);
-  RegisterScene(9, nullptr);  // a level whose screen is not built
-  NextView(9);
+  registerScene(9, nullptr);  // a level whose screen is not built
+  nextView(9);
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene1");
-  NextView(4);  // a level with a screen still goes through the interstitial
+  nextView(4);  // a level with a screen still goes through the interstitial
   driver().step(1);
   EXPECT_EQ(sceneName(), "Loading");
 }
 
 TEST_F(SceneFlowTest, NextViewWithoutInterstitialChangesAtOnce) {
-  NextView(1);
+  nextView(1);
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene1");
 }
@@ -118,7 +118,7 @@ TEST_F(SceneFlowTest, NextViewWithoutInterstitialChangesAtOnce) {
 TEST_F(SceneFlowTest, ContentGateBuildsTheSceneOnceItsContentCame) {
   std::set<int> present = {0, 1};
   std::vector<std::pair<int, std::function<void()>>> asked;
-  SetContentGate([&](int sceneNo, std::function<void()> ready) {
+  setContentGate([&](int sceneNo, std::function<void()> ready) {
     if (present.count(sceneNo)) return true;
     asked.emplace_back(sceneNo, std::move(ready));
     return false;
@@ -145,7 +145,7 @@ TEST_F(SceneFlowTest, ContentGateBuildsTheSceneOnceItsContentCame) {
   arrive(1);
   EXPECT_EQ(sceneName(), "scene1");
   EXPECT_EQ(asked.size(), 2u);
-  SetContentGate(nullptr);
+  setContentGate(nullptr);
 }
 
 // A level built ahead of its change (while the card's tap plays) goes through the gate too: the
@@ -155,7 +155,7 @@ TEST_F(SceneFlowTest, PreparedViewGoesThroughTheContentGate) {
   std::set<int> present = {0, 1, 2};
   std::vector<std::pair<int, std::function<void()>>> asked;
   std::vector<int> heard;
-  SetContentGate([&](int sceneNo, std::function<void()> ready) {
+  setContentGate([&](int sceneNo, std::function<void()> ready) {
     heard.push_back(sceneNo);
     if (present.count(sceneNo)) return true;
     asked.emplace_back(sceneNo, std::move(ready));
@@ -164,13 +164,13 @@ TEST_F(SceneFlowTest, PreparedViewGoesThroughTheContentGate) {
   setUnlockLevel(2);
   showScene(1);
   heard.clear();
-  NextView(2, PrepareView(2));
+  nextView(2, prepareView(2));
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene2");
   EXPECT_EQ(heard, std::vector<int>{2}) << "the gate hears of the level built ahead";
 
   showScene(1);
-  NextView(3, PrepareView(3));  // its content has not come
+  nextView(3, prepareView(3));  // its content has not come
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene1") << "the level screen stays while level 2's content comes";
   ASSERT_EQ(asked.size(), 1u);
@@ -178,5 +178,5 @@ TEST_F(SceneFlowTest, PreparedViewGoesThroughTheContentGate) {
   asked[0].second();
   driver().step(1);
   EXPECT_EQ(sceneName(), "scene3");
-  SetContentGate(nullptr);
+  setContentGate(nullptr);
 }

@@ -149,11 +149,11 @@ class RecordedSession : public ::testing::Test {
   std::vector<std::string> record() {
     GameOptions o = options;
     o.record = script().string();
-    wedding::GameStartEntry();
-    wedding::AppDelegate& app = *wedding::CurrentApp();
-    app.setLaunchOptions(wedding::LaunchOptionsOf(o));
+    wedding::gameStartEntry();
+    wedding::AppDelegate& app = *wedding::currentApp();
+    app.setLaunchOptions(wedding::launchOptionsOf(o));
     size_t next = 0;
-    const int code = wedding::RunDesktop(
+    const int code = wedding::runDesktop(
         o, app, [&](const std::string& line) { trace.push_back(line); },
         [&](uint64_t frame) {
           for (; next < kSession.size() && kSession[next].frame == int(frame); ++next)

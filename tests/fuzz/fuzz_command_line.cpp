@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   std::string error;
-  const auto options = wedding::ParseOptions(static_cast<int>(words.size()), argv.data(), error);
+  const auto options = wedding::parseOptions(static_cast<int>(words.size()), argv.data(), error);
   if (!options) {
     if (error.empty()) __builtin_trap();  // a refusal always says why
     return 0;

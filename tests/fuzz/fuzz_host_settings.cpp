@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   std::ofstream(dir + wedding::kHostSettingsFile, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  const wedding::HostSettings settings = wedding::ReadHostSettingsFile(dir);
+  const wedding::HostSettings settings = wedding::readHostSettingsFile(dir);
   if (settings.rateUrl.size() > size || settings.privacyUrl.size() > size) __builtin_trap();
   return 0;
 }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(dir + "/store.json", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   eng::director().openStore();
-  wedding::SecureProgress();
+  wedding::secureProgress();
   const int level = eng::director().getStore().getIntegerForKey("UnlockLevel");
   if (level < 1 || level > wedding::kLastUnlockLevel) __builtin_trap();
   return 0;

@@ -14,7 +14,7 @@ void CleanTest::openClean(bool hand, int width, int height, int unlockLevel) {
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  SelectedLevel = hand ? 1 : 2;
+  selectedLevel = hand ? 1 : 2;
   showScene(hand ? kHandClean : kLegClean);
   ASSERT_EQ(sceneName(), "HandCleanView");
   ASSERT_NE(view(), nullptr);
@@ -64,7 +64,7 @@ bool CleanTest::waitForActive(int k, double seconds) {
   return waitUntil(
       [this, k] {
         const eng::Sprite* tray = view()->tools().tray(k);
-        return IsPickable(tray) && tray->getPosition().distance(view()->tools().rest(k)) < 0.5f;
+        return isPickable(tray) && tray->getPosition().distance(view()->tools().rest(k)) < 0.5f;
       },
       seconds);
 }

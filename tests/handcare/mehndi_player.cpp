@@ -18,7 +18,7 @@ void MehndiTest::openMehndi(bool hands, int width, int height, int unlockLevel, 
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  SelectedLevel = selectedLevel;
+  wedding::selectedLevel = selectedLevel;
   showScene(hands ? kHandMehndi : kLegMehndi);
   ASSERT_EQ(sceneName(), "MehndiView");
   ASSERT_NE(view(), nullptr);
@@ -34,8 +34,8 @@ bool MehndiTest::waitForTray(int k, double seconds) {
   return waitUntil(
       [this, k] {
         eng::Sprite* t = view()->tools().tray(k);
-        return IsPickable(t) && t->getNumberOfRunningActions() == 0 &&
-               t->getPositionX() < WinSize().width;
+        return isPickable(t) && t->getNumberOfRunningActions() == 0 &&
+               t->getPositionX() < winSize().width;
       },
       seconds);
 }
@@ -51,7 +51,7 @@ void MehndiTest::liftAndSettle() {
 }
 
 void MehndiTest::showDesign(int d) {
-  const float w = WinSize().width;
+  const float w = winSize().width;
   for (int tries = 0; tries < 8; ++tries) {
     eng::Vec2 at = layerPointOf(NodeNamed<ItemStrip>(view(), "designs")->item(d));
     if (at.x > 90 && at.x < w - 90) return;

@@ -72,7 +72,7 @@ TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
   up();
   ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
   driver().wait(0.3);
-  for (int k = 0; k < kToolCount; ++k) EXPECT_FALSE(IsPickable(view()->tools().tray(k))) << k;
+  for (int k = 0; k < kToolCount; ++k) EXPECT_FALSE(isPickable(view()->tools().tray(k))) << k;
 
   pickTray(kShower);  // idle: the finger only rubs
   EXPECT_EQ(view()->toolInHand(), kNoTool);

@@ -17,7 +17,7 @@ namespace {
 TEST_F(MehndiTest, MissingDesignPicturesAnEffectAndASoundAreNamedAndThePlayGoesOn) {
   launch();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 4);
-  SelectedLevel = 4;
+  selectedLevel = 4;
   std::string root = ContentWithout(
       {"Mehndi_Green13.png", "Mehndi_Red13.png", "Lemon.plist", "ClockTick.mp3"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);
@@ -28,7 +28,7 @@ TEST_F(MehndiTest, MissingDesignPicturesAnEffectAndASoundAreNamedAndThePlayGoesO
   driver().wait(2.5);
   chooseDesign(3);
   EXPECT_TRUE(logged("Mehndi_Red13.png"));
-  EXPECT_EQ(SeletedDesign, 3);
+  EXPECT_EQ(seletedDesign, 3);
   startPainting();
   EXPECT_TRUE(logged("Mehndi_Green13.png"));
   playCone();

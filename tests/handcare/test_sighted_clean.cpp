@@ -253,7 +253,7 @@ TEST_P(SightedClean, PlaysEveryStepFromTheScreen) {
     showScene(1);
     ASSERT_TRUE(openLevelByCard(c.level));
   } else {
-    SelectedLevel = c.level;
+    selectedLevel = c.level;
     showScene(c.level + 1);
   }
   ASSERT_EQ(sceneName(), "HandCleanView");

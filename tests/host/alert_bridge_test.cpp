@@ -30,23 +30,23 @@ class AlertBridge : public GameFixture {
 
 struct Mapping {
   int code;
-  demoClass::ButtonType type;
+  DemoClass::ButtonType type;
 };
 
 TEST(ButtonType, MapsPlatformCodes) {
-  const Mapping table[] = {{-1, demoClass::Positive}, {-2, demoClass::Negative},
-                           {-3, demoClass::Other},    {0, demoClass::Other},
-                           {1, demoClass::Other},     {2147483647, demoClass::Other}};
+  const Mapping table[] = {{-1, DemoClass::Positive}, {-2, DemoClass::Negative},
+                           {-3, DemoClass::Other},    {0, DemoClass::Other},
+                           {1, DemoClass::Other},     {2147483647, DemoClass::Other}};
   for (const auto& row : table) {
-    EXPECT_EQ(demoClass::ButtonTypeFromCode(row.code), row.type) << "code " << row.code;
+    EXPECT_EQ(DemoClass::buttonTypeFromCode(row.code), row.type) << "code " << row.code;
   }
-  EXPECT_EQ(static_cast<int>(demoClass::Positive), 1);
-  EXPECT_EQ(static_cast<int>(demoClass::Negative), 0);
-  EXPECT_EQ(static_cast<int>(demoClass::Other), -1);
+  EXPECT_EQ(static_cast<int>(DemoClass::Positive), 1);
+  EXPECT_EQ(static_cast<int>(DemoClass::Negative), 0);
+  EXPECT_EQ(static_cast<int>(DemoClass::Other), -1);
 }
 
 TEST_F(AlertBridge, HostReceivesTitleMessageThenButtonsReversed) {
-  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
+  showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
   auto calls = host().calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].method, "HideBanner");  // every alert starts by hiding the banner
@@ -54,15 +54,15 @@ TEST_F(AlertBridge, HostReceivesTitleMessageThenButtonsReversed) {
   EXPECT_EQ(calls[1].signature, host_bridge::kAlertSignature);
   EXPECT_EQ(calls[1].args,
             (std::vector<std::string>{"Quit", "Do you want to quit the game?", "", "Yes", "No"}));
-  EXPECT_EQ(demoClass::pendingAlertCount(), 1u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 1u);
 }
 
 TEST_F(AlertBridge, EachCodeReachesTheCallbackWithTagAndTypeThenTheBannerReturns) {
   for (int code : {-1, -2, -3, 5}) {
     host().clear();
     int seenTag = 0, seenType = 99, calls = 0;
-    demoClass::showWithCallback("T", "M", "No", "Yes", "", 3733,
-                                [&](int tag, demoClass::ButtonType type) {
+    DemoClass::showWithCallback("T", "M", "No", "Yes", "", 3733,
+                                [&](int tag, DemoClass::ButtonType type) {
                                   seenTag = tag;
                                   seenType = type;
                                   ++calls;
@@ -70,27 +70,27 @@ TEST_F(AlertBridge, EachCodeReachesTheCallbackWithTagAndTypeThenTheBannerReturns
     ASSERT_TRUE(host().dismissLastAlert(code));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seenTag, 3733);
-    EXPECT_EQ(seenType, demoClass::ButtonTypeFromCode(code));
+    EXPECT_EQ(seenType, DemoClass::buttonTypeFromCode(code));
     EXPECT_EQ(host().methods().back(), "ShowBanner");
-    EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+    EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
   }
 }
 
 TEST_F(AlertBridge, YesNoHelperActsOnlyOnYes) {
   int yes = 0;
-  ShowYesNoAlert("Back", "Go back?", 2225, [&] { ++yes; });
+  showYesNoAlert("Back", "Go back?", 2225, [&] { ++yes; });
   host().dismissLastAlert(-2);
   EXPECT_EQ(yes, 0);
-  ShowYesNoAlert("Back", "Go back?", 2225, [&] { ++yes; });
+  showYesNoAlert("Back", "Go back?", 2225, [&] { ++yes; });
   host().dismissLastAlert(-1);
   EXPECT_EQ(yes, 1);
 }
 
 TEST_F(AlertBridge, TwoOpenAlertsEachRunTheirOwnCallbackOnce) {
   std::vector<std::string> order;
-  ShowYesNoAlert("A", "first", 1, [&] { order.push_back("A"); });
-  ShowYesNoAlert("B", "second", 2, [&] { order.push_back("B"); });
-  EXPECT_EQ(demoClass::pendingAlertCount(), 2u);
+  showYesNoAlert("A", "first", 1, [&] { order.push_back("A"); });
+  showYesNoAlert("B", "second", 2, [&] { order.push_back("B"); });
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 2u);
   EXPECT_EQ(host().openAlertIds(), (std::vector<std::string>{"alert-1", "alert-2"}));
 
   host_callbacks::alertDidDismiss("alert-1", -1);
@@ -99,23 +99,23 @@ TEST_F(AlertBridge, TwoOpenAlertsEachRunTheirOwnCallbackOnce) {
   host_callbacks::alertDidDismiss("alert-2", -1);
   host_callbacks::alertDidDismiss("alert-2", -1);
   EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
 }
 
 TEST_F(AlertBridge, UnknownIdIsIgnoredButTheBannerStillReturns) {
   int calls = 0;
-  ShowYesNoAlert("A", "m", 1, [&] { ++calls; });
+  showYesNoAlert("A", "m", 1, [&] { ++calls; });
   host().clear();
   host_callbacks::alertDidDismiss("no-such-alert", -1);
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(demoClass::pendingAlertCount(), 1u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 1u);
   EXPECT_EQ(host().methods(), (std::vector<std::string>{"ShowBanner"}));
 }
 
 TEST_F(AlertBridge, WithoutCallbackTheAlertIsAPlainMessage) {
-  demoClass::show("Note", "Just so you know", "OK");
+  DemoClass::show("Note", "Just so you know", "OK");
   EXPECT_EQ(lastAlertArgs(), (std::vector<std::string>{"Note", "Just so you know", "", "", "OK"}));
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
   host().clear();
   EXPECT_TRUE(host().dismissLastAlert(-1));
   EXPECT_EQ(host().methods(), (std::vector<std::string>{"ShowBanner"}));
@@ -124,9 +124,9 @@ TEST_F(AlertBridge, WithoutCallbackTheAlertIsAPlainMessage) {
 TEST_F(AlertBridge, MissingAlertMethodLogsAndStoresNothing) {
   host().setMissing("showNativeAlert");
   int calls = 0;
-  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [&] { ++calls; });
+  showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [&] { ++calls; });
   EXPECT_TRUE(logged("showNativeAlert return"));
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
   EXPECT_EQ(host().methods(), (std::vector<std::string>{"HideBanner"}));
   EXPECT_FALSE(host().dismissLastAlert(-1));
   EXPECT_EQ(calls, 0);
@@ -135,9 +135,9 @@ TEST_F(AlertBridge, MissingAlertMethodLogsAndStoresNothing) {
 // A callback may show the next alert at once; the table must not be held while it runs.
 TEST_F(AlertBridge, CallbackCanShowAnotherAlert) {
   int second = 0;
-  ShowYesNoAlert("A", "m", 1, [&] { ShowYesNoAlert("B", "m", 2, [&] { ++second; }); });
+  showYesNoAlert("A", "m", 1, [&] { showYesNoAlert("B", "m", 2, [&] { ++second; }); });
   host().dismissLastAlert(-1);
-  EXPECT_EQ(demoClass::pendingAlertCount(), 1u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 1u);
   host().dismissLastAlert(-1);
   EXPECT_EQ(second, 1);
 }

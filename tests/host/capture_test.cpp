@@ -44,7 +44,7 @@ class ShareScene : public GameLayer {
     button = addChild(eng::LayerColor::create({20, 20, 200, 255}, 80, 80));
     button->setPosition(500, 1000);
   }
-  bool TouchBegan(eng::Vec2) override {
+  bool touchBegan(eng::Vec2) override {
     if (button->getNumberOfRunningActions() > 0) return true;
     CaptureRequest request;
     request.busyButton = button;
@@ -52,7 +52,7 @@ class ShareScene : public GameLayer {
     request.sceneLayer = this;
     request.drawList = {this};
     request.hidden = {marker, button};
-    CapturePicture(request);
+    capturePicture(request);
     return true;
   }
 };
@@ -83,7 +83,7 @@ class Capture : public GameFixture {
  protected:
   void SetUp() override {
     launch(1080, 2340);
-    RegisterScene(kPhotoShoot, [this] {
+    registerScene(kPhotoShoot, [this] {
       auto scene = GameLayer::createSceneOf<ShareScene>("ShareScene");
       layer = static_cast<ShareScene*>(scene->getChildren().front().get());
       return scene;

@@ -35,13 +35,13 @@ class CountingScene : public GameLayer {
 
  protected:
   void setup() override {
-    scheduleOnce([this](float) { EnableKeyback(); }, 0.0f, "keys");
+    scheduleOnce([this](float) { enableKeyback(); }, 0.0f, "keys");
   }
-  bool TouchBegan(eng::Vec2) override {
+  bool touchBegan(eng::Vec2) override {
     ++touches;
     return true;
   }
-  void KeyBack() override { ++backs; }
+  void keyBack() override { ++backs; }
 };
 
 class DesktopHostTest : public GameFixture {
@@ -50,8 +50,8 @@ class DesktopHostTest : public GameFixture {
     launch(w, h);
     pictures = writablePath() + "/pictures";
     overrides.picturesDir = pictures;
-    InstallDesktopHost(overrides);
-    RegisterScene(kPhotoShoot, [this] {
+    installDesktopHost(overrides);
+    registerScene(kPhotoShoot, [this] {
       auto scene = GameLayer::createSceneOf<CountingScene>("Counting");
       counting = static_cast<CountingScene*>(scene->getChildren().front().get());
       return scene;
@@ -60,12 +60,12 @@ class DesktopHostTest : public GameFixture {
     driver().step(2);
   }
   void TearDown() override {
-    SetHostSettingsOverrides({});
+    setHostSettingsOverrides({});
     GameFixture::TearDown();
   }
 
   eng::Node* window(const std::string& name) {
-    for (eng::Node* w : desktop_host::OpenWindows())
+    for (eng::Node* w : desktop_host::openWindows())
       if (w->getName() == name) return w;
     return nullptr;
   }
@@ -96,7 +96,7 @@ class DesktopHostTest : public GameFixture {
 TEST_F(DesktopHostTest, AlertTakesAllInputUntilAnswered) {
   start();
   int yes = 0;
-  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [&] { ++yes; });
+  showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [&] { ++yes; });
   driver().step(1);
   eng::Node* alert = window("DesktopAlert");
   ASSERT_NE(alert, nullptr);
@@ -112,7 +112,7 @@ TEST_F(DesktopHostTest, AlertTakesAllInputUntilAnswered) {
   driver().step(1);
   EXPECT_EQ(yes, 1);
   EXPECT_EQ(window("DesktopAlert"), nullptr);
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
   tapDesign({320, 568});
   EXPECT_EQ(counting->touches, 1);  // input reaches the scene again
   driver().back();
@@ -121,7 +121,7 @@ TEST_F(DesktopHostTest, AlertTakesAllInputUntilAnswered) {
 
 TEST_F(DesktopHostTest, ButtonsComeInTheOrderTheHostReceivesThem) {
   start();
-  ShowYesNoAlert("Back", "Go back?", 2225, [] {});
+  showYesNoAlert("Back", "Go back?", 2225, [] {});
   driver().step(1);
   eng::Node* alert = window("DesktopAlert");
   ASSERT_NE(alert, nullptr);
@@ -135,8 +135,8 @@ TEST_F(DesktopHostTest, NoAndTheBackKeyAnswerNegative) {
   start();
   std::vector<int> types;
   auto show = [&] {
-    demoClass::showWithCallback("Back", "Go back?", "No", "Yes", "", 2225,
-                                [&](int, demoClass::ButtonType t) { types.push_back(t); });
+    DemoClass::showWithCallback("Back", "Go back?", "No", "Yes", "", 2225,
+                                [&](int, DemoClass::ButtonType t) { types.push_back(t); });
     driver().step(1);
   };
   show();
@@ -145,15 +145,15 @@ TEST_F(DesktopHostTest, NoAndTheBackKeyAnswerNegative) {
   show();
   driver().back();  // answers the dialog, and only the dialog
   driver().step(1);
-  EXPECT_EQ(types, (std::vector<int>{demoClass::Negative, demoClass::Negative}));
+  EXPECT_EQ(types, (std::vector<int>{DemoClass::Negative, DemoClass::Negative}));
   EXPECT_EQ(counting->backs, 0);
   EXPECT_EQ(window("DesktopAlert"), nullptr);
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
 }
 
 TEST_F(DesktopHostTest, RewardCardGrantsAfterItsCountdown) {
   start();
-  demoClass::ShowRewardVideo("video");
+  DemoClass::showRewardVideo("video");
   driver().step(1);
   ASSERT_NE(window("DesktopRewardVideo"), nullptr);
   driver().wait(2.8);
@@ -166,7 +166,7 @@ TEST_F(DesktopHostTest, RewardCardGrantsAfterItsCountdown) {
 
 TEST_F(DesktopHostTest, ClosingTheRewardCardEarlyGrantsNothing) {
   start();
-  demoClass::ShowRewardVideo("video");
+  DemoClass::showRewardVideo("video");
   driver().step(1);
   driver().wait(1.0);
   tapLabel(window("DesktopRewardVideo"), "X");
@@ -178,8 +178,8 @@ TEST_F(DesktopHostTest, ClosingTheRewardCardEarlyGrantsNothing) {
 
 TEST_F(DesktopHostTest, NoInterstitialUnlessAdsAreOn) {
   start();
-  EXPECT_FALSE(demoClass::IsShowFullScreenAdAvailable());
-  demoClass::ShowFullScreenAd();
+  EXPECT_FALSE(DemoClass::isShowFullScreenAdAvailable());
+  DemoClass::showFullScreenAd();
   driver().step(1);
   EXPECT_EQ(window("DesktopInterstitial"), nullptr);
 }
@@ -188,8 +188,8 @@ TEST_F(DesktopHostTest, InterstitialPausesTheGameUntilClosed) {
   HostSettingsOverrides ads;
   ads.ads = true;
   start(640, 1136, ads);
-  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());
-  demoClass::ShowFullScreenAd();
+  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());
+  DemoClass::showFullScreenAd();
   driver().step(1);
   ASSERT_NE(window("DesktopInterstitial"), nullptr);
   driver().step(1);
@@ -203,7 +203,7 @@ TEST_F(DesktopHostTest, InterstitialPausesTheGameUntilClosed) {
 TEST_F(DesktopHostTest, ShareCopiesThePictureUnderATimeStampedName) {
   start();
   { std::ofstream(writablePath() + "/Wedding.png") << "png bytes"; }
-  OpenShare("Wedding.png");
+  openShare("Wedding.png");
   std::vector<fs::path> copies;
   for (auto& entry : fs::directory_iterator(pictures)) copies.push_back(entry.path());
   ASSERT_EQ(copies.size(), 1u);
@@ -214,24 +214,24 @@ TEST_F(DesktopHostTest, ShareCopiesThePictureUnderATimeStampedName) {
   std::getline(in, text);
   EXPECT_EQ(text, "png bytes");
   EXPECT_NE(window("DesktopToast"), nullptr);
-  OpenShare("Wedding.png");  // a second share keeps the first copy
+  openShare("Wedding.png");  // a second share keeps the first copy
   EXPECT_EQ(std::distance(fs::directory_iterator(pictures), fs::directory_iterator{}), 2);
 }
 
 TEST_F(DesktopHostTest, ShareAcceptsOnlyABareFileName) {
   start();
   for (const char* bad : {"../Wedding.png", "/etc/passwd", "a/b.png", "..", ".", "", "a\\b.png"}) {
-    EXPECT_FALSE(desktop_host::IsBareFileName(bad)) << bad;
-    OpenShare(bad);
+    EXPECT_FALSE(desktop_host::isBareFileName(bad)) << bad;
+    openShare(bad);
   }
-  EXPECT_TRUE(desktop_host::IsBareFileName("Wedding.png"));
+  EXPECT_TRUE(desktop_host::isBareFileName("Wedding.png"));
   EXPECT_FALSE(fs::exists(pictures) && !fs::is_empty(pictures));
   EXPECT_TRUE(logged("not a bare file name"));
 }
 
 TEST_F(DesktopHostTest, MissingPictureIsReportedNotCopied) {
   start();
-  OpenShare("Wedding.png");
+  openShare("Wedding.png");
   EXPECT_TRUE(logged("the picture was not shared"));
   EXPECT_NE(window("DesktopToast"), nullptr);
 }
@@ -245,26 +245,26 @@ TEST(PictureExport, TimeStampedNames) {
   when.tm_min = 45;
   when.tm_sec = 9;
   when.tm_isdst = -1;
-  EXPECT_EQ(desktop_host::TimeStampedName("Wedding.png", std::mktime(&when)),
+  EXPECT_EQ(desktop_host::timeStampedName("Wedding.png", std::mktime(&when)),
             "Wedding-20240501-134509.png");
 }
 
 TEST_F(DesktopHostTest, RatePageNeedsAConfiguredWebAddress) {
   start();
-  OpenRate();
+  openRate();
   EXPECT_TRUE(logged("no rating page address is configured"));
   EXPECT_TRUE(driver().platform().openedURLs().empty());
 
   HostSettingsOverrides o;
   o.rateUrl = "javascript:alert(1)";
-  SetHostSettingsOverrides(o);
-  OpenRate();
+  setHostSettingsOverrides(o);
+  openRate();
   EXPECT_TRUE(logged("not an http or https address"));
   EXPECT_TRUE(driver().platform().openedURLs().empty());
 
   o.rateUrl = "https://rate.example/wedding";
-  SetHostSettingsOverrides(o);
-  OpenRate();
+  setHostSettingsOverrides(o);
+  openRate();
   EXPECT_EQ(driver().platform().openedURLs(),
             (std::vector<std::string>{"https://rate.example/wedding"}));
 }
@@ -273,20 +273,20 @@ TEST_F(DesktopHostTest, SettingsFileAndCommandLine) {
   start();
   std::string file = writablePath() + "/" + kHostSettingsFile;
   { std::ofstream(file) << R"({"ads": true, "privacyUrl": "https://p.example/", "rateUrl": 5})"; }
-  HostSettings s = ReadHostSettingsFile(writablePath() + "/");
+  HostSettings s = readHostSettingsFile(writablePath() + "/");
   EXPECT_TRUE(s.ads);
   EXPECT_EQ(s.privacyUrl, "https://p.example/");
   EXPECT_EQ(s.rateUrl, "");
   EXPECT_TRUE(logged("\"rateUrl\" has the wrong type"));
-  OpenPrivacyPage();
+  openPrivacyPage();
   EXPECT_EQ(driver().platform().openedURLs(), (std::vector<std::string>{"https://p.example/"}));
   HostSettingsOverrides o;
   o.ads = false;
-  SetHostSettingsOverrides(o);
-  EXPECT_FALSE(CurrentHostSettings().ads);
+  setHostSettingsOverrides(o);
+  EXPECT_FALSE(currentHostSettings().ads);
 
   { std::ofstream(file) << "{ not json"; }
-  s = ReadHostSettingsFile(writablePath() + "/");
+  s = readHostSettingsFile(writablePath() + "/");
   EXPECT_FALSE(s.ads);
   EXPECT_TRUE(logged("are unreadable; using the defaults"));
 }
@@ -313,15 +313,15 @@ TEST_F(DesktopHostTest, AnOddSettingsFileReadsAsTheDefaultsAtOnce) {
       rlimit cap{size_t{1} << 31, size_t{1} << 31};
       ::setrlimit(RLIMIT_AS, &cap);
       ::alarm(10);
-      ::_exit(ReadHostSettingsFile(writablePath() + "/").privacyUrl.empty() ? 0 : 1);
+      ::_exit(readHostSettingsFile(writablePath() + "/").privacyUrl.empty() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the read hung or failed";
-    const HostSettings s = ReadHostSettingsFile(writablePath() + "/");
+    const HostSettings s = readHostSettingsFile(writablePath() + "/");
     EXPECT_EQ(s.privacyUrl, "");
     EXPECT_TRUE(logged("are unreadable (")) << file;
-    OpenPrivacyPage();  // through the cache the button uses
+    openPrivacyPage();  // through the cache the button uses
     EXPECT_TRUE(driver().platform().openedURLs().empty());
   }
   std::filesystem::remove(file);
@@ -331,23 +331,23 @@ TEST_F(DesktopHostTest, WindowsLookRight) {
   HostSettingsOverrides ads;
   ads.ads = true;
   start(1080, 2340, ads);
-  ShowYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
+  showYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
                  2225, [] {});
   driver().step(1);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_alert_1080x2340.png")));
   driver().back();
   driver().step(1);
-  demoClass::ShowRewardVideo("video");
+  DemoClass::showRewardVideo("video");
   driver().wait(1.2);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_reward_1080x2340.png")));
   driver().wait(2.0);
-  demoClass::ShowFullScreenAd();
+  DemoClass::showFullScreenAd();
   driver().step(2);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_interstitial_1080x2340.png")));
   tapLabel(window("DesktopInterstitial"), "X");
   driver().step(2);
   { std::ofstream(writablePath() + "/Wedding.png") << "png bytes"; }
-  OpenShare("Wedding.png");
+  openShare("Wedding.png");
   driver().step(1);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_toast_1080x2340.png")));
 }

@@ -20,7 +20,7 @@ class LoadingScene : public GameFixture {
   void SetUp() override {
     launch();
     for (int n : {kLevelScreen, kHandClean}) {
-      RegisterScene(n, [this] {
+      registerScene(n, [this] {
         ++built;
         auto scene = eng::Scene::create();
         scene->setName("Target");
@@ -32,7 +32,7 @@ class LoadingScene : public GameFixture {
 
   void startNextView(bool interstitial, int sceneNo = kLevelScreen) {
     host().setInterstitialReady(interstitial);
-    NextView(sceneNo);
+    nextView(sceneNo);
     driver().step(1);
   }
 
@@ -119,11 +119,11 @@ TEST_F(LoadingScene, EntryRuleIsAppliedWhenTheLoadingSceneEnds) {
 TEST_F(LoadingScene, PausedTimeIsNotCounted) {
   startNextView(true);
   driver().wait(2.5);
-  host_callbacks::Pause();
+  host_callbacks::pause();
   driver().wait(5.0);
   EXPECT_EQ(sceneName(), "Loading");
   EXPECT_EQ(built, 0);
-  host_callbacks::Resume();
+  host_callbacks::resume();
   driver().wait(0.4);
   EXPECT_EQ(sceneName(), "Loading");
   driver().wait(0.2);

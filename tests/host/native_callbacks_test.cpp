@@ -39,8 +39,8 @@ TEST_F(NativeCallbacks, BoolCallbacksWriteAndFlushTheirKeys) {
     const char* key;
   };
   const Row rows[] = {{host_callbacks::isInterstitialAvailable, "isInterstitialAvailable"},
-                      {host_callbacks::RectCallback, "IsRectLoaded"},
-                      {host_callbacks::InternetCallback, "IsInterNetConnection"}};
+                      {host_callbacks::rectCallback, "IsRectLoaded"},
+                      {host_callbacks::internetCallback, "IsInterNetConnection"}};
   for (const auto& row : rows) {
     row.callback(true);
     EXPECT_TRUE(store().getBoolForKey(row.key)) << row.key;
@@ -51,21 +51,21 @@ TEST_F(NativeCallbacks, BoolCallbacksWriteAndFlushTheirKeys) {
 }
 
 TEST_F(NativeCallbacks, RewardSetsTheFlagAndTheRewardKey) {
-  host_callbacks::RewardPurchased("video");
+  host_callbacks::rewardPurchased("video");
   EXPECT_TRUE(isCheckUnlock.load());
   EXPECT_TRUE(store().getBoolForKey("video"));
   EXPECT_NE(storeFile().find("video"), std::string::npos);
-  EXPECT_TRUE(demoClass::checkReward("video"));
+  EXPECT_TRUE(DemoClass::checkReward("video"));
 }
 
 TEST_F(NativeCallbacks, InterstitialRewardNeverUnlocks) {
-  host_callbacks::RewardInterstitialPurchased("bonus");
+  host_callbacks::rewardInterstitialPurchased("bonus");
   EXPECT_FALSE(isCheckUnlock.load());
   EXPECT_TRUE(store().getBoolForKey("bonus"));
 }
 
 TEST_F(NativeCallbacks, EmptyRewardNameStillGrantsButWritesNoKey) {
-  host_callbacks::RewardPurchased("");
+  host_callbacks::rewardPurchased("");
   EXPECT_TRUE(isCheckUnlock.load());
   EXPECT_TRUE(logged("empty reward name"));
 }
@@ -75,8 +75,8 @@ TEST_F(NativeCallbacks, RewardNamedAfterAGameKeyIsRefused) {
   store().flush();
   for (const char* name : {"UnlockLevel", "isFirstTime", "isInterstitialAvailable"}) {
     const bool before = store().getBoolForKey(name);
-    host_callbacks::RewardPurchased(name);
-    host_callbacks::RewardInterstitialPurchased(name);
+    host_callbacks::rewardPurchased(name);
+    host_callbacks::rewardInterstitialPurchased(name);
     EXPECT_TRUE(logged(std::string("the reward name ") + name + " is one of the game's own keys"));
     EXPECT_EQ(store().getBoolForKey(name), before) << name;
   }
@@ -91,35 +91,35 @@ TEST_F(NativeCallbacks, OverlongHostTextIsRefusedAndTheProgressSurvives) {
   store().setIntegerForKey("UnlockLevel", 7);
   store().flush();
   const std::string huge(1100 << 10, 'v');
-  host_callbacks::RewardPurchased(huge);
-  host_callbacks::RewardInterstitialPurchased(huge);
-  host_callbacks::ImagePicker(huge);
+  host_callbacks::rewardPurchased(huge);
+  host_callbacks::rewardInterstitialPurchased(huge);
+  host_callbacks::imagePicker(huge);
   EXPECT_TRUE(isCheckUnlock.load());  // the reward itself was earned
   EXPECT_TRUE(logged("RewardPurchased: the host passed a reward name of 1126400 bytes"));
   EXPECT_TRUE(logged("ImagePicker: the host passed a path of 1126400 bytes"));
   EXPECT_LT(storeFile().size(), 4096u);
   eng::KeyValueStore restarted(store().filePath());
   EXPECT_EQ(restarted.getIntegerForKey("UnlockLevel"), 7);
-  host_callbacks::RewardPurchased(std::string(256, 'n'));  // the longest name still counts
+  host_callbacks::rewardPurchased(std::string(256, 'n'));  // the longest name still counts
   EXPECT_TRUE(store().getBoolForKey(std::string(256, 'n')));
 }
 
 TEST_F(NativeCallbacks, ImagePickerLogsAndStoresThePath) {
-  host_callbacks::ImagePicker("/sdcard/DCIM/bride.jpg");
+  host_callbacks::imagePicker("/sdcard/DCIM/bride.jpg");
   EXPECT_TRUE(logged("onActivityResult2==/sdcard/DCIM/bride.jpg"));
   EXPECT_EQ(store().getStringForKey("FatchedPhotoName"), "/sdcard/DCIM/bride.jpg");
   EXPECT_TRUE(store().getBoolForKey("IsPhotoFatched"));
 }
 
 TEST_F(NativeCallbacks, PauseAndResumeDriveTheMainLoop) {
-  host_callbacks::Pause();
+  host_callbacks::pause();
   EXPECT_TRUE(eng::director().isPaused());
-  host_callbacks::Resume();
+  host_callbacks::resume();
   EXPECT_FALSE(eng::director().isPaused());
 }
 
 TEST_F(NativeCallbacks, RewardFromAnotherThreadSetsTheFlag) {
-  std::thread host([] { host_callbacks::RewardPurchased("video"); });
+  std::thread host([] { host_callbacks::rewardPurchased("video"); });
   host.join();
   EXPECT_TRUE(isCheckUnlock.load());
   EXPECT_TRUE(store().getBoolForKey("video"));
@@ -129,7 +129,7 @@ TEST_F(NativeCallbacks, RewardFromAnotherThreadSetsTheFlag) {
 TEST_F(NativeCallbacks, DismissalFromAnotherThreadWaitsForTheMainThread) {
   std::thread::id ranOn;
   int runs = 0;
-  ShowYesNoAlert("Back", "m", 2225, [&] {
+  showYesNoAlert("Back", "m", 2225, [&] {
     ranOn = std::this_thread::get_id();
     ++runs;
   });
@@ -145,11 +145,11 @@ TEST_F(NativeCallbacks, DismissalFromAnotherThreadWaitsForTheMainThread) {
 }
 
 TEST_F(NativeCallbacks, PauseAndResumeFromAnotherThreadWaitForTheMainThread) {
-  std::thread([] { host_callbacks::Pause(); }).join();
+  std::thread([] { host_callbacks::pause(); }).join();
   EXPECT_FALSE(eng::director().isPaused());
   driver().step(1);
   EXPECT_TRUE(eng::director().isPaused());
-  std::thread([] { host_callbacks::Resume(); }).join();
+  std::thread([] { host_callbacks::resume(); }).join();
   driver().step(1);
   EXPECT_FALSE(eng::director().isPaused());
 }
@@ -167,7 +167,7 @@ TEST_F(NativeCallbacks, CallbacksRacingTheMainLoop) {
   std::thread writer([&] {
     for (int i = 0; i < kStoreWrites; ++i) {
       host_callbacks::isInterstitialAvailable(i % 2 == 0);
-      host_callbacks::RewardPurchased("video");
+      host_callbacks::rewardPurchased("video");
       host_callbacks::alertDidDismiss("unknown", -2);
     }
   });
@@ -176,11 +176,11 @@ TEST_F(NativeCallbacks, CallbacksRacingTheMainLoop) {
     for (int i = 1; i <= kAlerts; ++i) {
       while (shown.load() < i) std::this_thread::yield();
       host_callbacks::alertDidDismiss("alert-" + std::to_string(i), -1);
-      (void)demoClass::pendingAlertCount();
+      (void)DemoClass::pendingAlertCount();
     }
   });
   for (int i = 0; i < kAlerts; ++i) {
-    ShowYesNoAlert("A", "m", i, [&] { answered.fetch_add(1); });
+    showYesNoAlert("A", "m", i, [&] { answered.fetch_add(1); });
     shown.fetch_add(1);
     if (i % 25 == 0) driver().step(1);
     isCheckUnlock.store(false);
@@ -189,8 +189,8 @@ TEST_F(NativeCallbacks, CallbacksRacingTheMainLoop) {
   writer.join();
   driver().step(1);
   EXPECT_EQ(answered.load(), kAlerts);
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
-  host_callbacks::RewardPurchased("video");
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  host_callbacks::rewardPurchased("video");
   EXPECT_TRUE(isCheckUnlock.load());
 }
 

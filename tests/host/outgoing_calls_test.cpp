@@ -30,84 +30,84 @@ struct Outgoing {
 std::vector<Outgoing> everyCall() {
   return {
       {"ShowRewardVideo",
-       [] { demoClass::ShowRewardVideo("video"); },
+       [] { DemoClass::showRewardVideo("video"); },
        kAd,
        "ShowRewardAd",
        kS,
        {"video"}},
       {"IsShowFullScreenAdAvailable",
-       [] { demoClass::IsShowFullScreenAdAvailable(); },
+       [] { DemoClass::isShowFullScreenAdAvailable(); },
        kAd,
        "isInterstitialAvailable",
        "()V",
        {}},
       {"ShowFullScreenAd",
-       [] { demoClass::ShowFullScreenAd(); },
+       [] { DemoClass::showFullScreenAd(); },
        kAd,
        "ShowFullScreenAd",
        "()V",
        {}},
-      {"ShowBannerAd", [] { demoClass::ShowBannerAd(); }, kAd, "ShowBanner", "()V", {}},
-      {"HideBannerAd", [] { demoClass::HideBannerAd(); }, kAd, "HideBanner", "()V", {}},
-      {"ShowRectAd", [] { demoClass::ShowRectAd(); }, kAd, "ShowRectBanner", "()V", {}},
-      {"HideRectAd", [] { demoClass::HideRectAd(); }, kAd, "HideRectBanner", "()V", {}},
-      {"UpdateApp", [] { demoClass::UpdateApp(); }, kApp, "inAppUpdate", "()V", {}},
+      {"ShowBannerAd", [] { DemoClass::showBannerAd(); }, kAd, "ShowBanner", "()V", {}},
+      {"HideBannerAd", [] { DemoClass::hideBannerAd(); }, kAd, "HideBanner", "()V", {}},
+      {"ShowRectAd", [] { DemoClass::showRectAd(); }, kAd, "ShowRectBanner", "()V", {}},
+      {"HideRectAd", [] { DemoClass::hideRectAd(); }, kAd, "HideRectBanner", "()V", {}},
+      {"UpdateApp", [] { DemoClass::updateApp(); }, kApp, "inAppUpdate", "()V", {}},
       {"OpenShare",
-       [] { OpenShare("Wedding.png"); },
+       [] { openShare("Wedding.png"); },
        kApp,
        "SaveImageAndroidJNI",
        kS,
        {"Wedding.png"}},
-      {"OpenRate", [] { OpenRate(); }, kApp, "openRatePage", "()V", {}},
+      {"OpenRate", [] { openRate(); }, kApp, "openRatePage", "()V", {}},
       {"ShowRewardInterstitial",
-       [] { demoClass::ShowRewardInterstitial("coins"); },
+       [] { DemoClass::showRewardInterstitial("coins"); },
        kAd,
        "ShowRewardInterstitialAd",
        kS,
        {"coins"}},
       {"CheckFullScreenAdAvailable",
-       [] { demoClass::CheckFullScreenAdAvailable(); },
+       [] { DemoClass::checkFullScreenAdAvailable(); },
        kAd,
        "isInterstitialAvailable",
        "()V",
        {}},
-      {"CreateAds", [] { demoClass::CreateAds(); }, kAd, "CreateAds", "()V", {}},
-      {"IsRectAdShown", [] { demoClass::IsRectAdShown(); }, kAd, "isRectLoaded", "()V", {}},
+      {"CreateAds", [] { DemoClass::createAds(); }, kAd, "CreateAds", "()V", {}},
+      {"IsRectAdShown", [] { DemoClass::isRectAdShown(); }, kAd, "isRectLoaded", "()V", {}},
       {"openURL",
-       [] { demoClass::openURL("https://a.b/c d"); },
+       [] { DemoClass::openURL("https://a.b/c d"); },
        kApp,
        "openURL",
        kS,
        {"https://a.b/c d"}},
-      {"keyBackPressed", [] { demoClass::keyBackPressed(); }, kApp, "keyBackPressed", "()V", {}},
+      {"keyBackPressed", [] { DemoClass::keyBackPressed(); }, kApp, "keyBackPressed", "()V", {}},
       {"SaveImageToJNI",
-       [] { demoClass::SaveImageToJNI("p.png"); },
+       [] { DemoClass::saveImageToJni("p.png"); },
        kApp,
        "SaveToGallery",
        kS,
        {"p.png"}},
       {"ShareImageToJNI",
-       [] { demoClass::ShareImageToJNI("p.png"); },
+       [] { DemoClass::shareImageToJni("p.png"); },
        kApp,
        "ShareDialog",
        kS,
        {"p.png"}},
-      {"openGallery", [] { demoClass::openGallery(); }, kApp, "openGalleryCpp", "()V", {}},
+      {"openGallery", [] { DemoClass::openGallery(); }, kApp, "openGalleryCpp", "()V", {}},
       {"showNotification",
-       [] { demoClass::showNotification("T", "x y"); },
+       [] { DemoClass::showNotification("T", "x y"); },
        kApp,
        "DisplayNotification",
        "(Ljava/lang/String;Ljava/lang/String;)V",
        {"T", "x y"}},
-      {"showInappRating", [] { demoClass::showInappRating(); }, kApp, "showInappRating", "()V", {}},
+      {"showInappRating", [] { DemoClass::showInappRating(); }, kApp, "showInappRating", "()V", {}},
       {"IsInternetConnectionAvailable",
-       [] { demoClass::IsInternetConnectionAvailable(); },
+       [] { DemoClass::isInternetConnectionAvailable(); },
        kApp,
        "isNetworkConnected",
        "()V",
        {}},
       {"CheckInternetConnection",
-       [] { demoClass::CheckInternetConnection(); },
+       [] { DemoClass::checkInternetConnection(); },
        kApp,
        "isNetworkConnected",
        "()V",
@@ -151,7 +151,7 @@ TEST_F(OutgoingCalls, MissingMethodsAreSkippedSilently) {
 }
 
 TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
-  demoClass::ShowRectAd();
+  DemoClass::showRectAd();
   auto lines = logLines();
   std::vector<std::string> rect;
   for (auto& l : lines)
@@ -162,7 +162,7 @@ TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
   host().setMissing("ShowRectBanner");
   rect.clear();
   size_t before = logLines().size();
-  demoClass::ShowRectAd();
+  DemoClass::showRectAd();
   lines = logLines();
   for (size_t i = before; i < lines.size(); ++i) rect.push_back(lines[i]);
   EXPECT_EQ(rect,
@@ -170,48 +170,48 @@ TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
 }
 
 TEST_F(OutgoingCalls, GalleryLogsFirst) {
-  demoClass::SaveImageToJNI("p.png");
+  DemoClass::saveImageToJni("p.png");
   EXPECT_TRUE(logged("SaveToGallery Call"));
 }
 
 // Queries answer from the stored value, also when the host cannot be asked.
 TEST_F(OutgoingCalls, QueriesAnswerFromTheStore) {
   auto& store = eng::director().getStore();
-  EXPECT_FALSE(demoClass::IsShowFullScreenAdAvailable());  // never written: false
+  EXPECT_FALSE(DemoClass::isShowFullScreenAdAvailable());  // never written: false
   host().setInterstitialReady(true);
-  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());
+  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());
   EXPECT_TRUE(store.getBoolForKey("isInterstitialAvailable"));
   host().setMissing("isInterstitialAvailable");
   host().setInterstitialReady(false);
-  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());  // the last stored answer
+  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());  // the last stored answer
 
-  EXPECT_FALSE(demoClass::IsRectAdShown());
+  EXPECT_FALSE(DemoClass::isRectAdShown());
   store.setBoolForKey("IsRectLoaded", true);
-  EXPECT_TRUE(demoClass::IsRectAdShown());
-  EXPECT_FALSE(demoClass::IsInternetConnectionAvailable());
+  EXPECT_TRUE(DemoClass::isRectAdShown());
+  EXPECT_FALSE(DemoClass::isInternetConnectionAvailable());
   store.setBoolForKey("IsInterNetConnection", true);
-  EXPECT_TRUE(demoClass::IsInternetConnectionAvailable());
-  EXPECT_FALSE(demoClass::checkReward("video"));
+  EXPECT_TRUE(DemoClass::isInternetConnectionAvailable());
+  EXPECT_FALSE(DemoClass::checkReward("video"));
   store.setBoolForKey("video", true);
-  EXPECT_TRUE(demoClass::checkReward("video"));
+  EXPECT_TRUE(DemoClass::checkReward("video"));
 }
 
 TEST_F(OutgoingCalls, NoChannelMeansNothingHappens) {
-  SetHostChannel(nullptr);
-  EXPECT_FALSE(demoClass::IsShowFullScreenAdAvailable());
-  ShowYesNoAlert("Quit", "m", 1, [] {});
+  setHostChannel(nullptr);
+  EXPECT_FALSE(DemoClass::isShowFullScreenAdAvailable());
+  showYesNoAlert("Quit", "m", 1, [] {});
   EXPECT_TRUE(logged("showNativeAlert return"));
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
 }
 
 TEST_F(OutgoingCalls, TraceLinesNameTheBareClassAndQuoteWhereNeeded) {
   std::vector<std::string> lines;
-  SetHostTrace([&](const std::string& l) { lines.push_back(l); });
-  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
-  OpenShare("Wedding.png");
+  setHostTrace([&](const std::string& l) { lines.push_back(l); });
+  showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
+  openShare("Wedding.png");
   host().setMissing("openRatePage");
-  OpenRate();  // not traced: it never reached the host
-  SetHostTrace(nullptr);
+  openRate();  // not traced: it never reached the host
+  setHostTrace(nullptr);
   EXPECT_EQ(
       lines,
       (std::vector<std::string>{

@@ -67,7 +67,7 @@ struct Jvm {
     for (const auto& n : kNatives) bind(n);
     if (!error.empty()) return;
     JNI_OnLoad(vm, nullptr);
-    channel = CurrentHostChannel();
+    channel = currentHostChannel();
   }
 
   void bind(const NativeBinding& n) {
@@ -96,7 +96,7 @@ class JvmBridge : public GameFixture {
   void SetUp() override {
     ASSERT_TRUE(jvm().error.empty()) << jvm().error;
     launch();
-    SetHostChannel(jvm().channel);  // the game talks to Java from here on
+    setHostChannel(jvm().channel);  // the game talks to Java from here on
     call("setInterstitialReady", "(Z)V", false);
     call("setAlertsThrow", "(Z)V", false);
     drain();
@@ -164,18 +164,18 @@ class JvmBridge : public GameFixture {
 TEST_F(JvmBridge, EveryCallOfTheGameArrivesWithItsArgumentsInOrder) {
   call("setInterstitialReady", "(Z)V", true);
   int answered = -5;
-  demoClass::ShowRewardVideo("video");
-  EXPECT_TRUE(demoClass::IsShowFullScreenAdAvailable());  // answered through the callback
-  demoClass::ShowFullScreenAd();
-  demoClass::ShowBannerAd();
-  demoClass::HideBannerAd();
-  demoClass::ShowRectAd();
-  demoClass::HideRectAd();
-  demoClass::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
-                              [&](int tag, demoClass::ButtonType b) { answered = tag + b; });
-  demoClass::UpdateApp();
-  OpenShare("Wedding.png");
-  OpenRate();
+  DemoClass::showRewardVideo("video");
+  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());  // answered through the callback
+  DemoClass::showFullScreenAd();
+  DemoClass::showBannerAd();
+  DemoClass::hideBannerAd();
+  DemoClass::showRectAd();
+  DemoClass::hideRectAd();
+  DemoClass::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
+                              [&](int tag, DemoClass::ButtonType b) { answered = tag + b; });
+  DemoClass::updateApp();
+  openShare("Wedding.png");
+  openRate();
   EXPECT_EQ(drain(),
             (std::vector<std::string>{
                 "ShowRewardAd(video)", "isInterstitialAvailable()", "ShowFullScreenAd()",
@@ -184,24 +184,24 @@ TEST_F(JvmBridge, EveryCallOfTheGameArrivesWithItsArgumentsInOrder) {
                 "inAppUpdate()", "SaveImageAndroidJNI(Wedding.png)", "openRatePage()"}));
   EXPECT_FALSE(env()->ExceptionCheck());
 
-  ASSERT_EQ(demoClass::pendingAlertCount(), 1u);
+  ASSERT_EQ(DemoClass::pendingAlertCount(), 1u);
   callWithString("dismissHere", lastAlertId(), -1);  // the game's own thread: runs at once
   EXPECT_EQ(answered, 7848 + 1);
   EXPECT_EQ(drain(), (std::vector<std::string>{"ShowBanner()"}));
 }
 
 TEST_F(JvmBridge, TheCallsNoSceneMakesArriveToo) {
-  demoClass::show("Note", "Saved", "OK");
-  demoClass::ShowRewardInterstitial("bonus");
-  demoClass::CheckFullScreenAdAvailable();
-  demoClass::openURL("https://rate.example/w");
-  demoClass::SaveImageToJNI("Wedding.png");
-  demoClass::ShareImageToJNI("Wedding.png");
-  demoClass::openGallery();
-  demoClass::showNotification("Wedding", "Your bride is ready");
-  demoClass::showInappRating();
-  EXPECT_TRUE(demoClass::IsInternetConnectionAvailable());
-  demoClass::CheckInternetConnection();
+  DemoClass::show("Note", "Saved", "OK");
+  DemoClass::showRewardInterstitial("bonus");
+  DemoClass::checkFullScreenAdAvailable();
+  DemoClass::openURL("https://rate.example/w");
+  DemoClass::saveImageToJni("Wedding.png");
+  DemoClass::shareImageToJni("Wedding.png");
+  DemoClass::openGallery();
+  DemoClass::showNotification("Wedding", "Your bride is ready");
+  DemoClass::showInappRating();
+  EXPECT_TRUE(DemoClass::isInternetConnectionAvailable());
+  DemoClass::checkInternetConnection();
   EXPECT_EQ(drain(), (std::vector<std::string>{
                          "HideBanner()", "showNativeAlert(Note|Saved|||OK)",
                          "ShowRewardInterstitialAd(bonus)", "isInterstitialAvailable()",
@@ -209,20 +209,20 @@ TEST_F(JvmBridge, TheCallsNoSceneMakesArriveToo) {
                          "ShareDialog(Wedding.png)", "openGalleryCpp()",
                          "DisplayNotification(Wedding|Your bride is ready)", "showInappRating()",
                          "isNetworkConnected()", "isNetworkConnected()"}));
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);  // no callback: nothing stored
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);  // no callback: nothing stored
 }
 
 TEST_F(JvmBridge, MissingJavaMethodsAreSkippedAndQueriesFallBack) {
-  demoClass::CreateAds();
-  EXPECT_FALSE(demoClass::IsRectAdShown());
+  DemoClass::createAds();
+  EXPECT_FALSE(DemoClass::isRectAdShown());
   store().setBoolForKey("IsRectLoaded", true);
-  EXPECT_TRUE(demoClass::IsRectAdShown());
+  EXPECT_TRUE(DemoClass::isRectAdShown());
   EXPECT_FALSE(env()->ExceptionCheck());
   EXPECT_TRUE(drain().empty());
 }
 
 TEST_F(JvmBridge, TextOutsideAsciiCrossesIntact) {
-  demoClass::showNotification(
+  DemoClass::showNotification(
       "Mari\xc3\xa9"
       "e",
       "\xf0\x9f\x91\xb0 ready");
@@ -231,16 +231,16 @@ TEST_F(JvmBridge, TextOutsideAsciiCrossesIntact) {
 }
 
 TEST_F(JvmBridge, AThrowingJavaMethodLeavesTheGameRunning) {
-  demoClass::keyBackPressed();
+  DemoClass::keyBackPressed();
   EXPECT_FALSE(env()->ExceptionCheck());
   EXPECT_TRUE(logged("host call keyBackPressed threw java.lang.RuntimeException: host failure"));
-  OpenRate();
+  openRate();
   EXPECT_EQ(drain(), (std::vector<std::string>{"keyBackPressed()", "openRatePage()"}));
 
   call("setAlertsThrow", "(Z)V", true);
-  ShowYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
+  showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
   EXPECT_FALSE(env()->ExceptionCheck());
-  EXPECT_EQ(demoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
   EXPECT_TRUE(logged("showNativeAlert failed"));
   driver().wait(0.5);
   EXPECT_FALSE(sceneName().empty());
@@ -266,7 +266,7 @@ TEST_F(JvmBridge, JavaCallsEveryCallbackAndTheKeysAreRightAfterwards) {
 TEST_F(JvmBridge, DismissalFromAJavaThreadRunsOnTheMainThread) {
   std::thread::id ranOn;
   int runs = 0;
-  ShowYesNoAlert("Back", "m", 2225, [&] {
+  showYesNoAlert("Back", "m", 2225, [&] {
     ranOn = std::this_thread::get_id();
     ++runs;
   });
@@ -292,7 +292,7 @@ TEST_F(JvmBridge, PauseAndResumeFromAJavaThreadWaitForTheMainThread) {
 
 // A thread the VM has never seen is attached for the call and detached when it ends.
 TEST_F(JvmBridge, CallsFromAnUnattachedThreadArrive) {
-  std::thread([] { demoClass::ShowBannerAd(); }).join();
+  std::thread([] { DemoClass::showBannerAd(); }).join();
   EXPECT_EQ(drain(), (std::vector<std::string>{"ShowBanner()"}));
 }
 

@@ -21,14 +21,14 @@ void DressPhotoTest::launchWithEarlierChoices(int width, int height) {
     eng::director().getFileSystem().setAssetRoot(ContentWithout(missingContent, writablePath()));
     eng::director().getTextureCache().removeAllTextures();
   }
-  for (const auto& [slot, item] : earlierChoices) BrideLook().choose(slot, item);
+  for (const auto& [slot, item] : earlierChoices) brideLook().choose(slot, item);
 }
 
 void DressPhotoTest::openDressup(int width, int height, int unlockLevel, int selectedLevel) {
   launchWithEarlierChoices(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  SelectedLevel = selectedLevel;
+  wedding::selectedLevel = selectedLevel;
   showScene(kDressup);
   ASSERT_EQ(sceneName(), "GirlDressup");
   ASSERT_NE(dressup(), nullptr);
@@ -37,7 +37,7 @@ void DressPhotoTest::openDressup(int width, int height, int unlockLevel, int sel
 
 void DressPhotoTest::openPhotoShoot(int width, int height) {
   launchWithEarlierChoices(width, height);
-  SelectedLevel = 10;
+  selectedLevel = 10;
   showScene(kPhotoShoot);
   ASSERT_EQ(sceneName(), "PhotoShootView");
   ASSERT_NE(photo(), nullptr);

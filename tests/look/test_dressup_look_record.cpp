@@ -83,7 +83,7 @@ TEST_F(DressupLookRecord, ARestartBringsItemOneBack) {
   openDressup();
   dressTheBride();
   relaunch();
-  for (int slot = 1; slot <= kDressSlot; ++slot) EXPECT_EQ(BrideLook().item(slot), 0) << slot;
+  for (int slot = 1; slot <= kDressSlot; ++slot) EXPECT_EQ(brideLook().item(slot), 0) << slot;
   showScene(kDressup);
   ASSERT_NE(dressup(), nullptr);
   expectShown(dressup()->figure(), 1, 1, 1, 1);

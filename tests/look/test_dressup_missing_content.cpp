@@ -25,7 +25,7 @@ TEST_F(MissingLookContent, AMissingDressIsNamedAndTheChoiceStillCounts) {
   EXPECT_TRUE(logged("ToolDone.plist"));
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use1.png"));  // the dress keeps what it showed
   EXPECT_EQ(bride.faceLayer->getParent(), bride.dress);
-  EXPECT_EQ(BrideLook().item(kDressSlot), 6);
+  EXPECT_EQ(brideLook().item(kDressSlot), 6);
   tapListItem(8);
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use8.png"));
 }

@@ -23,7 +23,7 @@ class DressupTest : public DressPhotoTest {
   float rightPanelX() const {
     return NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getPosition().x;
   }
-  bool badgeShown(int item) const { return dressup()->itemStrip()->IsBadgeShown(item); }
+  bool badgeShown(int item) const { return dressup()->itemStrip()->isBadgeShown(item); }
   const DressedFigure& bride() const { return dressup()->figure(); }
   // Chooses a free item of `category` (opening it first).
   void use(int category, int item = 2) {
@@ -53,7 +53,7 @@ TEST_P(DressupEntry, OpensWithTheRecordedLookEverythingLockedAndTheWayOnShown) {
   EXPECT_TRUE(shows(2, 3));
   EXPECT_TRUE(shows(3, 8));
   EXPECT_TRUE(shows(4, 1));  // never chosen: item 1, while the record keeps its 0
-  EXPECT_EQ(BrideLook().item(10), 0);
+  EXPECT_EQ(brideLook().item(10), 0);
   EXPECT_EQ(dressup()->openCategory(), 0);
   for (int item = 1; item <= 10; ++item) EXPECT_TRUE(badgeShown(item)) << item;
   // The left panel has slid in by 300; the right one waits outside the window.
@@ -130,22 +130,22 @@ TEST_P(DressupPart, AFreeItemChangesOnlyItsPartAndItsSlot) {
   openDressup();
   const PartCase p = GetParam();
   use(p.category, 4);
-  EXPECT_EQ(BrideLook().item(p.slot), 4);
+  EXPECT_EQ(brideLook().item(p.slot), 4);
   for (int other = 1; other <= GirlDressup::kCategories; ++other) {
     EXPECT_EQ(shows(other, 4), other == p.category) << other;
     if (other != p.category) {
-      EXPECT_EQ(BrideLook().item(GirlDressup::kSlotOf[other]), 0);
+      EXPECT_EQ(brideLook().item(GirlDressup::kSlotOf[other]), 0);
     }
   }
   EXPECT_TRUE(ShowsPicture(bride().face.category[3], "MV_Use36.png"));
-  EXPECT_EQ(BrideLook().item(3), 6);
+  EXPECT_EQ(brideLook().item(3), 6);
   EXPECT_EQ(played("ToolDone.mp3"), 1);
   driver().wait(0.2);
   EXPECT_TRUE(dressup()->hints()->isPraiseLocked());  // a praise voice has played
   // A second item of the same category replaces the first.
   tapListItem(8);
   EXPECT_TRUE(shows(p.category, 8));
-  EXPECT_EQ(BrideLook().item(p.slot), 8);
+  EXPECT_EQ(brideLook().item(p.slot), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, DressupPart,
@@ -164,7 +164,7 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args,
             (std::vector<std::string>{"Get for free", "Watch a video ad to get all these for free",
                                       "", "Yes", "No"}));
-  EXPECT_EQ(BrideLook().item(9), 0);
+  EXPECT_EQ(brideLook().item(9), 0);
   EXPECT_TRUE(shows(3, 1));
 
   watchRewardVideo();
@@ -172,7 +172,7 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   for (int item = 1; item <= 10; ++item) EXPECT_FALSE(badgeShown(item)) << item;
   tapListItem(5);
   EXPECT_TRUE(shows(3, 5));
-  EXPECT_EQ(BrideLook().item(9), 5);
+  EXPECT_EQ(brideLook().item(9), 5);
 
   // Another category is still locked, and becomes so again on screen.
   openList(2);
@@ -180,7 +180,7 @@ TEST_F(DressupTest, ALockedItemOffersTheVideoAndTheRewardFreesTheOpenCategoryOnl
   host().clear();
   tapListItem(5);
   EXPECT_EQ(host().count("showNativeAlert"), 1);
-  EXPECT_EQ(BrideLook().item(7), 0);
+  EXPECT_EQ(brideLook().item(7), 0);
   openList(3);
   EXPECT_FALSE(badgeShown(5));
 }
@@ -195,7 +195,7 @@ TEST_F(DressupTest, AnsweringNoKeepsTheItemLocked) {
   EXPECT_EQ(host().count("ShowRewardAd"), 0);
   EXPECT_TRUE(badgeShown(1));
   EXPECT_TRUE(shows(1, 1));
-  EXPECT_EQ(BrideLook().item(12), 0);
+  EXPECT_EQ(brideLook().item(12), 0);
 }
 
 TEST_F(DressupTest, UsingAllFourCategoriesCelebratesOnce) {
@@ -226,8 +226,8 @@ TEST_F(DressupTest, TheNextButtonLeavesBeforeAnythingIsChosen) {
   tapNode(dressup()->hints()->nextButton());
   driver().step(2);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(SelectedLevel, 10);
-  EXPECT_EQ(BrideLook().item(12), 0);
+  EXPECT_EQ(selectedLevel, 10);
+  EXPECT_EQ(brideLook().item(12), 0);
 }
 
 TEST_F(DressupTest, TheBackKeyAsksBeforeLeaving) {

@@ -88,8 +88,8 @@ TEST_F(FacePageTest, TheFaceFromItsPageLooksAsItsPicturesDrawnOneByOne) {
   const std::pair<int, int> looks[][4] = {{{1, 10}, {3, 9}, {9, 10}, {11, 5}},
                                           {{1, 4}, {7, 2}, {10, 10}, {8, 10}}};
   for (const auto& look : looks) {
-    ResetGlobals();
-    for (auto [category, item] : look) BrideLook().choose(category, item);
+    resetGlobals();
+    for (auto [category, item] : look) brideLook().choose(category, item);
     for (const FaceCase c : {FaceCase{kMakeupBase, false}, FaceCase{kFaceBase, true}}) {
       auto* holder = eng::director().getRunningScene()->addChild(eng::Layer::create(), 500);
       if (c.dressed) {
@@ -139,9 +139,9 @@ TEST_F(FacePageTest, ARowWhosePictureIsMissingStaysEmptyBesideTheOthers) {
 // draws from dress-up's page. A jewel put on in dress-up then shows there alone.
 TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOwnFace) {
   launch();
-  ResetGlobals();
-  BrideLook().choose(1, 4);
-  BrideLook().choose(9, 1);
+  resetGlobals();
+  brideLook().choose(1, 4);
+  brideLook().choose(9, 1);
   eng::Node* scene = eng::director().getRunningScene();
   auto* dressupHolder = scene->addChild(eng::Layer::create(), 500);
   auto* photoHolder = scene->addChild(eng::Layer::create(), 500);
@@ -160,7 +160,7 @@ TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOw
   EXPECT_GT(largestGap(draw(dressup.face.layer, 1.0f), draw(photo.face.layer, 1.0f)), 40);
   // A face that may change its jewel shares a page with one that may not, until the jewel
   // changes: then its page grows.
-  BrideLook().choose(9, 2);
+  brideLook().choose(9, 2);
   auto* fixedHolder = scene->addChild(eng::Layer::create(), 500);
   DressedFigure fixed = BuildDressedFigure(fixedHolder);
   auto* otherHolder = scene->addChild(eng::Layer::create(), 500);

@@ -85,7 +85,7 @@ class HandHenna : public DecorationTest {
     ASSERT_TRUE(bringIntoView(button));
     tapDesign(probe::WorldCentre(button));
     driver().wait(0.5);
-    if (SeletedDesign != design) {  // a locked design: the video frees it
+    if (seletedDesign != design) {  // a locked design: the video frees it
       ASSERT_TRUE(host().dismissLastAlert(-1));
       driver().step(1);
       ASSERT_TRUE(host().grantLastReward());
@@ -93,7 +93,7 @@ class HandHenna : public DecorationTest {
       tapDesign(probe::WorldCentre(button));
       driver().wait(0.5);
     }
-    ASSERT_EQ(SeletedDesign, design);
+    ASSERT_EQ(seletedDesign, design);
     showScene(kHandDecoration);
     ASSERT_EQ(sceneName(), "HandDecoration");
     ASSERT_NE(deco()->hennaStain().primary, nullptr);
@@ -141,8 +141,8 @@ TEST_F(HandHenna, HandsReachedWithoutAMehndiChoiceWearTheFirstDesignUnderTheJewe
   const LimbPair& hands = deco()->limbs();
   EXPECT_EQ(henna.primary->getPosition(), hands.primary->getPosition());
   EXPECT_EQ(henna.second->getPosition(), hands.second->getPosition());
-  EXPECT_EQ(IsMirrored(henna.second), IsMirrored(hands.second));
-  EXPECT_EQ(IsMirrored(henna.primary), IsMirrored(hands.primary));
+  EXPECT_EQ(isMirrored(henna.second), isMirrored(hands.second));
+  EXPECT_EQ(isMirrored(henna.primary), isMirrored(hands.primary));
   const auto& order = deco()->getChildren();
   const auto at = [&](const eng::Node* node) {
     return std::find_if(order.begin(), order.end(), [&](const auto& c) { return c.get() == node; });
@@ -157,7 +157,7 @@ TEST_F(HandHenna, AMissingStainIsNamedInTheLogAndLeavesTheBareHand) {
   const std::string root = ContentWithout({"HA_Henna1.png"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);
   eng::director().getTextureCache().removeAllTextures();
-  SelectedLevel = 5;
+  selectedLevel = 5;
   showScene(kHandDecoration);
   ASSERT_EQ(sceneName(), "HandDecoration");
   driver().wait(2.5);

@@ -32,7 +32,7 @@ void DecorationTest::open(bool onHand, int width, int height, int unlockLevel, i
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  SelectedLevel = selectedLevel;
+  wedding::selectedLevel = selectedLevel;
   showScene(onHand ? kHandDecoration : kLegDecoration);
   ASSERT_EQ(sceneName(), "HandDecoration");
   ASSERT_NE(deco(), nullptr);
@@ -98,7 +98,7 @@ void DecorationTest::chooseInEvery(int item1, int item2, int item3) {
 bool DecorationTest::wears(int category, int item) const {
   const LimbPair* pair = deco()->piece(category);
   const auto expected = eng::Sprite::create(
-      FormatNumbered(isHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
+      formatNumbered(isHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
   auto same = [&](const eng::Sprite* sprite) {
     return sprite->getTexture() == expected->getTexture() &&
            sprite->getSpriteFrame().name == expected->getSpriteFrame().name;

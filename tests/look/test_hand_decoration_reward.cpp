@@ -23,7 +23,7 @@ class DecorationReward : public DecorationTest, public ::testing::WithParamInter
   int videos() { return host().count("ShowRewardAd"); }
   void expectBadgesOnEvenItems() {
     for (int item = 1; item <= 10; ++item)
-      EXPECT_EQ(deco()->itemStrip()->IsBadgeShown(item), item % 2 == 0)
+      EXPECT_EQ(deco()->itemStrip()->isBadgeShown(item), item % 2 == 0)
           << "category " << deco()->openCategory() << " item " << item;
   }
 };
@@ -46,7 +46,7 @@ TEST_P(DecorationReward, ALockedPieceOffersTheVideoAndChangesNothing) {
   driver().wait(1.5);
   EXPECT_EQ(videos(), 0);
   EXPECT_TRUE(wears(2, 1));
-  EXPECT_TRUE(deco()->lockTable().IsLocked(2, 4));
+  EXPECT_TRUE(deco()->lockTable().isLocked(2, 4));
   EXPECT_EQ(deco()->decorated(), 0);
   choose(4);  // still locked: offered again
   EXPECT_EQ(offers(), 2);
@@ -64,8 +64,8 @@ TEST_P(DecorationReward, AGrantFreesTheOpenCategoryOnly) {
   EXPECT_FALSE(isCheckUnlock);
   EXPECT_FALSE(deco()->isUpdateScheduled());
   for (int item = 1; item <= 10; ++item) {
-    EXPECT_FALSE(deco()->itemStrip()->IsBadgeShown(item)) << item;
-    EXPECT_TRUE(deco()->lockTable().IsFree(3, item)) << item;
+    EXPECT_FALSE(deco()->itemStrip()->isBadgeShown(item)) << item;
+    EXPECT_TRUE(deco()->lockTable().isFree(3, item)) << item;
   }
   EXPECT_TRUE(wears(3, 1)) << "the grant itself puts nothing on";
   driver().wait(0.5);  // the tapped thumbnail's pulse
@@ -86,7 +86,7 @@ TEST_P(DecorationReward, AGrantFreesTheOpenCategoryOnly) {
   ASSERT_TRUE(host().dismissLastAlert(kNo));
   closeStrip();
   openCategory(3);
-  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(deco()->itemStrip()->IsBadgeShown(item));
+  for (int item = 1; item <= 10; ++item) EXPECT_FALSE(deco()->itemStrip()->isBadgeShown(item));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DecorationReward, ::testing::ValuesIn(DecorationVariants()),

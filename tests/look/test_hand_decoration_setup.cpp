@@ -88,7 +88,7 @@ TEST_P(DecorationStates, TheNextButtonLeadsToTheLevelScreenFromTheStart) {
   tapNode(deco()->hints()->nextButton());
   driver().wait(0.5);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(SelectedLevel, 6);
+  EXPECT_EQ(selectedLevel, 6);
 }
 
 TEST_P(DecorationStates, TheBackKeyAsksTheOverlaysQuestion) {

@@ -34,25 +34,25 @@ TEST(LookRecordNames, CategoryNumberIsFollowedDirectlyByTheItemNumber) {
 }
 
 TEST(LookRecordSlots, NothingChosenReadsAsItemOneWhileTheRecordKeepsTheZero) {
-  ResetGlobals();
+  resetGlobals();
   for (int slot = 1; slot <= kDressSlot; ++slot) {
-    EXPECT_EQ(BrideLook().shown(slot), 1) << slot;
-    EXPECT_EQ(BrideLook().item(slot), 0) << slot;
+    EXPECT_EQ(brideLook().shown(slot), 1) << slot;
+    EXPECT_EQ(brideLook().item(slot), 0) << slot;
   }
-  BrideLook().choose(7, 10);
-  EXPECT_EQ(BrideLook().shown(7), 10);
-  EXPECT_EQ(BrideLook().item(7), 10);
+  brideLook().choose(7, 10);
+  EXPECT_EQ(brideLook().shown(7), 10);
+  EXPECT_EQ(brideLook().item(7), 10);
 }
 
 TEST(LookRecordSlots, OnlyItemNumbersOfRealSlotsAreStored) {
-  ResetGlobals();
-  BrideLook().choose(3, 0);
-  BrideLook().choose(3, 11);
-  BrideLook().choose(0, 4);
-  BrideLook().choose(13, 4);
-  EXPECT_EQ(BrideLook().item(0), 0);
-  EXPECT_EQ(BrideLook().item(3), 0);
-  EXPECT_EQ(BrideLook().item(13), 0);
+  resetGlobals();
+  brideLook().choose(3, 0);
+  brideLook().choose(3, 11);
+  brideLook().choose(0, 4);
+  brideLook().choose(13, 4);
+  EXPECT_EQ(brideLook().item(0), 0);
+  EXPECT_EQ(brideLook().item(3), 0);
+  EXPECT_EQ(brideLook().item(13), 0);
 }
 
 class FaceStackTest : public GameFixture {
@@ -68,8 +68,8 @@ bool showsFile(const eng::Sprite* sprite, const std::string& picture) {
 }
 
 TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
-  BrideLook().choose(6, 4);
-  BrideLook().choose(10, 10);
+  brideLook().choose(6, 4);
+  brideLook().choose(10, 10);
   FaceStack stack = BuildFaceStack(newLayer(), kMakeupBase);
   const auto& children = stack.layer->getChildren();
   ASSERT_EQ(children.size(), kFaceStackRows.size());
@@ -90,7 +90,7 @@ TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
         << row.category;
     EXPECT_TRUE(stack.category[row.category]->isVisible());
   }
-  EXPECT_EQ(BrideLook().item(1), 0);  // reading never writes the record
+  EXPECT_EQ(brideLook().item(1), 0);  // reading never writes the record
 }
 
 TEST_F(FaceStackTest, ShowingAnItemChangesOnlyThatCategoryAndKeepsItsPlace) {
@@ -111,7 +111,7 @@ eng::Vec2 inDress(const DressedFigure& figure, const eng::Node* sprite) {
 }
 
 TEST_F(FaceStackTest, TheDressedFigureShiftsAndShrinksTheFaceOntoTheDress) {
-  BrideLook().choose(kDressSlot, 3);
+  brideLook().choose(kDressSlot, 3);
   DressedFigure figure = BuildDressedFigure(newLayer());
   EXPECT_EQ(figure.dressNo, 3);
   EXPECT_EQ(figure.dress->getPosition(), kDressPosition);

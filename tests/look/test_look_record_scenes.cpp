@@ -25,22 +25,22 @@ TEST_F(MakeupTest, APlayedAgainMakeupSceneStartsFromTheChoicesButLockedAgain) {
   EXPECT_FALSE(makeup()->isCategoryDone(6));
   openCategory(6);
   tapItem(4);  // a new scene's lock table is locked again
-  EXPECT_EQ(BrideLook().item(6), 3);
+  EXPECT_EQ(brideLook().item(6), 3);
 }
 
 TEST_F(MakeupTest, DressUpsJewelleryChoicesShowInMakeup) {
   openMakeup();
   // What dress-up stores for its three makeup categories (earrings, head jewellery, necklace).
-  BrideLook().choose(7, 8);
-  BrideLook().choose(9, 10);
-  BrideLook().choose(10, 2);
+  brideLook().choose(7, 8);
+  brideLook().choose(9, 10);
+  brideLook().choose(10, 2);
   showScene(kMakeup);
   driver().wait(1.5);
   EXPECT_EQ(makeup()->face().picture(7), "MV_Use78.png");
   EXPECT_EQ(makeup()->face().picture(9), "MV_Use910.png");
   EXPECT_EQ(makeup()->face().picture(10), "MV_Use102.png");
   choose(9, 3);  // and makeup may change them again
-  EXPECT_EQ(BrideLook().item(9), 3);
+  EXPECT_EQ(brideLook().item(9), 3);
 }
 
 TEST_F(MakeupTest, ARestartBringsEveryCategoryBackToItemOne) {
@@ -48,7 +48,7 @@ TEST_F(MakeupTest, ARestartBringsEveryCategoryBackToItemOne) {
   choose(2, 5);
   choose(11, 7);
   relaunch();  // a new process on the same saved data
-  for (int slot = 1; slot <= kDressSlot; ++slot) EXPECT_EQ(BrideLook().item(slot), 0) << slot;
+  for (int slot = 1; slot <= kDressSlot; ++slot) EXPECT_EQ(brideLook().item(slot), 0) << slot;
   showScene(kMakeup);
   for (int c = 1; c <= kMakeupCategories; ++c)
     EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;

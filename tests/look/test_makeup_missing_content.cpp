@@ -32,10 +32,10 @@ TEST_F(MakeupTest, AMissingItemPictureIsNamedAndTheChoiceStillCounts) {
   EXPECT_EQ(lips->picture(), "");
   EXPECT_EQ(lips->getSpriteFrame().rect.size.width, 0);  // nothing drawn there
   EXPECT_EQ(makeup()->face().category[2]->picture(), eyes);
-  EXPECT_EQ(BrideLook().item(6), 3);
+  EXPECT_EQ(brideLook().item(6), 3);
   tapItem(5);  // the next choice shows
   EXPECT_EQ(lips->picture(), "MV_Use65.png");
-  EXPECT_EQ(BrideLook().item(6), 5);
+  EXPECT_EQ(brideLook().item(6), 5);
 }
 
 }  // namespace

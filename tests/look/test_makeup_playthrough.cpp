@@ -19,7 +19,7 @@ constexpr int kFreeItems[] = {1, 3, 5, 7, 9};
 std::vector<int> shownBadges(const Makeup* scene) {
   std::vector<int> shown;
   for (int n = 1; n <= 10; ++n)
-    if (scene->itemStrip()->IsBadgeShown(n)) shown.push_back(n);
+    if (scene->itemStrip()->isBadgeShown(n)) shown.push_back(n);
   return shown;
 }
 
@@ -62,16 +62,16 @@ TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories)
   openCategory(6);
   tapItem(3);
   EXPECT_EQ(makeup()->face().picture(6), "MV_Use63.png");
-  EXPECT_EQ(BrideLook().item(6), 3);
+  EXPECT_EQ(brideLook().item(6), 3);
   EXPECT_TRUE(makeup()->isCategoryDone(6));
   EXPECT_EQ(sparkles(), 1);
   tapItem(9);
   EXPECT_EQ(makeup()->face().picture(6), "MV_Use69.png");
-  EXPECT_EQ(BrideLook().item(6), 9);
+  EXPECT_EQ(brideLook().item(6), 9);
   for (int c = 1; c <= kMakeupCategories; ++c) {
     if (c == 6) continue;
     EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;
-    EXPECT_EQ(BrideLook().item(c), 0) << c;
+    EXPECT_EQ(brideLook().item(c), 0) << c;
   }
 }
 
@@ -100,13 +100,13 @@ TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOn
   tapItem(2);
   EXPECT_EQ(played("Other button.mp3"), 1);
   EXPECT_EQ(makeup()->face().picture(4), "MV_Use41.png");
-  EXPECT_EQ(BrideLook().item(4), 0);
+  EXPECT_EQ(brideLook().item(4), 0);
   ASSERT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[0], "Get for free");
 
   // No reward yet: nothing changes however long the scene waits.
   driver().wait(1.0);
-  EXPECT_TRUE(makeup()->lockTable().IsLocked(4, 2));
+  EXPECT_TRUE(makeup()->lockTable().isLocked(4, 2));
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(1);
   ASSERT_EQ(host().count("ShowRewardAd"), 1);
@@ -115,16 +115,16 @@ TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOn
   EXPECT_TRUE(shownBadges(makeup()).empty());
   EXPECT_FALSE(isCheckUnlock);
   EXPECT_FALSE(makeup()->isUpdateScheduled());
-  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(makeup()->lockTable().IsFree(4, n)) << n;
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(makeup()->lockTable().isFree(4, n)) << n;
   tapItem(2);
   EXPECT_EQ(makeup()->face().picture(4), "MV_Use42.png");
-  EXPECT_EQ(BrideLook().item(4), 2);
+  EXPECT_EQ(brideLook().item(4), 2);
 
   closeCategory();
   openCategory(5);
   EXPECT_EQ(shownBadges(makeup()), (std::vector<int>{2, 4, 6, 8, 10}));
   tapItem(4);
-  EXPECT_EQ(BrideLook().item(5), 0);
+  EXPECT_EQ(brideLook().item(5), 0);
   closeCategory();
   openCategory(4);  // stays free for the life of the scene
   EXPECT_TRUE(shownBadges(makeup()).empty());
@@ -141,7 +141,7 @@ TEST_F(MakeupTest, UsingAllElevenCategoriesCelebratesOnce) {
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 1);
   for (int c = 1; c <= kMakeupCategories; ++c)
-    EXPECT_EQ(BrideLook().item(c), c == 3 ? 7 : kFreeItems[c % 5]) << c;
+    EXPECT_EQ(brideLook().item(c), c == 3 ? 7 : kFreeItems[c % 5]) << c;
 }
 
 TEST_F(MakeupTest, DoneAcceptedJustBeforeTheCelebrationStaysAway) {
@@ -170,7 +170,7 @@ TEST_F(MakeupTest, DoneBeforeAnyChoiceFinishesAndAnswersOnce) {
   EXPECT_TRUE(makeup()->hints()->nextButton()->isVisible());
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 9);
   EXPECT_LT(NodeNamed<ItemStrip>(makeup(), "categories")->getPosition().y, -300);
-  for (int c = 1; c <= kDressSlot; ++c) EXPECT_EQ(BrideLook().item(c), 0) << c;
+  for (int c = 1; c <= kDressSlot; ++c) EXPECT_EQ(brideLook().item(c), 0) << c;
 }
 
 TEST_F(MakeupTest, ShareCapturesTheBackgroundAndTheFaceOnlyAndWaitsBeforeTheNext) {

@@ -133,7 +133,7 @@ TEST_F(PhotoShootLook, TheBrideWearsTheDressAndMakeupChosenEarlier) {
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use7.png"));
   EXPECT_TRUE(ShowsPicture(bride.face.base, "MV_Face.png"));
   for (int c = 1; c <= kMakeupCategories; ++c) {
-    const int item = BrideLook().item(c) == 0 ? 1 : BrideLook().item(c);
+    const int item = brideLook().item(c) == 0 ? 1 : brideLook().item(c);
     EXPECT_TRUE(ShowsPicture(bride.face.category[static_cast<size_t>(c)], CategoryPicture(c, item)))
         << c;
   }

@@ -47,7 +47,7 @@ class SightedJewellery : public SightedJewelleryPlayer,
     } else {
       eng::director().getStore().setIntegerForKey("UnlockLevel", level());
       eng::director().getStore().flush();
-      SelectedLevel = level();
+      selectedLevel = level();
       showScene(level() + 1);
     }
     ASSERT_EQ(sceneName(), "HandDecoration");

@@ -26,7 +26,7 @@ class SightedMakeup : public SightedLookTest {
   PixelBox bottom() const { return rows(0.55f, 1.0f); }
 
   void openDirectly() {
-    SelectedLevel = 8;
+    selectedLevel = 8;
     showScene(kMakeup);
     driver().wait(1.5);
   }

@@ -82,7 +82,7 @@ TEST_P(MakeupThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
     reveal(items[i]);
     tapDesign(OnPicture(makeup()->itemStrip()->item(items[i]), kSpots[i]));
     driver().wait(0.45);  // the press pulse
-    EXPECT_EQ(BrideLook().item(6), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
+    EXPECT_EQ(brideLook().item(6), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
   }
 }
 
@@ -105,7 +105,7 @@ TEST_P(DressThumbnails, ATapNearTheEdgeOfTheDrawnThumbnailChoosesIt) {
     driver().step(1);
     tapDesign(OnPicture(button, kSpots[i]));
     driver().wait(0.5);
-    EXPECT_EQ(BrideLook().item(12), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
+    EXPECT_EQ(brideLook().item(12), items[i]) << "spot " << kSpots[i].x << ", " << kSpots[i].y;
   }
 }
 

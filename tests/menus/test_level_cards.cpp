@@ -22,13 +22,13 @@ class LevelCards : public GameFixture, public ::testing::WithParamInterface<Shap
 
 TEST_P(LevelCards, ATapNearTheEdgeOfTheDrawnCardChoosesItsLevel) {
   launch(GetParam().width, GetParam().height);
-  RegisterScene(kHandClean, [] { return eng::Scene::create(); });
+  registerScene(kHandClean, [] { return eng::Scene::create(); });
   // 40 % of the card's width or height from its middle: on the card, far from its centre.
   const eng::Vec2 spots[] = {{0.4f, 0}, {-0.4f, 0}, {0, 0.4f}, {0, -0.4f}};
   for (const eng::Vec2 spot : spots) {
     eng::director().getStore().setIntegerForKey("UnlockLevel", 1);
     isFirst = false;
-    SelectedLevel = 100;
+    selectedLevel = 100;
     showScene(kLevelScreen);
     driver().wait(0.5);  // the scroll to the first page is done
     const LevelScreen* screen = probe::RunningLayer<LevelScreen>();
@@ -37,7 +37,7 @@ TEST_P(LevelCards, ATapNearTheEdgeOfTheDrawnCardChoosesItsLevel) {
     const eng::Size s = card->getContentSize();
     tapDesign(card->convertToWorldSpace({s.width * (0.5f + spot.x), s.height * (0.5f + spot.y)}));
     driver().wait(0.6);
-    EXPECT_EQ(SelectedLevel, 1) << "spot " << spot.x << ", " << spot.y;
+    EXPECT_EQ(selectedLevel, 1) << "spot " << spot.x << ", " << spot.y;
   }
 }
 

@@ -35,7 +35,7 @@ class LevelScreenTest : public GameFixture {
   }
   // Counts how often the first level's scene is built.
   void countLevelOneEntries() {
-    RegisterScene(kHandClean, [this] {
+    registerScene(kHandClean, [this] {
       ++levelOneBuilt;
       auto scene = eng::Scene::create();
       scene->setName("LevelOne");
@@ -117,8 +117,8 @@ TEST_F(LevelScreenTest, RewardOpensTheLastClosedLevelTapped) {
 
   EXPECT_TRUE(isOpen(3));
   EXPECT_FALSE(isOpen(2));
-  EXPECT_TRUE(Is_Level_Unlocked[3]);
-  EXPECT_FALSE(Is_Level_Unlocked[2]);
+  EXPECT_TRUE(isLevelUnlocked[3]);
+  EXPECT_FALSE(isLevelUnlocked[2]);
   EXPECT_FALSE(isCheckUnlock);
   EXPECT_FALSE(screen->isUpdateScheduled());
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 1);
@@ -143,8 +143,8 @@ TEST_F(LevelScreenTest, TapOnAnOpenLevelSelectsItOnce) {
   tapDesign(kPageCentre);  // within the 0.5 s before the scene change
   EXPECT_EQ(taps(), 1);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 1);
-  EXPECT_EQ(SelectedLevel, 1);
-  EXPECT_EQ(SceneOfLevel(1), kHandClean);  // where the tapped level leads
+  EXPECT_EQ(selectedLevel, 1);
+  EXPECT_EQ(sceneOfLevel(1), kHandClean);  // where the tapped level leads
   driver().wait(0.5);
   EXPECT_EQ(levelOneBuilt, 1);
   EXPECT_EQ(sceneName(), "LevelOne");
@@ -159,7 +159,7 @@ TEST_F(LevelScreenTest, OnlyTheEndOfATapSelects) {
   driver().move(at.x + 2, at.y + 1);
   driver().wait(0.6);
   EXPECT_EQ(taps(), 0);
-  EXPECT_EQ(RequestedScene(), kLevelScreen);
+  EXPECT_EQ(requestedScene(), kLevelScreen);
   driver().up(at.x + 2, at.y + 1);
   EXPECT_EQ(taps(), 1);
   driver().wait(0.6);
@@ -190,7 +190,7 @@ TEST_F(LevelScreenTest, HomeButtonAndBackKeyLeadToTheTitle) {
   driver().back();
   driver().step(1);
   EXPECT_EQ(sceneName(), "MainScreen");
-  EXPECT_EQ(RequestedScene(), kMainScreen);
+  EXPECT_EQ(requestedScene(), kMainScreen);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class MainScreenTest : public GameFixture {
 
 TEST_F(MainScreenTest, PlayTwiceQuicklyChangesSceneOnce) {
   int built = 0;
-  RegisterScene(kLevelScreen, [&built] {
+  registerScene(kLevelScreen, [&built] {
     ++built;
     return LevelScreen::createScene();
   });
@@ -54,7 +54,7 @@ TEST_F(MainScreenTest, PlayTwiceQuicklyChangesSceneOnce) {
   driver().wait(1.0);
   EXPECT_EQ(built, 1);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(RequestedScene(), kLevelScreen);
+  EXPECT_EQ(requestedScene(), kLevelScreen);
 }
 
 TEST_F(MainScreenTest, ShareTwiceWithinBusyTimeCapturesOnce) {
@@ -154,7 +154,7 @@ TEST_F(MainScreenTest, SoundOffSurvivesLeavingAndReentering) {
 TEST_F(MainScreenTest, RateAndPrivacyOpenTheirPagesOncePerPress) {
   HostSettingsOverrides pages;
   pages.privacyUrl = "https://example.org/privacy";
-  SetHostSettingsOverrides(pages);
+  setHostSettingsOverrides(pages);
   driver().wait(kSlideInsDone);
   tapNode(screen->rateButton());
   driver().wait(0.1);
@@ -165,7 +165,7 @@ TEST_F(MainScreenTest, RateAndPrivacyOpenTheirPagesOncePerPress) {
             std::vector<std::string>{"https://example.org/privacy"});
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 2);
   EXPECT_EQ(sceneName(), "MainScreen");
-  SetHostSettingsOverrides({});
+  setHostSettingsOverrides({});
 }
 
 struct QuitCase {
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MainScreenQuitTest,
 TEST_F(MainScreenTest, OpensTheUpdateCheckOncePerRun) {
   driver().wait(1.1);
   EXPECT_EQ(host().count("inAppUpdate"), 1);
-  EXPECT_EQ(SelectedLevel, 100);
+  EXPECT_EQ(selectedLevel, 100);
   showScene(kMainScreen);
   driver().wait(1.1);
   EXPECT_EQ(host().count("inAppUpdate"), 1);

@@ -36,7 +36,7 @@ class MenuShots : public GameFixture, public ::testing::WithParamInterface<ShotS
 
 TEST_P(MenuShots, TitleLevelsAndQuit) {
   launch(GetParam().width, GetParam().height);
-  InstallDesktopHost({});  // its dialogs are drawn, unlike the recording host's
+  installDesktopHost({});  // its dialogs are drawn, unlike the recording host's
   driver().wait(2.5);
   shot("main_screen");
 

@@ -53,25 +53,25 @@ class Game {
   // A new process start on the same folder: after a quit, or where touches lead nowhere.
   void start(long segment) {
     driver.reset();
-    ResetGlobals();
-    demoClass::clearAlerts();
+    resetGlobals();
+    DemoClass::clearAlerts();
     host = std::make_shared<RecordingChannel>();
     host->setInterstitialReady(segment % 2 == 1);  // every other game shows the loading scene
-    SetHostChannel(host);
+    setHostChannel(host);
     eng::headless::Options ho;
     ho.width = options.width;
     ho.height = options.height;
     ho.writablePath = dataDir;
     ho.drawEveryFrame = options.drawEveryFrame;
     driver = std::make_unique<eng::headless::Driver>(ho);
-    SeedRandom(options.seed * 7919u + static_cast<uint32_t>(segment) + starts++);
-    GameStartEntry();
-    driver->launch(*CurrentApp());
+    seedRandom(options.seed * 7919u + static_cast<uint32_t>(segment) + starts++);
+    gameStartEntry();
+    driver->launch(*currentApp());
     driver->step(1);
   }
   ~Game() {
     driver.reset();
-    SetHostChannel(nullptr);
+    setHostChannel(nullptr);
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
   }
@@ -229,7 +229,7 @@ std::string sceneName() {
   eng::Scene* scene = eng::director().getRunningScene();
   if (!scene) return "(none)";
   const std::string name = scene->getName();
-  return IsActivity(name) ? name + " level " + std::to_string(SelectedLevel) : name;
+  return IsActivity(name) ? name + " level " + std::to_string(selectedLevel) : name;
 }
 
 // What a player could see go wrong after an event (empty when nothing did): the progress fell
@@ -246,8 +246,8 @@ std::string checkAfterEvent(int& highest) {
   const HintAnimation* overlay = monkey::FindOverlay(scene);
   if (!overlay || !overlay->menuButton() || !overlay->nextButton())
     return name + " runs without its overlay";
-  if (monkey::LevelSceneName(SelectedLevel) != name)
-    return name + " runs for level " + std::to_string(SelectedLevel);
+  if (monkey::LevelSceneName(selectedLevel) != name)
+    return name + " runs for level " + std::to_string(selectedLevel);
   return "";
 }
 

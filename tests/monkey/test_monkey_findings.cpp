@@ -23,13 +23,13 @@ TEST_F(MonkeyFinding, TheFirstLevelChosenIsTheOneThatOpens) {
   driver().wait(0.3);  // the sweep is under way
   const eng::Vec2 middle = toWindow({320, 535});
   driver().tap(middle.x, middle.y);
-  const int chosen = SelectedLevel;
+  const int chosen = selectedLevel;
   ASSERT_GE(chosen, 1);
   ASSERT_LE(chosen, 10);
   for (int frame = 0; frame < 60 && sceneName() == "LevelScreen"; frame += 2)
     driver().tap(middle.x, middle.y);
   driver().wait(1.0);
-  EXPECT_EQ(SelectedLevel, chosen);
+  EXPECT_EQ(selectedLevel, chosen);
   EXPECT_EQ(sceneName(), monkey::LevelSceneName(chosen));
 }
 

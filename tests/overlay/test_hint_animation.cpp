@@ -20,7 +20,7 @@ class StandInActivity : public GameLayer {
  public:
   static inline HintAnimation* overlay = nullptr;
   void setup() override { overlay = addChild(HintAnimation::create(), 1100); }
-  void KeyBack() override { DisableKeyback(); }
+  void keyBack() override { disableKeyback(); }
 };
 
 constexpr int kStandInScene = kPhotoShoot;  // replaced for these tests only
@@ -33,7 +33,7 @@ class HintAnimationTest : public GameFixture {
   virtual eng::Size windowSize() const { return {640, 1136}; }
   void SetUp() override {
     launch(int(windowSize().width), int(windowSize().height));
-    RegisterScene(kStandInScene,
+    registerScene(kStandInScene,
                   [] { return GameLayer::createSceneOf<StandInActivity>("StandIn"); });
     showScene(kStandInScene);
     ASSERT_EQ(sceneName(), "StandIn");
@@ -142,7 +142,7 @@ class HintAnimationNextTest : public HintAnimationTest,
                               public ::testing::WithParamInterface<NextCase> {};
 
 TEST_P(HintAnimationNextTest, NextButtonLeadsToTheLevelScreen) {
-  SelectedLevel = GetParam().selectedLevel;
+  selectedLevel = GetParam().selectedLevel;
   tapNode(overlay->nextButton());  // not shown yet: nothing happens
   driver().step(2);
   ASSERT_EQ(sceneName(), "StandIn");
@@ -152,8 +152,8 @@ TEST_P(HintAnimationNextTest, NextButtonLeadsToTheLevelScreen) {
   EXPECT_EQ(overlay->menuButton()->getScaleX(), 0);
   tapNode(overlay->nextButton());
   driver().step(2);
-  EXPECT_EQ(SelectedLevel, GetParam().expected);
-  EXPECT_EQ(RequestedScene(), kLevelScreen);
+  EXPECT_EQ(selectedLevel, GetParam().expected);
+  EXPECT_EQ(requestedScene(), kLevelScreen);
   EXPECT_EQ(sceneName(), "LevelScreen");
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
 }
@@ -178,7 +178,7 @@ TEST_F(HintAnimationTest, TwoQuickMenuTapsShowOneAlert) {
   ASSERT_TRUE(host().dismissLastAlert(-1));
   driver().step(2);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(RequestedScene(), kLevelScreen);
+  EXPECT_EQ(requestedScene(), kLevelScreen);
 }
 
 TEST_F(HintAnimationTest, BackKeyAsksToLeaveAndNoStays) {

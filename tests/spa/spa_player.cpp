@@ -13,7 +13,7 @@ void SpaTest::openSpa(int width, int height, int unlockLevel, int selectedLevel)
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  SelectedLevel = selectedLevel;
+  wedding::selectedLevel = selectedLevel;
   showScene(kSpa);
   ASSERT_EQ(sceneName(), "SpaView");
   ASSERT_NE(spa(), nullptr);
@@ -34,7 +34,7 @@ void SpaTest::liftAndSettle() {
 }
 
 bool SpaTest::waitForActive(int k, double seconds) {
-  return waitUntil([this, k] { return IsPickable(spa()->tools().toolSet().trays[k]); }, seconds);
+  return waitUntil([this, k] { return isPickable(spa()->tools().toolSet().trays[k]); }, seconds);
 }
 
 int SpaTest::rubFace(int k, int maxMoves) {

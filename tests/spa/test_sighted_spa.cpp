@@ -138,7 +138,7 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
     showScene(1);
     ASSERT_TRUE(openLevelByCard(3));
   } else {
-    SelectedLevel = 3;
+    selectedLevel = 3;
     showScene(4);
   }
   ASSERT_EQ(sceneName(), "SpaView");

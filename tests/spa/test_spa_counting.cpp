@@ -110,7 +110,7 @@ TEST_F(SpaLemonAndBlush, ASliceDroppedOffTheEyesGoesBackOnThePlate) {
   liftAndSettle();
   EXPECT_TRUE(NodesNamed<eng::Sprite>(spa(), "plateLemon")[(2) - 1]->isVisible());
   EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "ring")[1]->isVisible());
-  EXPECT_TRUE(IsPickable(spa()->tools().toolSet().trays[kLemon]));
+  EXPECT_TRUE(isPickable(spa()->tools().toolSet().trays[kLemon]));
 }
 
 TEST_F(SpaLemonAndBlush, BothSlicesRestWhileTheClockRunsThenTheShowerRinses) {
@@ -134,7 +134,7 @@ TEST_F(SpaLemonAndBlush, BothSlicesRestWhileTheClockRunsThenTheShowerRinses) {
   EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeDark")[0]->isVisible());
   EXPECT_FALSE(NodesNamed<eng::Sprite>(spa(), "eyeDark")[1]->isVisible());
   EXPECT_GT(NodeNamed<eng::Sprite>(spa(), "clock")->getPositionX(), 0.0f);
-  EXPECT_FALSE(IsPickable(spa()->tools().toolSet().trays[kShower]));
+  EXPECT_FALSE(isPickable(spa()->tools().toolSet().trays[kShower]));
   EXPECT_TRUE(waitForActive(kShower, 5.0));  // 0.5 s to come in, 4 s round the dial
   driver().wait(2.0);
   EXPECT_LT(NodeNamed<eng::Sprite>(spa(), "clock")->getPositionX(), 0.0f);

@@ -150,7 +150,7 @@ TEST_F(SpaErasing, LiftingTheShowerKeepsItsSnapshotAndPointsAndPickingItUpGoesOn
   size_t left = spa()->tools().points().remaining();
   eng::Image rubbed = snapshotPixels();
   liftAndSettle();
-  EXPECT_TRUE(IsPickable(spa()->tools().toolSet().trays[kShower]));
+  EXPECT_TRUE(isPickable(spa()->tools().toolSet().trays[kShower]));
   EXPECT_EQ(spa()->tools().toolSet().tools[kShower]->getPosition(), kParked);
   audio().clear();
   pickTray(kShower);

@@ -27,7 +27,7 @@ TEST_F(SpaTest, OnlyTheFirstStepsTraysAreOnThePanelAndOnlyTheFoamIsActive) {
   const ToolSet& kit = spa()->tools().toolSet();
   for (int k = 0; k < kToolCount; ++k) {
     EXPECT_EQ(onScreen(kit.trays[k]), k <= kShower) << k;
-    EXPECT_EQ(IsPickable(kit.trays[k]), k == kFoam) << k;
+    EXPECT_EQ(isPickable(kit.trays[k]), k == kFoam) << k;
     EXPECT_EQ(kit.tools[k]->getPosition(), kParked) << k;
   }
   // With iGapY = 0 the trays rest at their design heights.

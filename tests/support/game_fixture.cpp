@@ -26,7 +26,7 @@ std::string freshDataDir() {
 
 void GameFixture::TearDown() {
   driver_.reset();
-  SetHostChannel(nullptr);
+  setHostChannel(nullptr);
   eng::setLogSink(nullptr);
   if (ownsDataDir_ && !dataDir_.empty() && !std::getenv("WEDDING_KEEP_TEST_DATA")) {
     std::error_code ec;
@@ -53,8 +53,8 @@ void GameFixture::relaunch() {
 
 void GameFixture::start(bool keepData) {
   driver_.reset();  // one driver per process at a time: the old one goes before the new one
-  ResetGlobals();
-  demoClass::clearAlerts();
+  resetGlobals();
+  DemoClass::clearAlerts();
   if (!keepData || dataDir_.empty()) dataDir_ = freshDataDir();
   logs_.clear();
   bool echo = std::getenv("WEDDING_TEST_LOG") != nullptr;
@@ -64,21 +64,21 @@ void GameFixture::start(bool keepData) {
     if (echo) std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
   });
   host_ = std::make_shared<RecordingChannel>();
-  SetHostChannel(host_);
+  setHostChannel(host_);
   eng::headless::Options options;
   options.width = width_;
   options.height = height_;
   options.writablePath = dataDir_;
   options.drawEveryFrame = drawEveryFrame;
   driver_ = std::make_unique<eng::headless::Driver>(options);
-  GameStartEntry();
-  CurrentApp()->setLaunchOptions(launchOptions);
-  driver_->launch(*CurrentApp());
+  gameStartEntry();
+  currentApp()->setLaunchOptions(launchOptions);
+  driver_->launch(*currentApp());
   driver_->step(1);
 }
 
 void GameFixture::showScene(int sceneNo) {
-  ChangeView(sceneNo);
+  changeView(sceneNo);
   driver_->step(1);
 }
 

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   eng::setLogSink([](eng::LogLevel, const std::string&, const std::string&) {});
   eng::director().getFileSystem().setWritablePath(argv[1]);
   eng::director().openStore();
-  wedding::SecureProgress();
+  wedding::secureProgress();
   auto& store = eng::director().getStore();
   int level = store.getIntegerForKey("UnlockLevel");
   std::printf("start %d\n", level);
