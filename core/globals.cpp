@@ -12,7 +12,7 @@ bool isFirst = true;
 std::atomic<bool> isCheckUnlock{false};
 bool updateCallOnce = false;
 std::vector<bool> isLevelUnlocked(11, false);
-int32_t seletedDesign = 0;
+int32_t selectedDesign = 0;
 
 eng::Size screenSize{0, 0};
 float iScaleX = 1.0f, iScaleY = 1.0f, iGapX = 0.0f, iGapY = 0.0f;
@@ -27,7 +27,7 @@ void resetGlobals() {
   isCheckUnlock = false;
   updateCallOnce = false;
   isLevelUnlocked.assign(11, false);
-  seletedDesign = 0;
+  selectedDesign = 0;
   brideLook().clear();
   screenSize = {0, 0};
   iScaleX = iScaleY = 1.0f;

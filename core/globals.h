@@ -19,7 +19,7 @@ extern bool isFirst;           // the level screen has not been shown yet in thi
 extern std::atomic<bool> isCheckUnlock;
 extern bool updateCallOnce;
 extern std::vector<bool> isLevelUnlocked;  // 11 entries, index = level number
-extern int32_t seletedDesign;
+extern int32_t selectedDesign;
 
 extern eng::Size screenSize;  // window pixels at launch
 extern float iScaleX, iScaleY, iGapX, iGapY;

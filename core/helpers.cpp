@@ -125,7 +125,7 @@ bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* referen
   return node->getBoundingBox().containsPoint(inParent);
 }
 
-void playSparcle() {
+void playSparkle() {
   uint32_t n = (random32() & 7u) + 1u;
   playEffect("CommonSparcle" + std::to_string(n) + ".mp3");
 }

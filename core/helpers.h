@@ -61,7 +61,7 @@ void plainCardIfMissing(eng::Node* node, eng::Size size, const std::string& what
 bool isTouching(const eng::Node* node, eng::Vec2 point, const eng::Node* reference);
 
 // One of the eight "CommonSparcle%d.mp3" at random.
-void playSparcle();
+void playSparkle();
 
 // Effects are played once at pitch 1.0, pan 0.0 and gain 1.0 unless looping is asked for.
 unsigned playEffect(const std::string& file, bool loop = false);

@@ -37,7 +37,7 @@ int MehndiView::limbKind() const {
 }
 
 void MehndiView::build() {
-  seletedDesign = 0;
+  selectedDesign = 0;
   HandToolsSetup tools;
   tools.pickUpSound = "Tap Button New.mp3";
   tools.coolDown = kPutDownCoolDown;
@@ -187,7 +187,7 @@ void MehndiView::selectItem(eng::ui::Button* button) {
     if (overlay) overlay->ShowRewardAd(reward);
     return;
   }
-  seletedDesign = d;
+  selectedDesign = d;
   playEffect("ToolDone.mp3");
   playEffect("ToolDone.mp3");
   addBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
@@ -215,9 +215,9 @@ void MehndiView::startPainting() {
   const float w = winSize().width;
   designPanel->runAction(eng::moveBy(kSlideSeconds, kPanelLeaves));
   kit.tray(kCone)->runAction(eng::seq(eng::delayTime(0), eng::moveBy(kSlideSeconds, {-w, 0})));
-  stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), seletedDesign));
+  stain.setTexture(designPicture("Mehndi_Red%d%d.png", limbKind(), selectedDesign));
   stain.setOpacity(0);
-  paste.setTexture(designPicture("Mehndi_Green%d%d.png", limbKind(), seletedDesign));
+  paste.setTexture(designPicture("Mehndi_Green%d%d.png", limbKind(), selectedDesign));
   takeSnapshot();
 }
 

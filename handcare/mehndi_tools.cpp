@@ -60,7 +60,7 @@ std::vector<ToolRow> MehndiView::toolRows() {
 
 bool MehndiView::touchBegan(eng::Vec2 point) {
   // The next button answers only while it shows, between the first choice and the painting.
-  if (nextButton->getScale() > 0 && seletedDesign != 0 &&
+  if (nextButton->getScale() > 0 && selectedDesign != 0 &&
       nextButton->getBoundingBox().containsPoint(point)) {
     nextButton->stopAllActions();
     stopAllEffects();
@@ -73,13 +73,13 @@ bool MehndiView::touchBegan(eng::Vec2 point) {
 
 // Before a design is chosen the moves carry nothing.
 bool MehndiView::ownMove(eng::Vec2) {
-  return seletedDesign == 0;
+  return selectedDesign == 0;
 }
 
 void MehndiView::touchEnded(eng::Vec2 point) {
   if (overlay) overlay->HideHint();
   // Whatever the tool achieved (paste, struck points, stain, drops) stays for the next pick-up.
-  if (seletedDesign != 0) ToolActivity::touchEnded(point);
+  if (selectedDesign != 0) ToolActivity::touchEnded(point);
 }
 
 // --- the scene's own moves -----------------------------------------------------------------
@@ -154,7 +154,7 @@ void MehndiView::completeShower() {
   kit.stopEffect();
   stain.setOpacity(255);
   paste.setOpacity(0);
-  if (overlay) overlay->Appriciations(0.2f);
+  if (overlay) overlay->appreciations(0.2f);
   completionBurst();
   showAllDrops(waterDrops);
   doneCount = 0;

@@ -177,7 +177,7 @@ void GirlDressup::SelectItem(eng::ui::Button* sender) {
   if (!isFree(item)) return;
   brideLook().choose(kSlotOf[static_cast<size_t>(category)], item);
   runPressPulse(sender);
-  if (overlay) overlay->Appriciations(0.5f);
+  if (overlay) overlay->appreciations(0.5f);
   used[static_cast<size_t>(category)] = true;
   ApplyItem(category, item);
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { ViewComplete(); })));

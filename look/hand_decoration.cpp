@@ -25,7 +25,7 @@ void SlideBy(eng::Node* node, eng::Vec2 delta) {
 
 // The last design chosen on the mehndi screen; the first one when none was chosen in this run.
 int HennaDesign() {
-  return seletedDesign >= 1 && seletedDesign <= kHennaDesigns ? seletedDesign : 1;
+  return selectedDesign >= 1 && selectedDesign <= kHennaDesigns ? selectedDesign : 1;
 }
 
 }  // namespace

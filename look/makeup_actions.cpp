@@ -64,7 +64,7 @@ void Makeup::SelectItem(eng::ui::Button* sender, int item) {
 }
 
 void Makeup::playParticle() {
-  playSparcle();
+  playSparkle();
   if (category < 1 || category > kMakeupCategories) return;
   addBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kEffectZ);
 }

@@ -165,7 +165,7 @@ void MainScreen::Play() {
   playSprite->stopAllActions();
   playSprite->setScale(1.0f);
   pressFeedback(playSprite, "");
-  playSparcle();
+  playSparkle();
   const eng::Vec2 top =
       playSprite->getPosition() + eng::Vec2{0, playSprite->getContentSize().height / 2};
   addBurst(this, "ToolDone.plist", top, 100000);

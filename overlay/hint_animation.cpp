@@ -118,7 +118,7 @@ void HintAnimation::FinishActivity(eng::Vec2 burstAt) {
 
 void HintAnimation::Praise(eng::Vec2 at) {
   ResetParticle(false, at, 0);
-  Appriciations(0);
+  appreciations(0);
 }
 
 void HintAnimation::HideUI() {
@@ -141,7 +141,7 @@ void HintAnimation::ShowRewardAd() {
 
 // --- praise ------------------------------------------------------------------------------
 
-void HintAnimation::Appriciations(float delay) {
+void HintAnimation::appreciations(float delay) {
   runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] { PlayPraiseVoice(); })));
 }
 

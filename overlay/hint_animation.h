@@ -36,7 +36,7 @@ class HintAnimation : public GameLayer {
 
   // --- what the activities call ----------------------------------------------------------
   void ShowNextButton(float delay);
-  void Appriciations(float delay);
+  void appreciations(float delay);
   void ResetParticle(bool full, eng::Vec2 position, float delay);
   void ShowRewardAd();
   // A locked item was tapped: offers the video and has `reward` wait for the grant.

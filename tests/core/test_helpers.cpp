@@ -50,7 +50,7 @@ TEST_F(HelpersTest, IsTouchingTestsInTheParentsSpaceOfAScaledLayer) {
 TEST_F(HelpersTest, SparkleSoundsCoverAllEightEvenly) {
   audio().clear();
   const int draws = 8000;
-  for (int i = 0; i < draws; ++i) playSparcle();
+  for (int i = 0; i < draws; ++i) playSparkle();
   std::map<std::string, int> counts;
   for (const auto& f : effects()) counts[f]++;
   ASSERT_EQ(counts.size(), 8u);

@@ -22,7 +22,7 @@ TEST_F(MehndiChoice, TheLeftLimbIsTheRightOnesMirrorAndNothingIsPaintedYet) {
     SCOPED_TRACE(hands ? "hands" : "legs");
     openMehndi(hands);
     MehndiView* v = view();
-    EXPECT_EQ(seletedDesign, 0);
+    EXPECT_EQ(selectedDesign, 0);
     EXPECT_FALSE(isMirrored(NodesNamed<eng::Sprite>(v, "limb")[0]));
     EXPECT_TRUE(isMirrored(NodesNamed<eng::Sprite>(v, "limb")[1]));
     EXPECT_TRUE(isMirrored(NodesNamed<eng::Sprite>(v, "stain")[1]));
@@ -65,7 +65,7 @@ TEST_F(MehndiChoice, MovesReleasesAndTheHiddenNextButtonDoNothingBeforeADesign) 
   move({400, 700});
   up();
   driver().wait(0.6);
-  EXPECT_EQ(seletedDesign, 0);
+  EXPECT_EQ(selectedDesign, 0);
   EXPECT_EQ(view()->toolInHand(), kNoTool);
   EXPECT_EQ(view()->tools().tray(kCone)->getPositionX(), 640 + kTrayX);
   EXPECT_NE(view()->tools().snapshot().texture(), nullptr);
@@ -76,7 +76,7 @@ TEST_F(MehndiChoice, AFreeDesignIsPreviewedOnBothLimbsAndTheNextButtonPulses) {
   openMehndi(true);
   driver().wait(2.5);
   chooseDesign(3);
-  EXPECT_EQ(seletedDesign, 3);
+  EXPECT_EQ(selectedDesign, 3);
   for (eng::Sprite* s :
        {NodesNamed<eng::Sprite>(view(), "stain")[0], NodesNamed<eng::Sprite>(view(), "stain")[1]}) {
     EXPECT_TRUE(shows(s, "Mehndi_Red13.png"));
@@ -91,7 +91,7 @@ TEST_F(MehndiChoice, ALockedDesignAsksAndOneRewardFreesAllTen) {
   openMehndi(false);
   driver().wait(2.5);
   chooseDesign(2);
-  EXPECT_EQ(seletedDesign, 0);
+  EXPECT_EQ(selectedDesign, 0);
   EXPECT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_TRUE(view()->isUpdateScheduled());
   grantReward();
@@ -102,7 +102,7 @@ TEST_F(MehndiChoice, ALockedDesignAsksAndOneRewardFreesAllTen) {
     EXPECT_FALSE(NodeNamed<ItemStrip>(view(), "designs")->isBadgeShown(d)) << d;
   }
   chooseDesign(10);
-  EXPECT_EQ(seletedDesign, 10);
+  EXPECT_EQ(selectedDesign, 10);
   EXPECT_TRUE(shows(NodesNamed<eng::Sprite>(view(), "stain")[0], "Mehndi_Red210.png"));
   EXPECT_TRUE(shows(NodesNamed<eng::Sprite>(view(), "stain")[1], "Mehndi_Red210.png"));
 }

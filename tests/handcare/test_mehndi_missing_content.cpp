@@ -28,7 +28,7 @@ TEST_F(MehndiTest, MissingDesignPicturesAnEffectAndASoundAreNamedAndThePlayGoesO
   driver().wait(2.5);
   chooseDesign(3);
   EXPECT_TRUE(logged("Mehndi_Red13.png"));
-  EXPECT_EQ(seletedDesign, 3);
+  EXPECT_EQ(selectedDesign, 3);
   startPainting();
   EXPECT_TRUE(logged("Mehndi_Green13.png"));
   playCone();

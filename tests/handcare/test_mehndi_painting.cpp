@@ -180,7 +180,7 @@ TEST_P(MehndiPlaythrough, ChooseCarryEveryToolAndGoOn) {
     grantReward();
   }
   chooseDesign(p.design);
-  ASSERT_EQ(seletedDesign, p.design);
+  ASSERT_EQ(selectedDesign, p.design);
   startPainting();
   playPainting();
   EXPECT_TRUE(waitUntil([this] { return view()->hints()->nextButton()->getScale() > 0; }, 3.0));

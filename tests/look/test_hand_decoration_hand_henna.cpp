@@ -85,7 +85,7 @@ class HandHenna : public DecorationTest {
     ASSERT_TRUE(bringIntoView(button));
     tapDesign(probe::WorldCentre(button));
     driver().wait(0.5);
-    if (seletedDesign != design) {  // a locked design: the video frees it
+    if (selectedDesign != design) {  // a locked design: the video frees it
       ASSERT_TRUE(host().dismissLastAlert(-1));
       driver().step(1);
       ASSERT_TRUE(host().grantLastReward());
@@ -93,7 +93,7 @@ class HandHenna : public DecorationTest {
       tapDesign(probe::WorldCentre(button));
       driver().wait(0.5);
     }
-    ASSERT_EQ(seletedDesign, design);
+    ASSERT_EQ(selectedDesign, design);
     showScene(kHandDecoration);
     ASSERT_EQ(sceneName(), "HandDecoration");
     ASSERT_NE(deco()->hennaStain().primary, nullptr);

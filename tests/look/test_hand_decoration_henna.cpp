@@ -33,7 +33,7 @@ class FeetHenna : public DecorationTest, public ::testing::WithParamInterface<Wi
     auto* mehndi = probe::RunningLayer<MehndiView>();
     tapDesign(probe::WorldCentre(NodeNamed<ItemStrip>(mehndi, "designs")->item(design)));
     driver().wait(0.5);
-    EXPECT_EQ(seletedDesign, design);
+    EXPECT_EQ(selectedDesign, design);
     const auto limbs = NodesNamed<eng::Sprite>(mehndi, "limb");
     const auto stains = NodesNamed<eng::Sprite>(mehndi, "stain");
     return OffsetsOn({limbs[0], limbs[1]}, {stains[0], stains[1]});

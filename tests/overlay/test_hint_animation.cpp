@@ -55,12 +55,12 @@ class HintAnimationTest : public GameFixture {
 };
 
 TEST_F(HintAnimationTest, TwoPraisesInOneQuietPeriodPlayOneVoice) {
-  overlay->Appriciations(0.2f);
-  overlay->Appriciations(0.5f);
+  overlay->appreciations(0.2f);
+  overlay->appreciations(0.5f);
   driver().wait(1.0);
   EXPECT_EQ(voices(), 1);
   driver().wait(1.3);  // 2 s after the voice the lock is open again
-  overlay->Appriciations(0.0f);
+  overlay->appreciations(0.0f);
   driver().wait(0.1);
   EXPECT_EQ(voices(), 2);
 }
