@@ -13,28 +13,15 @@ using namespace wedding;
 
 namespace {
 
-struct MehndiCase {
-  bool hands;
-  WindowShape shape;
-};
-
-std::vector<MehndiCase> Cases() {
-  std::vector<MehndiCase> cases;
-  for (bool hands : {true, false})
-    for (WindowShape s : SightedShapes()) cases.push_back({hands, s});
-  return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<MehndiCase>& info) {
-  return std::string(info.param.hands ? "Hands" : "Legs") +
-         ShapeName(info.param.shape.width, info.param.shape.height);
+std::string CaseName(const ::testing::TestParamInfo<LimbShape>& info) {
+  return LimbShapeName(info.param, "Legs");
 }
 
 // Level 4 is the hands' mehndi (scene 5), level 6 the legs' (scene 7).
 constexpr int kHandsLevel = 4;
 constexpr int kLegsLevel = 6;
 
-class SightedMehndi : public SightedMehndiPlayer, public ::testing::WithParamInterface<MehndiCase> {
+class SightedMehndi : public SightedMehndiPlayer, public ::testing::WithParamInterface<LimbShape> {
  protected:
   void SetUp() override {
     hands = GetParam().hands;
@@ -69,6 +56,6 @@ TEST_P(SightedMehndi, PlaysFromTheChoiceToTheNextButton) {
   RecordProperty("looks", looks());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedMehndi, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedMehndi, ::testing::ValuesIn(LimbShapes()), CaseName);
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace wedding {
 
-std::string SightedShapeCase(const ::testing::TestParamInfo<SightedShape>& info) {
+std::string SightedShapeCase(const ::testing::TestParamInfo<WindowShape>& info) {
   return ShapeName(info.param.width, info.param.height);
 }
 

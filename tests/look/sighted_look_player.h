@@ -15,15 +15,11 @@
 #include "support/game_fixture.h"
 #include "support/picture_file.h"
 #include "support/screen_search.h"
+#include "support/window_shapes.h"
 
 namespace wedding {
 
-struct SightedShape {
-  int width, height;
-};
-inline constexpr SightedShape kSightedShapes[] = {
-    {640, 1136}, {1080, 2340}, {1440, 3200}, {1536, 2048}};
-std::string SightedShapeCase(const ::testing::TestParamInfo<SightedShape>& info);
+std::string SightedShapeCase(const ::testing::TestParamInfo<WindowShape>& info);
 
 // A picture the player knows by sight, and how large the scene draws it.
 struct Look {
@@ -32,7 +28,7 @@ struct Look {
   float scale = 1.0f;
 };
 
-class SightedLookTest : public GameFixture, public ::testing::WithParamInterface<SightedShape> {
+class SightedLookTest : public GameFixture, public ::testing::WithParamInterface<WindowShape> {
  protected:
   // Window pixels per design unit the player looks at, at most: the design frame's own.
   static constexpr float kSharpness = 1.0f;

@@ -130,7 +130,7 @@ TEST_P(SightedDressup, EveryCategoryWornThenNext) {
   EXPECT_NE(levelShown(look()), 0) << "the next button did not lead to the level screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedDressup, ::testing::ValuesIn(kSightedShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedDressup, ::testing::ValuesIn(SightedShapes()),
                          SightedShapeCase);
 
 }  // namespace

@@ -12,21 +12,8 @@ using namespace wedding;
 
 namespace {
 
-struct JewelleryCase {
-  bool hands;
-  WindowShape shape;
-};
-
-std::vector<JewelleryCase> Cases() {
-  std::vector<JewelleryCase> cases;
-  for (bool hands : {true, false})
-    for (WindowShape s : SightedShapes()) cases.push_back({hands, s});
-  return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<JewelleryCase>& info) {
-  return std::string(info.param.hands ? "Hands" : "Feet") +
-         ShapeName(info.param.shape.width, info.param.shape.height);
+std::string CaseName(const ::testing::TestParamInfo<LimbShape>& info) {
+  return LimbShapeName(info.param, "Feet");
 }
 
 // Level 5 is the hands' jewellery (scene 6), level 7 the feet's (scene 8).
@@ -34,7 +21,7 @@ constexpr int kHandsLevel = 5;
 constexpr int kFeetLevel = 7;
 
 class SightedJewellery : public SightedJewelleryPlayer,
-                         public ::testing::WithParamInterface<JewelleryCase> {
+                         public ::testing::WithParamInterface<LimbShape> {
  protected:
   void SetUp() override {
     hands = GetParam().hands;
@@ -67,6 +54,6 @@ TEST_P(SightedJewellery, EveryCategoryChosenThenTheNextButton) {
   RecordProperty("looks", looks());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedJewellery, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedJewellery, ::testing::ValuesIn(LimbShapes()), CaseName);
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_P(SightedLevelWalk, LockedCardOpensAfterTheVideo) {
   EXPECT_TRUE(sign.found) << "the opened card did not start the " << expected.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedLevelWalk, ::testing::ValuesIn(kSightedShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedLevelWalk, ::testing::ValuesIn(SightedShapes()),
                          SightedShapeCase);
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_P(SightedMakeup, ThumbnailAnswersWhereItsPictureIsDrawn) {
       << "a tap 60 units right of the thumbnail's centre, on its picture, chose nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedMakeup, ::testing::ValuesIn(kSightedShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedMakeup, ::testing::ValuesIn(SightedShapes()),
                          SightedShapeCase);
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_P(SightedPhoto, BackdropsRoundThenPhotoSavedWithoutButtons) {
   EXPECT_NE(levelShown(look()), 0) << "the menu button did not lead to the level screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SightedPhoto, ::testing::ValuesIn(kSightedShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, SightedPhoto, ::testing::ValuesIn(SightedShapes()),
                          SightedShapeCase);
 
 }  // namespace
