@@ -2,7 +2,7 @@
 
 #include "core/helpers.h"
 #include "host/capture.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 
@@ -13,7 +13,7 @@ ChoiceActivity::ChoiceActivity(int categories, int itemsPerCategory, LockTable::
           this, [this] { grantReward(); }, afterGrant) {}
 
 void ChoiceActivity::setup() {
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  if (auto hints = ActivityOverlay::create()) overlay = addChild(std::move(hints), 1100);
   build();
 }
 

@@ -14,11 +14,11 @@
 
 namespace wedding {
 
-class HintAnimation;
+class ActivityOverlay;
 
 class ChoiceActivity : public GameLayer {
  public:
-  HintAnimation* hints() const { return overlay; }
+  ActivityOverlay* hints() const { return overlay; }
   ItemStrip* itemStrip() const { return strip; }
   const LockTable& lockTable() const { return locks; }
   int openCategory() const { return category; }
@@ -45,7 +45,7 @@ class ChoiceActivity : public GameLayer {
   // The end: the full burst over the middle of the window and the next button.
   void finish();
 
-  HintAnimation* overlay = nullptr;
+  ActivityOverlay* overlay = nullptr;
   ItemStrip* strip = nullptr;
   LockTable locks;
   RewardUnlock reward;

@@ -7,13 +7,13 @@
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 
 void ToolActivity::setup() {
   stepNo = 1;
-  if (auto hints = HintAnimation::create()) overlay = addChild(std::move(hints), 1100);
+  if (auto hints = ActivityOverlay::create()) overlay = addChild(std::move(hints), 1100);
   build();
 }
 

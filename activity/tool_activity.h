@@ -16,7 +16,7 @@
 
 namespace wedding {
 
-class HintAnimation;
+class ActivityOverlay;
 
 // One step: its trays in the order they slide, the one active as it begins, where the pointing
 // hand starts (design units, before the gap) and which hint it shows. `park` leaves with this
@@ -55,7 +55,7 @@ class ToolActivity : public GameLayer {
   int stepNumber() const { return stepNo; }
   int toolInHand() const { return kit.inHand(); }
   const HandTools& tools() const { return kit; }
-  HintAnimation* hints() const { return overlay; }
+  ActivityOverlay* hints() const { return overlay; }
 
  protected:
   // Makes the overlay, then the scene's own nodes.
@@ -101,7 +101,7 @@ class ToolActivity : public GameLayer {
   ProgressBar addProgressBar(eng::Vec2 at, const char* name);
 
   HandTools kit;
-  HintAnimation* overlay = nullptr;
+  ActivityOverlay* overlay = nullptr;
   int stepNo = 1;
 
  private:

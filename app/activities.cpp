@@ -3,7 +3,7 @@
 #include "app/activities.h"
 
 #include "core/globals.h"
-#include "handcare/hand_clean_view.h"
+#include "handcare/limb_clean_view.h"
 #include "handcare/mehndi_view.h"
 #include "look/girl_dressup.h"
 #include "look/hand_decoration.h"
@@ -19,8 +19,8 @@ std::vector<Activity> gameActivities() {
   return {
       {kMainScreen, "MainScreen", &MainScreen::createScene, Limb::kNone, 0},
       {kLevelScreen, "LevelScreen", &LevelScreen::createScene, Limb::kNone, 0},
-      {kHandClean, "HandClean", &HandCleanView::createScene, Limb::kHand, 1},
-      {kLegClean, "LegClean", &HandCleanView::createScene, Limb::kLeg, 2},
+      {kHandClean, "HandClean", &LimbCleanView::createScene, Limb::kHand, 1},
+      {kLegClean, "LegClean", &LimbCleanView::createScene, Limb::kLeg, 2},
       {kSpa, "SpaView", &SpaView::createScene, Limb::kNone, 3, /*drawsAsItBuilds=*/true},
       {kHandMehndi, "HandMehndi", &MehndiView::createScene, Limb::kHand, 4},
       {kHandDecoration, "HandDeco", &HandDecoration::createScene, Limb::kHand, 5},

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/reward_unlock.h"
 #include "core/scene_flow.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/loading.h"
 
 namespace wedding {
@@ -14,11 +14,11 @@ void registerGameScenes() {
   clearSceneRegistry();
   setActivityTable(gameActivities());
   registerLoadingScene([](int destination) { return Loading::createScene(destination); });
-  setInterstitialQuery([] { return DemoClass::isShowFullScreenAdAvailable(); });
+  setInterstitialQuery([] { return HostBridge::isShowFullScreenAdAvailable(); });
   setRewardHost({[](const std::string& message, std::function<void()> onYes) {
                    showYesNoAlert("Get for free", message, kRewardAlertTag, std::move(onYes));
                  },
-                 [] { DemoClass::showRewardVideo("video"); }});
+                 [] { HostBridge::showRewardVideo("video"); }});
 }
 
 std::shared_ptr<eng::Scene> makeFirstScene() {

@@ -9,7 +9,7 @@
 #include "engine/layer.h"
 #include "handcare/mehndi_layout.h"
 #include "handcare/mehndi_view.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 

@@ -1,7 +1,7 @@
-// demoClass, the AppActivity side: sharing, rating, app update and the other services.
+// The host bridge, the AppActivity side: sharing, rating, app update and the other services.
 #include "engine/director.h"
 #include "engine/log.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_call.h"
 
 namespace wedding {
@@ -17,43 +17,43 @@ void callApp(const char* method, const char* signature = kVoid,
 }
 }  // namespace
 
-void DemoClass::updateApp() {
+void HostBridge::updateApp() {
   callApp("inAppUpdate");
 }
-void DemoClass::openURL(const std::string& url) {
+void HostBridge::openURL(const std::string& url) {
   callApp("openURL", kStringVoid, {url});
 }
-void DemoClass::keyBackPressed() {
+void HostBridge::keyBackPressed() {
   callApp("keyBackPressed");
 }
 
-void DemoClass::saveImageToJni(const std::string& path) {
+void HostBridge::saveImageToJni(const std::string& path) {
   eng::log("SaveToGallery Call");
   callApp("SaveToGallery", kStringVoid, {path});
 }
 
-void DemoClass::shareImageToJni(const std::string& path) {
+void HostBridge::shareImageToJni(const std::string& path) {
   callApp("ShareDialog", kStringVoid, {path});
 }
 
-void DemoClass::openGallery() {
+void HostBridge::openGallery() {
   callApp("openGalleryCpp");
 }
 
-void DemoClass::showNotification(const std::string& title, const std::string& text) {
+void HostBridge::showNotification(const std::string& title, const std::string& text) {
   callApp("DisplayNotification", host_bridge::kTwoStringsVoid, {title, text});
 }
 
-void DemoClass::showInappRating() {
+void HostBridge::showInappRating() {
   callApp("showInappRating");
 }
 
-bool DemoClass::isInternetConnectionAvailable() {
+bool HostBridge::isInternetConnectionAvailable() {
   callApp("isNetworkConnected");
   return eng::director().getStore().getBoolForKey("IsInterNetConnection", false);
 }
 
-void DemoClass::checkInternetConnection() {
+void HostBridge::checkInternetConnection() {
   callApp("isNetworkConnected");
 }
 

@@ -8,7 +8,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/render_texture.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 
 namespace wedding {
 
@@ -66,7 +66,7 @@ void capturePicture(const CaptureRequest& request) {
                                  eng::log(
                                      "CapturePicture: \"Wedding.png\" could not be saved; "
                                      "nothing is shared");
-                                 DemoClass::show("Share", "The picture could not be saved.", "OK");
+                                 HostBridge::show("Share", "The picture could not be saved.", "OK");
                                  return;
                                }
                                openShare("Wedding.png");

@@ -1,5 +1,5 @@
 // How the bridge reaches the host: through the current channel, with the trace line for every
-// call that arrives. Used by demoClass and the native callbacks; scenes use demoClass.
+// call that arrives. Used by the host bridge and the native callbacks; scenes use the bridge.
 #pragma once
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "core/scene_flow.h"
 #include "engine/action.h"
 #include "engine/label.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 
 namespace wedding {
 
@@ -51,15 +51,15 @@ void Loading::setup() {
 
   // Keeps the banner down while this scene shows, even if the host brings it back.
   background->runAction(eng::repeatForever(
-      eng::seq(eng::delayTime(0.05f), eng::callFunc([] { DemoClass::hideBannerAd(); }))));
-  DemoClass::showRectAd();
-  DemoClass::hideBannerAd();
+      eng::seq(eng::delayTime(0.05f), eng::callFunc([] { HostBridge::hideBannerAd(); }))));
+  HostBridge::showRectAd();
+  HostBridge::hideBannerAd();
 
   runAction(eng::seq(eng::delayTime(2.0f), eng::callFunc([background] {
                        background->stopAllActions();
-                       DemoClass::hideRectAd();
-                       DemoClass::showBannerAd();
-                       DemoClass::showFullScreenAd();
+                       HostBridge::hideRectAd();
+                       HostBridge::showBannerAd();
+                       HostBridge::showFullScreenAd();
                      }),
                      eng::delayTime(1.0f), eng::callFunc([this] { changeView(destination); })));
 }

@@ -11,7 +11,7 @@
 #include "core/progress.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 
 namespace wedding {
 
@@ -72,7 +72,7 @@ void bindMainThread() {
 }
 
 void alertDidDismiss(const std::string& alertId, int buttonCode) {
-  onMainThread([alertId, buttonCode] { DemoClass::alertDidDismiss(alertId, buttonCode); });
+  onMainThread([alertId, buttonCode] { HostBridge::alertDidDismiss(alertId, buttonCode); });
 }
 
 void isInterstitialAvailable(bool ready) {

@@ -5,7 +5,7 @@
 #include "core/scene_flow.h"
 #include "engine/action.h"
 #include "look/look_record.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 

@@ -4,7 +4,7 @@
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "engine/action.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 

@@ -6,7 +6,7 @@
 #include "core/scene_flow.h"
 #include "engine/action.h"
 #include "look/makeup.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 

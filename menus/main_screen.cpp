@@ -6,7 +6,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "host/capture.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_settings.h"
 
 namespace wedding {
@@ -54,7 +54,7 @@ void MainScreen::AskForUpdateOnce() {
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([] {
                        if (updateCallOnce) return;
                        updateCallOnce = true;
-                       DemoClass::updateApp();
+                       HostBridge::updateApp();
                      })));
 }
 

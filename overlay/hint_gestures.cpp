@@ -3,7 +3,7 @@
 // first stops the hint it replaces.
 #include "core/helpers.h"
 #include "engine/action.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr float kArrowNudgeSeconds = 0.3f;
 }  // namespace
 
-eng::Vec2 HintAnimation::ArrowOffset(int type) {
+eng::Vec2 ActivityOverlay::ArrowOffset(int type) {
   switch (type) {
     case OffsetUp:
       return {0, 10};
@@ -34,8 +34,8 @@ eng::Vec2 HintAnimation::ArrowOffset(int type) {
   }
 }
 
-void HintAnimation::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
-                                  bool twoWay) {
+void ActivityOverlay::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds,
+                                    float startDelay, bool twoWay) {
   // The hand stays where it is until the start delay has passed.
   hintTimer->runAction(
       eng::seq(eng::delayTime(startDelay), eng::callFunc([this, from, to, moveSeconds, twoWay] {
@@ -46,8 +46,8 @@ void HintAnimation::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSecond
                })));
 }
 
-void HintAnimation::TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
-                               float startDelay) {
+void ActivityOverlay::TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+                                 float startDelay) {
   hintHandNode->stopAllActions();
   hintTimer->stopAllActions();
   hintHandNode->setRotation(rotation);
@@ -55,8 +55,8 @@ void HintAnimation::TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, flo
   StartHandLoop(from, to, moveSeconds, startDelay, true);
 }
 
-void HintAnimation::OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
-                               float startDelay) {
+void ActivityOverlay::OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+                                 float startDelay) {
   hintHandNode->stopAllActions();
   hintTimer->stopAllActions();
   hintHandNode->setRotation(rotation);
@@ -64,13 +64,13 @@ void HintAnimation::OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, flo
   StartHandLoop(from, to, moveSeconds, startDelay, false);
 }
 
-void HintAnimation::HideHint() {
+void ActivityOverlay::HideHint() {
   hintHandNode->stopAllActions();
   hintTimer->stopAllActions();
   hintHandNode->setPosition(kParked);
 }
 
-void HintAnimation::BlinkHint(eng::Vec2 position, float /*unused*/) {
+void ActivityOverlay::BlinkHint(eng::Vec2 position, float /*unused*/) {
   hintHandNode->stopAllActions();
   // A drag hint still waiting for its start would take the hand back; it is replaced too.
   hintTimer->stopAllActions();
@@ -79,7 +79,7 @@ void HintAnimation::BlinkHint(eng::Vec2 position, float /*unused*/) {
                                                       eng::fadeOut(0.0f), eng::delayTime(0.2f))));
 }
 
-void HintAnimation::ArrowHint(eng::Vec2 position, int rotation, Offset_Type type, float delay) {
+void ActivityOverlay::ArrowHint(eng::Vec2 position, int rotation, Offset_Type type, float delay) {
   hintTimer->stopAllActions();
   arrowHandNode->stopAllActions();
   arrowHandNode->setRotation(static_cast<float>(rotation));
@@ -91,7 +91,7 @@ void HintAnimation::ArrowHint(eng::Vec2 position, int rotation, Offset_Type type
       })));
 }
 
-void HintAnimation::HideArrowHint() {
+void ActivityOverlay::HideArrowHint() {
   arrowHandNode->stopAllActions();
   hintTimer->stopAllActions();
   arrowHandNode->setPosition(kParked);

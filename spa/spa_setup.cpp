@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/tools/water_drops.h"
 #include "engine/action.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "spa/spa_layout.h"
 #include "spa/spa_view.h"
 

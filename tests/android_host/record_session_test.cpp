@@ -13,7 +13,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "menus/main_screen.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/spa/spa_player.h"
 

@@ -15,7 +15,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "menus/main_screen.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
 #include "tests/handcare/mehndi_player.h"
@@ -45,10 +45,10 @@ const std::set<std::string> kExpectedHostCalls = {
     "SaveImageAndroidJNI", "isNetworkConnected",      "showNativeAlert",
 };
 
-HintAnimation* FindOverlay(eng::Node* node) {
-  if (auto* overlay = dynamic_cast<HintAnimation*>(node)) return overlay;
+ActivityOverlay* FindOverlay(eng::Node* node) {
+  if (auto* overlay = dynamic_cast<ActivityOverlay*>(node)) return overlay;
   for (const auto& child : node->getChildren())
-    if (HintAnimation* found = FindOverlay(child.get())) return found;
+    if (ActivityOverlay* found = FindOverlay(child.get())) return found;
   return nullptr;
 }
 
@@ -78,7 +78,7 @@ class BotLevel : public Player {
 
   // Waits for the overlay's next button, taps it and expects the level screen back.
   void finishLevel() {
-    HintAnimation* overlay = FindOverlay(eng::director().getRunningScene());
+    ActivityOverlay* overlay = FindOverlay(eng::director().getRunningScene());
     ASSERT_NE(overlay, nullptr);
     eng::Sprite* next = overlay->nextButton();
     ASSERT_TRUE(stepUntil([next] { return next->isVisible() && next->getScaleX() > 0.8f; }, 15.0))
@@ -91,7 +91,7 @@ class BotLevel : public Player {
 
   // The photo shoot has no next button: it is left through the menu button and its alert.
   void leaveThroughMenu() {
-    HintAnimation* overlay = FindOverlay(eng::director().getRunningScene());
+    ActivityOverlay* overlay = FindOverlay(eng::director().getRunningScene());
     ASSERT_NE(overlay, nullptr);
     eng::Sprite* menu = overlay->menuButton();
     this->tapDesign(menu->getParent()->convertToWorldSpace(menu->getPosition()));

@@ -20,8 +20,8 @@ void CleanTest::openClean(bool hand, int width, int height, int unlockLevel) {
   ASSERT_NE(view(), nullptr);
 }
 
-HandCleanView* CleanTest::view() const {
-  return probe::RunningLayer<HandCleanView>();
+LimbCleanView* CleanTest::view() const {
+  return probe::RunningLayer<LimbCleanView>();
 }
 
 void CleanTest::down(eng::Vec2 p) {

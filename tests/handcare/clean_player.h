@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "handcare/hand_clean_layout.h"
-#include "handcare/hand_clean_view.h"
+#include "handcare/limb_clean_layout.h"
+#include "handcare/limb_clean_view.h"
 #include "support/game_fixture.h"
 
 namespace wedding {
@@ -16,7 +16,7 @@ class CleanTest : public GameFixture {
   // Launches at the window size, stores "UnlockLevel" and SelectedLevel, shows the hand
   // (scene 2) or the leg (scene 3).
   void openClean(bool hand, int width = 640, int height = 1136, int unlockLevel = 1);
-  HandCleanView* view() const;
+  LimbCleanView* view() const;
 
   // Touches at a point of the scene's layer (its own design coordinates).
   void down(eng::Vec2 layerPoint);

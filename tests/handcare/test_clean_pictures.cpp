@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "handcare/hand_clean_layout.h"
+#include "handcare/limb_clean_layout.h"
 #include "support/case_name.h"
 #include "tests/support/picture_file.h"
 

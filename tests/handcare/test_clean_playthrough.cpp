@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "menus/level_screen.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/case_name.h"
 #include "support/node_by_name.h"
 #include "tests/handcare/clean_player.h"
@@ -20,7 +20,7 @@ int StoredProgress() {
   return eng::director().getStore().getIntegerForKey("UnlockLevel");
 }
 
-bool NextButtonShows(const HandCleanView* view) {
+bool NextButtonShows(const LimbCleanView* view) {
   const eng::Sprite* next = view->hints()->nextButton();
   return next->isVisible() && next->getScaleX() > 0.5f;
 }

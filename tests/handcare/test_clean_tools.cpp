@@ -17,7 +17,7 @@ using namespace clean;
 namespace {
 
 // The snapshot's alpha at a point of the layer (the tests run at 640x1136: one pixel a unit).
-int SnapshotAlpha(const HandCleanView* view, eng::Vec2 p) {
+int SnapshotAlpha(const LimbCleanView* view, eng::Vec2 p) {
   const eng::Image image = view->tools().snapshot().texture()->readPixels();
   return image.at(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y)).a;
 }

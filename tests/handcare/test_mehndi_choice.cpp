@@ -6,7 +6,7 @@
 #include "core/limb_layout.h"
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "tests/handcare/mehndi_player.h"
 

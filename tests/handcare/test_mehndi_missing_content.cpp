@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/store.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "tests/handcare/mehndi_player.h"
 #include "tests/support/content_without.h"
 

@@ -7,7 +7,7 @@
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
 #include "engine/store.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/case_name.h"
 #include "support/node_by_name.h"
 #include "tests/handcare/mehndi_player.h"

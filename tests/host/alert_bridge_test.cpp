@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_call.h"
 #include "host/native_callbacks.h"
 #include "support/game_fixture.h"
@@ -30,19 +30,19 @@ class AlertBridge : public GameFixture {
 
 struct Mapping {
   int code;
-  DemoClass::ButtonType type;
+  HostBridge::ButtonType type;
 };
 
 TEST(ButtonType, MapsPlatformCodes) {
-  const Mapping table[] = {{-1, DemoClass::Positive}, {-2, DemoClass::Negative},
-                           {-3, DemoClass::Other},    {0, DemoClass::Other},
-                           {1, DemoClass::Other},     {2147483647, DemoClass::Other}};
+  const Mapping table[] = {{-1, HostBridge::Positive}, {-2, HostBridge::Negative},
+                           {-3, HostBridge::Other},    {0, HostBridge::Other},
+                           {1, HostBridge::Other},     {2147483647, HostBridge::Other}};
   for (const auto& row : table) {
-    EXPECT_EQ(DemoClass::buttonTypeFromCode(row.code), row.type) << "code " << row.code;
+    EXPECT_EQ(HostBridge::buttonTypeFromCode(row.code), row.type) << "code " << row.code;
   }
-  EXPECT_EQ(static_cast<int>(DemoClass::Positive), 1);
-  EXPECT_EQ(static_cast<int>(DemoClass::Negative), 0);
-  EXPECT_EQ(static_cast<int>(DemoClass::Other), -1);
+  EXPECT_EQ(static_cast<int>(HostBridge::Positive), 1);
+  EXPECT_EQ(static_cast<int>(HostBridge::Negative), 0);
+  EXPECT_EQ(static_cast<int>(HostBridge::Other), -1);
 }
 
 TEST_F(AlertBridge, HostReceivesTitleMessageThenButtonsReversed) {
@@ -54,25 +54,25 @@ TEST_F(AlertBridge, HostReceivesTitleMessageThenButtonsReversed) {
   EXPECT_EQ(calls[1].signature, host_bridge::kAlertSignature);
   EXPECT_EQ(calls[1].args,
             (std::vector<std::string>{"Quit", "Do you want to quit the game?", "", "Yes", "No"}));
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 1u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 1u);
 }
 
 TEST_F(AlertBridge, EachCodeReachesTheCallbackWithTagAndTypeThenTheBannerReturns) {
   for (int code : {-1, -2, -3, 5}) {
     host().clear();
     int seenTag = 0, seenType = 99, calls = 0;
-    DemoClass::showWithCallback("T", "M", "No", "Yes", "", 3733,
-                                [&](int tag, DemoClass::ButtonType type) {
-                                  seenTag = tag;
-                                  seenType = type;
-                                  ++calls;
-                                });
+    HostBridge::showWithCallback("T", "M", "No", "Yes", "", 3733,
+                                 [&](int tag, HostBridge::ButtonType type) {
+                                   seenTag = tag;
+                                   seenType = type;
+                                   ++calls;
+                                 });
     ASSERT_TRUE(host().dismissLastAlert(code));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seenTag, 3733);
-    EXPECT_EQ(seenType, DemoClass::buttonTypeFromCode(code));
+    EXPECT_EQ(seenType, HostBridge::buttonTypeFromCode(code));
     EXPECT_EQ(host().methods().back(), "ShowBanner");
-    EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+    EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(AlertBridge, TwoOpenAlertsEachRunTheirOwnCallbackOnce) {
   std::vector<std::string> order;
   showYesNoAlert("A", "first", 1, [&] { order.push_back("A"); });
   showYesNoAlert("B", "second", 2, [&] { order.push_back("B"); });
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 2u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 2u);
   EXPECT_EQ(host().openAlertIds(), (std::vector<std::string>{"alert-1", "alert-2"}));
 
   host_callbacks::alertDidDismiss("alert-1", -1);
@@ -99,7 +99,7 @@ TEST_F(AlertBridge, TwoOpenAlertsEachRunTheirOwnCallbackOnce) {
   host_callbacks::alertDidDismiss("alert-2", -1);
   host_callbacks::alertDidDismiss("alert-2", -1);
   EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
 }
 
 TEST_F(AlertBridge, UnknownIdIsIgnoredButTheBannerStillReturns) {
@@ -108,14 +108,14 @@ TEST_F(AlertBridge, UnknownIdIsIgnoredButTheBannerStillReturns) {
   host().clear();
   host_callbacks::alertDidDismiss("no-such-alert", -1);
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 1u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 1u);
   EXPECT_EQ(host().methods(), (std::vector<std::string>{"ShowBanner"}));
 }
 
 TEST_F(AlertBridge, WithoutCallbackTheAlertIsAPlainMessage) {
-  DemoClass::show("Note", "Just so you know", "OK");
+  HostBridge::show("Note", "Just so you know", "OK");
   EXPECT_EQ(lastAlertArgs(), (std::vector<std::string>{"Note", "Just so you know", "", "", "OK"}));
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
   host().clear();
   EXPECT_TRUE(host().dismissLastAlert(-1));
   EXPECT_EQ(host().methods(), (std::vector<std::string>{"ShowBanner"}));
@@ -126,7 +126,7 @@ TEST_F(AlertBridge, MissingAlertMethodLogsAndStoresNothing) {
   int calls = 0;
   showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [&] { ++calls; });
   EXPECT_TRUE(logged("showNativeAlert return"));
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
   EXPECT_EQ(host().methods(), (std::vector<std::string>{"HideBanner"}));
   EXPECT_FALSE(host().dismissLastAlert(-1));
   EXPECT_EQ(calls, 0);
@@ -137,7 +137,7 @@ TEST_F(AlertBridge, CallbackCanShowAnotherAlert) {
   int second = 0;
   showYesNoAlert("A", "m", 1, [&] { showYesNoAlert("B", "m", 2, [&] { ++second; }); });
   host().dismissLastAlert(-1);
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 1u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 1u);
   host().dismissLastAlert(-1);
   EXPECT_EQ(second, 1);
 }

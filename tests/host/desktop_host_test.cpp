@@ -16,9 +16,9 @@
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "engine/label.h"
-#include "host/demo_class.h"
 #include "host/desktop/host_overlay.h"
 #include "host/desktop/picture_export.h"
+#include "host/host_bridge.h"
 #include "host/host_settings.h"
 #include "support/game_fixture.h"
 
@@ -112,7 +112,7 @@ TEST_F(DesktopHostTest, AlertTakesAllInputUntilAnswered) {
   driver().step(1);
   EXPECT_EQ(yes, 1);
   EXPECT_EQ(window("DesktopAlert"), nullptr);
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
   tapDesign({320, 568});
   EXPECT_EQ(counting->touches, 1);  // input reaches the scene again
   driver().back();
@@ -135,8 +135,8 @@ TEST_F(DesktopHostTest, NoAndTheBackKeyAnswerNegative) {
   start();
   std::vector<int> types;
   auto show = [&] {
-    DemoClass::showWithCallback("Back", "Go back?", "No", "Yes", "", 2225,
-                                [&](int, DemoClass::ButtonType t) { types.push_back(t); });
+    HostBridge::showWithCallback("Back", "Go back?", "No", "Yes", "", 2225,
+                                 [&](int, HostBridge::ButtonType t) { types.push_back(t); });
     driver().step(1);
   };
   show();
@@ -145,15 +145,15 @@ TEST_F(DesktopHostTest, NoAndTheBackKeyAnswerNegative) {
   show();
   driver().back();  // answers the dialog, and only the dialog
   driver().step(1);
-  EXPECT_EQ(types, (std::vector<int>{DemoClass::Negative, DemoClass::Negative}));
+  EXPECT_EQ(types, (std::vector<int>{HostBridge::Negative, HostBridge::Negative}));
   EXPECT_EQ(counting->backs, 0);
   EXPECT_EQ(window("DesktopAlert"), nullptr);
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
 }
 
 TEST_F(DesktopHostTest, RewardCardGrantsAfterItsCountdown) {
   start();
-  DemoClass::showRewardVideo("video");
+  HostBridge::showRewardVideo("video");
   driver().step(1);
   ASSERT_NE(window("DesktopRewardVideo"), nullptr);
   driver().wait(2.8);
@@ -166,7 +166,7 @@ TEST_F(DesktopHostTest, RewardCardGrantsAfterItsCountdown) {
 
 TEST_F(DesktopHostTest, ClosingTheRewardCardEarlyGrantsNothing) {
   start();
-  DemoClass::showRewardVideo("video");
+  HostBridge::showRewardVideo("video");
   driver().step(1);
   driver().wait(1.0);
   tapLabel(window("DesktopRewardVideo"), "X");
@@ -178,8 +178,8 @@ TEST_F(DesktopHostTest, ClosingTheRewardCardEarlyGrantsNothing) {
 
 TEST_F(DesktopHostTest, NoInterstitialUnlessAdsAreOn) {
   start();
-  EXPECT_FALSE(DemoClass::isShowFullScreenAdAvailable());
-  DemoClass::showFullScreenAd();
+  EXPECT_FALSE(HostBridge::isShowFullScreenAdAvailable());
+  HostBridge::showFullScreenAd();
   driver().step(1);
   EXPECT_EQ(window("DesktopInterstitial"), nullptr);
 }
@@ -188,8 +188,8 @@ TEST_F(DesktopHostTest, InterstitialPausesTheGameUntilClosed) {
   HostSettingsOverrides ads;
   ads.ads = true;
   start(640, 1136, ads);
-  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());
-  DemoClass::showFullScreenAd();
+  EXPECT_TRUE(HostBridge::isShowFullScreenAdAvailable());
+  HostBridge::showFullScreenAd();
   driver().step(1);
   ASSERT_NE(window("DesktopInterstitial"), nullptr);
   driver().step(1);
@@ -337,11 +337,11 @@ TEST_F(DesktopHostTest, WindowsLookRight) {
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_alert_1080x2340.png")));
   driver().back();
   driver().step(1);
-  DemoClass::showRewardVideo("video");
+  HostBridge::showRewardVideo("video");
   driver().wait(1.2);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_reward_1080x2340.png")));
   driver().wait(2.0);
-  DemoClass::showFullScreenAd();
+  HostBridge::showFullScreenAd();
   driver().step(2);
   EXPECT_TRUE(driver().shot(screenshotPath("host_desktop_interstitial_1080x2340.png")));
   tapLabel(window("DesktopInterstitial"), "X");

@@ -13,7 +13,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "support/game_fixture.h"
 
 using namespace wedding;
@@ -55,7 +55,7 @@ TEST_F(NativeCallbacks, RewardSetsTheFlagAndTheRewardKey) {
   EXPECT_TRUE(isCheckUnlock.load());
   EXPECT_TRUE(store().getBoolForKey("video"));
   EXPECT_NE(storeFile().find("video"), std::string::npos);
-  EXPECT_TRUE(DemoClass::checkReward("video"));
+  EXPECT_TRUE(HostBridge::checkReward("video"));
 }
 
 TEST_F(NativeCallbacks, InterstitialRewardNeverUnlocks) {
@@ -176,7 +176,7 @@ TEST_F(NativeCallbacks, CallbacksRacingTheMainLoop) {
     for (int i = 1; i <= kAlerts; ++i) {
       while (shown.load() < i) std::this_thread::yield();
       host_callbacks::alertDidDismiss("alert-" + std::to_string(i), -1);
-      (void)DemoClass::pendingAlertCount();
+      (void)HostBridge::pendingAlertCount();
     }
   });
   for (int i = 0; i < kAlerts; ++i) {
@@ -189,7 +189,7 @@ TEST_F(NativeCallbacks, CallbacksRacingTheMainLoop) {
   writer.join();
   driver().step(1);
   EXPECT_EQ(answered.load(), kAlerts);
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
   host_callbacks::rewardPurchased("video");
   EXPECT_TRUE(isCheckUnlock.load());
 }

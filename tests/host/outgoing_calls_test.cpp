@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_call.h"
 #include "host/host_channel.h"
 #include "support/game_fixture.h"
@@ -30,28 +30,28 @@ struct Outgoing {
 std::vector<Outgoing> everyCall() {
   return {
       {"ShowRewardVideo",
-       [] { DemoClass::showRewardVideo("video"); },
+       [] { HostBridge::showRewardVideo("video"); },
        kAd,
        "ShowRewardAd",
        kS,
        {"video"}},
       {"IsShowFullScreenAdAvailable",
-       [] { DemoClass::isShowFullScreenAdAvailable(); },
+       [] { HostBridge::isShowFullScreenAdAvailable(); },
        kAd,
        "isInterstitialAvailable",
        "()V",
        {}},
       {"ShowFullScreenAd",
-       [] { DemoClass::showFullScreenAd(); },
+       [] { HostBridge::showFullScreenAd(); },
        kAd,
        "ShowFullScreenAd",
        "()V",
        {}},
-      {"ShowBannerAd", [] { DemoClass::showBannerAd(); }, kAd, "ShowBanner", "()V", {}},
-      {"HideBannerAd", [] { DemoClass::hideBannerAd(); }, kAd, "HideBanner", "()V", {}},
-      {"ShowRectAd", [] { DemoClass::showRectAd(); }, kAd, "ShowRectBanner", "()V", {}},
-      {"HideRectAd", [] { DemoClass::hideRectAd(); }, kAd, "HideRectBanner", "()V", {}},
-      {"UpdateApp", [] { DemoClass::updateApp(); }, kApp, "inAppUpdate", "()V", {}},
+      {"ShowBannerAd", [] { HostBridge::showBannerAd(); }, kAd, "ShowBanner", "()V", {}},
+      {"HideBannerAd", [] { HostBridge::hideBannerAd(); }, kAd, "HideBanner", "()V", {}},
+      {"ShowRectAd", [] { HostBridge::showRectAd(); }, kAd, "ShowRectBanner", "()V", {}},
+      {"HideRectAd", [] { HostBridge::hideRectAd(); }, kAd, "HideRectBanner", "()V", {}},
+      {"UpdateApp", [] { HostBridge::updateApp(); }, kApp, "inAppUpdate", "()V", {}},
       {"OpenShare",
        [] { openShare("Wedding.png"); },
        kApp,
@@ -60,54 +60,59 @@ std::vector<Outgoing> everyCall() {
        {"Wedding.png"}},
       {"OpenRate", [] { openRate(); }, kApp, "openRatePage", "()V", {}},
       {"ShowRewardInterstitial",
-       [] { DemoClass::showRewardInterstitial("coins"); },
+       [] { HostBridge::showRewardInterstitial("coins"); },
        kAd,
        "ShowRewardInterstitialAd",
        kS,
        {"coins"}},
       {"CheckFullScreenAdAvailable",
-       [] { DemoClass::checkFullScreenAdAvailable(); },
+       [] { HostBridge::checkFullScreenAdAvailable(); },
        kAd,
        "isInterstitialAvailable",
        "()V",
        {}},
-      {"CreateAds", [] { DemoClass::createAds(); }, kAd, "CreateAds", "()V", {}},
-      {"IsRectAdShown", [] { DemoClass::isRectAdShown(); }, kAd, "isRectLoaded", "()V", {}},
+      {"CreateAds", [] { HostBridge::createAds(); }, kAd, "CreateAds", "()V", {}},
+      {"IsRectAdShown", [] { HostBridge::isRectAdShown(); }, kAd, "isRectLoaded", "()V", {}},
       {"openURL",
-       [] { DemoClass::openURL("https://a.b/c d"); },
+       [] { HostBridge::openURL("https://a.b/c d"); },
        kApp,
        "openURL",
        kS,
        {"https://a.b/c d"}},
-      {"keyBackPressed", [] { DemoClass::keyBackPressed(); }, kApp, "keyBackPressed", "()V", {}},
+      {"keyBackPressed", [] { HostBridge::keyBackPressed(); }, kApp, "keyBackPressed", "()V", {}},
       {"SaveImageToJNI",
-       [] { DemoClass::saveImageToJni("p.png"); },
+       [] { HostBridge::saveImageToJni("p.png"); },
        kApp,
        "SaveToGallery",
        kS,
        {"p.png"}},
       {"ShareImageToJNI",
-       [] { DemoClass::shareImageToJni("p.png"); },
+       [] { HostBridge::shareImageToJni("p.png"); },
        kApp,
        "ShareDialog",
        kS,
        {"p.png"}},
-      {"openGallery", [] { DemoClass::openGallery(); }, kApp, "openGalleryCpp", "()V", {}},
+      {"openGallery", [] { HostBridge::openGallery(); }, kApp, "openGalleryCpp", "()V", {}},
       {"showNotification",
-       [] { DemoClass::showNotification("T", "x y"); },
+       [] { HostBridge::showNotification("T", "x y"); },
        kApp,
        "DisplayNotification",
        "(Ljava/lang/String;Ljava/lang/String;)V",
        {"T", "x y"}},
-      {"showInappRating", [] { DemoClass::showInappRating(); }, kApp, "showInappRating", "()V", {}},
+      {"showInappRating",
+       [] { HostBridge::showInappRating(); },
+       kApp,
+       "showInappRating",
+       "()V",
+       {}},
       {"IsInternetConnectionAvailable",
-       [] { DemoClass::isInternetConnectionAvailable(); },
+       [] { HostBridge::isInternetConnectionAvailable(); },
        kApp,
        "isNetworkConnected",
        "()V",
        {}},
       {"CheckInternetConnection",
-       [] { DemoClass::checkInternetConnection(); },
+       [] { HostBridge::checkInternetConnection(); },
        kApp,
        "isNetworkConnected",
        "()V",
@@ -151,7 +156,7 @@ TEST_F(OutgoingCalls, MissingMethodsAreSkippedSilently) {
 }
 
 TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
-  DemoClass::showRectAd();
+  HostBridge::showRectAd();
   auto lines = logLines();
   std::vector<std::string> rect;
   for (auto& l : lines)
@@ -162,7 +167,7 @@ TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
   host().setMissing("ShowRectBanner");
   rect.clear();
   size_t before = logLines().size();
-  DemoClass::showRectAd();
+  HostBridge::showRectAd();
   lines = logLines();
   for (size_t i = before; i < lines.size(); ++i) rect.push_back(lines[i]);
   EXPECT_EQ(rect,
@@ -170,38 +175,38 @@ TEST_F(OutgoingCalls, RectangleBannerLogsAroundTheLookup) {
 }
 
 TEST_F(OutgoingCalls, GalleryLogsFirst) {
-  DemoClass::saveImageToJni("p.png");
+  HostBridge::saveImageToJni("p.png");
   EXPECT_TRUE(logged("SaveToGallery Call"));
 }
 
 // Queries answer from the stored value, also when the host cannot be asked.
 TEST_F(OutgoingCalls, QueriesAnswerFromTheStore) {
   auto& store = eng::director().getStore();
-  EXPECT_FALSE(DemoClass::isShowFullScreenAdAvailable());  // never written: false
+  EXPECT_FALSE(HostBridge::isShowFullScreenAdAvailable());  // never written: false
   host().setInterstitialReady(true);
-  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());
+  EXPECT_TRUE(HostBridge::isShowFullScreenAdAvailable());
   EXPECT_TRUE(store.getBoolForKey("isInterstitialAvailable"));
   host().setMissing("isInterstitialAvailable");
   host().setInterstitialReady(false);
-  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());  // the last stored answer
+  EXPECT_TRUE(HostBridge::isShowFullScreenAdAvailable());  // the last stored answer
 
-  EXPECT_FALSE(DemoClass::isRectAdShown());
+  EXPECT_FALSE(HostBridge::isRectAdShown());
   store.setBoolForKey("IsRectLoaded", true);
-  EXPECT_TRUE(DemoClass::isRectAdShown());
-  EXPECT_FALSE(DemoClass::isInternetConnectionAvailable());
+  EXPECT_TRUE(HostBridge::isRectAdShown());
+  EXPECT_FALSE(HostBridge::isInternetConnectionAvailable());
   store.setBoolForKey("IsInterNetConnection", true);
-  EXPECT_TRUE(DemoClass::isInternetConnectionAvailable());
-  EXPECT_FALSE(DemoClass::checkReward("video"));
+  EXPECT_TRUE(HostBridge::isInternetConnectionAvailable());
+  EXPECT_FALSE(HostBridge::checkReward("video"));
   store.setBoolForKey("video", true);
-  EXPECT_TRUE(DemoClass::checkReward("video"));
+  EXPECT_TRUE(HostBridge::checkReward("video"));
 }
 
 TEST_F(OutgoingCalls, NoChannelMeansNothingHappens) {
   setHostChannel(nullptr);
-  EXPECT_FALSE(DemoClass::isShowFullScreenAdAvailable());
+  EXPECT_FALSE(HostBridge::isShowFullScreenAdAvailable());
   showYesNoAlert("Quit", "m", 1, [] {});
   EXPECT_TRUE(logged("showNativeAlert return"));
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
 }
 
 TEST_F(OutgoingCalls, TraceLinesNameTheBareClassAndQuoteWhereNeeded) {

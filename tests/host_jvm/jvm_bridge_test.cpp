@@ -12,7 +12,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_channel.h"
 #include "support/game_fixture.h"
 
@@ -164,16 +164,16 @@ class JvmBridge : public GameFixture {
 TEST_F(JvmBridge, EveryCallOfTheGameArrivesWithItsArgumentsInOrder) {
   call("setInterstitialReady", "(Z)V", true);
   int answered = -5;
-  DemoClass::showRewardVideo("video");
-  EXPECT_TRUE(DemoClass::isShowFullScreenAdAvailable());  // answered through the callback
-  DemoClass::showFullScreenAd();
-  DemoClass::showBannerAd();
-  DemoClass::hideBannerAd();
-  DemoClass::showRectAd();
-  DemoClass::hideRectAd();
-  DemoClass::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
-                              [&](int tag, DemoClass::ButtonType b) { answered = tag + b; });
-  DemoClass::updateApp();
+  HostBridge::showRewardVideo("video");
+  EXPECT_TRUE(HostBridge::isShowFullScreenAdAvailable());  // answered through the callback
+  HostBridge::showFullScreenAd();
+  HostBridge::showBannerAd();
+  HostBridge::hideBannerAd();
+  HostBridge::showRectAd();
+  HostBridge::hideRectAd();
+  HostBridge::showWithCallback("Quit", "Do you want to quit the game?", "No", "Yes", "", 7848,
+                               [&](int tag, HostBridge::ButtonType b) { answered = tag + b; });
+  HostBridge::updateApp();
   openShare("Wedding.png");
   openRate();
   EXPECT_EQ(drain(),
@@ -184,24 +184,24 @@ TEST_F(JvmBridge, EveryCallOfTheGameArrivesWithItsArgumentsInOrder) {
                 "inAppUpdate()", "SaveImageAndroidJNI(Wedding.png)", "openRatePage()"}));
   EXPECT_FALSE(env()->ExceptionCheck());
 
-  ASSERT_EQ(DemoClass::pendingAlertCount(), 1u);
+  ASSERT_EQ(HostBridge::pendingAlertCount(), 1u);
   callWithString("dismissHere", lastAlertId(), -1);  // the game's own thread: runs at once
   EXPECT_EQ(answered, 7848 + 1);
   EXPECT_EQ(drain(), (std::vector<std::string>{"ShowBanner()"}));
 }
 
 TEST_F(JvmBridge, TheCallsNoSceneMakesArriveToo) {
-  DemoClass::show("Note", "Saved", "OK");
-  DemoClass::showRewardInterstitial("bonus");
-  DemoClass::checkFullScreenAdAvailable();
-  DemoClass::openURL("https://rate.example/w");
-  DemoClass::saveImageToJni("Wedding.png");
-  DemoClass::shareImageToJni("Wedding.png");
-  DemoClass::openGallery();
-  DemoClass::showNotification("Wedding", "Your bride is ready");
-  DemoClass::showInappRating();
-  EXPECT_TRUE(DemoClass::isInternetConnectionAvailable());
-  DemoClass::checkInternetConnection();
+  HostBridge::show("Note", "Saved", "OK");
+  HostBridge::showRewardInterstitial("bonus");
+  HostBridge::checkFullScreenAdAvailable();
+  HostBridge::openURL("https://rate.example/w");
+  HostBridge::saveImageToJni("Wedding.png");
+  HostBridge::shareImageToJni("Wedding.png");
+  HostBridge::openGallery();
+  HostBridge::showNotification("Wedding", "Your bride is ready");
+  HostBridge::showInappRating();
+  EXPECT_TRUE(HostBridge::isInternetConnectionAvailable());
+  HostBridge::checkInternetConnection();
   EXPECT_EQ(drain(), (std::vector<std::string>{
                          "HideBanner()", "showNativeAlert(Note|Saved|||OK)",
                          "ShowRewardInterstitialAd(bonus)", "isInterstitialAvailable()",
@@ -209,20 +209,20 @@ TEST_F(JvmBridge, TheCallsNoSceneMakesArriveToo) {
                          "ShareDialog(Wedding.png)", "openGalleryCpp()",
                          "DisplayNotification(Wedding|Your bride is ready)", "showInappRating()",
                          "isNetworkConnected()", "isNetworkConnected()"}));
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);  // no callback: nothing stored
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);  // no callback: nothing stored
 }
 
 TEST_F(JvmBridge, MissingJavaMethodsAreSkippedAndQueriesFallBack) {
-  DemoClass::createAds();
-  EXPECT_FALSE(DemoClass::isRectAdShown());
+  HostBridge::createAds();
+  EXPECT_FALSE(HostBridge::isRectAdShown());
   store().setBoolForKey("IsRectLoaded", true);
-  EXPECT_TRUE(DemoClass::isRectAdShown());
+  EXPECT_TRUE(HostBridge::isRectAdShown());
   EXPECT_FALSE(env()->ExceptionCheck());
   EXPECT_TRUE(drain().empty());
 }
 
 TEST_F(JvmBridge, TextOutsideAsciiCrossesIntact) {
-  DemoClass::showNotification(
+  HostBridge::showNotification(
       "Mari\xc3\xa9"
       "e",
       "\xf0\x9f\x91\xb0 ready");
@@ -231,7 +231,7 @@ TEST_F(JvmBridge, TextOutsideAsciiCrossesIntact) {
 }
 
 TEST_F(JvmBridge, AThrowingJavaMethodLeavesTheGameRunning) {
-  DemoClass::keyBackPressed();
+  HostBridge::keyBackPressed();
   EXPECT_FALSE(env()->ExceptionCheck());
   EXPECT_TRUE(logged("host call keyBackPressed threw java.lang.RuntimeException: host failure"));
   openRate();
@@ -240,7 +240,7 @@ TEST_F(JvmBridge, AThrowingJavaMethodLeavesTheGameRunning) {
   call("setAlertsThrow", "(Z)V", true);
   showYesNoAlert("Quit", "Do you want to quit the game?", 7848, [] {});
   EXPECT_FALSE(env()->ExceptionCheck());
-  EXPECT_EQ(DemoClass::pendingAlertCount(), 0u);
+  EXPECT_EQ(HostBridge::pendingAlertCount(), 0u);
   EXPECT_TRUE(logged("showNativeAlert failed"));
   driver().wait(0.5);
   EXPECT_FALSE(sceneName().empty());
@@ -292,7 +292,7 @@ TEST_F(JvmBridge, PauseAndResumeFromAJavaThreadWaitForTheMainThread) {
 
 // A thread the VM has never seen is attached for the call and detached when it ends.
 TEST_F(JvmBridge, CallsFromAnUnattachedThreadArrive) {
-  std::thread([] { DemoClass::showBannerAd(); }).join();
+  std::thread([] { HostBridge::showBannerAd(); }).join();
   EXPECT_EQ(drain(), (std::vector<std::string>{"ShowBanner()"}));
 }
 

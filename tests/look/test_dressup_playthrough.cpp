@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "look/look_record.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/case_name.h"
 #include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/globals.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/dress_photo_player.h"

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "tests/look/test_hand_decoration_player.h"
 
@@ -35,7 +35,7 @@ TEST_P(DecorationPlay, ThreeCategoriesCompleteOnceASecondAfterTheLastChoice) {
   driver().wait(0.1);
   EXPECT_TRUE(completionShown());
   EXPECT_EQ(voiced("Particle2.mp3"), 1);
-  EXPECT_NE(deco()->hints()->getChildByTag(HintAnimation::kParticleTag), nullptr);
+  EXPECT_NE(deco()->hints()->getChildByTag(ActivityOverlay::kParticleTag), nullptr);
 
   // The screen keeps working afterwards, and completion does not run again.
   chooseIn(3, 7);

@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/item_strip.h"
 #include "engine/director.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "tests/menus/screen_probe.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/case_name.h"
 #include "support/node_by_name.h"
 #include "tests/look/test_hand_decoration_player.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/test_hand_decoration_player.h"
@@ -47,7 +47,7 @@ TEST_P(DecorationShare, HiddenUntilCompletionThenClearOfTheOverlayButtons) {
   const eng::Rect window{low, {high.x - low.x, high.y - low.y}};
   EXPECT_TRUE(window.containsPoint(share.origin));
   EXPECT_TRUE(window.containsPoint({share.getMaxX(), share.getMaxY()}));
-  const HintAnimation* overlay = deco()->hints();
+  const ActivityOverlay* overlay = deco()->hints();
   for (const eng::Sprite* button : {overlay->menuButton(), overlay->nextButton()}) {
     // The button's full size, also for the menu button that completion has shrunk to nothing.
     const eng::Size size = button->getContentSize();

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "engine/director.h"
 #include "look/look_record.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "tests/look/makeup_player.h"
 #include "tests/support/picture_file.h"

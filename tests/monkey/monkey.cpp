@@ -16,10 +16,10 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "headless/headless.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_channel.h"
 #include "host/recording_channel.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "tests/monkey/monkey_trip.h"
 
 namespace wedding {
@@ -54,7 +54,7 @@ class Game {
   void start(long segment) {
     driver.reset();
     resetGlobals();
-    DemoClass::clearAlerts();
+    HostBridge::clearAlerts();
     host = std::make_shared<RecordingChannel>();
     host->setInterstitialReady(segment % 2 == 1);  // every other game shows the loading scene
     setHostChannel(host);
@@ -243,7 +243,7 @@ std::string checkAfterEvent(int& highest) {
   if (!scene) return "no scene runs";
   const std::string name = scene->getName();
   if (!IsActivity(name)) return "";
-  const HintAnimation* overlay = monkey::FindOverlay(scene);
+  const ActivityOverlay* overlay = monkey::FindOverlay(scene);
   if (!overlay || !overlay->menuButton() || !overlay->nextButton())
     return name + " runs without its overlay";
   if (monkey::LevelSceneName(selectedLevel) != name)

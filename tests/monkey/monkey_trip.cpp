@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "tests/menus/screen_probe.h"
 
 namespace wedding::monkey {
@@ -51,7 +51,7 @@ class Traveller {
     }
     if (runningOverlay()) {
       driver.wait(1.0);  // an activity takes touches a moment after it opens
-      if (HintAnimation* overlay = runningOverlay()) tapNode(overlay->menuButton());
+      if (ActivityOverlay* overlay = runningOverlay()) tapNode(overlay->menuButton());
       driver.step(2);
       host.dismissLastAlert(-1);
       return driver.wait(0.6);
@@ -59,7 +59,7 @@ class Traveller {
     driver.wait(1.0);  // the loading scene, or a scene on its way out
   }
 
-  static HintAnimation* runningOverlay() {
+  static ActivityOverlay* runningOverlay() {
     eng::Scene* scene = eng::director().getRunningScene();
     return scene ? FindOverlay(scene) : nullptr;
   }
@@ -130,10 +130,10 @@ class Traveller {
 
 }  // namespace
 
-HintAnimation* FindOverlay(eng::Node* node) {
-  if (auto* overlay = dynamic_cast<HintAnimation*>(node)) return overlay;
+ActivityOverlay* FindOverlay(eng::Node* node) {
+  if (auto* overlay = dynamic_cast<ActivityOverlay*>(node)) return overlay;
   for (const auto& child : node->getChildren())
-    if (HintAnimation* found = FindOverlay(child.get())) return found;
+    if (ActivityOverlay* found = FindOverlay(child.get())) return found;
   return nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 #include "headless/headless.h"
 #include "host/recording_channel.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding::monkey {
 
@@ -15,7 +15,7 @@ namespace wedding::monkey {
 std::string LevelSceneName(int level);
 
 // The activity overlay in a scene (nullptr when there is none).
-HintAnimation* FindOverlay(eng::Node* node);
+ActivityOverlay* FindOverlay(eng::Node* node);
 
 enum class TripEnd {
   Arrived,         // the level's scene runs, reached by touches alone

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/tools/tool_set.h"
 #include "engine/director.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
 #include "tests/spa/spa_player.h"
 
@@ -67,7 +67,7 @@ TEST_P(SpaOnEveryShape, TheActivityEndsWithItsBurstOverTheFace) {
   playToEnd();
   ASSERT_TRUE(waitUntil([this] { return spa()->stepNumber() == 6; }, 5.0));
   driver().step(2);
-  const eng::Node* burst = spa()->hints()->getChildByTag(HintAnimation::kParticleTag);
+  const eng::Node* burst = spa()->hints()->getChildByTag(ActivityOverlay::kParticleTag);
   ASSERT_NE(burst, nullptr);
   EXPECT_EQ(effects().back(), "Particle2.mp3");
   const eng::Vec2 at = toWindow(burst->getParent()->convertToWorldSpace(burst->getPosition()));

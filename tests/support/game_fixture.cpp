@@ -9,7 +9,7 @@
 #include "app/app_delegate.h"
 #include "core/globals.h"
 #include "engine/log.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 #include "host/host_channel.h"
 
 namespace wedding {
@@ -54,7 +54,7 @@ void GameFixture::relaunch() {
 void GameFixture::start(bool keepData) {
   driver_.reset();  // one driver per process at a time: the old one goes before the new one
   resetGlobals();
-  DemoClass::clearAlerts();
+  HostBridge::clearAlerts();
   if (!keepData || dataDir_.empty()) dataDir_ = freshDataDir();
   logs_.clear();
   bool echo = std::getenv("WEDDING_TEST_LOG") != nullptr;

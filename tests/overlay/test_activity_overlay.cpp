@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 #include "support/case_name.h"
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
@@ -18,8 +18,8 @@ namespace {
 // Stands in for an activity: its own layer with the overlay on top, as every activity builds it.
 class StandInActivity : public GameLayer {
  public:
-  static inline HintAnimation* overlay = nullptr;
-  void setup() override { overlay = addChild(HintAnimation::create(), 1100); }
+  static inline ActivityOverlay* overlay = nullptr;
+  void setup() override { overlay = addChild(ActivityOverlay::create(), 1100); }
   void keyBack() override { disableKeyback(); }
 };
 
@@ -28,7 +28,7 @@ constexpr eng::Vec2 kParked{10000, 10000};
 const char* const kVoices[] = {"fantastic.mp3", "good.mp3",     "GOOD_JOB.mp3",
                                "owsome.mp3",    "perfect2.mp3", "wow.mp3"};
 
-class HintAnimationTest : public GameFixture {
+class ActivityOverlayTest : public GameFixture {
  protected:
   virtual eng::Size windowSize() const { return {640, 1136}; }
   void SetUp() override {
@@ -48,13 +48,13 @@ class HintAnimationTest : public GameFixture {
   void tapNode(const eng::Node* node) { tapDesign(probe::WorldCentre(node)); }
   const eng::Node* burst() const {
     for (const auto& child : overlay->getChildren())
-      if (child->getTag() == HintAnimation::kParticleTag) return child.get();
+      if (child->getTag() == ActivityOverlay::kParticleTag) return child.get();
     return nullptr;
   }
-  HintAnimation* overlay = nullptr;
+  ActivityOverlay* overlay = nullptr;
 };
 
-TEST_F(HintAnimationTest, TwoPraisesInOneQuietPeriodPlayOneVoice) {
+TEST_F(ActivityOverlayTest, TwoPraisesInOneQuietPeriodPlayOneVoice) {
   overlay->appreciations(0.2f);
   overlay->appreciations(0.5f);
   driver().wait(1.0);
@@ -65,14 +65,14 @@ TEST_F(HintAnimationTest, TwoPraisesInOneQuietPeriodPlayOneVoice) {
   EXPECT_EQ(voices(), 2);
 }
 
-TEST_F(HintAnimationTest, ResetParticleTwiceWithinItsDelayShowsOnlyTheSecond) {
+TEST_F(ActivityOverlayTest, ResetParticleTwiceWithinItsDelayShowsOnlyTheSecond) {
   overlay->ResetParticle(false, {100, 100}, 0.5f);
   driver().wait(0.2);
   overlay->ResetParticle(true, {300, 400}, 0.5f);
   driver().wait(0.6);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 0);
   EXPECT_EQ(probe::Count(effects(), "Particle2.mp3"), 1);
-  EXPECT_EQ(probe::CountTagged(overlay, HintAnimation::kParticleTag), 1);
+  EXPECT_EQ(probe::CountTagged(overlay, ActivityOverlay::kParticleTag), 1);
   ASSERT_NE(burst(), nullptr);
   EXPECT_EQ(burst()->getPosition(), eng::Vec2(300, 400));
 
@@ -80,12 +80,12 @@ TEST_F(HintAnimationTest, ResetParticleTwiceWithinItsDelayShowsOnlyTheSecond) {
   overlay->ResetParticle(false, {50, 60}, 0.0f);
   driver().wait(0.05);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 1);
-  EXPECT_EQ(probe::CountTagged(overlay, HintAnimation::kParticleTag), 1);
+  EXPECT_EQ(probe::CountTagged(overlay, ActivityOverlay::kParticleTag), 1);
   ASSERT_NE(burst(), nullptr);
   EXPECT_EQ(burst()->getPosition(), eng::Vec2(50, 60));
 }
 
-TEST_F(HintAnimationTest, HintHiddenBeforeItsStartNeverMoves) {
+TEST_F(ActivityOverlayTest, HintHiddenBeforeItsStartNeverMoves) {
   overlay->TwoWayHint({100, 100}, {300, 300}, 30, 0.5f, 1.0f);
   driver().wait(0.5);
   overlay->HideHint();
@@ -95,7 +95,7 @@ TEST_F(HintAnimationTest, HintHiddenBeforeItsStartNeverMoves) {
   }
 }
 
-TEST_F(HintAnimationTest, TwoWayHintGoesThereAndBack) {
+TEST_F(ActivityOverlayTest, TwoWayHintGoesThereAndBack) {
   overlay->TwoWayHint({100, 100}, {300, 100}, 30, 0.5f, 0.2f);
   EXPECT_FLOAT_EQ(overlay->hintHand()->getRotation(), 30);
   driver().wait(0.1);
@@ -107,11 +107,11 @@ TEST_F(HintAnimationTest, TwoWayHintGoesThereAndBack) {
   EXPECT_FLOAT_EQ(overlay->hintHand()->getPositionY(), 100);
 }
 
-TEST_F(HintAnimationTest, ArrowHintNudgesTheWayOfItsOffsetType) {
+TEST_F(ActivityOverlayTest, ArrowHintNudgesTheWayOfItsOffsetType) {
   for (int type = 0; type <= 8; ++type) {
     const eng::Vec2 spot{200, 300};
-    const eng::Vec2 offset = HintAnimation::ArrowOffset(type);
-    overlay->ArrowHint(spot, 45, static_cast<HintAnimation::Offset_Type>(type), 0.0f);
+    const eng::Vec2 offset = ActivityOverlay::ArrowOffset(type);
+    overlay->ArrowHint(spot, 45, static_cast<ActivityOverlay::Offset_Type>(type), 0.0f);
     // The loop starts within a frame or two by jumping to the spot.
     driver().step(2);
     float farthest = 0;
@@ -126,8 +126,8 @@ TEST_F(HintAnimationTest, ArrowHintNudgesTheWayOfItsOffsetType) {
     EXPECT_GE(farthest, 0.5f * offset.length()) << type;
     EXPECT_FLOAT_EQ(overlay->arrowHand()->getRotation(), 45);
   }
-  EXPECT_EQ(HintAnimation::ArrowOffset(8), eng::Vec2(0, 0));
-  EXPECT_EQ(HintAnimation::ArrowOffset(HintAnimation::OffsetDownLeft), eng::Vec2(-10, -10));
+  EXPECT_EQ(ActivityOverlay::ArrowOffset(8), eng::Vec2(0, 0));
+  EXPECT_EQ(ActivityOverlay::ArrowOffset(ActivityOverlay::OffsetDownLeft), eng::Vec2(-10, -10));
   overlay->HideArrowHint();
   driver().wait(0.5);
   EXPECT_EQ(overlay->arrowHand()->getPosition(), kParked);
@@ -138,10 +138,10 @@ struct NextCase {
   int expected;
 };
 
-class HintAnimationNextTest : public HintAnimationTest,
-                              public ::testing::WithParamInterface<NextCase> {};
+class ActivityOverlayNextTest : public ActivityOverlayTest,
+                                public ::testing::WithParamInterface<NextCase> {};
 
-TEST_P(HintAnimationNextTest, NextButtonLeadsToTheLevelScreen) {
+TEST_P(ActivityOverlayNextTest, NextButtonLeadsToTheLevelScreen) {
   selectedLevel = GetParam().selectedLevel;
   tapNode(overlay->nextButton());  // not shown yet: nothing happens
   driver().step(2);
@@ -158,7 +158,7 @@ TEST_P(HintAnimationNextTest, NextButtonLeadsToTheLevelScreen) {
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HintAnimationNextTest,
+INSTANTIATE_TEST_SUITE_P(Levels, ActivityOverlayNextTest,
                          ::testing::Values(NextCase{14, 15}, NextCase{15, 15}, NextCase{3, 4},
                                            NextCase{100, 15}),
                          [](const auto& info) {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, HintAnimationNextTest,
                                               std::to_string(info.param.selectedLevel));
                          });
 
-TEST_F(HintAnimationTest, TwoQuickMenuTapsShowOneAlert) {
+TEST_F(ActivityOverlayTest, TwoQuickMenuTapsShowOneAlert) {
   tapNode(overlay->menuButton());
   driver().wait(0.1);
   tapNode(overlay->menuButton());
@@ -181,7 +181,7 @@ TEST_F(HintAnimationTest, TwoQuickMenuTapsShowOneAlert) {
   EXPECT_EQ(requestedScene(), kLevelScreen);
 }
 
-TEST_F(HintAnimationTest, BackKeyAsksToLeaveAndNoStays) {
+TEST_F(ActivityOverlayTest, BackKeyAsksToLeaveAndNoStays) {
   driver().wait(2.1);
   driver().back();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
@@ -191,7 +191,7 @@ TEST_F(HintAnimationTest, BackKeyAsksToLeaveAndNoStays) {
   EXPECT_EQ(sceneName(), "StandIn");
 }
 
-TEST_F(HintAnimationTest, HiddenMenuButtonTakesNoTap) {
+TEST_F(ActivityOverlayTest, HiddenMenuButtonTakesNoTap) {
   overlay->HideUI();
   tapNode(overlay->menuButton());
   EXPECT_EQ(host().count("showNativeAlert"), 0);
@@ -200,7 +200,7 @@ TEST_F(HintAnimationTest, HiddenMenuButtonTakesNoTap) {
   EXPECT_EQ(host().count("showNativeAlert"), 1);
 }
 
-TEST_F(HintAnimationTest, RewardPromptAsksForTheVideoOnYes) {
+TEST_F(ActivityOverlayTest, RewardPromptAsksForTheVideoOnYes) {
   overlay->ShowRewardAd();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[1],
@@ -212,7 +212,7 @@ TEST_F(HintAnimationTest, RewardPromptAsksForTheVideoOnYes) {
   EXPECT_FALSE(overlay->isUpdateScheduled());
 }
 
-TEST_F(HintAnimationTest, OverlayKeepsItsParentsScaleAndSitsAtTheTop) {
+TEST_F(ActivityOverlayTest, OverlayKeepsItsParentsScaleAndSitsAtTheTop) {
   EXPECT_EQ(overlay->getScaleX(), 1);
   EXPECT_EQ(overlay->getScaleY(), 1);
   EXPECT_EQ(overlay->getLocalZOrder(), 1100);
@@ -222,12 +222,12 @@ TEST_F(HintAnimationTest, OverlayKeepsItsParentsScaleAndSitsAtTheTop) {
 }
 
 // A phone taller than the design frame: the buttons move out to the top edge and still answer.
-class TallHintAnimationTest : public HintAnimationTest {
+class TallActivityOverlayTest : public ActivityOverlayTest {
  protected:
   eng::Size windowSize() const override { return {1080, 2340}; }
 };
 
-TEST_F(TallHintAnimationTest, ButtonsReachTheTopEdgeAndAnswerTaps) {
+TEST_F(TallActivityOverlayTest, ButtonsReachTheTopEdgeAndAnswerTaps) {
   ASSERT_GT(iGapY, 100);
   auto topInWindow = [this](const eng::Sprite* button) {
     const eng::Rect box = button->getBoundingBox();

@@ -1,4 +1,4 @@
-#include "overlay/hint_animation.h"
+#include "overlay/activity_overlay.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 
 namespace wedding {
 
@@ -28,14 +28,14 @@ eng::Sprite* AddTimerNode(eng::Node* parent, const eng::Sprite* like) {
 
 }  // namespace
 
-std::shared_ptr<HintAnimation> HintAnimation::create() {
-  auto overlay = std::make_shared<HintAnimation>();
+std::shared_ptr<ActivityOverlay> ActivityOverlay::create() {
+  auto overlay = std::make_shared<ActivityOverlay>();
   overlay->setName("HintAnimation");
   if (!overlay->init()) return nullptr;
   return overlay;
 }
 
-void HintAnimation::setup() {
+void ActivityOverlay::setup() {
   // The activity has just loaded its own pictures; drop the cache's references to the previous
   // scene's so they do not pile up from one activity to the next.
   emptyTextureCache();
@@ -43,7 +43,7 @@ void HintAnimation::setup() {
   buildHands();
 }
 
-void HintAnimation::buildButtons() {
+void ActivityOverlay::buildButtons() {
   const eng::Size win = winSize();
   menuButtonNode = createSprite(this, "Btn_Menu.png", eng::Vec2{}, kButtonZ);
   menuButtonNode->setName("Btn_Menu");
@@ -58,7 +58,7 @@ void HintAnimation::buildButtons() {
   nextButtonNode->setScale(0);  // until the activity is done
 }
 
-void HintAnimation::buildHands() {
+void ActivityOverlay::buildHands() {
   hintHandNode = createSprite(this, "HandIndication.png", kParked);
   hintHandNode->setName("HintHand");
   arrowHandNode = createSprite(this, "HandIndication.png", kParked);
@@ -67,13 +67,13 @@ void HintAnimation::buildHands() {
   particleTimer = AddTimerNode(this, hintHandNode);
 }
 
-bool HintAnimation::hits(const eng::Sprite* button, eng::Vec2 point) const {
+bool ActivityOverlay::hits(const eng::Sprite* button, eng::Vec2 point) const {
   // A hidden button (scale 0 or made invisible) cannot be pressed.
   return button && button->isVisible() && button->getScaleX() != 0 && button->getScaleY() != 0 &&
          button->getBoundingBox().containsPoint(point);
 }
 
-bool HintAnimation::touchBegan(eng::Vec2 point) {
+bool ActivityOverlay::touchBegan(eng::Vec2 point) {
   if (hits(menuButtonNode, point) && menuButtonNode->getNumberOfRunningActions() == 0) {
     pressFeedback(menuButtonNode);
     AskToLeave();
@@ -83,16 +83,16 @@ bool HintAnimation::touchBegan(eng::Vec2 point) {
   return true;
 }
 
-void HintAnimation::keyBack() {
+void ActivityOverlay::keyBack() {
   AskToLeave();
 }
 
-void HintAnimation::AskToLeave() {
+void ActivityOverlay::AskToLeave() {
   showYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
                  kBackAlertTag, [] { nextView(kLevelScreen); });
 }
 
-void HintAnimation::GoNext() {
+void ActivityOverlay::GoNext() {
   disableTouch();
   stopAllEffects();
   pressFeedback(nextButtonNode, "Other button.mp3");
@@ -101,7 +101,7 @@ void HintAnimation::GoNext() {
   nextView(kLevelScreen);
 }
 
-void HintAnimation::ShowNextButton(float delay) {
+void ActivityOverlay::ShowNextButton(float delay) {
   runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] {
                        menuButtonNode->setScale(0);
                        nextButtonNode->stopAllActions();
@@ -110,42 +110,42 @@ void HintAnimation::ShowNextButton(float delay) {
                      })));
 }
 
-void HintAnimation::FinishActivity(eng::Vec2 burstAt) {
+void ActivityOverlay::FinishActivity(eng::Vec2 burstAt) {
   ShowNextButton(0);
   ResetParticle(true, burstAt, 0);
   applyCompletionRule(selectedLevel);
 }
 
-void HintAnimation::Praise(eng::Vec2 at) {
+void ActivityOverlay::Praise(eng::Vec2 at) {
   ResetParticle(false, at, 0);
   appreciations(0);
 }
 
-void HintAnimation::HideUI() {
+void ActivityOverlay::HideUI() {
   menuButtonNode->setVisible(false);
 }
-void HintAnimation::ShowUI() {
+void ActivityOverlay::ShowUI() {
   menuButtonNode->setVisible(true);
 }
 
-void HintAnimation::ShowRewardAd(RewardUnlock& reward) {
+void ActivityOverlay::ShowRewardAd(RewardUnlock& reward) {
   ShowRewardAd();
   reward.watch();
 }
 
-void HintAnimation::ShowRewardAd() {
+void ActivityOverlay::ShowRewardAd() {
   // The activity polls for the reward itself; the overlay only asks.
   showYesNoAlert("Get for free", "Watch a video ad to get all these for free", kRewardAlertTag,
-                 [] { DemoClass::showRewardVideo("video"); });
+                 [] { HostBridge::showRewardVideo("video"); });
 }
 
 // --- praise ------------------------------------------------------------------------------
 
-void HintAnimation::appreciations(float delay) {
+void ActivityOverlay::appreciations(float delay) {
   runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] { PlayPraiseVoice(); })));
 }
 
-void HintAnimation::PlayPraiseVoice() {
+void ActivityOverlay::PlayPraiseVoice() {
   // Several steps may finish together; one voice per quiet period is enough.
   if (praiseLocked) return;
   praiseLocked = true;
@@ -153,20 +153,20 @@ void HintAnimation::PlayPraiseVoice() {
   playEffect(kPraiseVoices[random32() % 6]);
 }
 
-void HintAnimation::ResetVocal() {
+void ActivityOverlay::ResetVocal() {
   praiseLocked = false;
 }
 
 // --- particle bursts ---------------------------------------------------------------------
 
-void HintAnimation::ResetParticle(bool full, eng::Vec2 position, float delay) {
+void ActivityOverlay::ResetParticle(bool full, eng::Vec2 position, float delay) {
   particleTimer->stopAllActions();  // a burst still waiting is replaced by this one
   particleTimer->runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this, full, position] {
                                       ShowParticle(full, position);
                                     })));
 }
 
-void HintAnimation::ShowParticle(bool full, eng::Vec2 position) {
+void ActivityOverlay::ShowParticle(bool full, eng::Vec2 position) {
   removeChildByTag(kParticleTag);
   playEffect(full ? "Particle2.mp3" : "ToolDone.mp3");
   addBurst(this, full ? "FullDone.plist" : "ToolDone.plist", position)->setTag(kParticleTag);

@@ -13,7 +13,7 @@
 
 namespace wedding {
 
-class HintAnimation : public GameLayer {
+class ActivityOverlay : public GameLayer {
  public:
   // Which way the arrow hand nudges from its spot.
   enum Offset_Type : int {
@@ -32,7 +32,7 @@ class HintAnimation : public GameLayer {
   static constexpr float kPraiseQuietSeconds = 2.0f;
 
   // A ready overlay, or nullptr when the base layer cannot be initialised.
-  static std::shared_ptr<HintAnimation> create();
+  static std::shared_ptr<ActivityOverlay> create();
 
   // --- what the activities call ----------------------------------------------------------
   void ShowNextButton(float delay);

@@ -6,9 +6,9 @@
 #include "core/helpers.h"
 #include "core/tools/water_drops.h"
 #include "engine/action.h"
-#include "handcare/hand_clean_layout.h"
-#include "handcare/hand_clean_view.h"
-#include "overlay/hint_animation.h"
+#include "handcare/limb_clean_layout.h"
+#include "handcare/limb_clean_view.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 
@@ -42,7 +42,7 @@ ToolRow erasingRow(int k, const ToolOffsets& offsets, float stampScale) {
 
 }  // namespace
 
-std::vector<ToolRow> HandCleanView::toolRows() {
+std::vector<ToolRow> LimbCleanView::toolRows() {
   std::vector<ToolRow> rows(kToolCount);
   for (int k : {kPlaceholder, kMaskBowl}) rows[k].tray = kTrays[k].tray;
   for (int k = 0; k < kToolCount; ++k) rows[k].rest = withGap(kTrays[k].rest);
@@ -76,12 +76,12 @@ std::vector<ToolRow> HandCleanView::toolRows() {
   return rows;
 }
 
-bool HandCleanView::ownMove(eng::Vec2 point) {
+bool LimbCleanView::ownMove(eng::Vec2 point) {
   if (isRubbing) rub(point);
   return isRubbing;
 }
 
-void HandCleanView::showHint(eng::Vec2 at, int kind) {
+void LimbCleanView::showHint(eng::Vec2 at, int kind) {
   HintHand& hand = kit.hint();
   if (kind == 0) {  // from the tray, a jump onto the limb and a rub across it
     const auto& stops = kRubStops.get();
@@ -96,22 +96,22 @@ void HandCleanView::showHint(eng::Vec2 at, int kind) {
 }
 
 // The hand ends with the second towel; the leg's nail file ends on its own.
-void HandCleanView::lastStepDone() {
+void LimbCleanView::lastStepDone() {
   if (!isHand) return;
   kit.slide({kTowel}, {-winSize().width, 0}, kSlideSeconds);
   endActivity();
 }
 
-void HandCleanView::nextStep() {
+void LimbCleanView::nextStep() {
   advance({-winSize().width, 0}, kSlideSeconds);
 }
 
-void HandCleanView::endActivity() {
+void LimbCleanView::endActivity() {
   finish({winSize().width / 2, winSize().height / 2});
 }
 
 // The rub of the foam, with or without a tool: the finger itself erases and covers.
-void HandCleanView::rub(eng::Vec2 point) {
+void LimbCleanView::rub(eng::Vec2 point) {
   kit.movePoint = point;
   kit.hideHint();
   cream->setVisible(false);
@@ -127,7 +127,7 @@ void HandCleanView::rub(eng::Vec2 point) {
   kit.rubSound(kRubSound, background);
 }
 
-void HandCleanView::erasingDone(int k) {
+void LimbCleanView::erasingDone(int k) {
   kit.stopEffect();
   kit.points().clear();
   kit.snapshot().clear();
@@ -153,7 +153,7 @@ void HandCleanView::erasingDone(int k) {
   }
 }
 
-void HandCleanView::pourFoam() {
+void LimbCleanView::pourFoam() {
   eng::Sprite* bottle = kit.tool(kFoamBottle);
   if (!bottle->getBoundingBox().containsPoint(cream->getPosition())) return;
   touchMethod(1.2f);
@@ -167,7 +167,7 @@ void HandCleanView::pourFoam() {
   pourCream();
 }
 
-void HandCleanView::pourCream() {
+void LimbCleanView::pourCream() {
   eng::Sprite* drop = createSprite(this, "Spa_CreamDrop.png", kCreamDropPos);
   drop->setScale(0.0f);
   drop->setAnchorPoint({0.5f, 1.0f});
@@ -182,14 +182,14 @@ void HandCleanView::pourCream() {
                            })));
 }
 
-void HandCleanView::wipeDrop() {
+void LimbCleanView::wipeDrop() {
   if (wipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
   kit.hideHint();
   ++doneCount;
   if (doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftDry) completeTowel();
 }
 
-void HandCleanView::completeTowel() {
+void LimbCleanView::completeTowel() {
   if (overlay) overlay->ResetParticle(false, kPraisePos, 0);
   doneCount = 0;
   for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
@@ -200,7 +200,7 @@ void HandCleanView::completeTowel() {
   kit.returnTool(k, [this] { nextStep(); });
 }
 
-void HandCleanView::fileNails() {
+void LimbCleanView::fileNails() {
   const eng::Rect hit = kit.hitAreaNode()->getBoundingBox();
   for (eng::Sprite* nailDirt : nailDirts) {
     if (!hit.containsPoint(nailDirt->getPosition())) continue;
@@ -210,7 +210,7 @@ void HandCleanView::fileNails() {
   }
 }
 
-void HandCleanView::fileNail(eng::Sprite* nailDirt) {
+void LimbCleanView::fileNail(eng::Sprite* nailDirt) {
   kit.rubSound(kFileSound);
   const uint8_t opacity = nailDirt->getOpacity();
   if (opacity >= kNailDirtNearlyGone) {
@@ -227,7 +227,7 @@ void HandCleanView::fileNail(eng::Sprite* nailDirt) {
   }
 }
 
-void HandCleanView::completeNailFile() {
+void LimbCleanView::completeNailFile() {
   progressBack->setVisible(false);
   kit.stopEffect();
   touchMethod(0.5f);

@@ -14,7 +14,7 @@
 
 namespace wedding {
 
-class HandCleanView : public ToolActivity {
+class LimbCleanView : public ToolActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
 

@@ -6,7 +6,7 @@
 
 namespace wedding {
 
-class DemoClass {
+class HostBridge {
  public:
   // The button that closed an alert: 1 for host code -1 ("Yes"), 0 for -2, -1 otherwise.
   enum ButtonType : int { Positive = 1, Negative = 0, Other = -1 };

@@ -1,6 +1,6 @@
-// demoClass, the AdActivity side: ads, rewarded videos and the native alerts with their
+// The host bridge, the AdActivity side: ads, rewarded videos and the native alerts with their
 // call-back table.
-#include "host/demo_class.h"
+#include "host/host_bridge.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -23,7 +23,7 @@ namespace {
 // outside it (it may show the next alert).
 struct AlertTable {
   std::mutex mutex;
-  std::unordered_map<std::string, std::pair<int, DemoClass::AlertCallback>> entries;
+  std::unordered_map<std::string, std::pair<int, HostBridge::AlertCallback>> entries;
 };
 
 AlertTable& alerts() {
@@ -41,7 +41,7 @@ bool storedBool(const char* key) {
 
 }  // namespace
 
-DemoClass::ButtonType DemoClass::buttonTypeFromCode(int code) {
+HostBridge::ButtonType HostBridge::buttonTypeFromCode(int code) {
   switch (code) {
     case -1:
       return Positive;
@@ -52,27 +52,27 @@ DemoClass::ButtonType DemoClass::buttonTypeFromCode(int code) {
   }
 }
 
-void DemoClass::showRewardVideo(const std::string& name) {
+void HostBridge::showRewardVideo(const std::string& name) {
   call(adActivityClass(), "ShowRewardAd", kStringVoid, {name});
 }
 
-bool DemoClass::isShowFullScreenAdAvailable() {
+bool HostBridge::isShowFullScreenAdAvailable() {
   // The host answers through the isInterstitialAvailable callback; the stored answer counts.
   callAd("isInterstitialAvailable");
   return storedBool("isInterstitialAvailable");
 }
 
-void DemoClass::showFullScreenAd() {
+void HostBridge::showFullScreenAd() {
   callAd("ShowFullScreenAd");
 }
-void DemoClass::showBannerAd() {
+void HostBridge::showBannerAd() {
   callAd("ShowBanner");
 }
-void DemoClass::hideBannerAd() {
+void HostBridge::hideBannerAd() {
   callAd("HideBanner");
 }
 
-void DemoClass::showRectAd() {
+void HostBridge::showRectAd() {
   eng::log("RectBanner Banner Show-0.0");
   eng::log("RectBanner Banner Show-0.1");
   if (!host_bridge::has(adActivityClass(), "ShowRectBanner", kVoid)) return;
@@ -80,13 +80,13 @@ void DemoClass::showRectAd() {
   callAd("ShowRectBanner");
 }
 
-void DemoClass::hideRectAd() {
+void HostBridge::hideRectAd() {
   callAd("HideRectBanner");
 }
 
-void DemoClass::showWithCallback(const std::string& title, const std::string& message,
-                                 const std::string& third, const std::string& fourth,
-                                 const std::string& fifth, int tag, AlertCallback callback) {
+void HostBridge::showWithCallback(const std::string& title, const std::string& message,
+                                  const std::string& third, const std::string& fourth,
+                                  const std::string& fifth, int tag, AlertCallback callback) {
   hideBannerAd();
   if (!host_bridge::has(adActivityClass(), "showNativeAlert", host_bridge::kAlertSignature)) {
     eng::log("showNativeAlert return");
@@ -104,12 +104,12 @@ void DemoClass::showWithCallback(const std::string& title, const std::string& me
   alerts().entries[*alertId] = {tag, std::move(callback)};
 }
 
-void DemoClass::show(const std::string& title, const std::string& message,
-                     const std::string& button) {
+void HostBridge::show(const std::string& title, const std::string& message,
+                      const std::string& button) {
   showWithCallback(title, message, button, "", "", 0, nullptr);
 }
 
-void DemoClass::alertDidDismiss(const std::string& alertId, int buttonCode) {
+void HostBridge::alertDidDismiss(const std::string& alertId, int buttonCode) {
   std::pair<int, AlertCallback> entry;
   bool found = false;
   {
@@ -125,42 +125,42 @@ void DemoClass::alertDidDismiss(const std::string& alertId, int buttonCode) {
   showBannerAd();
 }
 
-size_t DemoClass::pendingAlertCount() {
+size_t HostBridge::pendingAlertCount() {
   std::lock_guard lock(alerts().mutex);
   return alerts().entries.size();
 }
 
-void DemoClass::clearAlerts() {
+void HostBridge::clearAlerts() {
   std::lock_guard lock(alerts().mutex);
   alerts().entries.clear();
 }
 
-bool DemoClass::checkReward(const std::string& key) {
+bool HostBridge::checkReward(const std::string& key) {
   return eng::director().getStore().getBoolForKey(key, false);
 }
 
-void DemoClass::showRewardInterstitial(const std::string& name) {
+void HostBridge::showRewardInterstitial(const std::string& name) {
   call(adActivityClass(), "ShowRewardInterstitialAd", kStringVoid, {name});
 }
 
-void DemoClass::checkFullScreenAdAvailable() {
+void HostBridge::checkFullScreenAdAvailable() {
   callAd("isInterstitialAvailable");
 }
-void DemoClass::createAds() {
+void HostBridge::createAds() {
   callAd("CreateAds");
 }
 
-bool DemoClass::isRectAdShown() {
+bool HostBridge::isRectAdShown() {
   callAd("isRectLoaded");
   return storedBool("IsRectLoaded");
 }
 
 void showYesNoAlert(const std::string& title, const std::string& message, int tag,
                     std::function<void()> onYes) {
-  DemoClass::showWithCallback(title, message, "No", "Yes", "", tag,
-                              [onYes = std::move(onYes)](int, DemoClass::ButtonType button) {
-                                if (button == DemoClass::Positive && onYes) onYes();
-                              });
+  HostBridge::showWithCallback(title, message, "No", "Yes", "", tag,
+                               [onYes = std::move(onYes)](int, HostBridge::ButtonType button) {
+                                 if (button == HostBridge::Positive && onYes) onYes();
+                               });
 }
 
 }  // namespace wedding

@@ -6,19 +6,19 @@
 #include "core/helpers.h"
 #include "core/tools/water_drops.h"
 #include "engine/action.h"
-#include "handcare/hand_clean_layout.h"
-#include "handcare/hand_clean_view.h"
-#include "overlay/hint_animation.h"
+#include "handcare/limb_clean_layout.h"
+#include "handcare/limb_clean_view.h"
+#include "overlay/activity_overlay.h"
 
 namespace wedding {
 
 using namespace clean;
 
-std::shared_ptr<eng::Scene> HandCleanView::createScene() {
-  return createSceneOf<HandCleanView>("HandCleanView");
+std::shared_ptr<eng::Scene> LimbCleanView::createScene() {
+  return createSceneOf<LimbCleanView>("HandCleanView");
 }
 
-void HandCleanView::build() {
+void LimbCleanView::build() {
   doneCount = 0;
   isRubbing = false;
   HandToolsSetup options;
@@ -45,7 +45,7 @@ void HandCleanView::build() {
   showFirstHint(1.0f);
 }
 
-void HandCleanView::createLimb() {
+void LimbCleanView::createLimb() {
   background = createTallBackground(this, "Mehndi_BG.jpg");
   std::vector<eng::Sprite*> nails;
   for (eng::Sprite* node : createNodes(this, limbNodes(isHand))) {
@@ -73,7 +73,7 @@ void HandCleanView::createLimb() {
               {kShower, foam, false}});
 }
 
-void HandCleanView::createPanelAndTrays() {
+void LimbCleanView::createPanelAndTrays() {
   eng::Sprite* panel = createSprite(this, "spa_panel.png", {320, 33});
   anchorOnBoard(panel, 1.0f);
   panel->setPosition(320, kPanelTop - iGapY);
@@ -83,7 +83,7 @@ void HandCleanView::createPanelAndTrays() {
   layOutTrays({-winSize().width, 0});
 }
 
-void HandCleanView::createEffects() {
+void LimbCleanView::createEffects() {
   eng::Sprite* shower = kit.tool(kShower);
   shower->setOpacity(tray::kIdle);
   const eng::Size size = shower->getContentSize();
@@ -100,7 +100,7 @@ void HandCleanView::createEffects() {
   progressBack->setRotation(90);
 }
 
-void HandCleanView::beforeSnapshot() {
+void LimbCleanView::beforeSnapshot() {
   kit.points().fillFirstThen(kFirstPoints.get(), kLaterPoints.get());
   emptyTextureCache();
 }
