@@ -139,14 +139,16 @@ TEST_P(ReachableLevels, EveryLevelByTouchAlone) {
   EXPECT_EQ(scenesIn(game.output()), expected) << game.output().substr(0, 4000);
   const std::string name = GetParam().name;
   // Without an index the pictures keep the scale they were drawn at, not twice their size.
-  if (name.rfind("Index", 0) == 0)
+  if (name.rfind("Index", 0) == 0) {
     EXPECT_NE(game.output().find("pictures are read under their own names at scale 2"),
               std::string::npos);
+  }
   // A card without a picture is a plain card of its size (a cut-short one keeps its size).
   if (name == "LevelPicturesRemoved" || name == "LevelPicturesEmptied" ||
-      name == "LevelPicturesGarbage")
+      name == "LevelPicturesGarbage") {
     EXPECT_NE(game.output().find("level card 1 has no picture; a plain card stands in for it"),
               std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,13 +26,22 @@ std::vector<Sample> opaqueSamples(const eng::Image& t, size_t most) {
   return some;
 }
 
-double scoreAt(const eng::Image& frame, const std::vector<Sample>& samples, int left, int top) {
+// The mean channel difference of the samples with the template's corner at (left, top), which
+// keeps it inside the frame. Gives up once the mean is sure to exceed `bound` (and returns more
+// than `bound` then): most places are far off, and the searches only keep the best.
+double scoreAt(const eng::Image& frame, const std::vector<Sample>& samples, int left, int top,
+               double bound = 1e9) {
+  if (samples.empty()) return 1e9;
+  const double scale = 3.0 * static_cast<double>(samples.size());
+  const long most = static_cast<long>(std::floor(std::min(bound, 1e9) * scale));
+  const uint8_t* corner = frame.pixels.data() + (static_cast<size_t>(top) * frame.width + left) * 4;
   long sum = 0;
   for (const Sample& s : samples) {
-    const eng::Color4B f = frame.at(left + s.x, top + s.y);
-    sum += std::abs(f.r - s.colour.r) + std::abs(f.g - s.colour.g) + std::abs(f.b - s.colour.b);
+    const uint8_t* f = corner + (static_cast<size_t>(s.y) * frame.width + s.x) * 4;
+    sum += std::abs(f[0] - s.colour.r) + std::abs(f[1] - s.colour.g) + std::abs(f[2] - s.colour.b);
+    if (sum > most) break;
   }
-  return samples.empty() ? 1e9 : static_cast<double>(sum) / (3.0 * samples.size());
+  return static_cast<double>(sum) / scale;
 }
 
 struct Place {
@@ -40,13 +49,18 @@ struct Place {
   double score = 1e9;
 };
 
-// The best top-left corner for the template within [x0, x1] x [y0, y1], every `step` pixels.
+// The best top-left corner for the template within [x0, x1] x [y0, y1], every `step` pixels (the
+// first of equals, row by row). `guess`, a corner inside, is scored first: no place scoring
+// worse than it can win, so those are given up early.
 Place bestPlace(const eng::Image& frame, const std::vector<Sample>& samples, int x0, int y0, int x1,
-                int y1, int step) {
+                int y1, int step, Place guess) {
+  const double guessScore = scoreAt(frame, samples, guess.left, guess.top);
   Place best;
   for (int top = y0; top <= y1; top += step)
     for (int left = x0; left <= x1; left += step)
-      if (double s = scoreAt(frame, samples, left, top); s < best.score) best = {left, top, s};
+      if (double s = scoreAt(frame, samples, left, top, std::min(best.score, guessScore));
+          s < best.score)
+        best = {left, top, s};
   return best;
 }
 
@@ -58,7 +72,8 @@ std::vector<Place> bestPlaces(const eng::Image& frame, const std::vector<Sample>
   std::vector<Place> kept;
   for (int top = y0; top <= y1; top += step) {
     for (int left = x0; left <= x1; left += step) {
-      const double s = scoreAt(frame, samples, left, top);
+      const double s =
+          scoreAt(frame, samples, left, top, kept.size() == most ? kept.back().score : 1e9);
       if (kept.size() == most && s >= kept.back().score) continue;
       auto near = std::find_if(kept.begin(), kept.end(), [&](const Place& p) {
         return std::abs(p.left - left) <= step && std::abs(p.top - top) <= step;
@@ -160,7 +175,7 @@ PictureMatch FindPrepared(const eng::Image& frame, const PreparedPicture& pictur
   for (const Place& coarse : bestPlaces(frame, picture.coarse, a.x, a.y, right, bottom, step, 4)) {
     const Place p = bestPlace(frame, picture.fine, std::max(a.x, coarse.left - step),
                               std::max(a.y, coarse.top - step), std::min(right, coarse.left + step),
-                              std::min(bottom, coarse.top + step), 1);
+                              std::min(bottom, coarse.top + step), 1, coarse);
     if (p.score < fine.score) fine = p;
   }
   match.score = fine.score;

@@ -18,7 +18,12 @@ class Node;
 struct Image {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;
-  Color4B at(int x, int y) const;  // (0,0) is the top-left pixel
+  // (0,0) is the top-left pixel; outside the picture, clear. Inline: searches call it per pixel.
+  Color4B at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
   bool empty() const { return width == 0 || height == 0; }
   // Decodes PNG or JPEG bytes into RGBA; an empty image when they are not a picture.
   static Image decode(const std::vector<unsigned char>& bytes);

@@ -20,12 +20,6 @@
 
 namespace eng {
 
-Color4B Image::at(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-  const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-  return {p[0], p[1], p[2], p[3]};
-}
-
 Image Image::decode(const std::vector<unsigned char>& bytes) {
   Image image;
   if (bytes.empty()) return image;
