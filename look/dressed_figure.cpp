@@ -7,11 +7,11 @@ namespace wedding {
 
 void DressedFigure::showDress(int number) {
   if (!dress) return;
-  dress->setTexture(DressPicture(number));
+  dress->setTexture(dressPicture(number));
   dressNo = number;
 }
 
-eng::Vec2 FigurePoint(eng::Vec2 stackPoint, eng::Size win) {
+eng::Vec2 figurePoint(eng::Vec2 stackPoint, eng::Size win) {
   // The face layer is window-sized, scales about its centre and is placed by its lower-left
   // corner; its children have been moved left by 1.2 window widths.
   const float x = stackPoint.x - kFaceShiftInWidths * win.width;
@@ -20,18 +20,20 @@ eng::Vec2 FigurePoint(eng::Vec2 stackPoint, eng::Size win) {
       kFaceLayerPosition.y + win.height / 2 + kFaceLayerScale * (stackPoint.y - win.height / 2)};
 }
 
-eng::Vec2 FigurePoint(eng::Vec2 stackPoint) {
-  return FigurePoint(stackPoint, winSize());
+eng::Vec2 figurePoint(eng::Vec2 stackPoint) {
+  return figurePoint(stackPoint, winSize());
 }
 
-DressedFigure BuildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing) {
+DressedFigure buildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing) {
   DressedFigure figure;
   figure.dressNo = brideLook().shown(kDressSlot);
-  figure.dress = createSprite(sceneLayer, DressPicture(figure.dressNo), kDressPosition, 0);
+  figure.dress = createSprite(sceneLayer, dressPicture(figure.dressNo), kDressPosition, 0);
+  figure.dress->setName("dress");
   figure.faceLayer = figure.dress->addChild(eng::Layer::create());
+  figure.faceLayer->setName("face");
   figure.faceLayer->setScale(kFaceLayerScale);
   figure.faceLayer->setPosition(kFaceLayerPosition);
-  figure.face = BuildFaceStack(figure.faceLayer, kFaceBase, changing);
+  figure.face = buildFaceStack(figure.faceLayer, kFaceBase, changing);
   const float shift = kFaceShiftInWidths * winSize().width;
   for (const auto& child : figure.faceLayer->getChildren()) {
     child->setPositionX(child->getPosition().x - shift);

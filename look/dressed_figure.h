@@ -4,12 +4,12 @@
 //
 // Use:
 //   const int changing[] = {9};
-//   DressedFigure bride = BuildDressedFigure(sceneLayer, changing);  // dress GD_Use<12 or 1>.png
+//   DressedFigure bride = buildDressedFigure(sceneLayer, changing);  // dress GD_Use<12 or 1>.png
 //   bride.showDress(4);                                    // GD_Use4.png, face unchanged
 //   bride.face.show(9, 2);                                 // head jewellery 2 on the face
 // For drawing a dress: a point of the stack's frame lands in the dress picture's own
-// coordinates (origin lower left, y up) at FigurePoint(point); the neck of "MV_Face.png" ends
-// at kNeckBase, so a dress draws skin (neck base, shoulders) around FigurePoint(kNeckBase) and
+// coordinates (origin lower left, y up) at figurePoint(point); the neck of "MV_Face.png" ends
+// at kNeckBase, so a dress draws skin (neck base, shoulders) around figurePoint(kNeckBase) and
 // its neckline below it.
 #pragma once
 #include <span>
@@ -43,11 +43,11 @@ struct DressedFigure {
 
 // Where a point of the face stack's frame lands in the dress sprite's coordinates, for a
 // window `win` design units large.
-eng::Vec2 FigurePoint(eng::Vec2 stackPoint, eng::Size win);
-eng::Vec2 FigurePoint(eng::Vec2 stackPoint);  // for the current window
+eng::Vec2 figurePoint(eng::Vec2 stackPoint, eng::Size win);
+eng::Vec2 figurePoint(eng::Vec2 stackPoint);  // for the current window
 
 // Adds the dress (z-order 0) with its face layer to `sceneLayer`; of the face, only the makeup
 // categories in `changing` can show another item afterwards.
-DressedFigure BuildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing = {});
+DressedFigure buildDressedFigure(eng::Node* sceneLayer, std::span<const int> changing = {});
 
 }  // namespace wedding

@@ -13,7 +13,7 @@ namespace {
 std::string rowPicture(int row, const std::string& basePicture) {
   if (row == kBaseRow) return basePicture;
   if (row == kEyeWhiteRow) return kEyeWhite;
-  return CategoryPicture(row, brideLook().shown(row));
+  return categoryPicture(row, brideLook().shown(row));
 }
 
 bool isCategory(int category) {
@@ -27,7 +27,7 @@ std::vector<std::string> rowPictures(int row, const std::string& basePicture,
     return {rowPicture(row, basePicture)};
   std::vector<std::string> pictures;
   for (int item = 1; item <= kItemsPerCategory; ++item)
-    pictures.push_back(CategoryPicture(row, item));
+    pictures.push_back(categoryPicture(row, item));
   return pictures;
 }
 
@@ -38,9 +38,16 @@ bool baseOnPage(const std::string& basePicture) {
   return basePicture != kMakeupBase;
 }
 
+// So a look at the screen can find each row: "faceBase", "eyeWhite", "makeup<category>".
+std::string rowName(int row) {
+  if (row == kBaseRow) return "faceBase";
+  if (row == kEyeWhiteRow) return "eyeWhite";
+  return "makeup" + std::to_string(row);
+}
+
 }  // namespace
 
-eng::Vec2 FaceStackPosition(int category) {
+eng::Vec2 faceStackPosition(int category) {
   for (const FaceStackRow& row : kFaceStackRows) {
     if (row.category == category) return row.position;
   }
@@ -49,17 +56,17 @@ eng::Vec2 FaceStackPosition(int category) {
 
 void FaceStack::show(int categoryNo, int itemNo) {
   if (!isCategory(categoryNo) || !category[categoryNo]) return;
-  category[categoryNo]->show(CategoryPicture(categoryNo, itemNo));
+  category[categoryNo]->show(categoryPicture(categoryNo, itemNo));
   category[categoryNo]->setVisible(true);
   item[categoryNo] = itemNo;
 }
 
 std::string FaceStack::picture(int categoryNo) const {
   if (!isCategory(categoryNo) || !category[categoryNo]) return {};
-  return CategoryPicture(categoryNo, item[categoryNo]);
+  return categoryPicture(categoryNo, item[categoryNo]);
 }
 
-FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
+FaceStack buildFaceStack(eng::Node* layer, const std::string& basePicture,
                          std::span<const int> changing) {
   FaceStack stack;
   stack.layer = layer;
@@ -86,6 +93,7 @@ FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
       sprite = onPage;
     }
     if (row.category == kBaseRow) stack.base = sprite;
+    sprite->setName(rowName(row.category));
     sprite->setPosition(row.position);
   }
   return stack;

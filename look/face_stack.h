@@ -11,7 +11,7 @@
 //
 // Use:
 //   auto* layer = parent->addChild(eng::Layer::create());   // a full-window layer
-//   FaceStack face = BuildFaceStack(layer, kMakeupBase);
+//   FaceStack face = buildFaceStack(layer, kMakeupBase);
 //   face.show(6, 3);                                        // lips, item 3: MV_Use63.png
 // The stack's handles are non-owning; the sprites belong to `layer`.
 #pragma once
@@ -59,7 +59,7 @@ inline constexpr std::array<FaceStackRow, 13> kFaceStackRows{{
 }};
 
 // Where category `category`'s sprite is centred in the stack's layer.
-eng::Vec2 FaceStackPosition(int category);
+eng::Vec2 faceStackPosition(int category);
 
 struct FaceStack {
   eng::Node* layer = nullptr;
@@ -83,7 +83,7 @@ inline constexpr std::array<int, kMakeupCategories> kEveryCategory{1, 2, 3, 4,  
 // Adds the stack's thirteen sprites to `layer` (z-order 0, scale 1, in table order), every
 // category showing the record's item. Only the categories in `changing` can show another item
 // afterwards (a larger one would leave its row empty).
-FaceStack BuildFaceStack(eng::Node* layer, const std::string& basePicture,
+FaceStack buildFaceStack(eng::Node* layer, const std::string& basePicture,
                          std::span<const int> changing = kEveryCategory);
 
 }  // namespace wedding

@@ -18,41 +18,30 @@ namespace wedding {
 class HandDecoration : public ChoiceActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
-  HandDecoration() : ChoiceActivity(decoration::kCategoryCount, decoration::kItemCount) {}
-
-  // Read-only views for tests and screenshots; categories are 1 to 3 (nullptr outside).
-  eng::Sprite* backgroundSprite() const { return background; }
-  const LimbPair& limbs() const { return base; }
-  const LimbPair& hennaStain() const { return henna; }  // the mehndi design, on either limb
-  const LimbPair* piece(int category) const;
-  eng::Sprite* icon(int category) const;
-  int decorated() const { return decoratedCount; }
-
-  void CheckComplete();
+  HandDecoration()
+      : ChoiceActivity(decoration::kCategoryCount, decoration::kItemCount,
+                       LockTable::Free::OddItems, RewardUnlock::AfterGrant::StopWatching,
+                       ItemPress::AlwaysFeedback) {}
 
  protected:
   void build() override;
   bool touchBegan(eng::Vec2 point) override;
+  void chooseItem(eng::ui::Button* button, int item) override;
+  void closeTapped() override;
+  void celebrate() override;
+  std::vector<eng::Node*> sharedNodes() override { return {background, this}; }
 
  private:
-  eng::Sprite* shareButton = nullptr;
+  void buildShare();
+  void buildLimbs();
+  void buildStrip();
+  void buildIcons();
+  void openStrip(int category);
+  void slideIcons(eng::Vec2 by);
+  float limbRaise() const;  // the limbs and pieces: the hands move down by iGapY, the feet up
+
   eng::Sprite* background = nullptr;
-  LimbPair base;
-  LimbPair henna;
   std::array<LimbPair, decoration::kCategoryCount> jewellery{};
-  eng::Sprite* panel = nullptr;
-  std::array<eng::Sprite*, decoration::kCategoryCount> icons{};
-  eng::ui::Button* closeButton = nullptr;
-  int decoratedCount = 0;
-  void BuildOverlayAndShare();
-  void BuildLimbs();
-  void BuildStrip();
-  void BuildCloseAndIcons();
-  void OpenCategory(int category);
-  void Share();
-  void SelectItem(eng::ui::Button* sender, int item);
-  void CloseItem(eng::ui::Widget* sender, eng::ui::TouchEventType type);
-  float LimbRaise() const;  // the limbs and pieces: the hands move down by iGapY, the feet up
 };
 
 }  // namespace wedding

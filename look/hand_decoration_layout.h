@@ -10,14 +10,10 @@ namespace wedding::decoration {
 
 inline constexpr int kCategoryCount = 3;
 inline constexpr int kItemCount = 10;
-inline constexpr int kAppliedTag = 10;      // a primary piece's tag once its category was used
-inline constexpr int kCompletedCount = 10;  // the decorated count once completion has run
 inline constexpr float kCheckDelay = 1.0f;  // completion check after the last choice
 inline constexpr float kSlideSeconds = 0.5f;
-inline constexpr float kShareBusySeconds = 2.5f;
 inline constexpr float kFeetWidening = 1.192f;  // the feet's category 1 pieces
 
-inline constexpr int kShareZ = 100;
 inline constexpr int kPanelZ = 4;
 inline constexpr int kStripZ = 5;
 inline constexpr int kIconZ = 5;
@@ -33,7 +29,7 @@ inline constexpr float kStripHeight = 220;
 inline constexpr float kStripInnerWidths = 3.265f;  // window widths
 inline constexpr eng::Vec2 kFirstItem{120, 110};
 inline constexpr eng::Vec2 kItemStep{207, 0};
-inline constexpr eng::Vec2 kCloseOutOfSight{585, 400};  // plus one window width to the right
+inline constexpr float kCloseY = 400;
 inline constexpr float kIconY = 230;
 inline constexpr std::array<float, kCategoryCount> kIconX{0.2f, 0.5f, 0.8f};  // window widths
 inline constexpr float kShareBelowButton = 100;  // under the overlay's corner button

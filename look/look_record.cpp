@@ -14,23 +14,23 @@ std::string numbered(const char* prefix, int a) {
 
 }  // namespace
 
-std::string CategoryPicture(int category, int item) {
+std::string categoryPicture(int category, int item) {
   return numbered("MV_Use", category, item);
 }
 
-std::string CategoryThumbnail(int category, int item) {
+std::string categoryThumbnail(int category, int item) {
   return numbered("MV_Thumb", category, item);
 }
 
-std::string CategoryButtonPicture(int category) {
+std::string categoryButtonPicture(int category) {
   return numbered("MV_MainTool", category);
 }
 
-std::string DressPicture(int dress) {
+std::string dressPicture(int dress) {
   return numbered("GD_Use", dress);
 }
 
-std::string DressThumbnail(int dress) {
+std::string dressThumbnail(int dress) {
   return numbered("GD_Thumb", dress);
 }
 

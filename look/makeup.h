@@ -5,8 +5,6 @@
 // right) ends the activity and shows the share button and the overlay's next button; using all
 // eleven categories plays a celebration once.
 #pragma once
-#include <array>
-#include <cstdint>
 #include <memory>
 
 #include "activity/choice_activity.h"
@@ -21,39 +19,31 @@ class Makeup : public ChoiceActivity {
   static std::shared_ptr<eng::Scene> createScene();
   Makeup() : ChoiceActivity(kMakeupCategories, kItemsPerCategory) {}
 
-  void MainItemSelect(eng::ui::Button* sender, int category);
-  void SelectItem(eng::ui::Button* sender, int item);
-  void CloseItem();
-  void playParticle();
-  void ViewComplete();
-  void DoneAction();
-
-  // Read-only views for tests and tools.
-  const FaceStack& face() const { return stack; }
-  eng::Layer* faceLayerNode() const { return faceLayer; }
-  bool isCategoryDone(int category) const { return doneFlags[category] != 0; }
+  void mainItemSelect(eng::ui::Button* sender, int category);
+  void doneAction();
 
  protected:
   void build() override;
   bool startsUpdateAtCreation() const override { return true; }
   bool touchBegan(eng::Vec2 point) override;
+  void chooseItem(eng::ui::Button* button, int item) override;
+  void closeTapped() override;
+  void celebrate() override;
+  std::vector<eng::Node*> sharedNodes() override { return {background, faceLayer}; }
 
  private:
   void createButtons();
   void createStrip();
   void createCategoryPanel();
-  void RefreshStrip();
-  void Share();
+  void refreshStrip();
+  void slidePanels(float strip, float panel);
 
   eng::Sprite* done = nullptr;
-  eng::Sprite* share = nullptr;
+  bool doneAccepted = false;  // Done answers once
   eng::Sprite* background = nullptr;
   eng::Layer* faceLayer = nullptr;
   FaceStack stack;
-  eng::ui::Button* close = nullptr;
   ItemStrip* panel = nullptr;
-  eng::Sprite* panelBackdrop = nullptr;
-  std::array<uint8_t, kMakeupCategories + 1> doneFlags{};
 };
 
 }  // namespace wedding

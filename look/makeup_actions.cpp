@@ -1,116 +1,83 @@
-// The makeup scene's handlers: category and item choice, close, the completion check, Done,
-// share and the reward.
+// The makeup scene's rules: category and item choice, close, the celebration and Done.
 #include "core/bride_look.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/scene_flow.h"
 #include "engine/action.h"
 #include "look/makeup.h"
+#include "look/makeup_layout.h"
 #include "overlay/activity_overlay.h"
 
 namespace wedding {
 
-namespace {
+using namespace makeup;
 
-constexpr const char* kThumbnails = "MV_Thumb%d%d.png";
-constexpr float kSlide = 500;    // how far the strip and the panel move out of sight
-constexpr int kCelebrated = 10;  // the background's tag once the celebration has run
-constexpr int kEffectZ = 100000;
-
-bool isBusy(const eng::Node* node) {
-  return node->getNumberOfRunningActions() > 0;
-}
-
-}  // namespace
-
-void Makeup::MainItemSelect(eng::ui::Button* sender, int opened) {
+void Makeup::mainItemSelect(eng::ui::Button* sender, int opened) {
   if (opened == category) return;
   playEffect("Tap Button New.mp3");
   category = opened;
   runPressPulse(sender);
-  const float width = winSize().width;
-  close->runAction(eng::moveBy(0.5f, {-width, 0}));
-  panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
-  strip->runAction(eng::seq(eng::callFunc([this] { RefreshStrip(); }), eng::delayTime(0.1f),
+  slideClose(true);
+  panel->runAction(eng::moveBy(kSlideSeconds, {0, -kSlide}));
+  strip->runAction(eng::seq(eng::callFunc([this] { refreshStrip(); }), eng::delayTime(0.1f),
                             eng::moveBy(0.3f, {0, kSlide})));
 }
 
-void Makeup::RefreshStrip() {
+void Makeup::refreshStrip() {
   strip->scrollToEnd(StripEnd::Left, 0.1f);
-  strip->setPictures(kThumbnails, category);
-  strip->showLocks(locks, category);
+  showItems(kThumbnails, category);
 }
 
-void Makeup::CloseItem() {
-  if (isBusy(close) && !isBusy(strip)) return;
-  playEffect("Tap Button New.mp3");
-  runPressPulse(close);
+void Makeup::closeTapped() {
+  if (!closeIsIdle()) return;
+  pressFeedback(closeButton(), "Tap Button New.mp3");
   category = 0;
-  close->runAction(eng::moveBy(0.5f, {winSize().width, 0}));
-  strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
-  panel->runAction(eng::moveBy(0.5f, {0, kSlide}));
+  slideClose(false);
+  slidePanels(-kSlide, kSlide);
 }
 
-void Makeup::SelectItem(eng::ui::Button* sender, int item) {
-  if (isBusy(sender)) return;
-  if (locks.isLocked(category, item)) playEffect("Other button.mp3");
-  if (!isFree(item)) return;
-  runPressPulse(sender);
+void Makeup::slidePanels(float stripBy, float panelBy) {
+  strip->runAction(eng::moveBy(kSlideSeconds, {0, stripBy}));
+  panel->runAction(eng::moveBy(kSlideSeconds, {0, panelBy}));
+}
+
+void Makeup::chooseItem(eng::ui::Button*, int item) {
   stack.show(category, item);
-  doneFlags[category] = 1;
+  markUsed(category);
   brideLook().choose(category, item);
-  playParticle();
-  runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([this] { ViewComplete(); })));
-}
-
-void Makeup::playParticle() {
   playSparkle();
-  if (category < 1 || category > kMakeupCategories) return;
-  addBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kEffectZ);
+  addBurst(this, "ToolDone.plist", stack.category[category]->getPosition(), kBurstZ);
+  checkCompletionIn(kCheckDelay, false);
 }
 
-void Makeup::ViewComplete() {
-  for (int c = 1; c <= kMakeupCategories; ++c) {
-    if (!doneFlags[c]) return;
-  }
-  if (background->getTag() == kCelebrated) return;
-  background->setTag(kCelebrated);
+void Makeup::celebrate() {
   // Once Done has been accepted its button stays away: it would only pulse without answering.
-  if (done->getOpacity() == 255) {
+  if (!doneAccepted) {
     done->setScale(1);
     startPulse(done, 0.1f, 0.5f);
   }
-  playEffect("Particle2.mp3");
-  const eng::Size win = winSize();
-  addBurst(this, "FullDone.plist", {win.width / 2, win.height / 2}, kEffectZ);
+  playFullBurst();
 }
 
 bool Makeup::touchBegan(eng::Vec2 point) {
-  if (isTouching(done, point, this) && done->getOpacity() == 255) {
+  if (isTouching(done, point, this) && !doneAccepted) {
     playEffect("Other button.mp3");
-    done->setOpacity(254);  // answers once
-    runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([this] { DoneAction(); })));
-  } else if (isTouching(share, point, this) && !isBusy(share)) {
-    Share();
+    doneAccepted = true;
+    runAction(eng::seq(eng::delayTime(kDoneDelay), eng::callFunc([this] { doneAction(); })));
+  } else {
+    tapShare(point);
   }
   return true;
 }
 
-void Makeup::Share() {
-  playEffect("Other button.mp3");
-  runPressPulse(share);
-  sharePicture(share, {background, faceLayer}, 2.5f);
-}
-
-void Makeup::DoneAction() {
+void Makeup::doneAction() {
   done->stopAllActions();
   done->setScale(0);
-  share->setScale(1);
+  showShare();
   if (overlay) overlay->ShowNextButton(0);
   applyCompletionRule(selectedLevel, 9);
-  strip->runAction(eng::moveBy(0.5f, {0, -kSlide}));
-  panel->runAction(eng::moveBy(0.5f, {0, -kSlide}));
-  close->runAction(eng::moveBy(0.5f, {winSize().width, 0}));
+  slidePanels(-kSlide, -kSlide);
+  slideClose(false);
 }
 
 }  // namespace wedding

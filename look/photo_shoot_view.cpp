@@ -15,7 +15,7 @@ constexpr int kFlashZ = 100000;  // over everything, the overlay too
 constexpr float kFlashScale = 1.5f;
 constexpr eng::Vec2 kFlashPosition{384, 650};
 constexpr eng::Vec2 kCameraPosition{320, 200};
-constexpr float kCaptureBusySeconds = 2.5f;
+constexpr float kBelowMenu = 120;  // the backdrop button's gap under the overlay's menu button
 constexpr const char* kBackdrops = "PSBG%d.jpg";
 
 }  // namespace
@@ -30,50 +30,47 @@ void PhotoShootView::build() {
   flash->setName("flash");
   flash->setScale(kFlashScale);
   flash->setOpacity(0);
-  cameraButton = createSprite(this, "PS_BtnCamera.png", kCameraPosition, kButtonZ);
-  cameraButton->setName("camera");
+  addShareButton(kCameraPosition, true, {"PS_BtnCamera.png", "camera", "camera.mp3"});
   backdropButton = createSprite(this, "PS_BtnBg.png", eng::Vec2{}, kButtonZ);
   backdropButton->setName("backdropButton");
   const eng::Size button = backdropButton->getContentSize();
   // Top left, below the overlay's menu button.
-  backdropButton->setPosition(0.6f * button.width, win.height - 120 - 0.6f * button.height + iGapY);
-  background = createTallBackground(this, formatNumbered(kBackdrops, {1}));
+  backdropButton->setPosition(0.6f * button.width,
+                              win.height - kBelowMenu - 0.6f * button.height + iGapY);
+  background = createTallBackground(this, formatNumbered(kBackdrops, {backdrop}));
   background->setName("background");
-  background->setTag(1);
-  CreateCharacter();
+  createCharacter();
 }
 
-void PhotoShootView::CreateCharacter() {
-  bride = BuildDressedFigure(this);
+void PhotoShootView::createCharacter() {
+  bride = buildDressedFigure(this);
 }
 
 bool PhotoShootView::touchBegan(eng::Vec2 point) {
   if (backdropButton->getBoundingBox().containsPoint(point) &&
       backdropButton->getNumberOfRunningActions() == 0) {
-    NextBackdrop();
-  } else if (cameraButton->getBoundingBox().containsPoint(point) &&
-             cameraButton->getNumberOfRunningActions() == 0) {
-    TakePhoto();
+    nextBackdrop();
+  } else {
+    tapShare(point);
   }
   return true;
 }
 
-void PhotoShootView::NextBackdrop() {
+void PhotoShootView::nextBackdrop() {
   pressFeedback(backdropButton, "Tap Button New.mp3");
-  int next = background->getTag() + 1;
-  if (next > kBackdropCount) next = 1;
-  background->setTag(next);
-  background->setTexture(formatNumbered(kBackdrops, {next}));
+  backdrop = backdrop % kBackdropCount + 1;
+  background->setTexture(formatNumbered(kBackdrops, {backdrop}));
   showFrameAndGaps(background);
 }
 
-void PhotoShootView::TakePhoto() {
+void PhotoShootView::beforeShare() {
   flash->runAction(eng::seq(eng::fadeIn(0), eng::delayTime(0.3f), eng::fadeOut(0.1f)));
-  pressFeedback(cameraButton, "camera.mp3");
-  // The photo shows backdrop and bride only.
-  std::vector<eng::Node*> hidden{backdropButton, cameraButton, flash};
+}
+
+std::vector<eng::Node*> PhotoShootView::hiddenWhenShared() {
+  std::vector<eng::Node*> hidden{backdropButton, shareButton(), flash};
   if (overlay) hidden.push_back(overlay);
-  sharePicture(cameraButton, {this}, kCaptureBusySeconds, std::move(hidden));
+  return hidden;
 }
 
 }  // namespace wedding

@@ -11,7 +11,7 @@
 
 namespace wedding {
 
-// A choice among backdrops, without an item strip or locks.
+// A choice among backdrops, without an item strip or locks; the camera is its share button.
 class PhotoShootView : public ChoiceActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
@@ -19,24 +19,22 @@ class PhotoShootView : public ChoiceActivity {
 
   static constexpr int kBackdropCount = 5;
 
-  void CreateCharacter();
-
-  // Read-only views for tests and screenshots.
-  const DressedFigure& figure() const { return bride; }
-  int backdropShown() const { return background ? background->getTag() : 0; }
+  void createCharacter();
 
  protected:
   void build() override;
   bool touchBegan(eng::Vec2 point) override;
+  void chooseItem(eng::ui::Button*, int) override {}
+  void beforeShare() override;
+  std::vector<eng::Node*> hiddenWhenShared() override;  // the photo shows backdrop and bride
 
  private:
-  void NextBackdrop();
-  void TakePhoto();
+  void nextBackdrop();
 
   eng::Sprite* flash = nullptr;
-  eng::Sprite* cameraButton = nullptr;
   eng::Sprite* backdropButton = nullptr;
   eng::Sprite* background = nullptr;
+  int backdrop = 1;  // the backdrop shown, 1..kBackdropCount
   DressedFigure bride;
 };
 

@@ -206,7 +206,7 @@ TEST_F(DressupBot, Level09Dressup) {
     tapListItem(2);
   }
   driver().wait(1.2);
-  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_TRUE(dressup()->isCelebrated());
   finishLevel();
 }
 

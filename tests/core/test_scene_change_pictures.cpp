@@ -38,7 +38,7 @@ class SceneChangePicturesTest : public GameFixture {
     for (int category = 1; category <= kMakeupCategories; ++category)
       for (int item = 1; item <= kItemsPerCategory; ++item) {
         const eng::Size s =
-            eng::director().getTextureCache().pictureSize(CategoryPicture(category, item));
+            eng::director().getTextureCache().pictureSize(categoryPicture(category, item));
         largest = std::max(largest, static_cast<size_t>((s.width + 2) * (s.height + 2) * 4));
       }
     return largest;

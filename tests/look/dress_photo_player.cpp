@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/picture_page.h"
 #include "engine/render_texture.h"
+#include "tests/look/look_nodes.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/support/content_without.h"
 
@@ -53,7 +54,7 @@ PhotoShootView* DressPhotoTest::photo() const {
 }
 
 void DressPhotoTest::openList(int category) {
-  tapNode(dressup()->icon(category));
+  tapNode(IconOf(dressup(), category));
   driver().wait(2.0);  // slide out, refresh, slide in, scroll to the top, scrolling on
 }
 

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "look/look_record.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 
 using namespace wedding;
 
@@ -21,11 +22,11 @@ class DressupLookRecord : public DressPhotoTest {
       tapListItem(item);
     }
   }
-  void expectShown(const DressedFigure& bride, int dress, int earrings, int head, int necklace) {
-    EXPECT_TRUE(ShowsPicture(bride.dress, DressPicture(dress)));
-    EXPECT_TRUE(ShowsPicture(bride.face.category[7], CategoryPicture(7, earrings)));
-    EXPECT_TRUE(ShowsPicture(bride.face.category[9], CategoryPicture(9, head)));
-    EXPECT_TRUE(ShowsPicture(bride.face.category[10], CategoryPicture(10, necklace)));
+  void expectShown(const FigureNodes& bride, int dress, int earrings, int head, int necklace) {
+    EXPECT_TRUE(ShowsPicture(bride.dress, dressPicture(dress)));
+    EXPECT_TRUE(ShowsPicture(bride.face.category[7], categoryPicture(7, earrings)));
+    EXPECT_TRUE(ShowsPicture(bride.face.category[9], categoryPicture(9, head)));
+    EXPECT_TRUE(ShowsPicture(bride.face.category[10], categoryPicture(10, necklace)));
   }
 };
 
@@ -36,11 +37,11 @@ TEST_F(DressupLookRecord, MakeupChoicesShowInDressUpAndThePhotoShoot) {
   showScene(kDressup);
   ASSERT_NE(dressup(), nullptr);
   for (int pass = 0; pass < 2; ++pass) {
-    const DressedFigure& bride = pass == 0 ? dressup()->figure() : photo()->figure();
+    const FigureNodes bride = pass == 0 ? FigureOf(dressup()) : FigureOf(photo());
     SCOPED_TRACE(pass == 0 ? "dress-up" : "photo shoot");
     EXPECT_TRUE(ShowsPicture(bride.face.base, "MV_Face.png"));
     for (const auto& [category, item] : choices)
-      EXPECT_TRUE(ShowsPicture(bride.face.category[category], CategoryPicture(category, item)))
+      EXPECT_TRUE(ShowsPicture(bride.face.category[category], categoryPicture(category, item)))
           << category;
     EXPECT_TRUE(ShowsPicture(bride.face.category[4], "MV_Use41.png"));  // never chosen
     EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use1.png"));
@@ -59,7 +60,7 @@ TEST_F(DressupLookRecord, DressUpChoicesShowInTheMakeupSceneAndThePhotoShoot) {
   showScene(kMakeup);
   driver().wait(1.5);
   ASSERT_NE(makeup(), nullptr);
-  const FaceStack& face = makeup()->face();
+  const FaceNodes face = FaceOf(makeup());
   EXPECT_TRUE(ShowsPicture(face.category[7], "MV_Use76.png"));
   EXPECT_TRUE(ShowsPicture(face.category[9], "MV_Use92.png"));
   EXPECT_TRUE(ShowsPicture(face.category[10], "MV_Use108.png"));
@@ -67,8 +68,8 @@ TEST_F(DressupLookRecord, DressUpChoicesShowInTheMakeupSceneAndThePhotoShoot) {
   EXPECT_TRUE(ShowsPicture(face.base, "MV_Body.png"));
   showScene(kPhotoShoot);
   ASSERT_NE(photo(), nullptr);
-  expectShown(photo()->figure(), 4, 6, 2, 8);
-  EXPECT_TRUE(ShowsPicture(photo()->figure().face.category[5], "MV_Use57.png"));
+  expectShown(FigureOf(photo()), 4, 6, 2, 8);
+  EXPECT_TRUE(ShowsPicture(FigureOf(photo()).face.category[5], "MV_Use57.png"));
 }
 
 TEST_F(DressupLookRecord, ThePhotoShootShowsWhatDressUpChose) {
@@ -76,7 +77,7 @@ TEST_F(DressupLookRecord, ThePhotoShootShowsWhatDressUpChose) {
   dressTheBride();
   showScene(kPhotoShoot);
   ASSERT_NE(photo(), nullptr);
-  expectShown(photo()->figure(), 4, 6, 2, 8);
+  expectShown(FigureOf(photo()), 4, 6, 2, 8);
 }
 
 TEST_F(DressupLookRecord, ARestartBringsItemOneBack) {
@@ -86,9 +87,9 @@ TEST_F(DressupLookRecord, ARestartBringsItemOneBack) {
   for (int slot = 1; slot <= kDressSlot; ++slot) EXPECT_EQ(brideLook().item(slot), 0) << slot;
   showScene(kDressup);
   ASSERT_NE(dressup(), nullptr);
-  expectShown(dressup()->figure(), 1, 1, 1, 1);
+  expectShown(FigureOf(dressup()), 1, 1, 1, 1);
   showScene(kPhotoShoot);
-  expectShown(photo()->figure(), 1, 1, 1, 1);
+  expectShown(FigureOf(photo()), 1, 1, 1, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "look/look_record.h"
 #include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 
 using namespace wedding;
 
@@ -19,7 +20,7 @@ TEST_F(MissingLookContent, AMissingDressIsNamedAndTheChoiceStillCounts) {
   openDressup();
   openList(1);
   EXPECT_TRUE(logged("GD_Thumb3.png"));
-  const DressedFigure& bride = dressup()->figure();
+  const FigureNodes bride = FigureOf(dressup());
   tapListItem(6);
   EXPECT_TRUE(logged("GD_Use6.png"));
   EXPECT_TRUE(logged("ToolDone.plist"));
@@ -38,7 +39,6 @@ TEST_F(MissingLookContent, AMissingBackdropIsNamedAndTheCycleGoesOn) {
     driver().wait(0.45);
   }
   EXPECT_TRUE(logged("PSBG3.jpg"));
-  EXPECT_EQ(photo()->backdropShown(), 3);
   EXPECT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTexture(),  // it keeps what it showed
             eng::director().getTextureCache().getFrame("PSBG2.jpg").texture);
   const eng::Size kept = eng::director().getTextureCache().getFrame("PSBG2.jpg").originalSize;
@@ -46,7 +46,6 @@ TEST_F(MissingLookContent, AMissingBackdropIsNamedAndTheCycleGoesOn) {
                   (kept.height - 1136) / 2 - iGapY);
   tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
   driver().wait(0.45);
-  EXPECT_EQ(photo()->backdropShown(), 4);
   EXPECT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTexture(),
             eng::director().getTextureCache().getFrame("PSBG4.jpg").texture);
 }

@@ -11,6 +11,7 @@
 
 #include "look/dressed_figure.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 
 using namespace wedding;
 
@@ -24,7 +25,7 @@ class Neckline : public DressPhotoTest, public ::testing::WithParamInterface<int
     earlierChoices = {{kDressSlot, GetParam()}};
     openPhotoShoot(640, 1136);  // the layer is unscaled: its units are the picture's pixels
   }
-  const DressedFigure& bride() const { return photo()->figure(); }
+  FigureNodes bride() const { return FigureOf(photo()); }
 
   // The figure drawn into a window-sized picture after `prepare`, which `restore` undoes.
   eng::Image draw(const std::function<void()>& prepare, const std::function<void()>& restore) {
@@ -50,7 +51,7 @@ class Neckline : public DressPhotoTest, public ::testing::WithParamInterface<int
   // A point of the face stack's frame as a pixel (column, row from the top) of those pictures.
   std::pair<int, int> pixelOf(eng::Vec2 stackPoint) const {
     const eng::Vec2 inLayer =
-        photo()->convertToNodeSpace(bride().dress->convertToWorldSpace(FigurePoint(stackPoint)));
+        photo()->convertToNodeSpace(bride().dress->convertToWorldSpace(figurePoint(stackPoint)));
     return {static_cast<int>(inLayer.x), 1136 - static_cast<int>(inLayer.y)};
   }
 };

@@ -12,6 +12,7 @@
 #include "support/case_name.h"
 #include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 #include "tests/menus/screen_probe.h"
 
 using namespace wedding;
@@ -24,7 +25,7 @@ class DressupTest : public DressPhotoTest {
     return NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getPosition().x;
   }
   bool badgeShown(int item) const { return dressup()->itemStrip()->isBadgeShown(item); }
-  const DressedFigure& bride() const { return dressup()->figure(); }
+  FigureNodes bride() const { return FigureOf(dressup()); }
   // Chooses a free item of `category` (opening it first).
   void use(int category, int item = 2) {
     openList(category);
@@ -32,10 +33,10 @@ class DressupTest : public DressPhotoTest {
   }
   // Whether the part of the bride that `category` changes shows item `item`.
   bool shows(int category, int item) const {
-    if (category == 1) return ShowsPicture(bride().dress, DressPicture(item));
-    const int slot = GirlDressup::kSlotOf[static_cast<size_t>(category)];
+    if (category == 1) return ShowsPicture(bride().dress, dressPicture(item));
+    const int slot = dressup::kSlotOf[static_cast<size_t>(category)];
     return ShowsPicture(bride().face.category[static_cast<size_t>(slot)],
-                        CategoryPicture(slot, item));
+                        categoryPicture(slot, item));
   }
 };
 
@@ -86,7 +87,7 @@ TEST_F(DressupTest, FirstChoiceSlidesTheListInAndLaterOnesSlideItOutAndBack) {
   EXPECT_FLOAT_EQ(dressup()->itemStrip()->item(3)->getScaleX(), 0.85f);
   for (int item = 1; item <= 10; ++item) EXPECT_EQ(badgeShown(item), item % 2 == 1) << item;
 
-  tapNode(dressup()->icon(3));
+  tapNode(IconOf(dressup(), 3));
   float furthest = rightPanelX();
   for (int frame = 0; frame < 120; ++frame) {
     driver().step(1);
@@ -105,14 +106,14 @@ TEST_F(DressupTest, TheShownCategoryAndTapsDuringTheSlideChangeNothing) {
   const float inView = rightPanelX() - 300;
   openList(2);
   const int taps = played("Tap Button New.mp3");
-  tapNode(dressup()->icon(2));  // already shown
+  tapNode(IconOf(dressup(), 2));  // already shown
   driver().step(2);
   EXPECT_EQ(played("Tap Button New.mp3"), taps);
   EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "rightPanel")->getNumberOfRunningActions(), 0);
 
-  tapNode(dressup()->icon(4));
+  tapNode(IconOf(dressup(), 4));
   driver().wait(0.1);
-  tapNode(dressup()->icon(1));  // while the panel slides: ignored
+  tapNode(IconOf(dressup(), 1));  // while the panel slides: ignored
   driver().wait(2.5);
   EXPECT_EQ(dressup()->openCategory(), 4);
   EXPECT_EQ(played("Tap Button New.mp3"), taps + 1);
@@ -131,10 +132,10 @@ TEST_P(DressupPart, AFreeItemChangesOnlyItsPartAndItsSlot) {
   const PartCase p = GetParam();
   use(p.category, 4);
   EXPECT_EQ(brideLook().item(p.slot), 4);
-  for (int other = 1; other <= GirlDressup::kCategories; ++other) {
+  for (int other = 1; other <= dressup::kCategories; ++other) {
     EXPECT_EQ(shows(other, 4), other == p.category) << other;
     if (other != p.category) {
-      EXPECT_EQ(brideLook().item(GirlDressup::kSlotOf[other]), 0);
+      EXPECT_EQ(brideLook().item(dressup::kSlotOf[other]), 0);
     }
   }
   EXPECT_TRUE(ShowsPicture(bride().face.category[3], "MV_Use36.png"));
@@ -204,13 +205,13 @@ TEST_F(DressupTest, UsingAllFourCategoriesCelebratesOnce) {
   for (int c = 1; c <= 3; ++c) use(c);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 0);
-  EXPECT_NE(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_FALSE(dressup()->isCelebrated());
   EXPECT_GT(dressup()->hints()->menuButton()->getScaleX(), 0);
 
   use(4);
   driver().wait(1.2);
   EXPECT_EQ(played("Particle2.mp3"), 1);
-  EXPECT_EQ(NodeNamed<eng::Sprite>(dressup(), "background")->getTag(), GirlDressup::kCelebratedTag);
+  EXPECT_TRUE(dressup()->isCelebrated());
   EXPECT_FLOAT_EQ(dressup()->hints()->menuButton()->getScaleX(), 0);  // the next step's look
   EXPECT_GT(dressup()->hints()->nextButton()->getNumberOfRunningActions(), 0);
   EXPECT_EQ(eng::director().getStore().getIntegerForKey("UnlockLevel"), 10);

@@ -10,6 +10,7 @@
 #include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 #include "tests/menus/screen_probe.h"
 
 using namespace wedding;
@@ -31,7 +32,7 @@ class DressupShare : public DressPhotoTest, public ::testing::WithParamInterface
 TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
   GirlDressup* view = dressup();
   const eng::Image expected =
-      DrawNodes({NodeNamed<eng::Sprite>(view, "background"), view->figure().dress});
+      DrawNodes({NodeNamed<eng::Sprite>(view, "background"), FigureOf(view).dress});
   tapNode(NodeNamed<eng::Sprite>(view, "share"));
   EXPECT_EQ(probe::Count(effects(), "Other button.mp3"), 1);
   driver().wait(0.35);  // the file is written off the frame; complete when handed over
@@ -41,12 +42,12 @@ TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
   ASSERT_EQ(picture.height, 1136);
   const std::vector<const eng::Node*> covered = {NodeNamed<eng::Sprite>(view, "leftPanel"),
                                                  NodeNamed<eng::Sprite>(view, "rightPanel"),
-                                                 view->icon(1),
+                                                 IconOf(view, 1),
                                                  NodeNamed<eng::Sprite>(view, "share"),
                                                  view->hints()->nextButton(),
                                                  view->hints()->menuButton(),
-                                                 view->figure().face.base,
-                                                 view->figure().face.category[10]};
+                                                 FigureOf(view).face.base,
+                                                 FigureOf(view).face.category[10]};
   for (const eng::Node* node : covered) {
     const eng::Vec2 at = inLayer(node);
     EXPECT_LT(ColourGap(PixelAt(picture, at), PixelAt(expected, at)), 3) << at.x << "," << at.y;

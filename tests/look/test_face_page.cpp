@@ -11,6 +11,7 @@
 #include "engine/render_texture.h"
 #include "look/dressed_figure.h"
 #include "look/face_stack.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/makeup_player.h"
 #include "tests/support/content_without.h"
 
@@ -20,11 +21,11 @@ namespace {
 
 // The face as it used to be drawn: a plain sprite per row, showing what that row shows, in
 // a layer placed as the stack's layer is. Rows that show nothing get no sprite.
-std::shared_ptr<eng::Layer> plainFace(const FaceStack& face) {
+std::shared_ptr<eng::Layer> plainFace(const eng::Node* face) {
   auto layer = eng::Layer::create();
-  layer->setPosition(face.layer->getPosition());
-  layer->setScale(face.layer->getScale());
-  for (const auto& child : face.layer->getChildren()) {
+  layer->setPosition(face->getPosition());
+  layer->setScale(face->getScale());
+  for (const auto& child : face->getChildren()) {
     const auto* row = dynamic_cast<const eng::Sprite*>(child.get());
     if (!row || !row->isVisible()) continue;
     const auto* onPage = dynamic_cast<const eng::PageSprite*>(row);
@@ -66,10 +67,10 @@ int opaquePixels(const eng::Image& image) {
 
 // The page against the plain sprites: equal but for rounding. Filtering from the page may
 // round a layer's pixel a level the other way, and a layer blended over that can add one more.
-void expectSameFace(const FaceStack& face, const std::string& what) {
+void expectSameFace(eng::Node* face, const std::string& what) {
   auto plain = plainFace(face);
   for (float scale : {1.0f, 1.6875f}) {
-    const eng::Image fromPage = draw(face.layer, scale);
+    const eng::Image fromPage = draw(face, scale);
     EXPECT_LE(largestGap(fromPage, draw(plain.get(), scale)), 2) << what << " at " << scale;
     EXPECT_GT(opaquePixels(fromPage), 1000) << what << " at " << scale;  // a face was drawn
   }
@@ -93,11 +94,11 @@ TEST_F(FacePageTest, TheFaceFromItsPageLooksAsItsPicturesDrawnOneByOne) {
     for (const FaceCase c : {FaceCase{kMakeupBase, false}, FaceCase{kFaceBase, true}}) {
       auto* holder = eng::director().getRunningScene()->addChild(eng::Layer::create(), 500);
       if (c.dressed) {
-        DressedFigure figure = BuildDressedFigure(holder);
-        expectSameFace(figure.face, c.base);
+        DressedFigure figure = buildDressedFigure(holder);
+        expectSameFace(figure.face.layer, c.base);
       } else {
-        FaceStack face = BuildFaceStack(holder->addChild(eng::Layer::create()), c.base);
-        expectSameFace(face, c.base);
+        FaceStack face = buildFaceStack(holder->addChild(eng::Layer::create()), c.base);
+        expectSameFace(face.layer, c.base);
       }
       eng::director().getRunningScene()->removeChild(holder);
     }
@@ -106,16 +107,16 @@ TEST_F(FacePageTest, TheFaceFromItsPageLooksAsItsPicturesDrawnOneByOne) {
 
 TEST_F(FacePageTest, AnItemTappedInTheStripShowsOnTheFaceInItsPlace) {
   openMakeup();
-  const FaceStack& face = makeup()->face();
+  const FaceNodes face = FaceOf(makeup());
   const eng::Image before = draw(face.layer, 1.0f);
   openCategory(6);
   tapItem(3);
   EXPECT_EQ(face.category[6]->picture(), "MV_Use63.png");
   const eng::Image after = draw(face.layer, 1.0f);
   EXPECT_GT(largestGap(before, after), 40);  // the lips changed colour
-  expectSameFace(face, "lips 3");
+  expectSameFace(face.layer, "lips 3");
   tapItem(8);  // a second change of the same row replaces the first wholly
-  expectSameFace(face, "lips 8");
+  expectSameFace(face.layer, "lips 8");
 }
 
 TEST_F(FacePageTest, ARowWhosePictureIsMissingStaysEmptyBesideTheOthers) {
@@ -128,11 +129,11 @@ TEST_F(FacePageTest, ARowWhosePictureIsMissingStaysEmptyBesideTheOthers) {
   ASSERT_EQ(sceneName(), "Makeup");
   EXPECT_TRUE(logged("MV_Use61.png"));
   EXPECT_TRUE(logged("MV_Use91.png"));
-  const FaceStack& face = makeup()->face();
+  const FaceNodes face = FaceOf(makeup());
   EXPECT_EQ(face.category[6]->picture(), "");
   EXPECT_EQ(face.category[9]->picture(), "");
   EXPECT_EQ(face.category[2]->picture(), "MV_Use21.png");
-  expectSameFace(face, "without lips and head jewellery");
+  expectSameFace(face.layer, "without lips and head jewellery");
 }
 
 // The photo shoot's figure is built while dress-up's is still alive, from the same record: it
@@ -146,31 +147,31 @@ TEST_F(FacePageTest, AFaceShowingTheSameItemsSharesThePageAndAChangeStaysOnItsOw
   auto* dressupHolder = scene->addChild(eng::Layer::create(), 500);
   auto* photoHolder = scene->addChild(eng::Layer::create(), 500);
   const int jewellery[] = {9};
-  DressedFigure dressup = BuildDressedFigure(dressupHolder, jewellery);
-  expectSameFace(dressup.face, "dress-up");
-  DressedFigure photo = BuildDressedFigure(photoHolder);
+  DressedFigure dressup = buildDressedFigure(dressupHolder, jewellery);
+  expectSameFace(dressup.face.layer, "dress-up");
+  DressedFigure photo = buildDressedFigure(photoHolder);
   EXPECT_TRUE(photo.face.page->sharesWith(*dressup.face.page));
-  expectSameFace(photo.face, "the photo shoot");
+  expectSameFace(photo.face.layer, "the photo shoot");
   dressup.face.show(9, 10);  // the largest head jewel
   EXPECT_FALSE(photo.face.page->sharesWith(*dressup.face.page));
   EXPECT_EQ(dressup.face.category[9]->picture(), "MV_Use910.png");
   EXPECT_EQ(photo.face.category[9]->picture(), "MV_Use91.png");
-  expectSameFace(photo.face, "the photo shoot after the change");
-  expectSameFace(dressup.face, "dress-up after the change");
+  expectSameFace(photo.face.layer, "the photo shoot after the change");
+  expectSameFace(dressup.face.layer, "dress-up after the change");
   EXPECT_GT(largestGap(draw(dressup.face.layer, 1.0f), draw(photo.face.layer, 1.0f)), 40);
   // A face that may change its jewel shares a page with one that may not, until the jewel
   // changes: then its page grows.
   brideLook().choose(9, 2);
   auto* fixedHolder = scene->addChild(eng::Layer::create(), 500);
-  DressedFigure fixed = BuildDressedFigure(fixedHolder);
+  DressedFigure fixed = buildDressedFigure(fixedHolder);
   auto* otherHolder = scene->addChild(eng::Layer::create(), 500);
-  DressedFigure other = BuildDressedFigure(otherHolder, jewellery);
+  DressedFigure other = buildDressedFigure(otherHolder, jewellery);
   EXPECT_TRUE(other.face.page->sharesWith(*fixed.face.page));
   other.face.show(9, 10);
   EXPECT_FALSE(other.face.page->sharesWith(*fixed.face.page));
   EXPECT_EQ(other.face.category[9]->picture(), "MV_Use910.png");
-  expectSameFace(other.face, "the largest jewel");
-  expectSameFace(fixed.face, "jewel 2");
+  expectSameFace(other.face.layer, "the largest jewel");
+  expectSameFace(fixed.face.layer, "jewel 2");
   for (eng::Node* holder : {dressupHolder, photoHolder, fixedHolder, otherHolder})
     scene->removeChild(holder);
 }

@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "handcare/mehndi_view.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
 #include "tests/support/content_without.h"
@@ -30,7 +31,7 @@ class HandHenna : public DecorationTest {
  protected:
   // The window box both hands cover.
   PixelBox handsBox() const {
-    const LimbPair& hands = deco()->limbs();
+    const LimbPair& hands = PairOf(deco(), "limb");
     const eng::Rect box =
         hands.primary->getBoundingBox().unionWithRect(hands.second->getBoundingBox());
     const eng::Node* layer = hands.primary->getParent();
@@ -45,7 +46,7 @@ class HandHenna : public DecorationTest {
   // The window pixels in the hands' box that the henna changes: the frame as it is against the
   // same moment drawn with the stain hidden.
   PixelSet stainedPixels() {
-    const LimbPair& henna = deco()->hennaStain();
+    const LimbPair& henna = PairOf(deco(), "henna");
     if (!henna.primary || !henna.second) return {};
     const eng::Image shown = CurrentFrame();
     henna.primary->setVisible(false);
@@ -96,7 +97,7 @@ class HandHenna : public DecorationTest {
     ASSERT_EQ(selectedDesign, design);
     showScene(kHandDecoration);
     ASSERT_EQ(sceneName(), "HandDecoration");
-    ASSERT_NE(deco()->hennaStain().primary, nullptr);
+    ASSERT_NE(PairOf(deco(), "henna").primary, nullptr);
     driver().wait(2.5);  // the strip's sweep and the icons are in place
   }
 };
@@ -111,7 +112,7 @@ class HandHennaOnWindow : public HandHenna, public ::testing::WithParamInterface
 TEST_P(HandHennaOnWindow, DesignsThreeAndEightLeaveDifferentHennaOnTheHands) {
   const auto [width, height] = GetParam();
   chooseThenOpenJewellery(3, width, height);
-  EXPECT_TRUE(ShowsPicture(deco()->hennaStain().primary, "HA_Henna3.png"));
+  EXPECT_TRUE(ShowsPicture(PairOf(deco(), "henna").primary, "HA_Henna3.png"));
   const PixelBox box = handsBox();
   const PixelSet three = stainedPixels();
   chooseThenOpenJewellery(8, width, height);
@@ -133,12 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HandHennaOnWindow, BothWindows(), WindowName);
 
 TEST_F(HandHenna, HandsReachedWithoutAMehndiChoiceWearTheFirstDesignUnderTheJewellery) {
   open(true);
-  const LimbPair& henna = deco()->hennaStain();
+  const LimbPair& henna = PairOf(deco(), "henna");
   ASSERT_NE(henna.primary, nullptr);
   EXPECT_TRUE(ShowsPicture(henna.primary, "HA_Henna1.png"));
   EXPECT_TRUE(ShowsPicture(henna.second, "HA_Henna1.png"));
   // On each hand as it lies, mirrored with it, drawn over it and under every piece.
-  const LimbPair& hands = deco()->limbs();
+  const LimbPair& hands = PairOf(deco(), "limb");
   EXPECT_EQ(henna.primary->getPosition(), hands.primary->getPosition());
   EXPECT_EQ(henna.second->getPosition(), hands.second->getPosition());
   EXPECT_EQ(isMirrored(henna.second), isMirrored(hands.second));
@@ -149,7 +150,8 @@ TEST_F(HandHenna, HandsReachedWithoutAMehndiChoiceWearTheFirstDesignUnderTheJewe
   };
   EXPECT_LT(at(hands.second), at(henna.primary));
   for (int c = 1; c <= decoration::kCategoryCount; ++c)
-    EXPECT_LT(at(henna.second), at(deco()->piece(c)->primary)) << "category " << c;
+    EXPECT_LT(at(henna.second), at(PairOf(deco(), "piece" + std::to_string(c)).primary))
+        << "category " << c;
 }
 
 TEST_F(HandHenna, AMissingStainIsNamedInTheLogAndLeavesTheBareHand) {

@@ -7,6 +7,7 @@
 #include "handcare/mehndi_view.h"
 #include "support/node_by_name.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -44,19 +45,19 @@ TEST_P(FeetHenna, TheDesignChosenOnTheMehndiScreenLiesOnTheFeetWhereItWasPainted
   launch(GetParam().width, GetParam().height);
   const Offsets painted = chooseOnMehndiScreen(3);
   showScene(kLegDecoration);
-  const LimbPair& henna = deco()->hennaStain();
+  const LimbPair& henna = PairOf(deco(), "henna");
   ASSERT_NE(henna.primary, nullptr);
   ASSERT_NE(henna.second, nullptr);
   EXPECT_TRUE(ShowsPicture(henna.primary, "Mehndi_Red23.png"));
   EXPECT_TRUE(ShowsPicture(henna.second, "Mehndi_Red23.png"));
-  const Offsets worn = OffsetsOn(deco()->limbs(), henna);
+  const Offsets worn = OffsetsOn(PairOf(deco(), "limb"), henna);
   EXPECT_NEAR(worn.primary.x, painted.primary.x, 0.05f);
   EXPECT_NEAR(worn.primary.y, painted.primary.y, 0.05f);
   EXPECT_NEAR(worn.second.x, painted.second.x, 0.05f);
   EXPECT_NEAR(worn.second.y, painted.second.y, 0.05f);
   // Mirrored as the foot under it.
-  EXPECT_EQ(henna.second->getScaleX() < 0, deco()->limbs().second->getScaleX() < 0);
-  EXPECT_EQ(henna.primary->getScaleX() < 0, deco()->limbs().primary->getScaleX() < 0);
+  EXPECT_EQ(henna.second->getScaleX() < 0, PairOf(deco(), "limb").second->getScaleX() < 0);
+  EXPECT_EQ(henna.primary->getScaleX() < 0, PairOf(deco(), "limb").primary->getScaleX() < 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FeetHenna,
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FeetHenna,
 
 TEST_F(DecorationTest, FeetReachedWithoutAMehndiChoiceWearTheFirstDesign) {
   open(false);
-  ASSERT_NE(deco()->hennaStain().primary, nullptr);
-  EXPECT_TRUE(ShowsPicture(deco()->hennaStain().primary, "Mehndi_Red21.png"));
+  ASSERT_NE(PairOf(deco(), "henna").primary, nullptr);
+  EXPECT_TRUE(ShowsPicture(PairOf(deco(), "henna").primary, "Mehndi_Red21.png"));
 }
 
 }  // namespace

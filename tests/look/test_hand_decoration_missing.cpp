@@ -29,7 +29,7 @@ TEST_F(DecorationTest, AMissingPieceAndBurstAreNamedInTheLogAndTheScreenPlaysOn)
   EXPECT_TRUE(logged("ToolDone.plist"));
   EXPECT_TRUE(logged("Tap Button New.mp3"));
   EXPECT_TRUE(wears(2, 1)) << "the piece shown before stays";
-  EXPECT_EQ(deco()->decorated(), 2) << "the choice still counts";
+  EXPECT_EQ(deco()->usedCount(), 2) << "the choice still counts";
   chooseIn(3, 5);
   driver().wait(1.1);
   EXPECT_TRUE(completionShown());

@@ -9,6 +9,7 @@
 #include "engine/particle_system.h"
 #include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/test_hand_decoration_player.h"
 
 using namespace wedding;
@@ -64,20 +65,20 @@ TEST_P(DecorationPlay, TwoQuickChoicesRunOneCheckAfterTheLater) {
 }
 
 TEST_P(DecorationPlay, ASecondPieceReplacesTheFirstOnBothLimbsAndCountsOnce) {
-  const LimbPair* pair = deco()->piece(1);
-  const float primaryScale = pair->primary->getScaleX();
-  const float secondScale = pair->second->getScaleX();
+  const LimbPair pair = PairOf(deco(), "piece" + std::to_string(1));
+  const float primaryScale = pair.primary->getScaleX();
+  const float secondScale = pair.second->getScaleX();
   chooseIn(1, 1);
   driver().wait(0.45);
   chooseIn(1, 3);
   EXPECT_TRUE(wears(1, 3));
-  EXPECT_EQ(pair->primary->getScaleX(), primaryScale);
-  EXPECT_EQ(pair->second->getScaleX(), secondScale);
+  EXPECT_EQ(pair.primary->getScaleX(), primaryScale);
+  EXPECT_EQ(pair.second->getScaleX(), secondScale);
   // Two choices in category 1 and one in 2 make two categories, not three.
   chooseIn(2, 5);
   driver().wait(2.0);
   EXPECT_FALSE(completionShown());
-  EXPECT_EQ(deco()->decorated(), 2);
+  EXPECT_EQ(deco()->usedCount(), 2);
   chooseIn(3, 9);
   driver().wait(1.1);
   EXPECT_TRUE(completionShown());
@@ -92,9 +93,9 @@ TEST_P(DecorationPlay, EveryChoicePlaysItsSoundsAndTwoBursts) {
   std::vector<eng::Vec2> bursts;
   for (const auto& child : deco()->getChildren())
     if (dynamic_cast<eng::ParticleSystem*>(child.get())) bursts.push_back(child->getPosition());
-  const LimbPair* pair = deco()->piece(2);
+  const LimbPair pair = PairOf(deco(), "piece" + std::to_string(2));
   EXPECT_EQ(bursts,
-            (std::vector<eng::Vec2>{pair->primary->getPosition(), pair->second->getPosition()}));
+            (std::vector<eng::Vec2>{pair.primary->getPosition(), pair.second->getPosition()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DecorationPlay, ::testing::ValuesIn(DecorationVariants()),

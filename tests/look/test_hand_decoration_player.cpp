@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
+#include "tests/look/look_nodes.h"
 #include "tests/menus/screen_probe.h"
 
 namespace wedding {
@@ -47,7 +48,7 @@ void DecorationTest::tapNode(const eng::Node* node) {
 }
 
 void DecorationTest::openCategory(int category) {
-  tapNode(deco()->icon(category));
+  tapNode(IconOf(deco(), category));
   driver().wait(kSlidesDone);
 }
 
@@ -96,14 +97,14 @@ void DecorationTest::chooseInEvery(int item1, int item2, int item3) {
 }
 
 bool DecorationTest::wears(int category, int item) const {
-  const LimbPair* pair = deco()->piece(category);
+  const LimbPair pair = PairOf(deco(), "piece" + std::to_string(category));
   const auto expected = eng::Sprite::create(
       formatNumbered(isHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
   auto same = [&](const eng::Sprite* sprite) {
     return sprite->getTexture() == expected->getTexture() &&
            sprite->getSpriteFrame().name == expected->getSpriteFrame().name;
   };
-  return expected->getTexture() && same(pair->primary) && same(pair->second);
+  return expected->getTexture() && same(pair.primary) && same(pair.second);
 }
 
 bool DecorationTest::completionShown() const {

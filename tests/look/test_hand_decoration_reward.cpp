@@ -47,7 +47,7 @@ TEST_P(DecorationReward, ALockedPieceOffersTheVideoAndChangesNothing) {
   EXPECT_EQ(videos(), 0);
   EXPECT_TRUE(wears(2, 1));
   EXPECT_TRUE(deco()->lockTable().isLocked(2, 4));
-  EXPECT_EQ(deco()->decorated(), 0);
+  EXPECT_EQ(deco()->usedCount(), 0);
   choose(4);  // still locked: offered again
   EXPECT_EQ(offers(), 2);
 }

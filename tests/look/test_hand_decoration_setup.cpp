@@ -8,6 +8,7 @@
 #include "overlay/activity_overlay.h"
 #include "support/case_name.h"
 #include "support/node_by_name.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/test_hand_decoration_player.h"
 #include "tests/menus/screen_probe.h"
 
@@ -44,7 +45,7 @@ class DecorationStates : public DecorationTest, public ::testing::WithParamInter
     width = eng::director().getWinSize().width;
   }
   void expectIconsShown() {
-    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(deco()->icon(c)->getPositionY(), 230 - iGapY, 1e-3);
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(IconOf(deco(), c)->getPositionY(), 230 - iGapY, 1e-3);
     EXPECT_NEAR(deco()->itemStrip()->getPositionY(), -380 - iGapY, 1e-3);
     EXPECT_NEAR(NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX(), width + 585, 1e-3);
   }
@@ -54,9 +55,9 @@ class DecorationStates : public DecorationTest, public ::testing::WithParamInter
 TEST_P(DecorationStates, StartsWearingTheFirstPiecesWithNothingCounted) {
   for (int c = 1; c <= 3; ++c) {
     EXPECT_TRUE(wears(c, 1)) << c;
-    EXPECT_EQ(deco()->piece(c)->primary->getTag(), 0);
+    EXPECT_FALSE(deco()->isUsed(c));
   }
-  EXPECT_EQ(deco()->decorated(), 0);
+  EXPECT_EQ(deco()->usedCount(), 0);
   EXPECT_EQ(deco()->openCategory(), 1);
   expectIconsShown();
 }
@@ -67,7 +68,7 @@ TEST_P(DecorationStates, AnIconOpensItsStripAndCloseBringsTheIconsBack) {
   EXPECT_NEAR(deco()->itemStrip()->getPositionY(), 120 - iGapY, 1e-3);
   EXPECT_NEAR(NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX(), 585, 1e-3);
   EXPECT_NEAR(deco()->itemStrip()->getInnerPosition().x, 0, 1e-3) << "opens at its left end";
-  for (int c = 1; c <= 3; ++c) EXPECT_LT(deco()->icon(c)->getPositionY(), -200);
+  for (int c = 1; c <= 3; ++c) EXPECT_LT(IconOf(deco(), c)->getPositionY(), -200);
   closeStrip();
   expectIconsShown();
   EXPECT_EQ(deco()->openCategory(), 3) << "closing keeps the category";

@@ -26,11 +26,11 @@ TEST(LookRecordNames, CategoryNumberIsFollowedDirectlyByTheItemNumber) {
                             {10, 3, "MV_Use103.png"},
                             {11, 1, "MV_Use111.png"},
                             {10, 10, "MV_Use1010.png"}};
-  for (const NameCase& c : cases) EXPECT_EQ(CategoryPicture(c.category, c.item), c.picture);
-  EXPECT_EQ(CategoryThumbnail(10, 1), "MV_Thumb101.png");
-  EXPECT_EQ(CategoryButtonPicture(11), "MV_MainTool11.png");
-  EXPECT_EQ(DressPicture(10), "GD_Use10.png");
-  EXPECT_EQ(DressThumbnail(3), "GD_Thumb3.png");
+  for (const NameCase& c : cases) EXPECT_EQ(categoryPicture(c.category, c.item), c.picture);
+  EXPECT_EQ(categoryThumbnail(10, 1), "MV_Thumb101.png");
+  EXPECT_EQ(categoryButtonPicture(11), "MV_MainTool11.png");
+  EXPECT_EQ(dressPicture(10), "GD_Use10.png");
+  EXPECT_EQ(dressThumbnail(3), "GD_Thumb3.png");
 }
 
 TEST(LookRecordSlots, NothingChosenReadsAsItemOneWhileTheRecordKeepsTheZero) {
@@ -70,7 +70,7 @@ bool showsFile(const eng::Sprite* sprite, const std::string& picture) {
 TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
   brideLook().choose(6, 4);
   brideLook().choose(10, 10);
-  FaceStack stack = BuildFaceStack(newLayer(), kMakeupBase);
+  FaceStack stack = buildFaceStack(newLayer(), kMakeupBase);
   const auto& children = stack.layer->getChildren();
   ASSERT_EQ(children.size(), kFaceStackRows.size());
   EXPECT_EQ(children[0].get(), stack.base);
@@ -85,8 +85,8 @@ TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
     if (row.category < 1) continue;
     EXPECT_EQ(children[i].get(), stack.category[row.category]) << i;
     const int item = row.category == 6 ? 4 : row.category == 10 ? 10 : 1;
-    EXPECT_EQ(stack.picture(row.category), CategoryPicture(row.category, item));
-    EXPECT_TRUE(showsFile(stack.category[row.category], CategoryPicture(row.category, item)))
+    EXPECT_EQ(stack.picture(row.category), categoryPicture(row.category, item));
+    EXPECT_TRUE(showsFile(stack.category[row.category], categoryPicture(row.category, item)))
         << row.category;
     EXPECT_TRUE(stack.category[row.category]->isVisible());
   }
@@ -94,14 +94,14 @@ TEST_F(FaceStackTest, SpritesFollowTheTableInDrawingOrderAtTheirPlaces) {
 }
 
 TEST_F(FaceStackTest, ShowingAnItemChangesOnlyThatCategoryAndKeepsItsPlace) {
-  FaceStack stack = BuildFaceStack(newLayer(), kFaceBase);
+  FaceStack stack = buildFaceStack(newLayer(), kFaceBase);
   eng::Node* before = stack.layer->getChildren()[5].get();  // lips are the sixth row
   stack.show(6, 7);
   EXPECT_EQ(stack.layer->getChildren()[5].get(), before);
   EXPECT_TRUE(showsFile(stack.category[6], "MV_Use67.png"));
   for (int c = 1; c <= kMakeupCategories; ++c) {
     if (c == 6) continue;
-    EXPECT_TRUE(showsFile(stack.category[c], CategoryPicture(c, 1))) << c;
+    EXPECT_TRUE(showsFile(stack.category[c], categoryPicture(c, 1))) << c;
   }
 }
 
@@ -112,7 +112,7 @@ eng::Vec2 inDress(const DressedFigure& figure, const eng::Node* sprite) {
 
 TEST_F(FaceStackTest, TheDressedFigureShiftsAndShrinksTheFaceOntoTheDress) {
   brideLook().choose(kDressSlot, 3);
-  DressedFigure figure = BuildDressedFigure(newLayer());
+  DressedFigure figure = buildDressedFigure(newLayer());
   EXPECT_EQ(figure.dressNo, 3);
   EXPECT_EQ(figure.dress->getPosition(), kDressPosition);
   EXPECT_EQ(figure.faceLayer->getParent(), figure.dress);
@@ -126,7 +126,7 @@ TEST_F(FaceStackTest, TheDressedFigureShiftsAndShrinksTheFaceOntoTheDress) {
   const eng::Vec2 noseRing = inDress(figure, figure.face.category[11]);
   EXPECT_NEAR(noseRing.x, 315.76f, 0.01f);
   EXPECT_NEAR(noseRing.y, 783.51f, 0.01f);
-  EXPECT_NEAR(FigurePoint(FaceStackPosition(11)).x, 315.76f, 0.01f);
+  EXPECT_NEAR(figurePoint(faceStackPosition(11)).x, 315.76f, 0.01f);
   figure.showDress(8);
   EXPECT_EQ(figure.dressNo, 8);
   EXPECT_EQ(figure.faceLayer->getParent(), figure.dress);

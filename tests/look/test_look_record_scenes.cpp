@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "look/look_record.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/makeup_player.h"
 
 using namespace wedding;
@@ -18,11 +19,11 @@ TEST_F(MakeupTest, APlayedAgainMakeupSceneStartsFromTheChoicesButLockedAgain) {
   choose(1, 9);
   showScene(kMakeup);
   driver().wait(1.5);
-  EXPECT_EQ(makeup()->face().picture(6), "MV_Use63.png");
-  EXPECT_EQ(makeup()->face().picture(10), "MV_Use105.png");
-  EXPECT_EQ(makeup()->face().picture(1), "MV_Use19.png");
-  EXPECT_EQ(makeup()->face().picture(2), "MV_Use21.png");
-  EXPECT_FALSE(makeup()->isCategoryDone(6));
+  EXPECT_EQ(FaceOf(makeup()).category[6]->picture(), "MV_Use63.png");
+  EXPECT_EQ(FaceOf(makeup()).category[10]->picture(), "MV_Use105.png");
+  EXPECT_EQ(FaceOf(makeup()).category[1]->picture(), "MV_Use19.png");
+  EXPECT_EQ(FaceOf(makeup()).category[2]->picture(), "MV_Use21.png");
+  EXPECT_FALSE(makeup()->isUsed(6));
   openCategory(6);
   tapItem(4);  // a new scene's lock table is locked again
   EXPECT_EQ(brideLook().item(6), 3);
@@ -36,9 +37,9 @@ TEST_F(MakeupTest, DressUpsJewelleryChoicesShowInMakeup) {
   brideLook().choose(10, 2);
   showScene(kMakeup);
   driver().wait(1.5);
-  EXPECT_EQ(makeup()->face().picture(7), "MV_Use78.png");
-  EXPECT_EQ(makeup()->face().picture(9), "MV_Use910.png");
-  EXPECT_EQ(makeup()->face().picture(10), "MV_Use102.png");
+  EXPECT_EQ(FaceOf(makeup()).category[7]->picture(), "MV_Use78.png");
+  EXPECT_EQ(FaceOf(makeup()).category[9]->picture(), "MV_Use910.png");
+  EXPECT_EQ(FaceOf(makeup()).category[10]->picture(), "MV_Use102.png");
   choose(9, 3);  // and makeup may change them again
   EXPECT_EQ(brideLook().item(9), 3);
 }
@@ -51,7 +52,7 @@ TEST_F(MakeupTest, ARestartBringsEveryCategoryBackToItemOne) {
   for (int slot = 1; slot <= kDressSlot; ++slot) EXPECT_EQ(brideLook().item(slot), 0) << slot;
   showScene(kMakeup);
   for (int c = 1; c <= kMakeupCategories; ++c)
-    EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;
+    EXPECT_EQ(FaceOf(makeup()).category[c]->picture(), categoryPicture(c, 1)) << c;
 }
 
 }  // namespace

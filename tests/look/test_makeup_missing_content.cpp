@@ -6,6 +6,7 @@
 #include "core/bride_look.h"
 #include "core/globals.h"
 #include "engine/director.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/makeup_player.h"
 #include "tests/support/content_without.h"
 
@@ -24,14 +25,14 @@ TEST_F(MakeupTest, AMissingItemPictureIsNamedAndTheChoiceStillCounts) {
   ASSERT_EQ(sceneName(), "Makeup");
   openCategory(6);
   EXPECT_TRUE(logged("MV_Thumb65.png"));
-  eng::PageSprite* lips = makeup()->face().category[6];
-  const std::string eyes = makeup()->face().category[2]->picture();
+  eng::PageSprite* lips = FaceOf(makeup()).category[6];
+  const std::string eyes = FaceOf(makeup()).category[2]->picture();
   tapItem(3);
   EXPECT_TRUE(logged("MV_Use63.png"));
   EXPECT_TRUE(logged("ToolDone.plist"));
   EXPECT_EQ(lips->picture(), "");
   EXPECT_EQ(lips->getSpriteFrame().rect.size.width, 0);  // nothing drawn there
-  EXPECT_EQ(makeup()->face().category[2]->picture(), eyes);
+  EXPECT_EQ(FaceOf(makeup()).category[2]->picture(), eyes);
   EXPECT_EQ(brideLook().item(6), 3);
   tapItem(5);  // the next choice shows
   EXPECT_EQ(lips->picture(), "MV_Use65.png");

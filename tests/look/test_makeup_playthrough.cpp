@@ -7,6 +7,7 @@
 #include "look/look_record.h"
 #include "overlay/activity_overlay.h"
 #include "support/node_by_name.h"
+#include "tests/look/look_nodes.h"
 #include "tests/look/makeup_player.h"
 #include "tests/support/picture_file.h"
 
@@ -61,16 +62,16 @@ TEST_F(MakeupTest, AnItemGoesOnTheFaceAndIntoTheRecordLeavingTheOtherCategories)
   openMakeup();
   openCategory(6);
   tapItem(3);
-  EXPECT_EQ(makeup()->face().picture(6), "MV_Use63.png");
+  EXPECT_EQ(FaceOf(makeup()).category[6]->picture(), "MV_Use63.png");
   EXPECT_EQ(brideLook().item(6), 3);
-  EXPECT_TRUE(makeup()->isCategoryDone(6));
+  EXPECT_TRUE(makeup()->isUsed(6));
   EXPECT_EQ(sparkles(), 1);
   tapItem(9);
-  EXPECT_EQ(makeup()->face().picture(6), "MV_Use69.png");
+  EXPECT_EQ(FaceOf(makeup()).category[6]->picture(), "MV_Use69.png");
   EXPECT_EQ(brideLook().item(6), 9);
   for (int c = 1; c <= kMakeupCategories; ++c) {
     if (c == 6) continue;
-    EXPECT_EQ(makeup()->face().picture(c), CategoryPicture(c, 1)) << c;
+    EXPECT_EQ(FaceOf(makeup()).category[c]->picture(), categoryPicture(c, 1)) << c;
     EXPECT_EQ(brideLook().item(c), 0) << c;
   }
 }
@@ -99,7 +100,7 @@ TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOn
   openCategory(4);
   tapItem(2);
   EXPECT_EQ(played("Other button.mp3"), 1);
-  EXPECT_EQ(makeup()->face().picture(4), "MV_Use41.png");
+  EXPECT_EQ(FaceOf(makeup()).category[4]->picture(), "MV_Use41.png");
   EXPECT_EQ(brideLook().item(4), 0);
   ASSERT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[0], "Get for free");
@@ -117,7 +118,7 @@ TEST_F(MakeupTest, ALockedItemOnlyOpensThePromptAndARewardFreesTheOpenCategoryOn
   EXPECT_FALSE(makeup()->isUpdateScheduled());
   for (int n = 1; n <= 10; ++n) EXPECT_TRUE(makeup()->lockTable().isFree(4, n)) << n;
   tapItem(2);
-  EXPECT_EQ(makeup()->face().picture(4), "MV_Use42.png");
+  EXPECT_EQ(FaceOf(makeup()).category[4]->picture(), "MV_Use42.png");
   EXPECT_EQ(brideLook().item(4), 2);
 
   closeCategory();
@@ -135,7 +136,7 @@ TEST_F(MakeupTest, UsingAllElevenCategoriesCelebratesOnce) {
   for (int c = 1; c <= kMakeupCategories; ++c) choose(c, kFreeItems[c % 5]);
   driver().wait(1.0);
   EXPECT_EQ(played("Particle2.mp3"), 1);
-  EXPECT_EQ(NodeNamed<eng::Sprite>(makeup(), "background")->getTag(), 10);
+  EXPECT_TRUE(makeup()->isCelebrated());
   EXPECT_GT(NodeNamed<eng::Sprite>(makeup(), "done")->getNumberOfRunningActions(), 0);  // pulsing
   choose(3, 7);
   driver().wait(1.2);

@@ -13,6 +13,7 @@
 #include "support/node_by_name.h"
 #include "support/picture_file.h"
 #include "tests/look/dress_photo_player.h"
+#include "tests/look/look_nodes.h"
 #include "tests/menus/screen_probe.h"
 
 using namespace wedding;
@@ -31,7 +32,6 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
   }
   void expectTallBackdrop(int n) {
     SCOPED_TRACE("backdrop " + std::to_string(n));
-    EXPECT_EQ(photo()->backdropShown(), n);
     const std::string name = "PSBG" + std::to_string(n) + ".jpg";
     EXPECT_EQ(background()->getTexture(), eng::director().getTextureCache().getFrame(name).texture);
     const eng::Size picture = pictureSize(n);
@@ -85,7 +85,7 @@ TEST_P(PhotoShootTest, TheBackdropButtonStepsThroughFiveBackdropsAndStartsAgain)
 TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   PhotoShootView* view = photo();
   const eng::Image scene =
-      DrawNodes({NodeNamed<eng::Sprite>(view, "background"), view->figure().dress});
+      DrawNodes({NodeNamed<eng::Sprite>(view, "background"), FigureOf(view).dress});
   tapNode(NodeNamed<eng::Sprite>(view, "camera"));
   EXPECT_EQ(NodeNamed<eng::Sprite>(view, "flash")->getOpacity(), 255);
   EXPECT_EQ(played("camera.mp3"), 1);
@@ -104,7 +104,7 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   }
   const eng::Vec2 menu = view->hints()->menuButton()->getPosition();
   EXPECT_LT(ColourGap(PixelAt(photo, menu), PixelAt(scene, menu)), 3);
-  const eng::Vec2 face = view->convertToNodeSpace(probe::WorldCentre(view->figure().face.base));
+  const eng::Vec2 face = view->convertToNodeSpace(probe::WorldCentre(FigureOf(view).face.base));
   EXPECT_LT(ColourGap(PixelAt(photo, face), PixelAt(scene, face)), 3);
   // Afterwards the screen is as before, and the flash fades.
   EXPECT_TRUE(NodeNamed<eng::Sprite>(view, "camera")->isVisible());
@@ -129,12 +129,12 @@ class PhotoShootLook : public DressPhotoTest {};
 TEST_F(PhotoShootLook, TheBrideWearsTheDressAndMakeupChosenEarlier) {
   earlierChoices = {{kDressSlot, 7}, {1, 3}, {6, 10}, {7, 2}, {9, 4}, {10, 6}};
   openPhotoShoot();
-  const DressedFigure& bride = photo()->figure();
+  const FigureNodes bride = FigureOf(photo());
   EXPECT_TRUE(ShowsPicture(bride.dress, "GD_Use7.png"));
   EXPECT_TRUE(ShowsPicture(bride.face.base, "MV_Face.png"));
   for (int c = 1; c <= kMakeupCategories; ++c) {
     const int item = brideLook().item(c) == 0 ? 1 : brideLook().item(c);
-    EXPECT_TRUE(ShowsPicture(bride.face.category[static_cast<size_t>(c)], CategoryPicture(c, item)))
+    EXPECT_TRUE(ShowsPicture(bride.face.category[static_cast<size_t>(c)], categoryPicture(c, item)))
         << c;
   }
 }
