@@ -36,10 +36,6 @@ std::shared_ptr<eng::Scene> HandDecoration::createScene() {
   return createSceneOf<HandDecoration>("HandDecoration");
 }
 
-float HandDecoration::limbRaise() const {
-  return isHand ? -iGapY : iGapY;
-}
-
 void HandDecoration::build() {
   applyCompletionRule(selectedLevel);
   category = 1;
@@ -69,7 +65,7 @@ void HandDecoration::buildShare() {
 
 void HandDecoration::buildLimbs() {
   const Pictures& pictures = kPictures.get();
-  const float raise = limbRaise();
+  const float raise = isHand ? -iGapY : iGapY;  // the hands move down by iGapY, the feet up
   named(createLimbPair(this, pictures.base, kBase.get().raised(raise)), "limb");
   named(createLimbPair(this, formatNumbered(kHennaPattern.get(), {hennaDesign()}),
                        kHenna.get().raised(raise)),

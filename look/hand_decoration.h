@@ -38,7 +38,6 @@ class HandDecoration : public ChoiceActivity {
   void buildIcons();
   void openStrip(int category);
   void slideIcons(eng::Vec2 by);
-  float limbRaise() const;  // the limbs and pieces: the hands move down by iGapY, the feet up
 
   eng::Sprite* background = nullptr;
   std::array<LimbPair, decoration::kCategoryCount> jewellery{};

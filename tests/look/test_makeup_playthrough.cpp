@@ -38,6 +38,21 @@ TEST_F(MakeupTest, EveryCategoryOpensWithItsThumbnailsAndEvenItemsLocked) {
   }
 }
 
+// A second close while the first still slides would carry the panel a second slide up and the
+// strip a second slide down, out of the window.
+TEST_F(MakeupTest, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
+  openMakeup();
+  openCategory(4);
+  tapNode(NodeNamed<eng::ui::Button>(makeup(), "close"));
+  driver().wait(0.1);
+  tapNode(NodeNamed<eng::ui::Button>(makeup(), "close"));
+  driver().wait(1.0);
+  EXPECT_NEAR(NodeNamed<ItemStrip>(makeup(), "categories")->getPosition().y, 80, 0.01);
+  EXPECT_NEAR(makeup()->itemStrip()->getPosition().y, -395, 0.01);
+  openCategory(5);  // and the panel still opens a category
+  EXPECT_EQ(makeup()->openCategory(), 5);
+}
+
 // The player taps the close button where it shows: its middle is at (585, 380 - iGapY), the
 // whole button inside the window, on a phone of the design's shape and on a taller one.
 TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses) {
