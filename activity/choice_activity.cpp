@@ -136,7 +136,7 @@ void ChoiceActivity::checkCompletionIn(float delay, bool restart) {
 }
 
 void ChoiceActivity::runCompletionCheck() {
-  if (celebrated || usedCount() + 1 < static_cast<int>(used.size())) return;
+  if (celebrated || !allUsed()) return;
   celebrated = true;  // the celebration plays once per scene
   celebrate();
 }

@@ -22,8 +22,10 @@ class ActivityOverlay;
 
 // How an item button answers a tap that reaches the scene (not a busy one).
 enum class ItemPress {
-  PulseWhenFree,  // a locked item sounds "Other button.mp3" and offers the video; a free one pulses
-  AlwaysFeedback,  // every tap sounds and pulses first, then a locked item offers the video
+  // A locked item sounds "Other button.mp3" and offers the video; a free one pulses.
+  PulseWhenFree,
+  // Every tap sounds "Tap Button New.mp3" and pulses first; then a locked item offers the video.
+  AlwaysFeedback,
 };
 
 // The share button: its picture, node name and press sound.
@@ -42,6 +44,7 @@ class ChoiceActivity : public GameLayer {
   // Categories 1..n an item has been chosen in during this scene.
   bool isUsed(int category) const;
   int usedCount() const;
+  bool allUsed() const { return usedCount() == locks.categories(); }
   bool isCelebrated() const { return celebrated; }
 
  protected:

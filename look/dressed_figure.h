@@ -1,6 +1,6 @@
 // The bride dressed: the dress sprite carrying a reduced copy of the face stack on a face
 // layer, so that the face and its makeup sit on the dress's neckline. Dress-up and the photo
-// shoot build it from the look record.
+// shoot build it from the look record. The dress is named "dress", its face layer "face".
 //
 // Use:
 //   const int changing[] = {9};

@@ -13,7 +13,8 @@
 //   auto* layer = parent->addChild(eng::Layer::create());   // a full-window layer
 //   FaceStack face = buildFaceStack(layer, kMakeupBase);
 //   face.show(6, 3);                                        // lips, item 3: MV_Use63.png
-// The stack's handles are non-owning; the sprites belong to `layer`.
+// The stack's handles are non-owning; the sprites belong to `layer`. The rows are named
+// "faceBase", "eyeWhite" and "makeup<category>", so a look at the screen finds them.
 #pragma once
 #include <array>
 #include <memory>

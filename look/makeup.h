@@ -19,9 +19,6 @@ class Makeup : public ChoiceActivity {
   static std::shared_ptr<eng::Scene> createScene();
   Makeup() : ChoiceActivity(kMakeupCategories, kItemsPerCategory) {}
 
-  void mainItemSelect(eng::ui::Button* sender, int category);
-  void doneAction();
-
  protected:
   void build() override;
   bool startsUpdateAtCreation() const override { return true; }
@@ -35,6 +32,8 @@ class Makeup : public ChoiceActivity {
   void createButtons();
   void createStrip();
   void createCategoryPanel();
+  void mainItemSelect(eng::ui::Button* sender, int category);
+  void doneAction();
   void refreshStrip();
   void slidePanels(float strip, float panel);
 
