@@ -11,6 +11,7 @@ void HandTools::create(GameLayer* owner, std::vector<ToolRow> toolRows, HandTool
   setup = std::move(options);
   kit.trays.assign(rows.size(), nullptr);
   kit.tools.assign(rows.size(), nullptr);
+  kit.states.assign(rows.size(), TrayState::kActive);
   kit.rest.clear();
   for (const ToolRow& r : rows) kit.rest.push_back(r.rest);
 }
@@ -75,10 +76,10 @@ void HandTools::lookInHand(int k) {
   switch (rows[static_cast<size_t>(k)].trayInHand) {
     case TrayInHand::kHidden:
       t->setVisible(false);
-      t->setOpacity(tray::kInHand);
+      setState(k, TrayState::kInHand);
       break;
     case TrayInHand::kExtrasOnly:
-      t->setOpacity(tray::kInHand);
+      setState(k, TrayState::kInHand);
       break;
     case TrayInHand::kUnchanged:
       break;
@@ -232,15 +233,13 @@ void HandTools::changeTrays(const std::vector<int>& out, const std::vector<int>&
 // --- state -----------------------------------------------------------------------------------
 
 TrayState HandTools::state(int k) const {
-  const eng::Sprite* t = tray(k);
-  const uint8_t opacity = t ? t->getOpacity() : tray::kIdle;
-  if (opacity == tray::kActive) return TrayState::kActive;
-  return opacity == tray::kInHand ? TrayState::kInHand : TrayState::kIdle;
+  return tray(k) ? kit.states[static_cast<size_t>(k)] : TrayState::kIdle;
 }
 
 void HandTools::setState(int k, TrayState s) {
   eng::Sprite* t = tray(k);
   if (!t) return;
+  kit.states[static_cast<size_t>(k)] = s;
   t->setOpacity(s == TrayState::kActive ? tray::kActive
                 : s == TrayState::kIdle ? tray::kIdle
                                         : tray::kInHand);

@@ -1,5 +1,5 @@
-// The hand-tool activity that the spa, cleaning and mehndi scenes share: a panel of trays whose
-// state lives in their opacity (tool_set.h), a tool taken from the active tray under the finger,
+// The hand-tool activity that the spa, cleaning and mehndi scenes share: a panel of trays with
+// their states (tool_set.h), a tool taken from the active tray under the finger,
 // carried with its offsets, erasing the scene's snapshot and striking coverage points, and
 // gliding back to its tray when the finger lifts; hand-overs between tools, trays sliding in
 // and out together, the tap cool-down and the pointing hand. A scene declares its tools as rows
@@ -17,8 +17,6 @@
 #include "core/tools/tool_set.h"
 
 namespace wedding {
-
-enum class TrayState { kActive, kIdle, kInHand };  // opacity 255, 254, 0
 
 // What inHand() reports while no tool is in the hand.
 inline constexpr int kNoTool = -1;

@@ -11,7 +11,9 @@ bool isPickable(const eng::Node* trayNode) {
 int ToolSet::pickableAt(eng::Vec2 point) const {
   for (size_t k = 0; k < trays.size(); ++k) {
     const eng::Sprite* t = trays[k];
-    if (t && t->getBoundingBox().containsPoint(point) && isPickable(t)) return static_cast<int>(k);
+    const bool active = k < states.size() && states[k] == TrayState::kActive;
+    if (t && active && t->isVisible() && t->getBoundingBox().containsPoint(point))
+      return static_cast<int>(k);
   }
   return -1;
 }
