@@ -88,11 +88,59 @@ void ToolActivity::advance(eng::Vec2 slide, float seconds) {
   }
   const int next = stepNo + 1;
   const ToolStep& in = steps[at];
-  kit.changeTrays(out.trays, in.trays, slide, seconds, afterOut, [this, next, &in] {
+  auto afterIn = [this, next, &in] {
     kit.setState(in.first, TrayState::kActive);
     showHint({in.hint.x, in.hint.y - iGapY}, in.hintKind);
     stepNo = next;
+  };
+  if (!in.together) {
+    kit.changeTrays(out.trays, in.trays, slide, seconds, afterOut, afterIn);
+    return;
+  }
+  std::vector<int> both = out.trays;
+  both.insert(both.end(), in.trays.begin(), in.trays.end());
+  kit.slide(both, slide, seconds, [afterOut, afterIn] {
+    if (afterOut) afterOut();
+    afterIn();
   });
+}
+
+void ToolActivity::advanceAfter(float wait, eng::Vec2 slide, float seconds) {
+  runAction(eng::seq(eng::delayTime(wait),
+                     eng::callFunc([this, slide, seconds] { advance(slide, seconds); })));
+}
+
+eng::Sprite* ToolActivity::sprite(std::string_view name) const {
+  for (const auto& child : getChildren()) {
+    if (child->getName() == name)
+      if (auto* s = dynamic_cast<eng::Sprite*>(child.get())) return s;
+  }
+  return nullptr;
+}
+
+std::vector<eng::Sprite*> ToolActivity::sprites(std::string_view name) const {
+  std::vector<eng::Sprite*> found;
+  for (const auto& child : getChildren()) {
+    if (child->getName() == name)
+      if (auto* s = dynamic_cast<eng::Sprite*>(child.get())) found.push_back(s);
+  }
+  return found;
+}
+
+std::vector<eng::Sprite*> ToolActivity::addDrops(const std::vector<eng::Vec2>& points,
+                                                 const DropLoop& loop) {
+  std::vector<eng::Sprite*> drops = addWaterDrops(this, points, loop, "spa_waterdrops.png");
+  for (eng::Sprite* drop : drops) drop->setName("drop");
+  return drops;
+}
+
+eng::ParticleSystem* ToolActivity::attachEffect(eng::Node* node, const char* plist,
+                                                eng::Vec2 fraction, int zOrder) {
+  if (!node) return nullptr;
+  const eng::Size size = node->getContentSize();
+  auto effect = eng::ParticleSystem::create(plist);
+  effect->setPosition(fraction.x * size.width, fraction.y * size.height);
+  return node->addChild(std::move(effect), zOrder);
 }
 
 ToolActivity::ProgressBar ToolActivity::addProgressBar(eng::Vec2 at, const char* name) {

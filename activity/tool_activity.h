@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_layer.h"
 #include "core/tools/hand_tools.h"
+#include "core/tools/water_drops.h"
+#include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 
 namespace wedding {
@@ -21,6 +24,7 @@ class ActivityOverlay;
 // One step: its trays in the order they slide, the one active as it begins, where the pointing
 // hand starts (design units, before the gap) and which hint it shows. `park` leaves with this
 // step and waits off screen (by the slide's distance, `parkShift` further) for a later step.
+// A `together` step's trays slide in at once with the leaving ones, not after them.
 struct ToolStep {
   std::vector<int> trays;
   int first = kNoTool;
@@ -28,6 +32,7 @@ struct ToolStep {
   int hintKind = 0;
   int park = kNoTool;
   float parkShift = 0.0f;
+  bool together = false;
 };
 
 // A layer of the snapshot: drawn into it (only while `onlyWith` is in the hand, unless that is
@@ -84,6 +89,8 @@ class ToolActivity : public GameLayer {
   // The pointing hand shows the first step's tool after `delay`.
   void showFirstHint(float delay);
   void advance(eng::Vec2 slide, float seconds);
+  // `advance` after a pause of `wait` seconds (an action on the layer).
+  void advanceAfter(float wait, eng::Vec2 slide, float seconds);
   virtual void showHint(eng::Vec2 at, int kind) = 0;
   virtual void lastStepDone() {}
 
@@ -99,6 +106,16 @@ class ToolActivity : public GameLayer {
     eng::ProgressTimer* bar = nullptr;
   };
   ProgressBar addProgressBar(eng::Vec2 at, const char* name);
+
+  // The layer's own sprites by the names they were given: the first one, or all in the order
+  // they were added.
+  eng::Sprite* sprite(std::string_view name) const;
+  std::vector<eng::Sprite*> sprites(std::string_view name) const;
+  // Water drops (hidden, looping as `loop` says) hanging from `points`, named "drop".
+  std::vector<eng::Sprite*> addDrops(const std::vector<eng::Vec2>& points, const DropLoop& loop);
+  // A particle effect on `node` at `fraction` of its size (a shower's spray, a lemon's juice).
+  eng::ParticleSystem* attachEffect(eng::Node* node, const char* plist, eng::Vec2 fraction,
+                                    int zOrder);
 
   HandTools kit;
   ActivityOverlay* overlay = nullptr;

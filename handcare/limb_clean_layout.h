@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "core/limb_layout.h"
 #include "core/node_table.h"
+#include "core/tools/tool_row.h"
+#include "core/tools/water_drops.h"
 #include "engine/math.h"
 
 namespace wedding::clean {
@@ -138,6 +140,66 @@ inline constexpr ToolOffsets kTowelOffsets{{}, {-22, 60}, {-30, 110}};  // place
 inline constexpr ToolOffsets kBrushOffsets{{35, 90}, {-25, 70}, {-35, 120}};
 inline constexpr ToolOffsets kFileOffsets{{0, 70}, {50, 90}, {80, 150}};
 
+// The tool rows, each tray at its rest position less the gap; the scene adds its own actions.
+inline std::vector<ToolRow> cleanToolRows(float gapY) {
+  const auto at = [gapY](int k) { return Vec2{kTrays[k].rest.x, kTrays[k].rest.y - gapY}; };
+  const Coverage limb{kFinishBelow, CoverBy::kHitArea};
+  const auto& bottle = kBottleOffsets;
+  const auto& shower = kShowerOffsets;
+  const auto& towel = kTowelOffsets;
+  const auto& brush = kBrushOffsets;
+  const auto& file = kFileOffsets;
+  return {
+      {.tray = kTrays[0].tray, .rest = at(0)},
+      {.tray = kTrays[1].tray,
+       .tool = kTrays[1].tool,
+       .rest = at(1),
+       .pickUp = bottle.pickUp,
+       .moving = bottle.moving,
+       .snapshotOnPickUp = true},
+      {.tray = kTrays[2].tray,
+       .tool = kTrays[2].tool,
+       .rest = at(2),
+       .pickUp = shower.pickUp,
+       .moving = shower.moving,
+       .hitArea = shower.hitArea,
+       .erase = Stroke{shower.hitArea, kShowerStampScale},
+       .coverage = limb,
+       .snapshotOnPickUp = true,
+       .heldSound = "Spa_shower.mp3"},
+      {.tray = kTrays[3].tray,
+       .tool = kTrays[3].tool,
+       .rest = at(3),
+       .pickUp = std::nullopt,  // the towel shows on the first move
+       .moving = towel.moving,
+       .hitArea = towel.hitArea,
+       .moveSound = {"towel.mp3", 0.7f}},
+      {.tray = kTrays[4].tray, .rest = at(4)},
+      {.tray = kTrays[5].tray,
+       .tool = kTrays[5].tool,
+       .rest = at(5),
+       .pickUp = brush.pickUp,
+       .moving = brush.moving,
+       .hitArea = brush.hitArea,
+       .erase = Stroke{brush.hitArea, 1.0f},
+       .coverage = limb,
+       .snapshotOnPickUp = true,
+       .moveSound = {"Mask.mp3", 1.56f}},
+      {.tray = kTrays[6].tray,
+       .tool = kTrays[6].tool,
+       .rest = at(6),
+       .pickUp = file.pickUp,
+       .moving = file.moving,
+       .hitArea = file.hitArea},
+  };
+}
+
+// The rub of the foam and the nail file's sound, each at most once per lock.
+inline const MoveSound kRubSound{"Spa_shampoo rub.mp3", 1.56f};
+inline const MoveSound kFileSound{"towel.mp3", 1.28f};
+// Drops wait 1.5..3.5 s, swell to 0.85..1.15 in 0.3 s and run down 15 units in 1..2 s.
+inline constexpr DropLoop kDropLoop{1.5f, 2.0f, 0.85f, 0.3f, 1.0f, 1.0f, 15.0f};
+
 // The pointing hand: where it starts for each tool (before the iGapY correction) and its stops.
 inline constexpr Vec2 kHintFoam{205, 166};
 inline constexpr Vec2 kHintTowel1{377, 133};
@@ -186,7 +248,10 @@ inline std::vector<ToolStep> cleanSteps(bool hand) {
 inline constexpr float kCoolDown = 0.32f;
 inline constexpr float kSlideSeconds = 1.0f;
 inline constexpr float kFileSlideSeconds = 0.5f;
-inline constexpr uint8_t kNailDirtStep = 4;
-inline constexpr uint8_t kNailDirtNearlyGone = 11;
+// A nail's dirt (255 at the start, shown as its opacity) goes down by a step a move; below the
+// last step it is filed away on the next move.
+inline constexpr int kNailDirtFull = 255;
+inline constexpr int kNailDirtStep = 4;
+inline constexpr int kNailDirtNearlyGone = 11;
 
 }  // namespace wedding::clean

@@ -1,26 +1,17 @@
-// Hand and leg cleaning (scene numbers 2 and 3, chosen by isHand): the bride's hand or leg in the
-// middle, a tool panel below. The player pours foam on a cream spot and rubs it in, showers it
-// off, dries the drops with a towel, paints a turmeric mask, showers and dries again, and on the
-// leg files the dirt off the five toe nails. Erasing steps rub a snapshot of the limb away so the
-// next look beneath shows through. After the last tool the overlay's next button shows.
+// Hand and leg cleaning (scene numbers 2 and 3): foam poured on a cream spot and rubbed in, the
+// shower, the towel, a turmeric mask, shower and towel again, and on the leg the nail file.
+// Erasing steps rub a snapshot of the limb away so the next look beneath shows through.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "activity/tool_activity.h"
-#include "engine/particle_system.h"
-#include "engine/progress_timer.h"
-#include "engine/sprite.h"
 
 namespace wedding {
 
 class LimbCleanView : public ToolActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene();
-
-  // The scene's own state, for its tests.
-  bool isRubPhase() const { return isRubbing; }
-  int wipedOrFiled() const { return doneCount; }
 
  protected:
   void build() override;
@@ -32,34 +23,20 @@ class LimbCleanView : public ToolActivity {
  private:
   std::vector<ToolRow> toolRows();
   void createLimb();
-  void createPanelAndTrays();
-  void createEffects();
-
+  void createPanelAndEffects();
   void rub(eng::Vec2 point);
   void erasingDone(int k);
   void pourFoam();
-  void pourCream();
   void wipeDrop();
-  void completeTowel();
-  void fileNails();
-  void fileNail(eng::Sprite* dirt);
+  void fileNail(size_t i);
   void completeNailFile();
-  void nextStep();
   void endActivity();
 
-  eng::Sprite* background = nullptr;
-  eng::Sprite* limb = nullptr;
-  eng::Sprite* scratches = nullptr;
-  eng::Sprite* dirt = nullptr;
-  eng::Sprite* foam = nullptr;
-  eng::Sprite* cream = nullptr;
-  std::vector<eng::Sprite*> nailDirts;
-  std::vector<eng::Sprite*> waterDrops;
+  std::vector<eng::Sprite*> nailDirts, waterDrops;
+  std::vector<int> dirtLeft;  // each nail's dirt, 255 down to 0
   eng::ParticleSystem* showerSpray = nullptr;
-  eng::Sprite* progressBack = nullptr;
-  eng::ProgressTimer* progressBar = nullptr;
-
-  int doneCount = 0;
+  ProgressBar file;
+  int doneCount = 0;       // drops wiped by the towel, or nails filed clean
   bool isRubbing = false;  // the foam is on the limb and the finger rubs it in
   bool isBubbling = false;
 };

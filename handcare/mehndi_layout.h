@@ -6,7 +6,10 @@
 #include <array>
 #include <string>
 
+#include "activity/tool_activity.h"
 #include "core/limb_layout.h"
+#include "core/tools/tool_row.h"
+#include "core/tools/water_drops.h"
 #include "engine/math.h"
 
 namespace wedding::mehndi {
@@ -51,6 +54,55 @@ inline constexpr float kPutDownCoolDown = 0.3f;
 inline constexpr float kGlideSeconds = 0.2f;
 inline constexpr float kSlideSeconds = 0.5f;
 inline constexpr float kSlidePause = 0.5f;
+
+// The tool rows, each tray's rest position less the gap; the scene adds its own actions.
+inline std::vector<ToolRow> mehndiToolRows(float gapY) {
+  const auto at = [gapY](int k) { return Vec2{kTools[k].rest.x, kTools[k].rest.y - gapY}; };
+  return {
+      {},
+      {.tray = kTools[kCone].tray,
+       .tool = kTools[kCone].tool,
+       .rest = at(kCone),
+       .pickUp = kConePickUp,
+       .erase = Stroke{kConeStamp, 1.0f},
+       .coverage = {kFinishMargin, CoverBy::kLastStamp}},
+      {.tray = kTools[kUnused].tray, .tool = kTools[kUnused].tool, .rest = at(kUnused)},
+      {.tray = kTools[kLemon].tray,
+       .tool = kTools[kLemon].tool,
+       .rest = at(kLemon),
+       .moving = kLemonMoving,
+       .coverage = {kFinishMargin + kLemonExtraMargin, CoverBy::kToolBox},
+       .trayInHand = TrayInHand::kExtrasOnly},  // unseen on the panel while the lemon is held
+      {.tray = kTools[kShower].tray,
+       .tool = kTools[kShower].tool,
+       .rest = at(kShower),
+       .pickUp = kShowerPickUp,
+       .moving = kShowerMoving,
+       .hitArea = kShowerHitArea,
+       .heldSound = "Spa_shower.mp3"},
+      {.tray = kTools[kTowel].tray,
+       .tool = kTools[kTowel].tool,
+       .rest = at(kTowel),
+       .pickUp = std::nullopt,
+       .moving = kTowelMoving,
+       .hitArea = kTowelMoving,
+       .moveSound = {"towel.mp3", 0.7f}},
+  };
+}
+
+// The steps: the cone (its tray brought by the next button), the lemon sliding in as the cone's
+// tray leaves, the clock's turn with no tray, the shower after the turn, the towel sliding in
+// as the shower's tray leaves. No pointing hand.
+inline std::vector<ToolStep> mehndiSteps() {
+  return {{.trays = {kCone}, .first = kCone},
+          {.trays = {kLemon}, .first = kLemon, .together = true},
+          {.together = true},
+          {.trays = {kShower}, .first = kShower},
+          {.trays = {kTowel}, .first = kTowel, .together = true}};
+}
+
+// Drops rest 1.5..3.5 s, swell to 0.85..1.15 in 0.3 s and run down 15 units in 1..2 s.
+inline constexpr DropLoop kDropLoop{1.5f, 2.0f, 0.85f, 0.3f, 1.0f, 1.0f, 15.0f};
 
 // The clock that lets the paste dry.
 inline constexpr Vec2 kClockPos{-420, 325};

@@ -69,6 +69,18 @@ bool CleanTest::waitForActive(int k, double seconds) {
       seconds);
 }
 
+bool CleanTest::rubbing() const {
+  return NodeNamed<eng::Sprite>(view(), "cream")->getScale() == 1.0f &&
+         !isPickable(view()->tools().tray(kShower));
+}
+
+int CleanTest::cleared(const char* name) const {
+  int n = 0;
+  for (const eng::Sprite* node : NodesNamed<eng::Sprite>(view(), name))
+    n += node->getOpacity() == 0;
+  return n;
+}
+
 eng::Vec2 CleanTest::fingerFor(int k, eng::Vec2 target) {
   switch (k) {
     case kShower:
@@ -108,8 +120,7 @@ int CleanTest::moveOver(const std::function<bool()>& going,
 }
 
 int CleanTest::rubLimb(int maxMoves) {
-  return moveOver([this] { return view()->isRubPhase(); }, [this] { return laterPoints(); },
-                  maxMoves);
+  return moveOver([this] { return rubbing(); }, [this] { return laterPoints(); }, maxMoves);
 }
 
 int CleanTest::eraseWith(int k, int maxMoves) {
@@ -146,11 +157,11 @@ void CleanTest::playFoamAndRub() {
   pourFoam();
   ASSERT_EQ(view()->toolInHand(), kNoTool) << "the bottle did not reach the cream";
   up();
-  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  ASSERT_TRUE(waitUntil([this] { return rubbing(); }, 3.0));
   driver().wait(0.3);  // the touch cool-down of the pour
   down(laterPoints()[0]);
   rubLimb();
-  ASSERT_FALSE(view()->isRubPhase()) << "the rub did not complete";
+  ASSERT_FALSE(rubbing()) << "the rub did not complete";
   liftAndSettle();
 }
 

@@ -27,6 +27,10 @@ class CleanTest : public GameFixture {
   void liftAndSettle();
   bool waitUntil(const std::function<bool()>& done, double seconds = 10.0);
   bool waitForActive(int k, double seconds = 10.0);
+  // The rub of the foam: from the cream's landing until the shower's tray turns active.
+  bool rubbing() const;
+  // How many nodes called `name` show nothing (opacity 0): wiped drops, nails filed clean.
+  int cleared(const char* name) const;
 
   // Each returns the number of moves made; every one stops when its tool completes.
   int pourFoam();

@@ -30,6 +30,19 @@ bool MehndiTest::shows(const eng::Sprite* sprite, const std::string& file) {
          sprite->getTexture() == frame.texture;
 }
 
+eng::Rect MehndiTest::showerArea() {
+  eng::Rect area = kLimbArea.get();
+  if (!isHand) area.origin.y += iGapY;
+  return area;
+}
+
+int MehndiTest::wipedDrops() const {
+  int n = 0;
+  for (const eng::Sprite* drop : NodesNamed<eng::Sprite>(view(), "drop"))
+    n += drop->getOpacity() == 0;
+  return n;
+}
+
 bool MehndiTest::waitForTray(int k, double seconds) {
   return waitUntil(
       [this, k] {
@@ -86,7 +99,7 @@ void MehndiTest::startPainting() {
 }
 
 int MehndiTest::shower(int maxMoves, bool insideArea) {
-  const eng::Rect area = view()->showerArea();
+  const eng::Rect area = showerArea();
   const float x = insideArea ? area.getMidX() : area.getMinX() - 30;
   int moves = 0;
   while (view()->toolInHand() == kShower && moves < maxMoves) {

@@ -56,6 +56,10 @@ class MehndiTest : public SceneFinger<MehndiView> {
   // Moves the finger so that `offset` from it lies on each coverage point in turn.
   int coverPoints(int k, eng::Vec2 offset, int maxMoves);
   void playTool(int k, const std::function<void()>& use);
+  // Where the shower turns the paste into the stain: on the legs raised by the gap.
+  static eng::Rect showerArea();
+  // Drops the towel has wiped (opacity 0).
+  int wipedDrops() const;
   // Whether the sprite shows the picture `file`.
   static bool shows(const eng::Sprite* sprite, const std::string& file);
 };

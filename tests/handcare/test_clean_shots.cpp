@@ -66,7 +66,7 @@ TEST_P(CleanShots, EveryStepHalfAndDone) {
   driver().wait(0.6);
   shot("02-pour");
   up();
-  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  ASSERT_TRUE(waitUntil([this] { return rubbing(); }, 3.0));
   driver().wait(0.5);
   shot("03-rub-ready");
   down(laterPoints()[0]);

@@ -45,7 +45,7 @@ TEST_F(CleanTest, FirstSnapshotWaitsForTheBottleAndASecondPickUpTakesNone) {
   EXPECT_EQ(view()->tools().points().remaining(), kFirstPoints.hand.size());  // the same first list
   pourFoam();
   up();
-  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  ASSERT_TRUE(waitUntil([this] { return rubbing(); }, 3.0));
   // The cream has landed: the second snapshot measures with the later list.
   EXPECT_EQ(view()->tools().points().remaining(), kLaterPoints.hand.size());
   EXPECT_TRUE(NodeNamed<eng::Sprite>(view(), "foam")->isVisible());
@@ -70,7 +70,7 @@ TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
   pickTray(kFoamBottle);
   pourFoam();
   up();
-  ASSERT_TRUE(waitUntil([this] { return view()->isRubPhase(); }, 3.0));
+  ASSERT_TRUE(waitUntil([this] { return rubbing(); }, 3.0));
   driver().wait(0.3);
   for (int k = 0; k < kToolCount; ++k) EXPECT_FALSE(isPickable(view()->tools().tray(k))) << k;
 
@@ -86,7 +86,7 @@ TEST_F(CleanTest, RubPhaseLeavesEveryTrayIdleAndOnlyRubs) {
   EXPECT_EQ(SnapshotAlpha(view(), kForearm + eng::Vec2{30, 0}), 0);
   EXPECT_EQ(SnapshotAlpha(view(), {350, 800}), 255);  // the ring finger, far from both strokes
   rubLimb();
-  EXPECT_FALSE(view()->isRubPhase());
+  EXPECT_FALSE(rubbing());
   EXPECT_LT(view()->tools().points().remaining(), static_cast<size_t>(kFinishBelow));
   liftAndSettle();
   EXPECT_TRUE(waitForActive(kShower));
@@ -154,12 +154,11 @@ TEST_P(CleanTowel, CompletesOnItsLastDropAndDriesTheRest) {
   const auto& drops = NodesNamed<eng::Sprite>(view(), "drop");
   for (int i = 0; i < c.lastDrop - 1; ++i) {
     move(fingerFor(kTowel, drops[static_cast<size_t>(i)]->getPosition()));
-    ASSERT_EQ(view()->wipedOrFiled(), i + 1) << "drop " << i;
+    ASSERT_EQ(cleared("drop"), i + 1) << "drop " << i;
   }
   EXPECT_EQ(view()->toolInHand(), kTowel);
   move(fingerFor(kTowel, drops[static_cast<size_t>(c.lastDrop - 1)]->getPosition()));
   EXPECT_EQ(view()->toolInHand(), kNoTool);
-  EXPECT_EQ(view()->wipedOrFiled(), 0);
   for (const eng::Sprite* drop : drops) EXPECT_EQ(drop->getOpacity(), 0);
 }
 
@@ -191,13 +190,13 @@ TEST_F(CleanNailFile, ADirtIsFiledAwayOnItsSixtyThirdMove) {
               100.0f - 11 / 2.55f, 0.01f);
   fileNail(0, 1);
   EXPECT_EQ(dirt(0)->getOpacity(), 7);
-  EXPECT_EQ(view()->wipedOrFiled(), 0);
+  EXPECT_EQ(cleared("nailDirt"), 0);
   fileNail(0, 1);
   EXPECT_EQ(dirt(0)->getOpacity(), 0);
-  EXPECT_EQ(view()->wipedOrFiled(), 1);
+  EXPECT_EQ(cleared("nailDirt"), 1);
   EXPECT_FALSE(NodeNamed<eng::Sprite>(view(), "fileProgress")->isVisible());
   fileNail(0, 5);  // a clean nail stays clean
-  EXPECT_EQ(view()->wipedOrFiled(), 1);
+  EXPECT_EQ(cleared("nailDirt"), 1);
   EXPECT_EQ(view()->toolInHand(), kNailFile);
 }
 
@@ -224,10 +223,10 @@ TEST_F(CleanNailFile, PuttingTheFileDownKeepsTheFiledNails) {
   EXPECT_FALSE(NodeNamed<eng::Sprite>(view(), "fileProgress")->isVisible());
   ASSERT_TRUE(waitForActive(kNailFile));
   pickTray(kNailFile);
-  EXPECT_EQ(view()->wipedOrFiled(), 1);
+  EXPECT_EQ(cleared("nailDirt"), 1);
   EXPECT_EQ(dirt(1)->getOpacity(), 255 - 20 * 4);
   fileNail(1, 43);
-  EXPECT_EQ(view()->wipedOrFiled(), 2);
+  EXPECT_EQ(cleared("nailDirt"), 2);
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ TEST_F(MehndiChoice, OddDesignsAreFreeAndEvenOnesCarryTheBadge) {
   for (int d = 1; d <= kDesigns; ++d) {
     SCOPED_TRACE(d);
     const bool free = d % 2 == 1;
-    EXPECT_EQ(view()->isDesignFree(d), free);
     EXPECT_EQ(NodeNamed<ItemStrip>(view(), "designs")->isBadgeShown(d), !free);
   }
 }
@@ -98,7 +97,6 @@ TEST_F(MehndiChoice, ALockedDesignAsksAndOneRewardFreesAllTen) {
   EXPECT_FALSE(isCheckUnlock);
   EXPECT_FALSE(view()->isUpdateScheduled());
   for (int d = 1; d <= kDesigns; ++d) {
-    EXPECT_TRUE(view()->isDesignFree(d)) << d;
     EXPECT_FALSE(NodeNamed<ItemStrip>(view(), "designs")->isBadgeShown(d)) << d;
   }
   chooseDesign(10);
@@ -127,7 +125,7 @@ TEST_F(MehndiChoice, StartingThePaintingShowsTheFaintGuideAndBringsTheCone) {
 
 namespace {
 
-// On a tall screen the legs' pictures, drops, shower area and coverage points are raised by the
+// On a tall screen the legs' pictures, drops and coverage points are raised by the
 // gap together, so the points stay on the design; the hands carry no gap at all.
 TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
   openMehndi(false, 1080, 2340);
@@ -135,7 +133,6 @@ TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
   MehndiView* v = view();
   EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "limb")[0]->getPositionY(), 794.65f + iGapY);
   EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "stain")[1]->getPositionY(), 767.07f + iGapY);
-  EXPECT_FLOAT_EQ(v->showerArea().origin.y, 420 + iGapY);
   const float dropLift = iGapY + NodesNamed<eng::Sprite>(v, "drop")[0]->getContentSize().height / 2;
   EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "drop")[0]->getPositionY(), kLegDrops[0].y + dropLift);
   const std::vector<eng::Vec2>& points = v->tools().points().points();
@@ -149,7 +146,6 @@ TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
 TEST_F(MehndiChoice, OnATallScreenTheHandsKeepTheirPlaces) {
   openMehndi(true, 1080, 2340);
   EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(view(), "limb")[1]->getPositionY(), 842.44f);
-  EXPECT_FLOAT_EQ(view()->showerArea().origin.y, 350);
   // The drops stay on the hands: each hangs from its own point, with no gap added.
   for (size_t i = 0; i < kHandDrops.size(); ++i) {
     const eng::Sprite* drop = NodesNamed<eng::Sprite>(view(), "drop")[i];

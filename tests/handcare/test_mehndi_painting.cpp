@@ -117,9 +117,9 @@ TEST_P(MehndiPainting, TheTowelCompletesOnItsDropAndTheRestVanish) {
   pickTray(kTowel);
   int wiped = 0;
   while (view()->toolInHand() == kTowel && wiped < 200) {
-    const int before = view()->doneDrops();
+    const int before = wipedDrops();
     dryDrops(1);
-    if (view()->toolInHand() == kTowel && view()->doneDrops() == before) break;
+    if (view()->toolInHand() == kTowel && wipedDrops() == before) break;
     ++wiped;
   }
   EXPECT_EQ(wiped, GetParam().towelWipes);
@@ -152,6 +152,31 @@ TEST_P(MehndiPainting, AToolPutDownKeepsItsProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Limbs, MehndiPainting, ::testing::ValuesIn(kLimbCounts),
                          [](const auto& info) { return info.param.hands ? "Hands" : "Legs"; });
+
+// On a tall screen the legs' shower area rises by the gap with their pictures, the hands' stays:
+// just below its lower edge the stain keeps still, just above it the stain grows a step a move.
+TEST_F(MehndiTest, OnATallScreenTheShowerAreaFollowsTheLimbsPictures) {
+  for (bool hands : {true, false}) {
+    SCOPED_TRACE(hands ? "hands" : "legs");
+    openMehndi(hands, 1080, 2340);
+    ASSERT_GT(iGapY, 0);
+    driver().wait(2.5);
+    chooseDesign(1);
+    startPainting();
+    playCone();
+    playLemon();
+    ASSERT_TRUE(waitForTray(kShower));
+    pickTray(kShower);
+    const eng::Rect area = kLimbArea.get(hands);
+    const float edge = area.getMinY() + (hands ? 0 : iGapY);
+    const eng::Sprite* stain = NodesNamed<eng::Sprite>(view(), "stain")[0];
+    for (int m = 0; m < 4; ++m) move({area.getMidX() + static_cast<float>(m), edge - 2});
+    EXPECT_EQ(stain->getOpacity(), 0);
+    for (int m = 0; m < 4; ++m) move({area.getMidX() + static_cast<float>(m), edge + 2});
+    EXPECT_EQ(stain->getOpacity(), 4);
+    up();
+  }
+}
 
 // --- whole playthroughs ----------------------------------------------------------------------
 
