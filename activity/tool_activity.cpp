@@ -53,6 +53,32 @@ void ToolActivity::takeSnapshot() {
     if (layer.drawnAs && layer.shownAs) layer.node->setTexture(layer.shownAs);
 }
 
+void ToolActivity::setSnapshotRows(const std::vector<SnapshotRow>& rows) {
+  snapshotLayers.clear();
+  for (const SnapshotRow& row : rows) {
+    for (eng::Sprite* node : sprites(row.name))
+      snapshotLayers.push_back({node, row.onlyWith, row.drawnAs, row.shownAs});
+  }
+}
+
+void ToolActivity::setRevealRows(const std::vector<RevealRow>& rows) {
+  reveals.clear();
+  for (const RevealRow& row : rows) {
+    for (eng::Sprite* node : sprites(row.name))
+      reveals.push_back({row.tool, node, row.visible, row.picture, row.position});
+  }
+}
+
+void ToolActivity::showHintRow(eng::Vec2 at, int kind) {
+  if (kind < 0 || static_cast<size_t>(kind) >= hintRows.size()) return;
+  const HintRow& row = hintRows[static_cast<size_t>(kind)];
+  if (row.sweep && row.stops.size() >= 2) {
+    kit.hint().showSweep(row.stops[0], row.stops[1]);
+  } else {
+    kit.hint().showRub(at, row.stops);
+  }
+}
+
 void ToolActivity::layOutTrays(eng::Vec2 slide) {
   const std::vector<int>& first = steps.front().trays;
   for (int k = 0; k < static_cast<int>(kit.toolSet().size()); ++k) {

@@ -55,6 +55,29 @@ struct Reveal {
   std::optional<eng::Vec2> position;
 };
 
+// The same as rows of a data table: the layer's sprites by name (every sprite of that name, in
+// the order they were added).
+struct SnapshotRow {
+  const char* name;
+  int onlyWith = kAnyTool;
+  const char* drawnAs = nullptr;
+  const char* shownAs = nullptr;
+};
+struct RevealRow {
+  int tool = kNoTool;
+  const char* name = nullptr;
+  bool visible = true;
+  const char* picture = nullptr;
+  std::optional<eng::Vec2> position;
+};
+
+// A pointing hand: from where it starts, a jump onto the body and a rub along `stops`, or (a
+// sweep) to and fro between the first two stops.
+struct HintRow {
+  std::vector<eng::Vec2> stops;
+  bool sweep = false;
+};
+
 class ToolActivity : public GameLayer {
  public:
   int stepNumber() const { return stepNo; }
@@ -77,6 +100,8 @@ class ToolActivity : public GameLayer {
   void setSnapshotLayers(std::vector<SnapshotLayer> layers) { snapshotLayers = std::move(layers); }
   void setReveals(std::vector<Reveal> rows) { reveals = std::move(rows); }
   void takeSnapshot();
+  void setSnapshotRows(const std::vector<SnapshotRow>& rows);
+  void setRevealRows(const std::vector<RevealRow>& rows);
   virtual void beforeSnapshot() {}
   virtual void afterSnapshot(int /*tool*/) {}
 
@@ -92,6 +117,9 @@ class ToolActivity : public GameLayer {
   // `advance` after a pause of `wait` seconds (an action on the layer).
   void advanceAfter(float wait, eng::Vec2 slide, float seconds);
   virtual void showHint(eng::Vec2 at, int kind) = 0;
+  // A scene whose hints are rows: its showHint calls showHintRow, which shows row `kind`.
+  void setHints(std::vector<HintRow> rows) { hintRows = std::move(rows); }
+  void showHintRow(eng::Vec2 at, int kind);
   virtual void lastStepDone() {}
 
   // A finished step's small burst and praise voice at `at`; the end of the activity (the full
@@ -125,6 +153,7 @@ class ToolActivity : public GameLayer {
   std::vector<SnapshotLayer> snapshotLayers;
   std::vector<Reveal> reveals;
   std::vector<ToolStep> steps;
+  std::vector<HintRow> hintRows;
 };
 
 }  // namespace wedding

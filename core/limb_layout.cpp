@@ -38,4 +38,17 @@ LimbPair createLimbPair(eng::Node* parent, const std::string& file, const PairPl
   return pair;
 }
 
+std::vector<LimbPair> createLimbPairs(eng::Node* parent, const std::vector<PairRow>& rows,
+                                      float dy) {
+  std::vector<LimbPair> pairs;
+  for (const PairRow& row : rows) {
+    LimbPair pair = createLimbPair(parent, row.picture, row.place.raised(dy));
+    pair.primary->setName(row.name);
+    pair.second->setName(row.name);
+    if (row.transparent) pair.setOpacity(0);
+    pairs.push_back(pair);
+  }
+  return pairs;
+}
+
 }  // namespace wedding

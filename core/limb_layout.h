@@ -3,6 +3,7 @@
 // as one table instead of two branches. The second limb is the first one's mirror image.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "engine/math.h"
@@ -55,5 +56,16 @@ struct PairPlacement {
 
 LimbPair createLimbPair(eng::Node* parent, const std::string& file, const PairPlacement& place,
                         int zOrder = 0);
+
+// A limb pair as a row of a scene's data: both sprites get the row's name (how tests find them).
+struct PairRow {
+  const char* name;
+  const char* picture;
+  PairPlacement place;
+  bool transparent = false;  // starts at opacity 0
+};
+// The rows' pairs in order, each raised by `dy` (a variant's gap correction).
+std::vector<LimbPair> createLimbPairs(eng::Node* parent, const std::vector<PairRow>& rows,
+                                      float dy = 0);
 
 }  // namespace wedding

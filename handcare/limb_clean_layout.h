@@ -231,6 +231,32 @@ inline std::vector<NodeRow> limbNodes(bool hand) {
   return rows;
 }
 
+// What the snapshot draws (the leg unwashed) and what each erasing step reveals beneath it.
+inline std::vector<SnapshotRow> cleanSnapshot(bool hand) {
+  return {{"limb", kAnyTool, hand ? nullptr : kLegInSnapshot, kLimb.get(hand).file},
+          {"scratches"},
+          {"dirt"},
+          {"nail"},
+          {"nailDirt"},
+          {"foam", kShower}};
+}
+inline std::vector<RevealRow> cleanReveals(bool hand) {
+  return {{kNoTool, "foam", true},
+          {kNoTool, "dirt", false},
+          {kMaskBrush, "foam", true, kMask.get(hand).file, kMask.get(hand).position},
+          {kShower, "foam", false}};
+}
+
+// The pointing hand's kinds: 0 from the tray onto the limb and a rub across it, 1 the rub of
+// the foam to and fro, 2 the nail file over the big toe's nail, 3 the bottle onto the cream.
+inline std::vector<HintRow> cleanHints(bool hand) {
+  const auto& rub = kRubStops.get(hand);
+  return {{{rub.begin(), rub.end()}},
+          {{kSweep.get(hand)[0], kSweep.get(hand)[1]}, true},
+          {{kFileStops[0], kFileStops[1], kFileStops[0], kFileStops[1]}},
+          {{kCreamSpotPos}}};
+}
+
 // The steps: the trays that slide in together, the active one, the pointing hand's start and
 // kind (0 the rub from the tray, 2 the nail file's), and the tray parked for a later step. The
 // hand ends with the second towel, the leg goes on to the toe nails.

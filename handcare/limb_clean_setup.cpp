@@ -21,6 +21,7 @@ void LimbCleanView::build() {
   options.takeSnapshot = [this](int) { takeSnapshot(); };
   kit.create(this, toolRows(), std::move(options));
   setSteps(cleanSteps(isHand));
+  setHints(cleanHints(isHand));
   createLimb();
   // The limb pictures live on in their sprites; nothing else needs the cache while the
   // window-sized snapshot exists.
@@ -37,23 +38,8 @@ void LimbCleanView::createLimb() {
   createNodes(this, limbNodes(isHand));
   nailDirts = sprites("nailDirt");
   dirtLeft.assign(nailDirts.size(), kNailDirtFull);
-  // The leg is drawn unwashed into the snapshot; the real layer beneath keeps the fresh skin.
-  std::vector<SnapshotLayer> look{
-      {sprite("limb"), kAnyTool, isHand ? nullptr : kLegInSnapshot, kLimb.get().file},
-      {sprite("scratches")},
-      {sprite("dirt")}};
-  const std::vector<eng::Sprite*> nails = sprites("nail");
-  for (size_t i = 0; i < nails.size(); ++i) {
-    look.push_back({nails[i]});
-    look.push_back({nailDirts[i]});
-  }
-  eng::Sprite* foam = sprite("foam");
-  look.push_back({foam, kShower});
-  setSnapshotLayers(std::move(look));
-  setReveals({{kNoTool, foam, true},
-              {kNoTool, sprite("dirt"), false},
-              {kMaskBrush, foam, true, kMask.get().file, kMask.get().position},
-              {kShower, foam, false}});
+  setSnapshotRows(cleanSnapshot(isHand));
+  setRevealRows(cleanReveals(isHand));
 }
 
 void LimbCleanView::createPanelAndEffects() {

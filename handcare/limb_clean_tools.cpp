@@ -40,19 +40,6 @@ bool LimbCleanView::ownMove(eng::Vec2 point) {
   return isRubbing;
 }
 
-void LimbCleanView::showHint(eng::Vec2 at, int kind) {
-  HintHand& hand = kit.hint();
-  if (kind == 0) {  // from the tray, a jump onto the limb and a rub across it
-    hand.showRub(at, {kRubStops.get().begin(), kRubStops.get().end()});
-  } else if (kind == 1) {  // the rub of the foam, to and fro over the limb
-    hand.showSweep(kSweep.get()[0], kSweep.get()[1]);
-  } else if (kind == 2) {  // the nail file, to and fro over the big toe's nail
-    hand.showRub(at, {kFileStops[0], kFileStops[1], kFileStops[0], kFileStops[1]});
-  } else if (kind == 3) {  // the foam bottle, from its tray onto the cream spot
-    hand.showRub(at, {kCreamSpotPos});
-  }
-}
-
 // The hand ends with the second towel; the leg's nail file ends on its own.
 void LimbCleanView::lastStepDone() {
   if (!isHand) return;

@@ -17,7 +17,7 @@ class LimbCleanView : public ToolActivity {
   void build() override;
   bool ownMove(eng::Vec2 point) override;
   void beforeSnapshot() override;
-  void showHint(eng::Vec2 at, int kind) override;
+  void showHint(eng::Vec2 at, int kind) override { showHintRow(at, kind); }
   void lastStepDone() override;
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activity/tool_activity.h"
+#include "core/item_strip.h"
 #include "core/limb_layout.h"
 #include "core/tools/tool_row.h"
 #include "core/tools/water_drops.h"
@@ -135,9 +136,35 @@ inline const ByLimb<PairPlacement> kNails{{{323.76f, 945.52f}, {323.76f, 945.52f
                                           {{323.76f, 945.52f}, {323.76f, 945.52f}}};
 inline const ByLimb<std::string> kLimbPicture{"Mehandi_hand.png", "Mehandi_leg.png"};
 inline const ByLimb<std::string> kBareLimbPicture{"Mehandi_hand1.png", "Mehandi_leg1.png"};
+inline const ByLimb<const char*> kFirstStain{"Mehndi_Red11.png", "Mehndi_Red21.png"};
 inline const ByLimb<eng::Rect> kLimbArea{{65, 350, 500, 600}, {150, 420, 370, 580}};
 inline const ByLimb<std::array<Vec2, 2>> kLemonHint{{{{291, 500}, {475, 500}}},
                                                     {{{187, 747}, {272, 750}}}};
+
+// The limbs, the stain and paste of the design over them and the nails, before the gap.
+inline std::vector<PairRow> mehndiPairs(bool hand) {
+  return {{"limb", kLimbPicture.get(hand).c_str(), kLimbs.get(hand)},
+          {"stain", kFirstStain.get(hand), kDesignsOnLimbs.get(hand), true},
+          {"paste", kFirstStain.get(hand), kDesignsOnLimbs.get(hand), true},
+          {"nail", "Mehandi_Nail.png", kNails.get(hand), true}};
+}
+// The snapshot: the bare limbs with the faint paste and the nails.
+inline std::vector<SnapshotRow> mehndiSnapshot(bool hand) {
+  const char* bare = kBareLimbPicture.get(hand).c_str();
+  return {{"limb", kAnyTool, bare, kLimbPicture.get(hand).c_str()}, {"paste"}, {"nail"}};
+}
+
+// The design panel along the bottom, its lower edge lowered by the gap.
+inline ItemStripLayout designStrip(float width, float gapY) {
+  ItemStripLayout layout;
+  layout.position = {0, kPanelY - gapY};
+  layout.viewSize = {width, kPanelHeight};
+  layout.innerSize = {kPanelInnerWidths * width, kPanelHeight};
+  layout.itemCount = kDesigns;
+  layout.firstItem = kFirstDesign;
+  layout.itemStep = kDesignStep;
+  return layout;
+}
 
 // Water drops, in list order.
 inline constexpr std::array<Vec2, 54> kHandDrops{{

@@ -59,39 +59,18 @@ void MehndiView::createLimbs() {
   nextButton->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
   nextButton->setScale(0);
   createTallBackground(this, "Mehndi_BG.jpg");
-  const LimbPair limb = createLimbPair(this, kLimbPicture.get(), kLimbs.get().raised(lift()));
-  stain =
-      createLimbPair(this, design("Mehndi_Red%d%d.png", 1), kDesignsOnLimbs.get().raised(lift()));
-  paste =
-      createLimbPair(this, design("Mehndi_Red%d%d.png", 1), kDesignsOnLimbs.get().raised(lift()));
-  const LimbPair nail = createLimbPair(this, "Mehandi_Nail.png", kNails.get().raised(lift()));
-  for (LimbPair pair : {stain, paste, nail}) pair.setOpacity(0);
-  for (auto [pair, name] : {std::pair{limb, "limb"}, {stain, "stain"}, {paste, "paste"}}) {
-    pair.primary->setName(name);
-    pair.second->setName(name);
-  }
-  const char* bare = kBareLimbPicture.get().c_str();
-  const char* shown = kLimbPicture.get().c_str();
-  setSnapshotLayers({{limb.primary, kAnyTool, bare, shown},
-                     {limb.second, kAnyTool, bare, shown},
-                     {paste.primary},
-                     {paste.second},
-                     {nail.primary},
-                     {nail.second}});
+  const std::vector<LimbPair> pairs = createLimbPairs(this, mehndiPairs(isHand), lift());
+  stain = pairs[1];
+  paste = pairs[2];
+  setSnapshotRows(mehndiSnapshot(isHand));
   anchorOnBoard(createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4), 1.0f);
 }
 
 void MehndiView::createDesignPanel() {
-  ItemStripLayout layout;
-  layout.position = {0, kPanelY - iGapY};
-  layout.viewSize = {winSize().width, kPanelHeight};
-  layout.innerSize = {kPanelInnerWidths * winSize().width, kPanelHeight};
-  layout.itemCount = kDesigns;
-  layout.firstItem = kFirstDesign;
-  layout.itemStep = kDesignStep;
   LockBadgeStyle badges;
   badges.place = kBadgePlace;
-  auto strip = ItemStrip::create(layout, "Mehndi_Selection%d%d.png", isHand ? 1 : 2, badges);
+  auto strip = ItemStrip::create(designStrip(winSize().width, iGapY), "Mehndi_Selection%d%d.png",
+                                 isHand ? 1 : 2, badges);
   strip->onItemTapped = [this](eng::ui::Button* button, int) { selectItem(button); };
   strip->setName("designs");
   designPanel = addChild(std::move(strip), 5);
