@@ -185,6 +185,15 @@ ToolActivity::ProgressBar ToolActivity::addProgressBar(eng::Vec2 at, const char*
   return made;
 }
 
+void ToolActivity::completeTool(int k, TrayState after, float coolDown,
+                                std::function<void()> then) {
+  kit.stopEffect();
+  if (coolDown > 0) touchMethod(coolDown);
+  kit.release();
+  kit.setState(k, after);
+  kit.returnTool(k, std::move(then));
+}
+
 void ToolActivity::praise(eng::Vec2 at) {
   if (overlay) overlay->Praise(at);
 }

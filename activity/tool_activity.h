@@ -125,6 +125,9 @@ class ToolActivity : public GameLayer {
   // A finished step's small burst and praise voice at `at`; the end of the activity (the full
   // burst at `at`, the next button, the level progress raised).
   void praise(eng::Vec2 at);
+  // Tool k has done its work: its sound stops, the touch cools down for `coolDown` seconds (0:
+  // not at all), the hand empties, its tray takes `after` and the tool glides back; then `then`.
+  void completeTool(int k, TrayState after, float coolDown, std::function<void()> then = {});
   void finish(eng::Vec2 at);
 
   // The hidden progress bar a filling tool shows, filling upward; named `name`Progress and

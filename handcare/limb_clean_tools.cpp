@@ -123,11 +123,10 @@ void LimbCleanView::wipeDrop() {
   if (overlay) overlay->ResetParticle(false, kPraisePos, 0);
   doneCount = 0;
   for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
-  kit.stopEffect();
-  touchMethod(kCoolDown);
-  const int k = kit.release();
-  kit.setState(k, TrayState::kActive);  // until the step slides it out
-  kit.returnTool(k, [this] { advance({-winSize().width, 0}, kSlideSeconds); });
+  // The tray stays active until the step slides it out.
+  completeTool(kTowel, TrayState::kActive, kCoolDown, [this] {
+    advance({-winSize().width, 0}, kSlideSeconds);
+  });
 }
 
 void LimbCleanView::fileNail(size_t i) {
@@ -150,17 +149,14 @@ void LimbCleanView::fileNail(size_t i) {
 
 void LimbCleanView::completeNailFile() {
   file.back->setVisible(false);
-  kit.stopEffect();
-  touchMethod(0.5f);
-  const int k = kit.release();
-  kit.setState(k, TrayState::kActive);  // it slides out as it is
   const float w = winSize().width;
-  eng::Sprite* fileTray = kit.tray(k);
+  eng::Sprite* fileTray = kit.tray(kNailFile);
   runAction(eng::seq(eng::delayTime(0.3f), eng::callFunc([fileTray, w] {
                        fileTray->setVisible(true);
                        fileTray->runAction(eng::moveBy(kFileSlideSeconds, {-w, 0}));
                      })));
-  kit.returnTool(k, [this] { endActivity(); });
+  // The tray slides out as it is, active.
+  completeTool(kNailFile, TrayState::kActive, 0.5f, [this] { endActivity(); });
 }
 
 }  // namespace wedding

@@ -126,11 +126,8 @@ void MehndiView::completeTowel() {
   completionBurst();
   doneCount = 0;
   for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
-  kit.stopEffect();
-  kit.release();
   // The towel's tray comes back shown but done, so it is not taken up again on its way out.
-  kit.setState(kTowel, TrayState::kIdle);
-  kit.returnTool(kTowel, [this] { nextStepAfterPause(); });
+  completeTool(kTowel, TrayState::kIdle, 0, [this] { nextStepAfterPause(); });
 }
 
 // After the towel: its tray leaves, the next button and the burst, the level progress.
