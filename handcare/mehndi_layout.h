@@ -204,4 +204,10 @@ inline constexpr std::array<Vec2, 43> kLegPoints{{
     {411, 432}, {443, 435}, {467, 445},
 }};
 
+// The drops and the points of the variant, before the gap.
+inline const ByLimb<std::vector<Vec2>> kDrops{{kHandDrops.begin(), kHandDrops.end()},
+                                              {kLegDrops.begin(), kLegDrops.end()}};
+inline const ByLimb<std::vector<Vec2>> kPoints{{kHandPoints.begin(), kHandPoints.end()},
+                                               {kLegPoints.begin(), kLegPoints.end()}};
+
 }  // namespace wedding::mehndi

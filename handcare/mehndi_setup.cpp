@@ -39,9 +39,7 @@ void MehndiView::build() {
   fillPoints();
   createClock();
   // On the legs the drops, as the pictures, carry the gap; the hands' drops keep their places.
-  std::vector<eng::Vec2> drops(kHandDrops.begin(), kHandDrops.end());
-  if (!isHand) drops.assign(kLegDrops.begin(), kLegDrops.end());
-  waterDrops = addDrops(drops, kDropLoop);
+  waterDrops = addDrops(kDrops.get(), kDropLoop);
   for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + lift());
   limbArea = kLimbArea.get();
   limbArea.origin.y += lift();
@@ -101,8 +99,7 @@ void MehndiView::createClock() {
 
 // The points lie on the pictures, so on the legs they rise by the gap with them.
 void MehndiView::fillPoints() {
-  std::vector<eng::Vec2> points(kHandPoints.begin(), kHandPoints.end());
-  if (!isHand) points.assign(kLegPoints.begin(), kLegPoints.end());
+  std::vector<eng::Vec2> points = kPoints.get();
   for (eng::Vec2& p : points) p.y += lift();
   kit.points().fill(points);
 }
