@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The web build in a real browser (Chromium by default, or WebKitGTK; see drivers.py): load the
 page (at most 1.5 MB before the first frame), tap play, open level 1 (its packages come when it is
-chosen), rub with the WebGL context lost and given back in the middle, no console errors; then
+chosen), rub with the WebGL context lost and given back in the middle, no console errors (WebKit's
+driver hands over no console: the test's server catches them in the page, watched_server.py)
+and no request answered with an error; then
 with the web server stopped (and the browser offline where it has such a mode) reload, find the
 progress kept and play level 1 again from the service worker's cache. Screenshots go to OUT;
 the figures (bytes before the first frame, its time) are printed.
@@ -10,19 +12,10 @@ usage: browser_test.py WEB_DIR OUT_DIR [chromium|webkit]
 """
 import os
 import sys
-import threading
 import time
 
-from drivers import DRIVERS, free_port
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../app/web"))
-import serve as web_server  # noqa: E402 (the hosting server's behaviour: compressed twins)
-
-
-def serve(folder):
-    server = web_server.server(folder, free_port(), quiet=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+from drivers import DRIVERS
+from watched_server import caught, serve
 
 
 class Page:
@@ -292,6 +285,22 @@ def offline_visit(driver, page, url, out_dir):
     return ok
 
 
+def catcher_catches(driver, page, server):
+    """The catcher standing in for the console sees a throw and a picture the server lacks."""
+    driver.script("const img = document.body.appendChild(new Image());"
+                  "img.onerror = () => img.remove(); img.src = 'no-such-picture.png';"
+                  "setTimeout(() => { throw new Error('probe'); });")
+    page.wait_game(0.5)
+    errors = caught(driver)
+    seen = (any("probe" in e for e in errors) and any("no-such-picture" in e for e in errors)
+            and (404, "/no-such-picture.png") in server.failures)
+    found = "" if seen else "".join(f"\n     {e}" for e in errors + server.failures)
+    ok = check(seen, "the console's stand-in catches a throw and a missing picture" + found)
+    driver.script("window.weddingErrors.length = 0;")
+    server.failures.clear()
+    return ok
+
+
 def run(web_dir, out_dir, browser):
     os.makedirs(out_dir, exist_ok=True)
     if not os.path.isfile(os.path.join(web_dir, "index.html")):
@@ -302,15 +311,17 @@ def run(web_dir, out_dir, browser):
     except RuntimeError as e:
         print(f"FAIL {e}")
         return False
-    server = serve(web_dir)
+    server = serve(web_dir, catch=not driver.console)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     page = Page(driver)
     ok = True
     try:
         ok &= first_visit(driver, page, url, out_dir)
-        if driver.console:
-            errors = driver.console_errors()
-            ok &= check(not errors, "no console errors" + "".join(f"\n     {e}" for e in errors))
+        errors = driver.console_errors() if driver.console else caught(driver)
+        errors += [f"the server answered {code} to {path}" for code, path in server.failures]
+        ok &= check(not errors, "no console errors" + "".join(f"\n     {e}" for e in errors))
+        if not driver.console:
+            ok &= catcher_catches(driver, page, server)
         server.shutdown()  # the network is cut: only the browser's cache can start the game
         server.server_close()
         ok &= offline_visit(driver, page, url, out_dir)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What the build's compression and the page's server hand a browser: compress.sh writes twins
 that unpack to the original and none for a file that does not shrink; serve.py sends the twin
-the request accepts (brotli before gzip) with Content-Encoding and the original's type, and the
-file itself to a request that accepts neither.
+the request accepts (brotli before gzip) with Content-Encoding, the original's type and a date
+it answers 304 to when asked again, and the file itself to a request that accepts neither.
 
 usage: serve_test.py
 """
@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import urllib.error
 import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,6 +39,22 @@ def fetch(port, name, accept):
 def unbrotli(data):
     return subprocess.run(["brotli", "-d", "-c"], input=data, capture_output=True,
                           check=True).stdout
+
+
+def revalidates(port):
+    """A twin has a date; asked again with it, the answer is 304 with no body."""
+    _, headers = fetch(port, "wedding.wasm", "br")
+    date = headers.get("Last-Modified")
+    request = urllib.request.Request(f"http://127.0.0.1:{port}/wedding.wasm")
+    request.add_header("Accept-Encoding", "br")
+    request.add_header("If-Modified-Since", date or "")
+    try:
+        with urllib.request.urlopen(request) as answer:
+            status, body = answer.status, answer.read()
+    except urllib.error.HTTPError as e:  # urllib takes a 304 for an error
+        status, body = e.code, e.read()
+    return check(date is not None and status == 304 and body == b"",
+                 f"a twin asked again since its date: {status} ({date})")
 
 
 def main():
@@ -75,6 +92,7 @@ def main():
                         int(headers.get("Content-Length")) == len(body),
                         f"Accept-Encoding {accept}: sent as {sent} "
                         f"({headers.get('Content-Encoding')}, {headers.get('Content-Type')})")
+        ok &= revalidates(port)
         body, headers = fetch(port, "music.data", "br, gzip")
         ok &= check(headers.get("Content-Encoding") is None and len(body) == 50000,
                     "a file without twins is sent as it is")
