@@ -125,6 +125,14 @@ class Page:
               if (r.responseEnd <= start) bytes += r.transferSize;
             return bytes;""")
 
+    def paint_and_engine_times(self):
+        """The first contentful paint (None where not reported) and the engine's request."""
+        return self.d.script("""
+            const paint = performance.getEntriesByName('first-contentful-paint')[0];
+            const r = performance.getEntriesByType('resource')
+              .find(e => e.name.endsWith('/wedding.wasm'));
+            return [paint ? paint.startTime : null, r ? r.startTime : 0];""")
+
     def engine_sizes(self):
         """wedding.wasm's bytes over the network and decoded (0 where the browser hides them)."""
         return self.d.script("""
@@ -232,6 +240,10 @@ def first_visit(driver, page, url, out_dir):
           f"first frame {first:.0f} ms after navigation")
     ok &= check(fetched <= FIRST_FRAME_BUDGET,
                 f"the first frame comes after at most {FIRST_FRAME_BUDGET / 1e6:.1f} MB")
+    painted, asked = page.paint_and_engine_times()
+    if painted is not None:  # a browser that reports its paints
+        ok &= check(painted <= asked, f"the loading screen paints ({painted:.0f} ms) before the "
+                    f"engine is asked for ({asked:.0f} ms)")
     sent, decoded = page.engine_sizes()
     if sent and decoded:  # WebKit reports no sizes
         ok &= check(sent < decoded / 2, f"the engine comes compressed ({sent / 1e6:.2f} MB of "
@@ -322,6 +334,9 @@ def run(web_dir, out_dir, browser):
         ok &= check(not errors, "no console errors" + "".join(f"\n     {e}" for e in errors))
         if not driver.console:
             ok &= catcher_catches(driver, page, server)
+        if driver.worker_uses_cache:
+            again = {path: n for path, n in server.answered.items() if n > 1}
+            ok &= check(not again, f"no file came over the network twice {again}")
         server.shutdown()  # the network is cut: only the browser's cache can start the game
         server.server_close()
         ok &= offline_visit(driver, page, url, out_dir)

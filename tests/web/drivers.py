@@ -41,6 +41,7 @@ class WebDriver:
     """A W3C WebDriver session; a subclass starts its driver with its capabilities."""
     name = "?"
     console = True  # the driver hands over the page's console
+    worker_uses_cache = True  # the service worker's fetches are served from the HTTP cache
 
     def start(self, command, caps, env=None, helpers=()):
         self.helpers = list(helpers)  # processes the session needs besides the driver
@@ -146,6 +147,9 @@ class Chromium(WebDriver):
 class WebKit(WebDriver):
     name = "webkit"
     console = False  # WebKitWebDriver hands over no console
+    # In its automation session the service worker's install fetches past the HTTP cache: the
+    # first files come a second time (measured; whether Safari's would is not known here).
+    worker_uses_cache = False
 
     def __init__(self):
         driver = shutil.which("WebKitWebDriver")

@@ -32,32 +32,40 @@ CATCHER = b"""<script>
 class Watched(web_server.Handler):
     quiet = True
     catch = False  # put the catcher into the page
-    failures = None  # [(status, path)], one list per server
+    failures = None  # [(status, path)] answered with an error, one list per server
+    answered = None  # {path: requests answered with the file}, one per server
 
     def send_head(self):
         page = self.path.split("?")[0] in ("/", "/index.html")
         if not (self.catch and page):
             return super().send_head()
-        with open(os.path.join(self.directory, "index.html"), "rb") as f:
-            html = f.read()
-        html = html.replace(b"<head>", b"<head>\n" + CATCHER, 1)
-        self.send_response(200)
+        path = os.path.join(self.directory, "index.html")
+        mtime = os.stat(path).st_mtime
+        unchanged = self.unchanged_since(mtime)
+        with open(path, "rb") as f:
+            html = b"" if unchanged else f.read().replace(b"<head>", b"<head>\n" + CATCHER, 1)
+        self.send_response(304 if unchanged else 200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
-        self.send_header("Content-Length", str(len(html)))
+        self.send_header("Last-Modified", self.date_time_string(int(mtime)))
+        if not unchanged:
+            self.send_header("Content-Length", str(len(html)))
         self.end_headers()
         return io.BytesIO(html)
 
     def log_request(self, code="-", size="-"):
         if isinstance(code, int) and code >= 400:
             self.failures.append((int(code), self.path))
+        elif code == 200:
+            self.answered[self.path] = self.answered.get(self.path, 0) + 1
         super().log_request(code, size)
 
 
 def serve(folder, catch):
-    """A running server on a free port; its `failures` lists the requests answered with errors."""
-    handler = type("Watching", (Watched,), {"catch": catch, "failures": []})
+    """A running server on a free port; its `failures` lists the requests answered with errors,
+    `answered` counts the files sent by path."""
+    handler = type("Watching", (Watched,), {"catch": catch, "failures": [], "answered": {}})
     server = web_server.server(folder, 0, handler=handler)
-    server.failures = handler.failures
+    server.failures, server.answered = handler.failures, handler.answered
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
