@@ -37,6 +37,10 @@ for key in ("first-contentful-paint", "largest-contentful-paint", "interactive",
             "total-blocking-time", "cumulative-layout-shift"):
     print(f"  {audits[key]['title']}: {audits[key].get('displayValue', '')}")
 print(f"  transferred: {audits['total-byte-weight']['numericValue'] / 1024:,.0f} KiB")
+# What blocks: the long tasks as Lighthouse simulates them (duration@start in ms, the script).
+tasks = audits["long-tasks"].get("details", {}).get("items", [])
+print("  long tasks: " + ", ".join(f"{t['duration']:.0f}@{t['startTime']:.0f} "
+                                   f"{t['url'].rsplit('/', 1)[-1]}" for t in tasks[:8]))
 errors = audits["errors-in-console"]["details"].get("items", [])
 print(f"  console errors: {len(errors)}")
 for item in errors:
