@@ -336,7 +336,8 @@ def run(web_dir, out_dir, browser):
             ok &= catcher_catches(driver, page, server)
         if driver.worker_uses_cache:
             again = {path: n for path, n in server.answered.items() if n > 1}
-            ok &= check(not again, f"no file came over the network twice {again}")
+            ok &= check(not again, "no file came over the network twice" +
+                        "".join(f"\n     {path}: {n} times" for path, n in again.items()))
         server.shutdown()  # the network is cut: only the browser's cache can start the game
         server.server_close()
         ok &= offline_visit(driver, page, url, out_dir)
