@@ -22,16 +22,3 @@ add_library(pugixml::pugixml ALIAS wedding_web_pugixml)
 
 set(STB_INCLUDE_DIR "${WEDDING_WEB_DEPS}/include/stb")
 
-# libwebp's decoder (the packages' pictures are WebP where that is smaller): the decoder's
-# folders as libwebp's own libwebpdecoder lists them, plain C (no SIMD in this build).
-set(_webp "${WEDDING_WEB_DEPS}/libwebp/src")
-if(NOT EXISTS "${_webp}/dec/vp8l_dec.c")
-  message(FATAL_ERROR "libwebp's source is missing in ${WEDDING_WEB_DEPS}: run ./web.sh --build-only")
-endif()
-file(GLOB WEDDING_WEBP_SOURCES "${_webp}/dec/*.c" "${_webp}/dsp/*.c" "${_webp}/utils/*.c")
-list(FILTER WEDDING_WEBP_SOURCES EXCLUDE REGEX
-     "/(dsp/(enc|cost|ssim|lossless_enc)[^/]*|utils/(bit_writer|huffman_encode|quant_levels)_utils)\\.c$")
-add_library(wedding_web_webp STATIC ${WEDDING_WEBP_SOURCES})
-target_include_directories(wedding_web_webp SYSTEM PUBLIC "${WEDDING_WEB_DEPS}/libwebp/src"
-                           PRIVATE "${WEDDING_WEB_DEPS}/libwebp")
-target_compile_options(wedding_web_webp PRIVATE -O2 -w)

@@ -40,19 +40,24 @@
     };
   }
 
+  // A font a package brings is read by the browser before the game measures text with it.
+  function fontsLoaded() {
+    return Module.weddingFonts ? Module.weddingFonts.preload("/assets") : Promise.resolve();
+  }
+
   function load(name) {
     if (state.ready[name]) return Promise.resolve();
     if (state.loads[name]) return state.loads[name].promise;
     watchLoaders();
     const entry = { uncontrolled: !controlled() };
     entry.promise = new Promise((resolve, reject) => {
-      entry.done = () => {
+      entry.done = () => fontsLoaded().then(() => {
         state.ready[name] = true;
         delete state.loads[name];
         if (entry.uncontrolled && controlled()) keep(name);
         if (Module._wedding_web_package_came) Module._wedding_web_package_came();
         resolve();
-      };
+      });
       entry.fail = () => { delete state.loads[name]; reject(new Error(name)); };
     });
     state.loads[name] = entry;

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/render_texture.h"
 #include "engine/renderer.h"
+#include "graphics/picture_page.h"
 #include "web/web_audio.h"
 #include "web/web_content.h"
 #include "web/web_platform.h"
@@ -37,6 +38,7 @@ struct Page {
   long activeTouch = -1;
   bool hidden = false;
   bool contextLost = false;   // the browser took the WebGL context: the game waits
+  bool drawOwed = false;      // steps ran since the last frame was drawn
   bool liftWhenBack = false;  // the finger lifted while it was gone
   Vec2 lastTouch;
   int sinceKeep = 0;  // frames since the render textures' pixels were copied
@@ -192,6 +194,12 @@ void tick() {
   runArrivedContent();
   if (p.contextLost) return;
   const double now = emscripten_get_now();
+  // The browser decodes the pictures a scene just read: the game waits for them rather than
+  // run on without them (the clock resumes where it stopped).
+  if (picture::page::busy()) {
+    p.lastTime = now;
+    return;
+  }
   const double interval = d.getAnimationInterval();
   p.owed = std::min(p.owed + (now - p.lastTime) / 1000.0, 4 * interval);
   p.lastTime = now;
@@ -200,7 +208,13 @@ void tick() {
     p.owed -= interval;
     ++steps;
   }
-  for (int i = 0; i < steps; ++i) d.mainLoopStep(interval, i == steps - 1);
+  for (int i = 0; i < steps; ++i) d.mainLoopStep(interval, false);
+  // A frame whose pictures the browser started decoding in its steps is drawn once they are.
+  if (steps > 0) p.drawOwed = true;
+  if (p.drawOwed && !picture::page::busy() && !d.isPaused()) {
+    p.drawOwed = false;
+    d.drawCurrentFrame();
+  }
   // The page can tell how far the game's clock has run (tests wait on it, not on the wall).
   if (steps > 0) wedding_web_frames(static_cast<double>(d.getFrameCount()));
   // Twice a second the render textures drawn into are copied, for a context that goes.

@@ -1,6 +1,6 @@
 // TrueType fonts, loaded once per resolved file and shared by every label that uses them.
 // Natively FreeType reads them (it checks every table and glyph offset itself, so any bytes are
-// safe); the browser build reads them with stb_truetype inside the wasm sandbox.
+// safe); in the browser build the browser reads them and draws the glyphs (font_web.cpp).
 #pragma once
 #include <cstdint>
 #include <memory>

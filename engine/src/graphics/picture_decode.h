@@ -1,4 +1,5 @@
-// Picture decoding through libpng and libjpeg-turbo, with a size cap: a picture with more
+// Picture decoding through libpng and libjpeg-turbo (the browser build: the browser, see
+// picture_page.h), with a size cap: a picture with more
 // pixels than any screen of the game needs is refused with a line before anything is
 // allocated for it.
 #pragma once

@@ -9,6 +9,7 @@
 
 #include "engine/texture.h"
 #include "graphics/picture_decode.h"
+#include "graphics/picture_page.h"
 #include "graphics/picture_stored.h"
 
 namespace eng::decoding {
@@ -150,7 +151,19 @@ Workers& workers() {
 }  // namespace
 
 Job::~Job() {
+#ifdef __EMSCRIPTEN__
+  if (state == State::Queued) picture::page::release(bytes.data(), bytes.size());
+#endif
   if (reserved > 0 && !workersGone) workers().giveBack(reserved);
+}
+
+bool Job::ready() {
+#ifdef __EMSCRIPTEN__
+  std::lock_guard lock(mutex);
+  return state != State::Queued || picture::page::finished(bytes.data(), bytes.size());
+#else
+  return true;
+#endif
 }
 
 bool Job::run(size_t reservedBytes) {
@@ -210,6 +223,9 @@ bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height) 
 }
 
 std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes) {
+#ifdef __EMSCRIPTEN__
+  picture::page::start(bytes.data(), bytes.size(), pixelBytes);
+#endif
   auto job = std::make_shared<Job>(std::move(bytes), pixelBytes);
   workers().add(job);
   return job;

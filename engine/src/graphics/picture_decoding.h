@@ -29,6 +29,9 @@ class Job {
   // Decodes unless a thread already has; returns false when it had. A worker passes the room
   // it reserved for the result, given back when the result is taken.
   bool run(size_t reservedBytes = 0);
+  // False while the browser still decodes the bytes (always true natively): the picture is
+  // drawn when it is.
+  bool ready();
   // The finished result: decodes on the calling thread when nobody has started, else waits.
   // `waited` gets the seconds spent waiting for a worker.
   Decoded take(double& waited);
@@ -50,7 +53,7 @@ class Job {
 bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height);
 
 // Queues the bytes for the workers (started on first use, one fewer than the cores, at least
-// one); the job holds the result until it is taken. Workers decode ahead only while the results
+// one; in the browser build the page decodes them instead); the job holds the result until it is taken. Workers decode ahead only while the results
 // waiting to be taken stay within kAheadBytes (one at a time past that), so a scene's pictures
 // never all sit decoded at once beside the previous scene's textures; the rest decode when
 // first drawn, or when a taken result makes room.

@@ -290,6 +290,7 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   if (outside(bounds, target.design)) return;
   if (!target.clips.empty() && (target.clips.back().w == 0 || target.clips.back().h == 0)) return;
   const unsigned name = texture ? texture->glName() : 0u;  // uploads a picture drawn first now
+  if (texture && name == 0) return;  // a picture the browser is still decoding: drawn when it is
   // Triangles that change no pixel stay out of the batches, where they would split others. The
   // picture is still uploaded above: a sprite popping in from scale 0 uploads nothing later.
   count = keepShown(vertices, count, blend, m.shown);

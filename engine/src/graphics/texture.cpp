@@ -231,6 +231,7 @@ void Texture::upload() const {
   if (!pending_ && !unloaded_ && renew()) return;
   director().getTextureCache().makeRoom();
   if (unloaded_) loadAgain();
+  if (pending_->job && !pending_->job->ready()) return;  // the browser decodes it still
   std::shared_ptr<Pending> pending = std::move(pending_);
   pending_.reset();
   glGeneration_ = gl::contextGeneration();
