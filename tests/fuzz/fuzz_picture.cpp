@@ -1,4 +1,5 @@
-// libFuzzer target: the picture decoders (PNG, JPEG and the stored form) on any bytes.
+// libFuzzer target: the picture decoders (PNG, JPEG and the stored form) on any bytes, and the
+// browser build's header reader, which must agree with them on what they decode.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "graphics/picture_header.h"
 #include "graphics/picture_stored.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!image.empty() &&
       (image.width > 4096 || image.height > 4096 ||
        image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4))
+    __builtin_trap();
+  uint32_t headerWidth = 0, headerHeight = 0;
+  if (eng::picture::headerSize(data, size, headerWidth, headerHeight) && !image.empty() &&
+      (headerWidth != uint32_t(image.width) || headerHeight != uint32_t(image.height)))
     __builtin_trap();
   int width = 0, height = 0;
   bool opaque = false;
