@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 runs="${RUNS:-10000000}"
 workers="${WORKERS:-4}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(plist picture font store script frame_dump picture_stb font_stb content_index
-  host_settings command_line)
+[ ${#targets[@]} -gt 0 ] || targets=(plist picture font store script frame_dump content_index host_settings
+  command_line)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 for t in "${targets[@]}"; do
   bin="build/fuzz/tests/fuzz/fuzz_$t"
-  seeds="tests/fuzz/corpus/${t%_stb}"  # the browser's decoders share the native seeds
+  seeds="tests/fuzz/corpus/$t"
   start=$(date +%s)
   pids=()
   for w in $(seq 1 "$workers"); do

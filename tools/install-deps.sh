@@ -18,7 +18,7 @@ pkgs=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--web" ]; then
-  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp patch xz-utils
+  pkgs+=(emscripten node-acorn chromium chromium-driver curl ca-certificates webp
           firefox-esr python3-websocket webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
           zopfli brotli libjpeg-turbo-progs)
 fi

@@ -10,6 +10,7 @@ the figures (bytes before the first frame, its time) are printed.
 
 usage: browser_test.py WEB_DIR OUT_DIR [chromium|webkit]
 """
+import json
 import os
 import sys
 import time
@@ -230,6 +231,16 @@ def context_loss_mid_erase(driver, page, out_dir):
     return ok
 
 
+def print_decoding(driver):
+    """The browser's decoding of the pictures so far: each span of it (the game waits through
+    one) with its pictures, and the main thread's share (reading the pixels out)."""
+    stats = json.loads(driver.script("return JSON.stringify(Module.weddingPictures.stats);"))
+    spans = ", ".join(f"{s['pictures']} in {s['ms']:.0f} ms" for s in stats["spans"])
+    print(f"figures: pictures decoded by the browser: {stats['pictures']} ({stats['failed']} "
+          f"refused), spans {spans}; decode time summed {stats['decodeMs']:.0f} ms, main thread "
+          f"reading pixels {stats['takeMs']:.0f} ms", flush=True)
+
+
 def first_visit(driver, page, url, out_dir):
     ok = True
     driver.go(url)
@@ -268,6 +279,7 @@ def first_visit(driver, page, url, out_dir):
     mean, spread = page.canvas_stats()
     ok &= check(spread > 10, f"level 1 is drawn (mean {mean:.0f}, spread {spread:.0f})")
     ok &= check(all(page.has_package(n) for n in LEVEL1), "level 1's packages are in")
+    print_decoding(driver)
     end = time.time() + 60
     while not page.has_package("feet") and time.time() < end:
         time.sleep(0.2)

@@ -10,14 +10,16 @@ Module.weddingPictures = (() => {
   const AHEAD = 64 << 20;
   const entries = new Map();  // key: {wanted, blob, pixelBytes, state, bitmap}
   const queue = [];
-  const stats = { pictures: 0, failed: 0, ms: 0, busyMs: 0 };
-  let held = 0, decoding = 0, busySince = 0, canvas = null, context = null;
+  // What the page measures: each span of decoding (pictures, wall time, the game waiting), the
+  // decode time summed over pictures, and the main thread's time reading pixels out.
+  const stats = { pictures: 0, failed: 0, decodeMs: 0, takeMs: 0, spans: [] };
+  let held = 0, decoding = 0, span = null, canvas = null, context = null;
 
   function settle(key, entry, bitmap, started) {
     --decoding;
     entry.blob = null;
-    stats.ms += performance.now() - started;
-    if (decoding === 0) stats.busyMs += performance.now() - busySince;
+    stats.decodeMs += performance.now() - started;
+    ++span.pictures;
     if (entries.get(key) !== entry) {  // nobody wants it any more
       if (bitmap) bitmap.close();
       held -= entry.pixelBytes;
@@ -31,11 +33,15 @@ Module.weddingPictures = (() => {
       ++stats.failed;
     }
     pump();
+    if (decoding === 0) {
+      span.ms = performance.now() - span.start;
+      if (stats.spans.push(span) > 100) stats.spans.shift();
+    }
   }
 
   function begin(key, entry) {
     entry.state = "decoding";
-    if (decoding++ === 0) busySince = performance.now();
+    if (decoding++ === 0) span = { start: performance.now(), pictures: 0 };
     held += entry.pixelBytes;
     const started = performance.now();
     createImageBitmap(entry.blob, { colorSpaceConversion: "none" }).then(
@@ -109,7 +115,9 @@ Module.weddingPictures = (() => {
       let pixels = null;
       if (entry.state === "done" && entry.bitmap.width === width &&
           entry.bitmap.height === height) {
+        const started = performance.now();
         pixels = pixelsOf(entry.bitmap, width, height);
+        stats.takeMs += performance.now() - started;
       }
       forget(key, entry);
       return pixels;
@@ -123,6 +131,7 @@ Module.weddingPictures = (() => {
 Module.weddingFonts = (() => {
   const faces = [];  // {bytes, family, face}
   let canvas = null, context = null, lastCover = null;
+  const statusAtOpen = [];
 
   function same(a, b) {
     if (a.length !== b.length) return false;
@@ -141,6 +150,7 @@ Module.weddingFonts = (() => {
       console.log("font refused by the browser: " + e);
       return -1;
     }
+    statusAtOpen.push(face.status);  // "loaded" where the browser reads the bytes at once
     (self.fonts || document.fonts).add(face);
     faces.push({ bytes: copy, family, face, loading: face.load().catch(e => {
       console.log("font refused by the browser: " + e);
@@ -220,5 +230,6 @@ Module.weddingFonts = (() => {
       return [left, top, width, height];
     },
     cover() { return lastCover; },
+    statusAtOpen,
   };
 })();
