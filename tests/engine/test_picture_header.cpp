@@ -105,13 +105,13 @@ TEST(PictureHeader, RefusesWhatIsNoHeader) {
   const Bytes scanFirst = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 0, 0, 0, 0, 0, 0, 0, 0};
   const Bytes shortLength = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
   const Bytes stray = {0xFF, 0xD8, 0x00, 0xFF, 0xC0, 0x00, 0x11, 8, 0, 9, 0, 9, 3, 0, 0, 0};
-  const Bytes pngWithoutHeader = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                  'I',  'D', 'A', 'T', 0,    0,    0,    1,    0, 0, 0, 1,
-                                  8,    6,   0,   0,   0,    0,    0,    0,    0};
+  const Bytes pngWithoutHeader = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,
+                                  13,   'I', 'D', 'A', 'T',  0,    0,    0,    1, 0, 0,
+                                  0,    1,   8,   6,   0,    0,    0,    0,    0, 0, 0};
   const std::pair<const char*, const Bytes*> cases[] = {
-      {"lossless signature", &badLossless}, {"lossy start code", &badLossy},
-      {"other first chunk", &otherChunk},   {"scan first", &scanFirst},
-      {"short length", &shortLength},       {"stray byte", &stray},
+      {"lossless signature", &badLossless},   {"lossy start code", &badLossy},
+      {"other first chunk", &otherChunk},     {"scan first", &scanFirst},
+      {"short length", &shortLength},         {"stray byte", &stray},
       {"PNG without IHDR", &pngWithoutHeader}};
   for (const auto& [name, bytes] : cases) {
     uint32_t w = 0, h = 0;

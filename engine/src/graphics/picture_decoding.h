@@ -53,10 +53,10 @@ class Job {
 bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height);
 
 // Queues the bytes for the workers (started on first use, one fewer than the cores, at least
-// one; in the browser build the page decodes them instead); the job holds the result until it is taken. Workers decode ahead only while the results
-// waiting to be taken stay within kAheadBytes (one at a time past that), so a scene's pictures
-// never all sit decoded at once beside the previous scene's textures; the rest decode when
-// first drawn, or when a taken result makes room.
+// one; in the browser build the page decodes them instead); the job holds the result until it is
+// taken. Workers decode ahead only while the results waiting to be taken stay within kAheadBytes
+// (one at a time past that), so a scene's pictures never all sit decoded at once beside the
+// previous scene's textures; the rest decode when first drawn, or when a taken result makes room.
 constexpr size_t kAheadBytes = size_t{16} << 20;
 std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes);
 

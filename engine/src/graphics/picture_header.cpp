@@ -41,8 +41,8 @@ bool jpegSize(const unsigned char* d, size_t size, uint32_t& w, uint32_t& h) {
       continue;
     }
     if (marker == 0xD9 || marker == 0xDA) return false;  // no frame before the scan
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       h = be16(d + at + 5);
       w = be16(d + at + 7);
