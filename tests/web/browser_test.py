@@ -236,9 +236,11 @@ def print_decoding(driver):
     one) with its pictures, and the main thread's share (reading the pixels out)."""
     stats = json.loads(driver.script("return JSON.stringify(Module.weddingPictures.stats);"))
     spans = ", ".join(f"{s['pictures']} in {s['ms']:.0f} ms" for s in stats["spans"])
+    fonts = driver.script("return Module.weddingFonts.statusAtOpen.join(', ');")
     print(f"figures: pictures decoded by the browser: {stats['pictures']} ({stats['failed']} "
           f"refused), spans {spans}; decode time summed {stats['decodeMs']:.0f} ms, main thread "
-          f"reading pixels {stats['takeMs']:.0f} ms", flush=True)
+          f"reading pixels {stats['takeMs']:.0f} ms; font faces made from bytes: {fonts} at once",
+          flush=True)
 
 
 def first_visit(driver, page, url, out_dir):
