@@ -239,7 +239,9 @@ def print_decoding(driver):
     fonts = driver.script("return Module.weddingFonts.statusAtOpen.join(', ');")
     print(f"figures: pictures decoded by the browser: {stats['pictures']} ({stats['failed']} "
           f"refused), spans {spans}; decode time summed {stats['decodeMs']:.0f} ms, main thread "
-          f"reading pixels {stats['takeMs']:.0f} ms; font faces made from bytes: {fonts} at once",
+          f"reading pixels {stats['takeMs']:.0f} ms through "
+          f"{'WebGL' if stats['exactRead'] else 'a 2D canvas'}; font faces made from bytes: "
+          f"{fonts} at once",
           flush=True)
 
 

@@ -13,7 +13,7 @@ Module.weddingPictures = (() => {
   // What the page measures: each span of decoding (pictures, wall time, the game waiting), the
   // decode time summed over pictures, and the main thread's time reading pixels out.
   const stats = { pictures: 0, failed: 0, decodeMs: 0, takeMs: 0, spans: [] };
-  let held = 0, decoding = 0, span = null, canvas = null, context = null;
+  let held = 0, decoding = 0, span = null, canvas = null, context = null, gl;
 
   function settle(key, entry, bitmap, started) {
     --decoding;
@@ -44,7 +44,7 @@ Module.weddingPictures = (() => {
     if (decoding++ === 0) span = { start: performance.now(), pictures: 0 };
     held += entry.pixelBytes;
     const started = performance.now();
-    createImageBitmap(entry.blob, { colorSpaceConversion: "none" }).then(
+    createImageBitmap(entry.blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" }).then(
       bitmap => settle(key, entry, bitmap, started),
       error => {
         console.log("picture unreadable by the browser: " + error);
@@ -70,7 +70,36 @@ Module.weddingPictures = (() => {
     }
   }
 
-  function pixelsOf(bitmap, width, height) {
+  // The bitmap's straight-alpha pixels as the file has them: read back through a WebGL texture
+  // of a canvas of its own (a 2D canvas keeps its pixels premultiplied, and its round trip puts
+  // a semi-transparent pixel's colour a level off now and then); through a 2D canvas where that
+  // is not exact.
+  function viaWebGl(bitmap, width, height) {
+    if (gl === undefined) {
+      // WebKit gives an OffscreenCanvas no WebGL: a canvas outside the page then.
+      const attributes = { alpha: true, premultipliedAlpha: false, antialias: false };
+      gl = (typeof OffscreenCanvas !== "undefined" &&
+            new OffscreenCanvas(1, 1).getContext("webgl", attributes)) ||
+           document.createElement("canvas").getContext("webgl", attributes);
+      if (gl) {
+        gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+        gl.bindFramebuffer(gl.FRAMEBUFFER, gl.createFramebuffer());
+        gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+        gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      }
+    }
+    if (!gl || gl.isContextLost()) return null;
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D,
+                            gl.getParameter(gl.TEXTURE_BINDING_2D), 0);
+    if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) return null;
+    const pixels = new Uint8Array(width * height * 4);
+    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    return gl.getError() === gl.NO_ERROR ? pixels : null;
+  }
+
+  function via2d(bitmap, width, height) {
     if (!canvas) {
       canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(width, height)
                                                       : document.createElement("canvas");
@@ -83,6 +112,24 @@ Module.weddingPictures = (() => {
     context.globalCompositeOperation = "copy";
     context.drawImage(bitmap, 0, 0);
     return context.getImageData(0, 0, width, height).data;
+  }
+
+  // Whether the WebGL read gives a picture's pixels exactly here (WebKit premultiplies what it
+  // decodes, whatever it is asked, and the read would be further off than the 2D canvas's): a
+  // picture of four known pixels says, once, before the game's first picture has decoded.
+  const PROBE = "iVBORw0KGgoAAAANSUhEUgAAAAQAAAABCAYAAAD5PA/NAAAAGUlEQVR42mP438DIzH4i2Ujevr7xF2vKCQAz" +
+                "+QZxeHUrLgAAAABJRU5ErkJggg==";
+  const PROBE_PIXELS = [255, 128, 1, 3, 7, 200, 99, 50, 31, 63, 127, 129, 250, 5, 100, 200];
+  stats.exactRead = false;
+  createImageBitmap(new Blob([Uint8Array.from(atob(PROBE), c => c.charCodeAt(0))]),
+                    { premultiplyAlpha: "none", colorSpaceConversion: "none" }).then(bitmap => {
+    const pixels = viaWebGl(bitmap, 4, 1);
+    stats.exactRead = !!pixels && PROBE_PIXELS.every((v, i) => pixels[i] === v);
+    bitmap.close();
+  }, () => {});
+
+  function pixelsOf(bitmap, width, height) {
+    return (stats.exactRead && viaWebGl(bitmap, width, height)) || via2d(bitmap, width, height);
   }
 
   return {
