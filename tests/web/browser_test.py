@@ -233,15 +233,13 @@ def context_loss_mid_erase(driver, page, out_dir):
 
 def print_decoding(driver):
     """The browser's decoding of the pictures so far: each span of it (the game waits through
-    one) with its pictures, and the main thread's share (reading the pixels out)."""
+    one) with its pictures, and the main thread's share (uploading them)."""
     stats = json.loads(driver.script("return JSON.stringify(Module.weddingPictures.stats);"))
     spans = ", ".join(f"{s['pictures']} in {s['ms']:.0f} ms" for s in stats["spans"])
     fonts = driver.script("return Module.weddingFonts.statusAtOpen.join(', ');")
     print(f"figures: pictures decoded by the browser: {stats['pictures']} ({stats['failed']} "
           f"refused), spans {spans}; decode time summed {stats['decodeMs']:.0f} ms, main thread "
-          f"reading pixels {stats['takeMs']:.0f} ms through "
-          f"{'WebGL' if stats['exactRead'] else 'a 2D canvas'}; font faces made from bytes: "
-          f"{fonts} at once",
+          f"uploading them {stats['uploadMs']:.0f} ms; font faces made from bytes: {fonts} at once",
           flush=True)
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The browser build's pictures, decoded by the browser: the level screen's first card reads
-back as the PNG it was made from has it (premultiplied as the engine does; exactly where the
-page reads through WebGL, within a level where it must take a 2D canvas). Then the card is
+"""The browser build's pictures, decoded by the browser: the level screen's first card, uploaded
+as the engine uploads it, reads back from its WebGL texture as the PNG it was made from has it
+premultiplied (within a level, where the browser rounds otherwise). Then the card is
 damaged: the browser refuses to decode it, the page says so, the engine names the picture and
 shows it transparent, as the native build does, and the game goes on. The card is cut to a
 third after its package came (its header still gives its size, so the scene builds with it),
@@ -23,16 +23,29 @@ from drivers import DRIVERS
 CARD = "LevelScreen/Level_1.png"
 
 READ_BACK = """
-    const done = arguments[arguments.length - 1], pictures = Module.weddingPictures;
+    // As the engine uploads a picture: into a texture of the game's WebGL context, read back.
+    const done = arguments[arguments.length - 1], pictures = Module.weddingPictures, gl = GLctx;
     const [name, width, height] = arguments, key = 0x7fff1234;
     pictures.start(key, FS.readFile('/assets/' + name), width * height * 4);
     const poll = () => {
       if (!pictures.finished(key)) return setTimeout(poll, 20);
-      const p = pictures.take(key, width, height);
-      if (!p) return done('');
+      const kept = [gl.getParameter(gl.TEXTURE_BINDING_2D), gl.getParameter(gl.FRAMEBUFFER_BINDING)];
+      const texture = gl.createTexture(), frame = gl.createFramebuffer();
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
       let text = '';
-      for (let i = 0; i < p.length; i += 32768)
-        text += String.fromCharCode.apply(null, p.subarray(i, i + 32768));
+      if (pictures.upload(key, gl, texture, width, height)) {
+        gl.bindFramebuffer(gl.FRAMEBUFFER, frame);
+        gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+        const p = new Uint8Array(width * height * 4);
+        gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, p);
+        for (let i = 0; i < p.length; i += 32768)
+          text += String.fromCharCode.apply(null, p.subarray(i, i + 32768));
+      }
+      gl.bindFramebuffer(gl.FRAMEBUFFER, kept[1]);
+      gl.bindTexture(gl.TEXTURE_2D, kept[0]);
+      gl.deleteFramebuffer(frame);
+      gl.deleteTexture(texture);
       done(btoa(text));
     };
     poll();"""
@@ -94,13 +107,12 @@ def read_back_matches(driver, content_dir):
     got = base64.b64decode(driver.script_async(READ_BACK, CARD, width, height))
     if len(got) != len(rgba):
         return check(False, f"the card reads back ({len(got)} bytes for {len(rgba)})")
-    want, got = premultiplied(rgba), premultiplied(got)
+    want = premultiplied(rgba)
     off = [abs(a - b) for a, b in zip(want, got) if a != b]
-    exact = driver.script("return Module.weddingPictures.stats.exactRead;")
-    print(f"figures: the card read back through {'WebGL' if exact else 'a 2D canvas'}: "
-          f"{len(off)} of {len(want)} bytes off, by at most {max(off, default=0)}")
-    return check(not off if exact else max(off, default=0) <= 1,
-                 "the card reads back as its PNG has it")
+    print(f"figures: the card's texture: {len(off)} of {len(want)} bytes off the PNG's "
+          f"premultiplied, by at most {max(off, default=0)}")
+    return check(max(off, default=0) <= 1 and len(off) < len(want) // 50,
+                 "the card's texture holds its PNG's pixels")
 
 
 def run(web_dir, content_dir, out_dir, browser):

@@ -3,7 +3,7 @@
 //
 // Pictures: the engine hands over a picture's bytes when a scene reads it; createImageBitmap
 // decodes them (off the main thread where the browser can) while the game waits, and the
-// pixels are read through a 2D canvas when the picture is first drawn, after which the bitmap
+// bitmap is uploaded into its WebGL texture when the picture is first drawn, after which it
 // goes. Decoded pictures waiting to be drawn stay within AHEAD bytes; past that they wait their
 // turn, and one drawn before its turn is decoded next.
 Module.weddingPictures = (() => {
@@ -11,9 +11,9 @@ Module.weddingPictures = (() => {
   const entries = new Map();  // key: {wanted, blob, pixelBytes, state, bitmap}
   const queue = [];
   // What the page measures: each span of decoding (pictures, wall time, the game waiting), the
-  // decode time summed over pictures, and the main thread's time reading pixels out.
-  const stats = { pictures: 0, failed: 0, decodeMs: 0, takeMs: 0, spans: [] };
-  let held = 0, decoding = 0, span = null, canvas = null, context = null, gl;
+  // decode time summed over pictures, and the main thread's time uploading them.
+  const stats = { pictures: 0, failed: 0, decodeMs: 0, uploadMs: 0, spans: [] };
+  let held = 0, decoding = 0, span = null, canvas = null, context = null;
 
   function settle(key, entry, bitmap, started) {
     --decoding;
@@ -44,7 +44,9 @@ Module.weddingPictures = (() => {
     if (decoding++ === 0) span = { start: performance.now(), pictures: 0 };
     held += entry.pixelBytes;
     const started = performance.now();
-    createImageBitmap(entry.blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" }).then(
+    // Premultiplied as the texture holds it (WebGL takes a bitmap's pixels as they are).
+    createImageBitmap(entry.blob, { premultiplyAlpha: "premultiply", colorSpaceConversion: "none" })
+      .then(
       bitmap => settle(key, entry, bitmap, started),
       error => {
         console.log("picture unreadable by the browser: " + error);
@@ -70,35 +72,8 @@ Module.weddingPictures = (() => {
     }
   }
 
-  // The bitmap's straight-alpha pixels as the file has them: read back through a WebGL texture
-  // of a canvas of its own (a 2D canvas keeps its pixels premultiplied, and its round trip puts
-  // a semi-transparent pixel's colour a level off now and then); through a 2D canvas where that
-  // is not exact.
-  function viaWebGl(bitmap, width, height) {
-    if (gl === undefined) {
-      // WebKit gives an OffscreenCanvas no WebGL: a canvas outside the page then.
-      const attributes = { alpha: true, premultipliedAlpha: false, antialias: false };
-      gl = (typeof OffscreenCanvas !== "undefined" &&
-            new OffscreenCanvas(1, 1).getContext("webgl", attributes)) ||
-           document.createElement("canvas").getContext("webgl", attributes);
-      if (gl) {
-        gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
-        gl.bindFramebuffer(gl.FRAMEBUFFER, gl.createFramebuffer());
-        gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-        gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
-      }
-    }
-    if (!gl || gl.isContextLost()) return null;
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
-    gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D,
-                            gl.getParameter(gl.TEXTURE_BINDING_2D), 0);
-    if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) return null;
-    const pixels = new Uint8Array(width * height * 4);
-    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-    return gl.getError() === gl.NO_ERROR ? pixels : null;
-  }
-
+  // A picture's pixels for the engine's own use (textures take the bitmap itself): through a
+  // 2D canvas, which gives them back straight.
   function via2d(bitmap, width, height) {
     if (!canvas) {
       canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(width, height)
@@ -114,22 +89,8 @@ Module.weddingPictures = (() => {
     return context.getImageData(0, 0, width, height).data;
   }
 
-  // Whether the WebGL read gives a picture's pixels exactly here (WebKit premultiplies what it
-  // decodes, whatever it is asked, and the read would be further off than the 2D canvas's): a
-  // picture of four known pixels says, once, before the game's first picture has decoded.
-  const PROBE = "iVBORw0KGgoAAAANSUhEUgAAAAQAAAABCAYAAAD5PA/NAAAAGUlEQVR42mP438DIzH4i2Ujevr7xF2vKCQAz" +
-                "+QZxeHUrLgAAAABJRU5ErkJggg==";
-  const PROBE_PIXELS = [255, 128, 1, 3, 7, 200, 99, 50, 31, 63, 127, 129, 250, 5, 100, 200];
-  stats.exactRead = false;
-  createImageBitmap(new Blob([Uint8Array.from(atob(PROBE), c => c.charCodeAt(0))]),
-                    { premultiplyAlpha: "none", colorSpaceConversion: "none" }).then(bitmap => {
-    const pixels = viaWebGl(bitmap, 4, 1);
-    stats.exactRead = !!pixels && PROBE_PIXELS.every((v, i) => pixels[i] === v);
-    bitmap.close();
-  }, () => {});
-
   function pixelsOf(bitmap, width, height) {
-    return (stats.exactRead && viaWebGl(bitmap, width, height)) || via2d(bitmap, width, height);
+    return via2d(bitmap, width, height);
   }
 
   return {
@@ -155,6 +116,22 @@ Module.weddingPictures = (() => {
       if (entry) forget(key, entry);
     },
     busy() { return decoding > 0; },
+    // Uploads a decoded picture into `texture` of the WebGL context `gl` (bound there); false
+    // when there is none of that size.
+    upload(key, gl, texture, width, height) {
+      const entry = entries.get(key);
+      if (!entry) return false;
+      const ok = entry.state === "done" && entry.bitmap.width === width &&
+                 entry.bitmap.height === height && !!texture;
+      if (ok) {
+        const started = performance.now();
+        gl.bindTexture(gl.TEXTURE_2D, texture);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, gl.RGBA, gl.UNSIGNED_BYTE, entry.bitmap);
+        stats.uploadMs += performance.now() - started;
+      }
+      forget(key, entry);
+      return ok;
+    },
     // The RGBA (straight alpha) of a decoded picture, or null.
     take(key, width, height) {
       const entry = entries.get(key);
@@ -162,9 +139,7 @@ Module.weddingPictures = (() => {
       let pixels = null;
       if (entry.state === "done" && entry.bitmap.width === width &&
           entry.bitmap.height === height) {
-        const started = performance.now();
         pixels = pixelsOf(entry.bitmap, width, height);
-        stats.takeMs += performance.now() - started;
       }
       forget(key, entry);
       return pixels;

@@ -17,6 +17,9 @@ EM_JS(int, wedding_picture_finished, (uint32_t key), {
   return Module.weddingPictures.finished(key) ? 1 : 0;
 });
 EM_JS(void, wedding_picture_release, (uint32_t key), { Module.weddingPictures.release(key); });
+EM_JS(int, wedding_picture_upload, (uint32_t key, unsigned texture, int width, int height), {
+  return Module.weddingPictures.upload(key, GLctx, GL.textures[texture], width, height) ? 1 : 0;
+});
 EM_JS(int, wedding_picture_busy, (), { return Module.weddingPictures.busy() ? 1 : 0; });
 EM_JS(int, wedding_picture_take, (uint32_t key, uint8_t* out, int width, int height), {
   const pixels = Module.weddingPictures.take(key, width, height);
@@ -86,6 +89,10 @@ bool finished(const unsigned char* data, size_t size) {
 
 void release(const unsigned char* data, size_t size) {
   wedding_picture_release(keyOf(data, size));
+}
+
+bool upload(const unsigned char* data, size_t size, unsigned texture, int width, int height) {
+  return wedding_picture_upload(keyOf(data, size), texture, width, height) != 0;
 }
 
 bool busy() {

@@ -157,6 +157,23 @@ Job::~Job() {
   if (reserved > 0 && !workersGone) workers().giveBack(reserved);
 }
 
+bool Job::intoTexture(unsigned texture, int width, int height, bool& opaque) {
+#ifdef __EMSCRIPTEN__
+  std::vector<unsigned char> input;
+  {
+    std::lock_guard lock(mutex);
+    if (state != State::Queued) return false;
+    state = State::Done;
+    input = std::move(bytes);
+  }
+  opaque = input.size() > 2 && input[0] == 0xFF && input[1] == 0xD8;
+  return picture::page::upload(input.data(), input.size(), texture, width, height);
+#else
+  (void)texture, (void)width, (void)height, (void)opaque;
+  return false;
+#endif
+}
+
 bool Job::ready() {
 #ifdef __EMSCRIPTEN__
   std::lock_guard lock(mutex);

@@ -32,6 +32,10 @@ class Job {
   // False while the browser still decodes the bytes (always true natively): the picture is
   // drawn when it is.
   bool ready();
+  // The browser build: the page's bitmap of the bytes straight into the GL texture `texture`
+  // (premultiplied by WebGL as it uploads), in place of take(); false when the page has none.
+  // `opaque` is true for a JPEG. Natively always false.
+  bool intoTexture(unsigned texture, int width, int height, bool& opaque);
   // The finished result: decodes on the calling thread when nobody has started, else waits.
   // `waited` gets the seconds spent waiting for a worker.
   Decoded take(double& waited);

@@ -16,6 +16,9 @@ void start(const unsigned char* data, size_t size, size_t pixelBytes);
 bool finished(const unsigned char* data, size_t size);
 // The picture is no longer wanted (its texture went before it was drawn).
 void release(const unsigned char* data, size_t size);
+// Uploads the page's bitmap into the GL texture (made at the picture's size) and lets the bitmap
+// go; false when the page has none of that size (the bytes were not a picture it could show).
+bool upload(const unsigned char* data, size_t size, unsigned texture, int width, int height);
 // True while the page is decoding pictures the game asked for: the game waits for them.
 bool busy();
 

@@ -247,6 +247,18 @@ void Texture::upload() const {
     times.upload += secondsSince(start) - decoded;
     return;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser's bitmap goes straight into the texture: no pixels pass through the wasm.
+  const auto start = std::chrono::steady_clock::now();
+  glName_ = gl::pictureTexture(pixelWidth_, pixelHeight_, nullptr);
+  bool opaque = false;
+  if (pending->job->intoTexture(glName_, pixelWidth_, pixelHeight_, opaque))
+    opaque_ = opaque;
+  else
+    uploadUnreadable(pending->fileName);
+  countBytes();
+  director().getTextureCache().loadTimes_.upload += secondsSince(start);
+#else
   double waited = 0;
   decoding::Decoded d = pending->job->take(waited);
   const auto start = std::chrono::steady_clock::now();
@@ -263,6 +275,7 @@ void Texture::upload() const {
   if (d.here) times.decodedHere += d.seconds;
   times.waited += waited;
   times.upload += secondsSince(start);
+#endif
 }
 
 const std::vector<unsigned char>* Texture::storedBytes() const {
