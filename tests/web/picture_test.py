@@ -17,8 +17,9 @@ import sys
 import time
 import zlib
 
-from browser_test import Page, check, serve
+from browser_test import Page, check
 from drivers import DRIVERS
+from watched_server import serve
 
 CARD = "LevelScreen/Level_1.png"
 
@@ -118,7 +119,7 @@ def read_back_matches(driver, content_dir):
 def run(web_dir, content_dir, out_dir, browser):
     os.makedirs(out_dir, exist_ok=True)
     driver = DRIVERS[browser]()
-    server = serve(web_dir)
+    server = serve(web_dir, catch=False)
     page = Page(driver)
     ok = True
     try:
