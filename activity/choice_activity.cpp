@@ -31,7 +31,7 @@ ChoiceActivity::ChoiceActivity(int categories, int itemsPerCategory, LockTable::
       used(static_cast<size_t>(categories + 1), false) {}
 
 void ChoiceActivity::setup() {
-  if (auto hints = ActivityOverlay::create()) overlay = addChild(std::move(hints), 1100);
+  if (auto hints = ActivityOverlay::create(context())) overlay = addChild(std::move(hints), 1100);
   build();
 }
 
@@ -167,6 +167,7 @@ bool ChoiceActivity::tapShare(eng::Vec2 point) {
   request.busyButton = share;
   request.busySeconds = kShareBusySeconds;
   request.sceneLayer = this;
+  request.fit = fit();
   request.drawList = sharedNodes();
   request.hidden = hiddenWhenShared();
   capturePicture(request);

@@ -13,7 +13,7 @@ namespace wedding {
 
 void ToolActivity::setup() {
   stepNo = 1;
-  if (auto hints = ActivityOverlay::create()) overlay = addChild(std::move(hints), 1100);
+  if (auto hints = ActivityOverlay::create(context())) overlay = addChild(std::move(hints), 1100);
   build();
 }
 
@@ -94,7 +94,7 @@ void ToolActivity::showFirstHint(float delay) {
   kit.hint().sprite()->runAction(
       eng::seq(eng::delayTime(delay), eng::callFunc([this] {
                  const ToolStep& first = steps.front();
-                 showHint({first.hint.x, first.hint.y - iGapY}, first.hintKind);
+                 showHint({first.hint.x, first.hint.y - fit().gapY}, first.hintKind);
                })));
 }
 
@@ -116,7 +116,7 @@ void ToolActivity::advance(eng::Vec2 slide, float seconds) {
   const ToolStep& in = steps[at];
   auto afterIn = [this, next, &in] {
     kit.setState(in.first, TrayState::kActive);
-    showHint({in.hint.x, in.hint.y - iGapY}, in.hintKind);
+    showHint({in.hint.x, in.hint.y - fit().gapY}, in.hintKind);
     stepNo = next;
   };
   if (!in.together) {
@@ -202,7 +202,7 @@ void ToolActivity::finish(eng::Vec2 at) {
   if (overlay) {
     overlay->FinishActivity(at);
   } else {
-    applyCompletionRule(selectedLevel);  // the level is done even without its overlay
+    applyCompletionRule(level());  // the level is done even without its overlay
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "core/random.h"
 #include "core/scene_flow.h"
+#include "core/screen_fit.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
@@ -24,17 +25,6 @@ namespace {
 std::unique_ptr<AppDelegate>& owner() {
   static std::unique_ptr<AppDelegate> app;
   return app;
-}
-
-// The fit values let scenes undo the exact-fit stretch (32-bit float arithmetic throughout).
-void computeFitValues(float w, float h) {
-  iScaleX = (designSize.width * h) / (designSize.height * w);
-  if (iScaleX > 1.0f) {
-    iScaleY = 1.0f / iScaleX;
-    iScaleX = 1.0f;
-  }
-  iGapX = designSize.width * (1.0f / iScaleX - 1.0f) * 0.5f;
-  iGapY = designSize.height * (1.0f / iScaleY - 1.0f) * 0.5f;
 }
 
 void registerSearchFolders() {
@@ -94,13 +84,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   eng::Size frame = director.getFrameSize();
   screenSize = frame;
-  computeFitValues(frame.width, frame.height);
+  // Computed once: scenes built after a window resize keep the launch's fit.
+  const ScreenFit fit = screenFitOf(frame, designSize);
   eng::log("Veilora::width : %f", frame.width);
   eng::log("Veilora::height : %f", frame.height);
-  eng::log("Veilora::iScaleX : %f", iScaleX);
-  eng::log("Veilora::iScaleY : %f", iScaleY);
-  eng::log("Veilora::iGapX : %f", iGapX);
-  eng::log("Veilora::iGapY : %f", iGapY);
+  eng::log("Veilora::iScaleX : %f", fit.scaleX);
+  eng::log("Veilora::iScaleY : %f", fit.scaleY);
+  eng::log("Veilora::iGapX : %f", fit.gapX);
+  eng::log("Veilora::iGapY : %f", fit.gapY);
 
   director.setProjection2D();
   director.setDesignResolution(designSize);
@@ -108,11 +99,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   brideLook().clear();
   secureProgress();  // first-run defaults in one save, an odd progress repaired
-  isHand = true;
 
   host_callbacks::bindMainThread();
-  registerGameScenes();
-  director.runWithScene(makeFirstScene());
+  registerGameScenes(fit);
+  director.runWithScene(makeFirstScene(fit));
   return true;
 }
 

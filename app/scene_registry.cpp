@@ -10,10 +10,13 @@
 namespace wedding {
 
 // Every screen of the activity table, the loading scene and the host's answers.
-void registerGameScenes() {
+void registerGameScenes(const ScreenFit& fit) {
   clearSceneRegistry();
+  setScreenFit(fit);
   setActivityTable(gameActivities());
-  registerLoadingScene([](int destination) { return Loading::createScene(destination); });
+  registerLoadingScene([](int destination, const SceneContext& context) {
+    return Loading::createScene(destination, context);
+  });
   setInterstitialQuery([] { return HostBridge::isShowFullScreenAdAvailable(); });
   setRewardHost({[](const std::string& message, std::function<void()> onYes) {
                    showYesNoAlert("Get for free", message, kRewardAlertTag, std::move(onYes));
@@ -21,8 +24,8 @@ void registerGameScenes() {
                  [] { HostBridge::showRewardVideo("video"); }});
 }
 
-std::shared_ptr<eng::Scene> makeFirstScene() {
-  return findActivity(kMainScreen)->factory();
+std::shared_ptr<eng::Scene> makeFirstScene(const ScreenFit& fit) {
+  return findActivity(kMainScreen)->factory(SceneContext{fit});
 }
 
 }  // namespace wedding

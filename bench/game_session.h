@@ -61,8 +61,7 @@ inline void endSession(GameSession& game) {
 inline bool openScene(GameSession& game, const SceneCase& c) {
   eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
   const eng::Scene* before = eng::director().getRunningScene();
-  selectedLevel = c.level;
-  changeView(c.sceneNo);
+  changeView(c.sceneNo, c.level);
   game.driver->step(1);
   game.driver->platform().finish();
   return eng::director().getRunningScene() != before;

@@ -121,10 +121,9 @@ SceneFigures measureScene(Game& game, const SceneCase& c) {
   resetPeakRss();
   eng::Texture::resetPeakMemory();
   cache.resetLoadTimes();
-  selectedLevel = c.level;
   const Clock::time_point start = Clock::now();
   const double cpuStart = threadCpuMs();
-  changeView(c.sceneNo);
+  changeView(c.sceneNo, c.level);
   const Clock::time_point built = Clock::now();
   game.driver->step(1);
   game.driver->platform().finish();

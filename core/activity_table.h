@@ -6,19 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "core/scene_context.h"
 #include "engine/layer.h"
 
 namespace wedding {
 
-using SceneFactory = std::function<std::shared_ptr<eng::Scene>()>;
-
-enum class Limb { kNone, kHand, kLeg };
+using SceneFactory = std::function<std::shared_ptr<eng::Scene>(const SceneContext&)>;
 
 struct Activity {
   int sceneNo = 0;
   const char* name = "";
   SceneFactory factory;     // null: the number is known but its screen is not built
-  Limb limb = Limb::kNone;  // kNone leaves the hand/leg choice as it is
+  Limb limb = Limb::kNone;  // the limb its screen shows (kNone: none)
   int level = 0;            // 0 for the menus
   // Its set-up draws pictures (a snapshot, a picture page), so it is never built ahead of its
   // change, while the running scene's pictures are still on the GPU.

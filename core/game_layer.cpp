@@ -1,9 +1,13 @@
 #include "core/game_layer.h"
 
-#include "core/globals.h"
 #include "core/helpers.h"
 
 namespace wedding {
+
+bool GameLayer::initWith(const SceneContext& context) {
+  context_ = context;
+  return init();
+}
 
 bool GameLayer::init() {
   if (!eng::Layer::init()) return false;
@@ -21,7 +25,7 @@ bool GameLayer::init() {
   // The back key means nothing in the first two seconds of a scene.
   scheduleOnce([this](float) { enableKeyback(); }, 2.0f, "EnableKeyback");
   if (startsUpdateAtCreation()) scheduleUpdate();
-  if (scalesToFit()) setScale(iScaleX, iScaleY);
+  if (scalesToFit()) setScale(fit().scaleX, fit().scaleY);
   return true;
 }
 

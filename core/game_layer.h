@@ -1,10 +1,11 @@
 // The skeleton every screen repeats: a layer wrapped in a scene, one touch listener that never
 // swallows, a back-key listener created 2 s after the scene, a touch cool-down, and the layer
-// scaled by the fit values.
+// scaled by the fit values. The layer holds the values it was built with (fit, limb, level).
 #pragma once
 #include <memory>
 #include <string>
 
+#include "core/scene_context.h"
 #include "engine/director.h"
 #include "engine/input.h"
 #include "engine/layer.h"
@@ -15,16 +16,21 @@ class GameLayer : public eng::Layer {
  public:
   // Builds scene + layer for a screen class T (T has a default constructor).
   template <class T>
-  static std::shared_ptr<eng::Scene> createSceneOf(const char* name) {
+  static std::shared_ptr<eng::Scene> createSceneOf(const char* name, const SceneContext& context) {
     auto scene = eng::Scene::create();
     scene->setName(name);
     auto layer = std::make_shared<T>();
     layer->setName(name);
-    if (layer->init()) scene->addChild(layer);
+    if (static_cast<GameLayer&>(*layer).initWith(context)) scene->addChild(layer);
     return scene;
   }
 
   bool init() override;
+
+  const SceneContext& context() const { return context_; }
+  const ScreenFit& fit() const { return context_.fit; }
+  Limb limb() const { return context_.limb; }
+  int level() const { return context_.level; }
 
   void enableTouch();
   void disableTouch();
@@ -36,6 +42,9 @@ class GameLayer : public eng::Layer {
   eng::KeyListener* getKeyListener() const { return keyListener.get(); }
 
  protected:
+  // Takes the values, then builds the layer (init).
+  bool initWith(const SceneContext& context);
+
   // The screen's own content, built between the base initialisation and the listeners.
   virtual void setup() {}
   virtual bool startsUpdateAtCreation() const { return false; }
@@ -53,6 +62,7 @@ class GameLayer : public eng::Layer {
   void pressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
 
  private:
+  SceneContext context_;
   eng::TouchListenerPtr touchListener;
   eng::KeyListenerPtr keyListener;
   eng::Vec2 layerPoint(const eng::Touch* t) const;

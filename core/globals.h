@@ -10,10 +10,8 @@
 
 namespace wedding {
 
-extern int32_t selectedLevel;  // level of the activity being played
-extern bool isHand;            // hand (true) or leg (false) variant
-extern bool isSound;           // the main screen's sound switch
-extern bool isFirst;           // the level screen has not been shown yet in this run
+extern bool isSound;  // the main screen's sound switch
+extern bool isFirst;  // the level screen has not been shown yet in this run
 // Set by the host's reward callback on a host thread, cleared by the main thread's per-frame
 // updates: an atomic flag, so no lock and no torn reads.
 extern std::atomic<bool> isCheckUnlock;
@@ -22,7 +20,6 @@ extern std::vector<bool> isLevelUnlocked;  // 11 entries, index = level number
 extern int32_t selectedDesign;
 
 extern eng::Size screenSize;  // window pixels at launch
-extern float iScaleX, iScaleY, iGapX, iGapY;
 
 // Design frame every scene is laid out in.
 extern eng::Size designSize;

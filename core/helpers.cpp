@@ -29,13 +29,14 @@ eng::Sprite* createBackground(eng::Node* parent, const std::string& file) {
   return addSprite(parent, file, {win.width / 2, win.height / 2}, 1, 1, 0);
 }
 
-eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file) {
+eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file,
+                                  const ScreenFit& fit) {
   eng::Sprite* background = createBackground(parent, file);
-  showFrameAndGaps(background);
+  showFrameAndGaps(background, fit);
   return background;
 }
 
-void showFrameAndGaps(eng::Sprite* background) {
+void showFrameAndGaps(eng::Sprite* background, const ScreenFit& fit) {
   // The whole picture (a background is a file of its own, never an atlas frame), not the
   // sprite's current size: a second call, or one after a picture change that failed, must
   // give the same window.
@@ -43,9 +44,9 @@ void showFrameAndGaps(eng::Sprite* background) {
   const eng::Size picture = texture ? texture->contentSize() : background->getContentSize();
   const float marginX = (picture.width - designSize.width) / 2;
   const float marginY = (picture.height - designSize.height) / 2;
-  background->setTextureRect(eng::Rect(marginX - iGapX, marginY - iGapY,
-                                       designSize.width + 2 * iGapX,
-                                       designSize.height + 2 * iGapY));
+  background->setTextureRect(eng::Rect(marginX - fit.gapX, marginY - fit.gapY,
+                                       designSize.width + 2 * fit.gapX,
+                                       designSize.height + 2 * fit.gapY));
 }
 
 void anchorOnBoard(eng::Sprite* panel, float boardAnchorY) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/screen_fit.h"
 #include "engine/action.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -16,13 +17,13 @@ namespace wedding {
 inline constexpr eng::Vec2 kParked{10000, 10000};
 
 eng::Sprite* createBackground(eng::Node* parent, const std::string& file);
-// createBackground showing the design frame plus the gaps (iGapX at the sides, iGapY above and
-// below), so that after the layer's fit scale the picture reaches every edge of the window.
+// createBackground showing the design frame plus the fit's gaps (gapX at the sides, gapY above
+// and below), so that after the layer's fit scale the picture reaches every edge of the window.
 // Backgrounds are drawn larger than the frame, centred on it, so taller and wider screens see
 // more of the scenery; past the picture's own margins its edge rows stretch.
-eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file);
+eng::Sprite* createTallBackground(eng::Node* parent, const std::string& file, const ScreenFit& fit);
 // The same window on a background sprite's current picture (after a picture change).
-void showFrameAndGaps(eng::Sprite* background);
+void showFrameAndGaps(eng::Sprite* background, const ScreenFit& fit);
 // "spa_panel.png" is the trays' board (660 x 270, the size the scenes place) with a raised back of
 // kPanelHeadroom above it and wider sides, so trays and thumbnails resting on the board's top
 // line stand inside the panel. Sets the anchor that puts the board's point (0.5, boardAnchorY)

@@ -1,11 +1,12 @@
 // Scenes played once on the hands and once on the legs (or feet) lay out the same nodes at
-// other places. A ByLimb row holds both values and picks by isHand, so a scene's layout reads
-// as one table instead of two branches. The second limb is the first one's mirror image.
+// other places. A ByLimb row holds both values and picks by the scene's limb, so a scene's
+// layout reads as one table instead of two branches. The second limb is the first one's mirror
+// image.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/scene_context.h"
 #include "engine/math.h"
 #include "engine/sprite.h"
 
@@ -15,8 +16,8 @@ template <class T>
 struct ByLimb {
   T hand;
   T leg;
-  const T& get(bool onHand) const { return onHand ? hand : leg; }
-  const T& get() const { return get(isHand); }  // the variant the scene flow chose
+  const T& get(Limb limb) const { return limb == Limb::kLeg ? leg : hand; }
+  const T& get(bool onHand) const { return onHand ? hand : leg; }  // layouts built per limb
 };
 
 using LimbPoint = ByLimb<eng::Vec2>;
@@ -48,7 +49,7 @@ struct PairPlacement {
   bool mirrorPrimary = false;
   bool mirrorSecond = true;
 
-  // Both places moved up by `dy` (a variant's iGapY correction; negative moves down).
+  // Both places moved up by `dy` (a variant's gapY correction; negative moves down).
   constexpr PairPlacement raised(float dy) const {
     return {{primary.x, primary.y + dy}, {second.x, second.y + dy}, mirrorPrimary, mirrorSecond};
   }

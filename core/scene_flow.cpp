@@ -4,6 +4,7 @@
 
 #include "core/activity_table.h"
 #include "core/globals.h"
+#include "core/scene_context.h"
 #include "engine/director.h"
 #include "engine/log.h"
 
@@ -22,6 +23,11 @@ int& requested() {
 std::function<bool()>& interstitialQuery() {
   static std::function<bool()> query;
   return query;
+}
+
+ScreenFit& screenFit() {
+  static ScreenFit fit;
+  return fit;
 }
 
 ContentGate& contentGate() {
@@ -47,17 +53,20 @@ void applyEntryRule(const Activity& row) {
   }
 }
 
-void applyVariant(const Activity& row) {
-  if (row.limb != Limb::kNone) isHand = row.limb == Limb::kHand;
+SceneContext contextOf(const Activity& row, int level) {
+  return SceneContext{screenFit(), row.limb, level};
+}
+SceneContext contextOf(const Activity& row) {
+  return contextOf(row, row.level);
 }
 
 // The outgoing scene's pictures the next scene does not ask for give up their storage once the
 // next scene starts uploading (it may draw while it builds, and it is drawn from the frame it
 // was made in), so a change never holds two scenes' pictures.
-std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
+std::shared_ptr<eng::Scene> buildScene(const std::function<std::shared_ptr<eng::Scene>()>& build) {
   eng::TextureCache& cache = eng::director().getTextureCache();
   cache.beginSceneChange();
-  std::shared_ptr<eng::Scene> scene = factory();
+  std::shared_ptr<eng::Scene> scene = build();
   if (!scene) {  // the outgoing scene stays; what the failed build uploaded, nobody holds
     cache.endSceneChange();
     cache.removeUnusedTextures();
@@ -65,13 +74,18 @@ std::shared_ptr<eng::Scene> buildScene(const SceneFactory& factory) {
   return scene;  // the change ends when the director replaces the outgoing scene
 }
 
-bool contentAtHand(int sceneNo) {
+bool contentAtHand(int sceneNo, int level) {
   if (!contentGate()) return true;
   const int changes = sceneChanges();
-  return contentGate()(sceneNo, [sceneNo, changes] {
+  return contentGate()(sceneNo, [sceneNo, level, changes] {
     if (sceneChanges() != changes) return;
-    changeView(sceneNo);
+    changeView(sceneNo, level);
   });
+}
+
+std::shared_ptr<eng::Scene> buildLoading(int destination) {
+  return buildScene(
+      [destination] { return loadingFactory()(destination, SceneContext{screenFit()}); });
 }
 
 }  // namespace
@@ -95,6 +109,9 @@ void clearSceneRegistry() {
   setActivityTable({});
   loadingFactory() = nullptr;
   interstitialQuery() = nullptr;
+}
+void setScreenFit(ScreenFit fit) {
+  screenFit() = fit;
 }
 void setContentGate(ContentGate gate) {
   contentGate() = std::move(gate);
@@ -124,13 +141,18 @@ void nextView(int sceneNo) {
   }
   bool ready = interstitialQuery() && interstitialQuery()();
   if (ready && loadingFactory()) {
-    replaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
+    replaceScene(buildLoading(sceneNo));
     return;
   }
   changeView(sceneNo);
 }
 
 void changeView(int sceneNo) {
+  const Activity* row = findActivity(sceneNo);
+  changeView(sceneNo, row ? row->level : 0);
+}
+
+void changeView(int sceneNo, int level) {
   requested() = sceneNo;
   const Activity* row = findActivity(sceneNo);
   if (!row) {
@@ -142,11 +164,11 @@ void changeView(int sceneNo) {
     eng::log("ChangeView: scene %d has no screen yet, staying on this scene", sceneNo);
     return;
   }
-  if (!contentAtHand(sceneNo)) return;
+  if (!contentAtHand(sceneNo, level)) return;
   applyEntryRule(*row);
-  applyVariant(*row);
   const SceneFactory factory = row->factory;  // the build may change the table
-  replaceScene(buildScene(factory));
+  const SceneContext context = contextOf(*row, level);
+  replaceScene(buildScene([&factory, &context] { return factory(context); }));
 }
 
 PreparedView::PreparedView(int sceneNo, std::shared_ptr<eng::Scene> scene)
@@ -183,9 +205,8 @@ void PreparedView::drop() {
 PreparedView prepareView(int sceneNo) {
   const Activity* row = findActivity(sceneNo);
   if (!row || !row->factory || row->drawsAsItBuilds) return {};
-  applyVariant(*row);
   const SceneFactory factory = row->factory;  // the build may change the table
-  return PreparedView(sceneNo, factory());
+  return PreparedView(sceneNo, factory(contextOf(*row)));
 }
 
 void nextView(int sceneNo, PreparedView prepared) {
@@ -198,17 +219,16 @@ void nextView(int sceneNo, PreparedView prepared) {
   requested() = sceneNo;
   // The gate hears of every change (the browser fetches the next level's content then); a
   // scene built before its content came is built again once it has.
-  if (!contentAtHand(sceneNo)) {
+  if (!contentAtHand(sceneNo, row->level)) {
     prepared.drop();
     return;
   }
   if (interstitialQuery() && interstitialQuery()() && loadingFactory()) {
     prepared.drop();  // the loading scene builds the level's again when the video is over
-    replaceScene(buildScene([sceneNo] { return loadingFactory()(sceneNo); }));
+    replaceScene(buildLoading(sceneNo));
     return;
   }
   applyEntryRule(*row);
-  applyVariant(*row);
   // The running scene's pictures the prepared one does not show give up their storage before
   // its remaining ones upload.
   eng::director().getTextureCache().beginSceneChange(prepared.scene());

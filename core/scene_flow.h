@@ -15,7 +15,8 @@ namespace wedding {
 // snapshot, a picture page), so it is never built ahead of its change.
 void registerScene(int sceneNo, SceneFactory factory, bool drawsAsItBuilds = false);
 // The loading scene, built for the scene it leads to.
-using LoadingFactory = std::function<std::shared_ptr<eng::Scene>(int destination)>;
+using LoadingFactory =
+    std::function<std::shared_ptr<eng::Scene>(int destination, const SceneContext& context)>;
 void registerLoadingScene(LoadingFactory factory);
 // Answers whether an interstitial is ready (the host bridge's question).
 void setInterstitialQuery(std::function<bool()> query);
@@ -24,10 +25,16 @@ void setInterstitialQuery(std::function<bool()> query);
 // runs once it has come. Without a gate all content is at hand.
 using ContentGate = std::function<bool(int sceneNo, std::function<void()> ready)>;
 void setContentGate(ContentGate gate);
+// Empties the table and the host's answers; the fit stays.
 void clearSceneRegistry();
+// The fit every scene is built with: the app's, computed from the window at launch.
+void setScreenFit(ScreenFit fit);
 
 void nextView(int sceneNo);
 void changeView(int sceneNo);
+// ChangeView with the scene played as `level` in place of its row's level (the rules that
+// read the level are tried at levels the level screen does not start the scene at).
+void changeView(int sceneNo, int level);
 // The scene the flow was last asked to show.
 int requestedScene();
 

@@ -18,9 +18,9 @@ namespace wedding::clean {
 
 using eng::Vec2;
 
-// Where a position given "before the iGapY correction" stands on this screen.
-inline Vec2 withGap(Vec2 p) {
-  return {p.x, p.y - iGapY};
+// Where a position given "before the gapY correction" stands on this screen.
+inline Vec2 withGap(Vec2 p, float gapY) {
+  return {p.x, p.y - gapY};
 }
 
 // Tool numbers: the index into the trays, the hand tools and their rest positions.
@@ -105,7 +105,7 @@ inline constexpr int kFinishBelow = 5;
 // The towel is done when more than (drops - this) drops are wiped.
 inline constexpr int kDropsLeftDry = 6;
 
-// The trays, their rest positions before the iGapY correction, and the hand tools.
+// The trays, their rest positions before the gapY correction, and the hand tools.
 struct TrayDef {
   const char* tray;
   const char* tool;  // empty: no hand tool
@@ -200,7 +200,7 @@ inline const MoveSound kFileSound{"towel.mp3", 1.28f};
 // Drops wait 1.5..3.5 s, swell to 0.85..1.15 in 0.3 s and run down 15 units in 1..2 s.
 inline constexpr DropLoop kDropLoop{1.5f, 2.0f, 0.85f, 0.3f, 1.0f, 1.0f, 15.0f};
 
-// The pointing hand: where it starts for each tool (before the iGapY correction) and its stops.
+// The pointing hand: where it starts for each tool (before the gapY correction) and its stops.
 inline constexpr Vec2 kHintFoam{205, 166};
 inline constexpr Vec2 kHintTowel1{377, 133};
 inline constexpr Vec2 kHintBrush{212, 164};
@@ -215,9 +215,9 @@ inline constexpr std::array<Vec2, 2> kFileStops{{{178, 941}, {216, 941}}};
 
 // The limb's layers in their stack order (the leg adds its five nails and their dirt).
 inline std::vector<NodeRow> limbNodes(bool hand) {
-  std::vector<NodeRow> rows{{"limb", kLimb.get().file, kLimb.get().position},
-                            {"scratches", kScratches.get().file, kScratches.get().position},
-                            {"dirt", kDirt.get().file, kDirt.get().position}};
+  std::vector<NodeRow> rows{{"limb", kLimb.get(hand).file, kLimb.get(hand).position},
+                            {"scratches", kScratches.get(hand).file, kScratches.get(hand).position},
+                            {"dirt", kDirt.get(hand).file, kDirt.get(hand).position}};
   static const char* const kNails[] = {"LS_NailDown1.png", "LS_NailDown2.png", "LS_NailDown3.png",
                                        "LS_NailDown4.png", "LS_NailDown5.png"};
   static const char* const kNailDirts[] = {"LegSpa_NailDirt1.png", "LegSpa_NailDirt2.png",
@@ -226,7 +226,7 @@ inline std::vector<NodeRow> limbNodes(bool hand) {
   for (int i = 0; !hand && i < kNailCount; ++i) rows.push_back({"nail", kNails[i], kNailPos[i]});
   for (int i = 0; !hand && i < kNailCount; ++i)
     rows.push_back({"nailDirt", kNailDirts[i], kNailDirtPos[i]});
-  rows.push_back({"foam", kFoam.get().file, kFoam.get().position, 0, StartAs::kHidden});
+  rows.push_back({"foam", kFoam.get(hand).file, kFoam.get(hand).position, 0, StartAs::kHidden});
   rows.push_back({"cream", "spa_applycream.png", kCreamSpotPos, 2, StartAs::kScaledOut});
   return rows;
 }

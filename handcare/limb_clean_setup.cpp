@@ -10,8 +10,8 @@ namespace wedding {
 
 using namespace clean;
 
-std::shared_ptr<eng::Scene> LimbCleanView::createScene() {
-  return createSceneOf<LimbCleanView>("HandCleanView");
+std::shared_ptr<eng::Scene> LimbCleanView::createScene(const SceneContext& context) {
+  return createSceneOf<LimbCleanView>("HandCleanView", context);
 }
 
 void LimbCleanView::build() {
@@ -20,32 +20,32 @@ void LimbCleanView::build() {
   options.coolDown = kCoolDown;
   options.takeSnapshot = [this](int) { takeSnapshot(); };
   kit.create(this, toolRows(), std::move(options));
-  setSteps(cleanSteps(isHand));
-  setHints(cleanHints(isHand));
+  setSteps(cleanSteps(limb() == Limb::kHand));
+  setHints(cleanHints(limb() == Limb::kHand));
   createLimb();
   // The limb pictures live on in their sprites; nothing else needs the cache while the
   // window-sized snapshot exists.
   emptyTextureCache();
   kit.createSnapshot("Spa_dummy.png");
-  waterDrops = addDrops(kWaterDrops.get(), kDropLoop);
+  waterDrops = addDrops(kWaterDrops.get(limb()), kDropLoop);
   createPanelAndEffects();
   kit.createHint("HandIndication.png", 100);
   showFirstHint(1.0f);
 }
 
 void LimbCleanView::createLimb() {
-  createTallBackground(this, "Mehndi_BG.jpg")->setName("background");
-  createNodes(this, limbNodes(isHand));
+  createTallBackground(this, "Mehndi_BG.jpg", fit())->setName("background");
+  createNodes(this, limbNodes(limb() == Limb::kHand));
   nailDirts = sprites("nailDirt");
   dirtLeft.assign(nailDirts.size(), kNailDirtFull);
-  setSnapshotRows(cleanSnapshot(isHand));
-  setRevealRows(cleanReveals(isHand));
+  setSnapshotRows(cleanSnapshot(limb() == Limb::kHand));
+  setRevealRows(cleanReveals(limb() == Limb::kHand));
 }
 
 void LimbCleanView::createPanelAndEffects() {
   eng::Sprite* panel = createSprite(this, "spa_panel.png", {320, 33});
   anchorOnBoard(panel, 1.0f);
-  panel->setPosition(320, kPanelTop - iGapY);
+  panel->setPosition(320, kPanelTop - fit().gapY);
   kit.addTrays();
   kit.tray(kPlaceholder)->setScale(0.0f);
   kit.tray(kNailFile)->setRotation(kNailFileTrayTurn);
@@ -62,7 +62,7 @@ void LimbCleanView::createPanelAndEffects() {
 }
 
 void LimbCleanView::beforeSnapshot() {
-  kit.points().fillFirstThen(kFirstPoints.get(), kLaterPoints.get());
+  kit.points().fillFirstThen(kFirstPoints.get(limb()), kLaterPoints.get(limb()));
   emptyTextureCache();
 }
 

@@ -13,7 +13,7 @@ namespace wedding {
 using namespace clean;
 
 std::vector<ToolRow> LimbCleanView::toolRows() {
-  std::vector<ToolRow> rows = cleanToolRows(iGapY);
+  std::vector<ToolRow> rows = cleanToolRows(fit().gapY);
   rows[kFoamBottle].onMove = [this](int) { pourFoam(); };
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
   rows[kShower].onMove = [this](int) {
@@ -42,7 +42,7 @@ bool LimbCleanView::ownMove(eng::Vec2 point) {
 
 // The hand ends with the second towel; the leg's nail file ends on its own.
 void LimbCleanView::lastStepDone() {
-  if (!isHand) return;
+  if (limb() != Limb::kHand) return;
   kit.slide({kTowel}, {-winSize().width, 0}, kSlideSeconds);
   endActivity();
 }

@@ -11,7 +11,7 @@ namespace wedding {
 
 class LimbCleanView : public ToolActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
 
  protected:
   void build() override;

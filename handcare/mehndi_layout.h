@@ -1,7 +1,7 @@
 // The mehndi scene's fixed layout: where the limbs, stains and pastes lie on the hands and on the
 // legs, the tools' rest positions and offsets, the water drops and the coverage points. Positions
 // are in the design frame; the legs' pictures, drops, shower area, coverage points and lemon
-// hint are raised by iGapY when the scene is built.
+// hint are raised by the fit's gapY when the scene is built.
 #pragma once
 #include <array>
 #include <string>

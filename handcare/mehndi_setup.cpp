@@ -13,13 +13,13 @@ namespace wedding {
 
 using namespace mehndi;
 
-std::shared_ptr<eng::Scene> MehndiView::createScene() {
-  return createSceneOf<MehndiView>("MehndiView");
+std::shared_ptr<eng::Scene> MehndiView::createScene(const SceneContext& context) {
+  return createSceneOf<MehndiView>("MehndiView", context);
 }
 
 // The design's picture for this limb kind (1 the hands, 2 the legs).
 std::string MehndiView::design(const char* pattern, int d) const {
-  return formatNumbered(pattern, {isHand ? 1 : 2, d});
+  return formatNumbered(pattern, {limb() == Limb::kHand ? 1 : 2, d});
 }
 
 void MehndiView::build() {
@@ -39,13 +39,13 @@ void MehndiView::build() {
   fillPoints();
   createClock();
   // On the legs the drops, as the pictures, carry the gap; the hands' drops keep their places.
-  waterDrops = addDrops(kDrops.get(), kDropLoop);
+  waterDrops = addDrops(kDrops.get(limb()), kDropLoop);
   for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + lift());
-  limbArea = kLimbArea.get();
+  limbArea = kLimbArea.get(limb());
   limbArea.origin.y += lift();
   // Anything that reaches above the design frame (the arms, the legs) ends under a black band.
   auto cover = eng::LayerColor::create({0, 0, 0, 255});
-  cover->setPosition(0, designSize.height + iGapY);
+  cover->setPosition(0, designSize.height + fit().gapY);
   addChild(std::move(cover), 10);
 }
 
@@ -54,21 +54,23 @@ void MehndiView::createLimbs() {
   nextButton = createSprite(this, "Btn_Next.png", {0, 0}, 100);
   nextButton->setName("next");
   const eng::Size next = nextButton->getContentSize();
-  nextButton->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
+  nextButton->setPosition(win.width - 0.6f * next.width,
+                          win.height - 0.6f * next.height + fit().gapY);
   nextButton->setScale(0);
-  createTallBackground(this, "Mehndi_BG.jpg");
-  const std::vector<LimbPair> pairs = createLimbPairs(this, mehndiPairs(isHand), lift());
+  createTallBackground(this, "Mehndi_BG.jpg", fit());
+  const std::vector<LimbPair> pairs =
+      createLimbPairs(this, mehndiPairs(limb() == Limb::kHand), lift());
   stain = pairs[1];
   paste = pairs[2];
-  setSnapshotRows(mehndiSnapshot(isHand));
-  anchorOnBoard(createSprite(this, "spa_panel.png", {win.width / 2, 250 - iGapY}, 4), 1.0f);
+  setSnapshotRows(mehndiSnapshot(limb() == Limb::kHand));
+  anchorOnBoard(createSprite(this, "spa_panel.png", {win.width / 2, 250 - fit().gapY}, 4), 1.0f);
 }
 
 void MehndiView::createDesignPanel() {
   LockBadgeStyle badges;
   badges.place = kBadgePlace;
-  auto strip = ItemStrip::create(designStrip(winSize().width, iGapY), "Mehndi_Selection%d%d.png",
-                                 isHand ? 1 : 2, badges);
+  auto strip = ItemStrip::create(designStrip(winSize().width, fit().gapY),
+                                 "Mehndi_Selection%d%d.png", limb() == Limb::kHand ? 1 : 2, badges);
   strip->onItemTapped = [this](eng::ui::Button* button, int) { selectItem(button); };
   strip->setName("designs");
   designPanel = addChild(std::move(strip), 5);
@@ -84,7 +86,7 @@ void MehndiView::createTools() {
   kit.addTrays(5);
   kit.addTools(10);
   for (int k = kCone; k <= kTowel; ++k)
-    kit.tray(k)->setPosition(winSize().width + kTrayX, kTools[k].trayY - iGapY);
+    kit.tray(k)->setPosition(winSize().width + kTrayX, kTools[k].trayY - fit().gapY);
   attachEffect(kit.tool(kLemon), "Lemon.plist", {0.5f, 0.5f}, -1);
   showerSpray = attachEffect(kit.tool(kShower), "showerParticle.plist", {0.87f, 0.95f}, 1);
 }
@@ -99,7 +101,7 @@ void MehndiView::createClock() {
 
 // The points lie on the pictures, so on the legs they rise by the gap with them.
 void MehndiView::fillPoints() {
-  std::vector<eng::Vec2> points = kPoints.get();
+  std::vector<eng::Vec2> points = kPoints.get(limb());
   for (eng::Vec2& p : points) p.y += lift();
   kit.points().fill(points);
 }

@@ -13,7 +13,7 @@ namespace wedding {
 using namespace mehndi;
 
 std::vector<ToolRow> MehndiView::toolRows() {
-  std::vector<ToolRow> rows = mehndiToolRows(iGapY);
+  std::vector<ToolRow> rows = mehndiToolRows(fit().gapY);
   rows[kCone].onDone = [this](int) {
     kit.points().clear();
     kit.setState(kCone, TrayState::kIdle);
@@ -24,7 +24,7 @@ std::vector<ToolRow> MehndiView::toolRows() {
     kit.returnTool(kCone, [this] { nextStepAfterPause(); });
   };
   rows[kLemon].onPickUp = [this](int) {
-    const auto& hint = kLemonHint.get();
+    const auto& hint = kLemonHint.get(limb());
     const eng::Vec2 up{0, lift()};  // the hint rises with the pictures it points at
     if (overlay) overlay->TwoWayHint(hint[0] + up, hint[1] + up, 0, 1.0f, 0);
   };

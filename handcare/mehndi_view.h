@@ -17,7 +17,7 @@ namespace wedding {
 
 class MehndiView : public ToolActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
   void update(float dt) override;
 
  protected:
@@ -48,7 +48,9 @@ class MehndiView : public ToolActivity {
   void completionBurst();
   void nextStepAfterPause();
   std::string design(const char* pattern, int d) const;
-  float lift() const { return isHand ? 0 : iGapY; }  // the legs' pictures carry the gap
+  float lift() const {
+    return limb() == Limb::kHand ? 0 : fit().gapY;
+  }  // the legs' pictures carry the gap
 
   eng::Sprite* nextButton = nullptr;
   LimbPair stain, paste;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/globals.h"
 #include "core/helpers.h"
 #include "engine/action.h"
 #include "engine/director.h"
@@ -32,7 +31,7 @@ void drawInto(eng::RenderTexture& target, const CaptureRequest& request) {
   target.end();
   for (auto& [node, wasVisible] : hidden) node->setVisible(wasVisible);
   if (request.undoAdjust) request.undoAdjust();
-  if (request.sceneLayer) request.sceneLayer->setScale(iScaleX, iScaleY);
+  if (request.sceneLayer) request.sceneLayer->setScale(request.fit.scaleX, request.fit.scaleY);
 }
 
 }  // namespace

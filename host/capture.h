@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/screen_fit.h"
 #include "engine/layer.h"
 #include "engine/node.h"
 
@@ -13,6 +14,7 @@ struct CaptureRequest {
   eng::Node* busyButton = nullptr;  // runs a delay of busySeconds (taps ignored meanwhile)
   float busySeconds = 0;
   eng::Layer* sceneLayer = nullptr;  // drawn at scale 1 during the capture
+  ScreenFit fit;                     // the scene layer's scale is set back to the fit's
   std::vector<eng::Node*> drawList;  // drawn in order, each with its children
   std::vector<eng::Node*> hidden;    // invisible while drawing
   std::function<void()> adjust;      // applied before drawing (may be empty)

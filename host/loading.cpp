@@ -30,13 +30,13 @@ void cycleDots(eng::Label* label) {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> Loading::createScene(int destination) {
+std::shared_ptr<eng::Scene> Loading::createScene(int destination, const SceneContext& context) {
   auto scene = eng::Scene::create();
   scene->setName("Loading");
   auto layer = std::make_shared<Loading>();
   layer->setName("Loading");
   layer->destination = destination;
-  if (layer->init()) scene->addChild(layer);
+  if (layer->initWith(context)) scene->addChild(layer);
   return scene;
 }
 

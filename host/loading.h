@@ -9,7 +9,7 @@ namespace wedding {
 
 class Loading : public GameLayer {
  public:
-  static std::shared_ptr<eng::Scene> createScene(int destination);
+  static std::shared_ptr<eng::Scene> createScene(int destination, const SceneContext& context);
 
  protected:
   void setup() override;

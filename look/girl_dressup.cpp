@@ -19,15 +19,15 @@ int slotOf(int category) {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> GirlDressup::createScene() {
-  return createSceneOf<GirlDressup>("GirlDressup");
+std::shared_ptr<eng::Scene> GirlDressup::createScene(const SceneContext& context) {
+  return createSceneOf<GirlDressup>("GirlDressup", context);
 }
 
 void GirlDressup::build() {
-  applyCompletionRule(selectedLevel, kNewUnlockLevel);
+  applyCompletionRule(level(), kNewUnlockLevel);
   category = 0;
   showNextFromStart();
-  background = createTallBackground(this, "GDBG.jpg");
+  background = createTallBackground(this, "GDBG.jpg", fit());
   background->setName("background");
   createButtons();
   // Categories 2..4 put earrings, head jewellery and a necklace on the face.
@@ -42,7 +42,8 @@ void GirlDressup::createButtons() {
   // Never shown: the share button sits beside the next button's place.
   eng::Sprite* nextAnchor = createSprite(this, "Btn_Next.png", eng::Vec2{}, kButtonZ);
   const eng::Size next = nextAnchor->getContentSize();
-  nextAnchor->setPosition(win.width - 0.6f * next.width, win.height - 0.6f * next.height + iGapY);
+  nextAnchor->setPosition(win.width - 0.6f * next.width,
+                          win.height - 0.6f * next.height + fit().gapY);
   nextAnchor->setScale(0);
   addShareButton(nextAnchor->getPosition() - eng::Vec2{kSharePitch, 0}, true);
 }
@@ -136,7 +137,7 @@ void GirlDressup::celebrate() {
   showShare();
   playFullBurst();
   if (overlay) overlay->ShowNextButton(0);
-  applyCompletionRule(selectedLevel, kNewUnlockLevel);
+  applyCompletionRule(level(), kNewUnlockLevel);
 }
 
 }  // namespace wedding

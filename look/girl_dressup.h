@@ -17,7 +17,7 @@ namespace wedding {
 
 class GirlDressup : public ChoiceActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
 
   GirlDressup()
       : ChoiceActivity(dressup::kCategories, 10, LockTable::Free::EvenItems,

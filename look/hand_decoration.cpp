@@ -32,23 +32,23 @@ LimbPair named(LimbPair pair, const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> HandDecoration::createScene() {
-  return createSceneOf<HandDecoration>("HandDecoration");
+std::shared_ptr<eng::Scene> HandDecoration::createScene(const SceneContext& context) {
+  return createSceneOf<HandDecoration>("HandDecoration", context);
 }
 
 void HandDecoration::build() {
-  applyCompletionRule(selectedLevel);
+  applyCompletionRule(level());
   category = 1;
   showNextFromStart();
   buildShare();
-  background = createTallBackground(this, "Mehndi_BG.jpg");
+  background = createTallBackground(this, "Mehndi_BG.jpg", fit());
   background->setName("background");
   buildLimbs();
   eng::Sprite* panel =
-      createSprite(this, "spa_panel.png", {winSize().width / 2, kPanelTop - iGapY}, kPanelZ);
+      createSprite(this, "spa_panel.png", {winSize().width / 2, kPanelTop - fit().gapY}, kPanelZ);
   anchorOnBoard(panel, 1.0f);
   buildStrip();
-  addCloseButton(kCloseY - iGapY);
+  addCloseButton(kCloseY - fit().gapY);
   buildIcons();
 }
 
@@ -57,26 +57,29 @@ void HandDecoration::buildShare() {
   // the hands, where the share button neither hides under an overlay button nor shares its taps.
   eng::Vec2 place{winSize().width / 2, winSize().height / 2};
   if (overlay) {
-    const eng::Sprite* corner = isHand ? overlay->menuButton() : overlay->nextButton();
+    const eng::Sprite* corner =
+        limb() == Limb::kHand ? overlay->menuButton() : overlay->nextButton();
     place = corner->getPosition() - eng::Vec2{0, kShareBelowButton};
   }
   addShareButton(place, false);
 }
 
 void HandDecoration::buildLimbs() {
-  const Pictures& pictures = kPictures.get();
-  const float raise = isHand ? -iGapY : iGapY;  // the hands move down by iGapY, the feet up
-  named(createLimbPair(this, pictures.base, kBase.get().raised(raise)), "limb");
-  named(createLimbPair(this, formatNumbered(kHennaPattern.get(), {hennaDesign()}),
-                       kHenna.get().raised(raise)),
+  const Pictures& pictures = kPictures.get(limb());
+  const float raise = limb() == Limb::kHand
+                          ? -fit().gapY
+                          : fit().gapY;  // the hands move down by the gap, the feet up
+  named(createLimbPair(this, pictures.base, kBase.get(limb()).raised(raise)), "limb");
+  named(createLimbPair(this, formatNumbered(kHennaPattern.get(limb()), {hennaDesign()}),
+                       kHenna.get(limb()).raised(raise)),
         "henna");
   for (int c = 1; c <= kCategoryCount; ++c) {
-    const PairPlacement& place = kPieces.get()[static_cast<size_t>(c - 1)];
+    const PairPlacement& place = kPieces.get(limb())[static_cast<size_t>(c - 1)];
     jewellery[static_cast<size_t>(c - 1)] =
         named(createLimbPair(this, formatNumbered(pictures.piece, {c, 1}), place.raised(raise)),
               "piece" + std::to_string(c));
   }
-  if (!isHand) {
+  if (limb() != Limb::kHand) {
     // The feet's first category is drawn narrower and widened here (mirroring stays).
     LimbPair& widened = jewellery[0];
     widened.primary->setScaleX(widened.primary->getScaleX() * kFeetWidening);
@@ -87,7 +90,7 @@ void HandDecoration::buildLimbs() {
 void HandDecoration::buildStrip() {
   const float width = winSize().width;
   ItemStripLayout layout;
-  layout.position = {0, kStripY - iGapY};
+  layout.position = {0, kStripY - fit().gapY};
   layout.viewSize = {width, kStripHeight};
   layout.innerSize = {kStripInnerWidths * width, kStripHeight};
   layout.itemCount = kItemCount;
@@ -100,8 +103,9 @@ void HandDecoration::buildStrip() {
 void HandDecoration::buildIcons() {
   const eng::Size win = winSize();
   for (int c = 1; c <= kCategoryCount; ++c) {
-    const eng::Vec2 at{kIconX[static_cast<size_t>(c - 1)] * win.width, kIconY - iGapY};
-    addCategoryIcon(this, formatNumbered(kPictures.get().thumb, {c, kItemCount}), at, 1, kIconZ);
+    const eng::Vec2 at{kIconX[static_cast<size_t>(c - 1)] * win.width, kIconY - fit().gapY};
+    addCategoryIcon(this, formatNumbered(kPictures.get(limb()).thumb, {c, kItemCount}), at, 1,
+                    kIconZ);
   }
 }
 
@@ -119,7 +123,7 @@ void HandDecoration::openStrip(int opened) {
   pressFeedback(icon(category), kTapSound);
   slideClose(true);
   slideIcons(kIconSlide);
-  showItems(kPictures.get().thumb, category);
+  showItems(kPictures.get(limb()).thumb, category);
   strip->scrollToEnd(StripEnd::Left, 0);
   slideBy(strip, kStripSlide);
 }
@@ -139,7 +143,7 @@ void HandDecoration::closeTapped() {
 void HandDecoration::chooseItem(eng::ui::Button*, int item) {
   playEffect("ToolDone.mp3");
   LimbPair& pair = jewellery[static_cast<size_t>(category - 1)];
-  pair.setTexture(formatNumbered(kPictures.get().piece, {category, item}));
+  pair.setTexture(formatNumbered(kPictures.get(limb()).piece, {category, item}));
   addBurst(this, "ToolDone.plist", pair.primary->getPosition(), kBurstZ);
   addBurst(this, "ToolDone.plist", pair.second->getPosition(), kBurstZ);
   markUsed(category);

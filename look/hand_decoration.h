@@ -17,7 +17,7 @@ namespace wedding {
 
 class HandDecoration : public ChoiceActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
   HandDecoration()
       : ChoiceActivity(decoration::kCategoryCount, decoration::kItemCount,
                        LockTable::Free::OddItems, RewardUnlock::AfterGrant::StopWatching,

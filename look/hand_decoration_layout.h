@@ -1,5 +1,5 @@
 // Where the jewellery screen puts its nodes, for the hands and for the feet. Limb positions are
-// design positions before the variant's shift: the hands move down by iGapY, the feet up.
+// design positions before the variant's shift: the hands move down by the fit's gapY, the feet up.
 #pragma once
 #include <array>
 
@@ -23,7 +23,7 @@ inline constexpr int kBurstZ = 100000;
 inline constexpr eng::Vec2 kIconSlide{0, -500};
 inline constexpr eng::Vec2 kStripSlide{0, 500};
 
-inline constexpr float kPanelTop = 250;  // the panel hangs from (320, kPanelTop - iGapY)
+inline constexpr float kPanelTop = 250;  // the panel hangs from (320, kPanelTop - gapY)
 inline constexpr float kStripY = -380;   // lower edge of the strip out of sight; +500 in view
 inline constexpr float kStripHeight = 220;
 inline constexpr float kStripInnerWidths = 3.265f;  // window widths

@@ -14,13 +14,13 @@ namespace wedding {
 
 using namespace makeup;
 
-std::shared_ptr<eng::Scene> Makeup::createScene() {
-  return createSceneOf<Makeup>("Makeup");
+std::shared_ptr<eng::Scene> Makeup::createScene(const SceneContext& context) {
+  return createSceneOf<Makeup>("Makeup", context);
 }
 
 void Makeup::build() {
   createButtons();
-  background = createTallBackground(this, "MVBG.jpg");
+  background = createTallBackground(this, "MVBG.jpg", fit());
   background->setName("background");
   faceLayer = addChild(eng::Layer::create(), 0);
   faceLayer->setName("face");
@@ -34,14 +34,14 @@ void Makeup::createButtons() {
   done = createSprite(this, "Btn_Done.png", {}, kButtonZ);
   done->setName("done");
   const eng::Size size = done->getContentSize();
-  done->setPosition(win.width - 0.6f * size.width, win.height - 0.6f * size.height + iGapY);
+  done->setPosition(win.width - 0.6f * size.width, win.height - 0.6f * size.height + fit().gapY);
   addShareButton(done->getPosition() - eng::Vec2{kSharePitch, 0}, false);
 }
 
 void Makeup::createStrip() {
   const eng::Size win = winSize();
   ItemStripLayout layout;
-  layout.position = {0, kStripY - iGapY};
+  layout.position = {0, kStripY - fit().gapY};
   layout.viewSize = {win.width, kStripHeight};
   layout.innerSize = {kStripInnerWidths * win.width, kStripHeight};
   layout.bounce = false;
@@ -51,14 +51,15 @@ void Makeup::createStrip() {
   badges.place = {0.5f, kBadgeY};
   badges.lockedScale = kBadgeScale;
   addItemStrip(this, layout, kThumbnails, 1, badges, kStripZ);
-  addCloseButton(kCloseY - iGapY);
+  addCloseButton(kCloseY - fit().gapY);
 }
 
 void Makeup::createCategoryPanel() {
   const eng::Size win = winSize();
-  anchorOnBoard(createSprite(this, "spa_panel.png", {kBackdropX, kBackdropY - iGapY}, 0), 0.5f);
+  anchorOnBoard(createSprite(this, "spa_panel.png", {kBackdropX, kBackdropY - fit().gapY}, 0),
+                0.5f);
   ItemStripLayout layout;
-  layout.position = {0, kPanelY - iGapY};
+  layout.position = {0, kPanelY - fit().gapY};
   layout.viewSize = {win.width, kPanelHeight};
   layout.innerSize = {kPanelInnerWidths * win.width, kPanelHeight};
   layout.bounce = false;
@@ -142,7 +143,7 @@ void Makeup::doneAction() {
   done->setScale(0);
   showShare();
   if (overlay) overlay->ShowNextButton(0);
-  applyCompletionRule(selectedLevel, 9);
+  applyCompletionRule(level(), 9);
   slidePanels(-kSlide, -kSlide);
   slideClose(false);
 }

@@ -16,7 +16,7 @@ namespace wedding {
 
 class Makeup : public ChoiceActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
   Makeup() : ChoiceActivity(kMakeupCategories, kItemsPerCategory) {}
 
  protected:

@@ -20,8 +20,8 @@ constexpr const char* kBackdrops = "PSBG%d.jpg";
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> PhotoShootView::createScene() {
-  return createSceneOf<PhotoShootView>("PhotoShootView");
+std::shared_ptr<eng::Scene> PhotoShootView::createScene(const SceneContext& context) {
+  return createSceneOf<PhotoShootView>("PhotoShootView", context);
 }
 
 void PhotoShootView::build() {
@@ -36,8 +36,8 @@ void PhotoShootView::build() {
   const eng::Size button = backdropButton->getContentSize();
   // Top left, below the overlay's menu button.
   backdropButton->setPosition(0.6f * button.width,
-                              win.height - kBelowMenu - 0.6f * button.height + iGapY);
-  background = createTallBackground(this, formatNumbered(kBackdrops, {backdrop}));
+                              win.height - kBelowMenu - 0.6f * button.height + fit().gapY);
+  background = createTallBackground(this, formatNumbered(kBackdrops, {backdrop}), fit());
   background->setName("background");
   createCharacter();
 }
@@ -60,7 +60,7 @@ void PhotoShootView::nextBackdrop() {
   pressFeedback(backdropButton, "Tap Button New.mp3");
   backdrop = backdrop % kBackdropCount + 1;
   background->setTexture(formatNumbered(kBackdrops, {backdrop}));
-  showFrameAndGaps(background);
+  showFrameAndGaps(background, fit());
 }
 
 void PhotoShootView::beforeShare() {

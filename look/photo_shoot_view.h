@@ -14,7 +14,7 @@ namespace wedding {
 // A choice among backdrops, without an item strip or locks; the camera is its share button.
 class PhotoShootView : public ChoiceActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
   PhotoShootView() : ChoiceActivity(0, 0) {}
 
   static constexpr int kBackdropCount = 5;

@@ -42,8 +42,8 @@ int HighestOpenPage() {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> LevelScreen::createScene() {
-  return GameLayer::createSceneOf<LevelScreen>("LevelScreen");
+std::shared_ptr<eng::Scene> LevelScreen::createScene(const SceneContext& context) {
+  return GameLayer::createSceneOf<LevelScreen>("LevelScreen", context);
 }
 
 eng::ui::Button* LevelScreen::levelButton(int level) const {
@@ -56,7 +56,7 @@ eng::Sprite* LevelScreen::lockBadge(int level) const {
 
 void LevelScreen::setup() {
   BuildHomeButton();
-  backgroundSprite = createTallBackground(this, "MainBG.jpg");
+  backgroundSprite = createTallBackground(this, "MainBG.jpg", fit());
   BuildPageView();
   for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
   StartPageAnimation();  // after the pages exist, so the first page shows from the first frame
@@ -69,7 +69,7 @@ void LevelScreen::setup() {
 void LevelScreen::BuildHomeButton() {
   homeSprite = createSprite(this, "Btn_Home.png", eng::Vec2{}, 100);
   const eng::Size size = homeSprite->getContentSize();
-  homeSprite->setPosition(0.6f * size.width, winSize().height - 0.6f * size.height + iGapY);
+  homeSprite->setPosition(0.6f * size.width, winSize().height - 0.6f * size.height + fit().gapY);
 }
 
 void LevelScreen::BuildPageView() {
@@ -138,7 +138,6 @@ void LevelScreen::StartLevel(int level) {
   eng::ui::Button* button = levelButtons[level];
   startedLevel = level;
   pages->setTouchEnabled(false);
-  selectedLevel = level;
   pressFeedback(button, "Tap Button New.mp3");
   button->setTouchEnabled(false);
   playEffect("ToolDone.mp3");

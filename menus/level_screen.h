@@ -16,7 +16,7 @@ namespace wedding {
 
 class LevelScreen : public GameLayer {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
 
   static constexpr int kLevelCount = 10;
 
@@ -26,6 +26,7 @@ class LevelScreen : public GameLayer {
   eng::Sprite* lockBadge(int level) const;
   eng::Sprite* homeButton() const { return homeSprite; }
   int pendingLevel() const { return offeredLevel; }
+  int chosenLevel() const { return startedLevel; }  // 0 until a level is chosen
 
   // Leaves for the chosen level's scene.
   void replaceScene();

@@ -17,8 +17,8 @@ constexpr float kSlideSeconds = 1.0f;
 constexpr float kElasticPeriod = 1.0f;
 constexpr float kMusicVolumeOn = 0.5f;
 constexpr float kEffectsVolumeOn = 1.0f;
-// Above the bride: the shared picture moves the title down by iGapY, onto her head and veil,
-// and it must stay readable there. Still below the buttons and the floating petals.
+// Above the bride: the shared picture moves the title down by the fit's gapY, onto her head and
+// veil, and it must stay readable there. Still below the buttons and the floating petals.
 constexpr int kTitleZ = 1;
 constexpr eng::Size kPlaySize{190, 190};
 
@@ -31,18 +31,17 @@ eng::FiniteActionPtr SlideIn(float delay, float dx) {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> MainScreen::createScene() {
-  return GameLayer::createSceneOf<MainScreen>("MainScreen");
+std::shared_ptr<eng::Scene> MainScreen::createScene(const SceneContext& context) {
+  return GameLayer::createSceneOf<MainScreen>("MainScreen", context);
 }
 
 void MainScreen::setup() {
   AskForUpdateOnce();
   StartMusic();
-  selectedLevel = 100;
   BuildSmallButtons();
   ApplySoundSetting();
   SlideInSmallButtons();
-  backgroundSprite = createTallBackground(this, "MainBG.jpg");
+  backgroundSprite = createTallBackground(this, "MainBG.jpg", fit());
   BuildTitle();
   BuildBride();
   BuildPlayButton();
@@ -177,12 +176,14 @@ void MainScreen::Share() {
   request.busyButton = shareSprite;
   request.busySeconds = kShareBusySeconds;
   request.sceneLayer = this;
+  request.fit = fit();
   request.drawList = {this};
   request.hidden = {soundSprite, rateSprite, shareSprite, privacySprite};
   // The picture is drawn without the fit scale; the title comes down to the gap's edge.
   eng::Sprite* title = titleSprite;
-  request.adjust = [title] { title->setPositionY(title->getPositionY() - iGapY); };
-  request.undoAdjust = [title] { title->setPositionY(title->getPositionY() + iGapY); };
+  const float gapY = fit().gapY;
+  request.adjust = [title, gapY] { title->setPositionY(title->getPositionY() - gapY); };
+  request.undoAdjust = [title, gapY] { title->setPositionY(title->getPositionY() + gapY); };
   capturePicture(request);
 }
 

@@ -11,7 +11,7 @@ namespace wedding {
 
 class MainScreen : public GameLayer {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
 
   static constexpr int kButtonZ = 500;
   static constexpr int kQuitAlertTag = 7848;

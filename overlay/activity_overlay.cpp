@@ -28,10 +28,10 @@ eng::Sprite* AddTimerNode(eng::Node* parent, const eng::Sprite* like) {
 
 }  // namespace
 
-std::shared_ptr<ActivityOverlay> ActivityOverlay::create() {
+std::shared_ptr<ActivityOverlay> ActivityOverlay::create(const SceneContext& context) {
   auto overlay = std::make_shared<ActivityOverlay>();
   overlay->setName("HintAnimation");
-  if (!overlay->init()) return nullptr;
+  if (!overlay->initWith(context)) return nullptr;
   return overlay;
 }
 
@@ -48,13 +48,13 @@ void ActivityOverlay::buildButtons() {
   menuButtonNode = createSprite(this, "Btn_Menu.png", eng::Vec2{}, kButtonZ);
   menuButtonNode->setName("Btn_Menu");
   const eng::Size menu = menuButtonNode->getContentSize();
-  menuButtonNode->setPosition(0.6f * menu.width, win.height - 0.6f * menu.height + iGapY);
+  menuButtonNode->setPosition(0.6f * menu.width, win.height - 0.6f * menu.height + fit().gapY);
 
   nextButtonNode = createSprite(this, "Btn_Next.png", eng::Vec2{}, kButtonZ);
   nextButtonNode->setName("Btn_Next");
   const eng::Size next = nextButtonNode->getContentSize();
   nextButtonNode->setPosition(win.width - 0.6f * next.width,
-                              win.height - 0.6f * next.height + iGapY);
+                              win.height - 0.6f * next.height + fit().gapY);
   nextButtonNode->setScale(0);  // until the activity is done
 }
 
@@ -96,8 +96,7 @@ void ActivityOverlay::GoNext() {
   disableTouch();
   stopAllEffects();
   pressFeedback(nextButtonNode, "Other button.mp3");
-  // The next button always leads to the level screen; the level number it carries on stops at 15.
-  selectedLevel = std::min(selectedLevel, 14) + 1;
+  // The next button always leads to the level screen, where the player picks the next level.
   nextView(kLevelScreen);
 }
 
@@ -113,7 +112,7 @@ void ActivityOverlay::ShowNextButton(float delay) {
 void ActivityOverlay::FinishActivity(eng::Vec2 burstAt) {
   ShowNextButton(0);
   ResetParticle(true, burstAt, 0);
-  applyCompletionRule(selectedLevel);
+  applyCompletionRule(level());
 }
 
 void ActivityOverlay::Praise(eng::Vec2 at) {

@@ -32,7 +32,7 @@ class ActivityOverlay : public GameLayer {
   static constexpr float kPraiseQuietSeconds = 2.0f;
 
   // A ready overlay, or nullptr when the base layer cannot be initialised.
-  static std::shared_ptr<ActivityOverlay> create();
+  static std::shared_ptr<ActivityOverlay> create(const SceneContext& context);
 
   // --- what the activities call ----------------------------------------------------------
   void ShowNextButton(float delay);

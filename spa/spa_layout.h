@@ -15,9 +15,9 @@ namespace spa {
 
 using eng::Vec2;
 
-// Where a position given "before the iGapY correction" below stands on this screen.
-inline Vec2 withGap(Vec2 p) {
-  return {p.x, p.y - iGapY};
+// Where a position given "before the gapY correction" below stands on this screen.
+inline Vec2 withGap(Vec2 p, float gapY) {
+  return {p.x, p.y - gapY};
 }
 
 // Tool numbers: the index into the trays, the hand tools and their rest positions.
@@ -102,7 +102,7 @@ inline constexpr std::array<Vec2, 36> kDummyPoints{{
 }};
 inline constexpr size_t kPointsLeftWhenDone = 3;
 
-// The trays, with their rest positions before the iGapY correction (y - iGapY on screen).
+// The trays, with their rest positions before the gapY correction (y - gapY on screen).
 struct TrayDef {
   const char* tray;
   const char* tool;
@@ -140,7 +140,7 @@ inline constexpr std::array<ToolOffsets, kToolCount> kOffsets{{
     {{0, 50}, {0, 50}, {0, 50}, {0, 0}},             // blush brush
 }};
 
-// Where the pointing hand starts for each step, before the iGapY correction.
+// Where the pointing hand starts for each step, before the gapY correction.
 inline constexpr Vec2 kHintStart[5] = {{197, 151}, {223, 154}, {136, 180}, {163, 160}, {427, 140}};
 
 // The face's layers under the pimples and over them, in their stack order.

@@ -29,8 +29,8 @@ struct Random32Bits {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> SpaView::createScene() {
-  return createSceneOf<SpaView>("SpaView");
+std::shared_ptr<eng::Scene> SpaView::createScene(const SceneContext& context) {
+  return createSceneOf<SpaView>("SpaView", context);
 }
 
 void SpaView::build() {
@@ -60,7 +60,7 @@ void SpaView::build() {
 }
 
 void SpaView::createFace() {
-  background = createTallBackground(this, "spa_bg.jpg");
+  background = createTallBackground(this, "spa_bg.jpg", fit());
   std::vector<eng::Sprite*> face = createNodes(this, faceNodes());
   noseDirt = face[1];
   createPimples();
@@ -116,7 +116,7 @@ void SpaView::createPimples() {
 
 void SpaView::createPanelAndTrays() {
   eng::Size win = winSize();
-  eng::Sprite* panel = createSprite(this, "spa_panel.png", {win.width / 2, kPanelTop - iGapY});
+  eng::Sprite* panel = createSprite(this, "spa_panel.png", {win.width / 2, kPanelTop - fit().gapY});
   anchorOnBoard(panel, 1.0f);
   kit.addTrays();
   kit.addTools(2);

@@ -15,11 +15,11 @@ constexpr Coverage kFaceCoverage{static_cast<int>(kPointsLeftWhenDone) + 1, Cove
 const MoveSound kRub{"Spa_shampoo rub.mp3", 1.56f};
 
 // The parts every row shares: pictures, rest position and the offsets of the layout table.
-ToolRow baseRow(int k) {
+ToolRow baseRow(int k, float gapY) {
   ToolRow r;
   r.tray = kTrays[k].tray;
   r.tool = kTrays[k].tool;
-  r.rest = withGap(kTrays[k].rest);
+  r.rest = withGap(kTrays[k].rest, gapY);
   r.pickUp = kOffsets[k].pickUp;
   r.moving = kOffsets[k].moving;
   r.hitArea = kOffsets[k].hitArea;
@@ -27,8 +27,8 @@ ToolRow baseRow(int k) {
 }
 
 // An erasing tool: stamps at its stamp offset, the face's coverage, a snapshot on pick-up.
-ToolRow erasingRow(int k) {
-  ToolRow r = baseRow(k);
+ToolRow erasingRow(int k, float gapY) {
+  ToolRow r = baseRow(k, gapY);
   r.erase = Stroke{kOffsets[k].stamp, 1.0f};
   r.coverage = kFaceCoverage;
   r.snapshotOnPickUp = true;
@@ -40,7 +40,7 @@ ToolRow erasingRow(int k) {
 
 std::vector<ToolRow> SpaView::toolRows() {
   std::vector<ToolRow> rows;
-  for (int k = 0; k < kToolCount; ++k) rows.push_back(baseRow(k));
+  for (int k = 0; k < kToolCount; ++k) rows.push_back(baseRow(k, fit().gapY));
   addErasingRows(rows);
   addCountingRows(rows);
   rows[kBlush].trayInHand = TrayInHand::kExtrasOnly;  // the powder stays on the panel
@@ -49,13 +49,13 @@ std::vector<ToolRow> SpaView::toolRows() {
 }
 
 void SpaView::addErasingRows(std::vector<ToolRow>& rows) {
-  rows[kFoam] = erasingRow(kFoam);
+  rows[kFoam] = erasingRow(kFoam, fit().gapY);
   rows[kFoam].snapshotOnPickUp = false;  // the dirty face was drawn at set-up
   rows[kFoam].onMove = [this](int) {
     kit.hideHint();
     rubFoam();
   };
-  rows[kShower] = erasingRow(kShower);
+  rows[kShower] = erasingRow(kShower, fit().gapY);
   rows[kShower].trayInHand = TrayInHand::kHidden;
   rows[kShower].heldSound = "Spa_shower.mp3";
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
@@ -64,7 +64,7 @@ void SpaView::addErasingRows(std::vector<ToolRow>& rows) {
   };
   rows[kShower].onPutDown = [this](int) { showerSpray->setVisible(false); };
   for (int k : {kMaskBrush1, kMaskBrush2}) {
-    rows[k] = erasingRow(k);
+    rows[k] = erasingRow(k, fit().gapY);
     rows[k].moveSound = kRub;
   }
   for (int k : {kFoam, kShower, kMaskBrush1, kMaskBrush2})

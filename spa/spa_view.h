@@ -17,7 +17,7 @@ namespace wedding {
 
 class SpaView : public ToolActivity {
  public:
-  static std::shared_ptr<eng::Scene> createScene();
+  static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
 
   bool isSteaming() const { return steamTicker && steamTicker->isTicking(); }
 

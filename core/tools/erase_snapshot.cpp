@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/globals.h"
 #include "core/random.h"
 #include "engine/director.h"
 
@@ -12,21 +11,22 @@ namespace {
 
 // Pixels per design unit of the layer on screen: the exact-fit stretch times the layer's fit
 // scale, so the snapshot is as sharp as the face it covers.
-float screenDensity() {
+float screenDensity(const ScreenFit& fit) {
   eng::Size frame = eng::director().getFrameSize();
   eng::Size win = eng::director().getWinSize();
   if (win.width <= 0 || frame.width <= 0) return 1.0f;
-  float density = frame.width / win.width * iScaleX;
+  float density = frame.width / win.width * fit.scaleX;
   return density > 0 ? density : 1.0f;
 }
 
 }  // namespace
 
-void EraseSnapshot::create(eng::Node* owner, const std::string& stampFile, int zOrder) {
+void EraseSnapshot::create(eng::Node* owner, const ScreenFit& fit, const std::string& stampFile,
+                           int zOrder) {
   layer = owner;
   eng::Size win = eng::director().getWinSize();
   int width = static_cast<int>(win.width), height = static_cast<int>(win.height);
-  auto texture = eng::RenderTexture::create(width, height, screenDensity());
+  auto texture = eng::RenderTexture::create(width, height, screenDensity(fit));
   texture->setPosition(win.width / 2, win.height / 2);
   canvas = layer->addChild(std::move(texture), zOrder);
   stamp = eng::Sprite::create(stampFile);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_fit.h"
 #include "engine/math.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
@@ -17,8 +18,9 @@ namespace wedding {
 class EraseSnapshot {
  public:
   // Adds a transparent render texture of the window size (whole units) at the window centre of
-  // `layer`, sharp at the screen's pixel density. `stampFile` is the erase stamp's picture.
-  void create(eng::Node* layer, const std::string& stampFile, int zOrder = 0);
+  // `layer`, sharp at the screen's pixel density under the layer's `fit` scale. `stampFile` is
+  // the erase stamp's picture.
+  void create(eng::Node* layer, const ScreenFit& fit, const std::string& stampFile, int zOrder = 0);
 
   // Draws `nodes` in order on top of what the snapshot holds (no clear). Hidden nodes draw
   // nothing; the others draw at their own opacity and position in `layer`'s space.

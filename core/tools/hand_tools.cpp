@@ -42,7 +42,7 @@ void HandTools::createStampMark(const std::string& picture, int zOrder) {
 }
 
 void HandTools::createSnapshot(const std::string& stampPicture, int zOrder) {
-  erase.create(layer, stampPicture, zOrder);
+  erase.create(layer, layer->fit(), stampPicture, zOrder);
 }
 
 // --- touches ---------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "host/desktop/host_overlay.h"
 
-#include "core/globals.h"
+#include "core/screen_fit.h"
 #include "engine/action.h"
 #include "engine/director.h"
 
@@ -11,6 +11,11 @@ namespace desktop_host {
 namespace {
 constexpr const char* kFont = "arial.ttf";
 constexpr const char* kRootName = "DesktopHost";
+
+// The host's windows are no scene's: they fit the window as it is when they open.
+ScreenFit windowFit() {
+  return screenFitOf(eng::director().getFrameSize(), eng::director().getWinSize());
+}
 }  // namespace
 
 eng::Node* overlayRoot() {
@@ -42,7 +47,8 @@ std::shared_ptr<Modal> Modal::create(eng::Color4B dim) {
   modal->addChild(eng::LayerColor::create(dim, win.width, win.height));
   auto panel = eng::Layer::create();
   modal->panelLayer = modal->addChild(std::move(panel), 1);
-  modal->panelLayer->setScale(iScaleX, iScaleY);
+  const ScreenFit fit = windowFit();
+  modal->panelLayer->setScale(fit.scaleX, fit.scaleY);
   modal->listen();
   return modal;
 }
@@ -125,7 +131,8 @@ void showToast(const std::string& text, float seconds) {
   eng::Size win = eng::director().getWinSize();
   auto toast = eng::Layer::create();
   toast->setName("DesktopToast");
-  toast->setScale(iScaleX, iScaleY);
+  const ScreenFit fit = windowFit();
+  toast->setScale(fit.scaleX, fit.scaleY);
   auto box = eng::LayerColor::create({40, 20, 35, 220}, 600, 110);
   box->setPosition(win.width / 2 - 300, 60);
   toast->addChild(std::move(box));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_layer.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "menus/main_screen.h"
@@ -72,7 +73,8 @@ class BotLevel : public Player {
     this->tapDesign(kPageCentre);
     this->driver().wait(0.5);
     ASSERT_EQ(this->sceneName(), sceneName);
-    EXPECT_EQ(selectedLevel, level);
+    ASSERT_NE(probe::RunningLayer<GameLayer>(), nullptr);
+    EXPECT_EQ(probe::RunningLayer<GameLayer>()->level(), level);
     EXPECT_EQ(Progress(), level + 1) << "entering the highest open level opens the next";
   }
 

@@ -69,7 +69,9 @@ class StripSceneTest : public GameFixture {
  protected:
   void SetUp() override {
     launch(640, 1136);
-    registerScene(kPhotoShoot, [] { return GameLayer::createSceneOf<StripScene>("StripScene"); });
+    registerScene(kPhotoShoot, [](const SceneContext& context) {
+      return GameLayer::createSceneOf<StripScene>("StripScene", context);
+    });
     showScene(kPhotoShoot);
     scene = probe::RunningLayer<StripScene>();
     ASSERT_NE(scene, nullptr);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/activity_table.h"
+#include "core/game_layer.h"
 #include "core/globals.h"
 #include "core/scene_flow.h"
 #include "engine/director.h"
 #include "support/game_fixture.h"
+#include "tests/menus/screen_probe.h"
 
 using namespace wedding;
 
@@ -33,19 +35,19 @@ TEST_F(ActivityTableTest, EveryRowBuildsItsScreenWithItsLimb) {
   for (const Activity& row : activityTable()) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(row.factory);
-    const std::string expected = row.factory()->getName();
-    isHand = row.limb != Limb::kHand;  // the flow has to set it
+    const std::string expected = row.factory(SceneContext{})->getName();
     showScene(row.sceneNo);
     EXPECT_EQ(sceneName(), expected);
-    if (row.limb != Limb::kNone) {
-      EXPECT_EQ(isHand, row.limb == Limb::kHand);
-    }
+    const auto* layer = probe::RunningLayer<GameLayer>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->limb(), row.limb);
+    EXPECT_EQ(layer->level(), row.level);
   }
 }
 
 TEST_F(ActivityTableTest, AStandInForAnUnknownNumberGetsARowWithoutLimbOrLevel) {
   launch();
-  registerScene(40, [] {
+  registerScene(40, [](const SceneContext&) {
     auto s = eng::Scene::create();
     s->setName("StandIn");
     return s;
@@ -54,10 +56,8 @@ TEST_F(ActivityTableTest, AStandInForAnUnknownNumberGetsARowWithoutLimbOrLevel) 
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->limb, Limb::kNone);
   EXPECT_EQ(row->level, 0);
-  const bool hand = isHand;
   showScene(40);
   EXPECT_EQ(sceneName(), "StandIn");
-  EXPECT_EQ(isHand, hand);
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ class GameLayerTest : public GameFixture {
  protected:
   void SetUp() override {
     launch(1080, 2340);
-    registerScene(2, [] { return GameLayer::createSceneOf<ProbeLayer>("Probe"); });
+    registerScene(2, [](const SceneContext& context) {
+      return GameLayer::createSceneOf<ProbeLayer>("Probe", context);
+    });
     showScene(2);
     ASSERT_EQ(sceneName(), "Probe");
     probe = ProbeLayer::last;
@@ -47,8 +49,8 @@ TEST_F(GameLayerTest, BackKeyIsIgnoredForTwoSeconds) {
 }
 
 TEST_F(GameLayerTest, TouchPointIsInTheLayersDesignSpace) {
-  EXPECT_FLOAT_EQ(probe->getScaleX(), iScaleX);
-  EXPECT_FLOAT_EQ(probe->getScaleY(), iScaleY);
+  EXPECT_FLOAT_EQ(probe->getScaleX(), fit().scaleX);
+  EXPECT_FLOAT_EQ(probe->getScaleY(), fit().scaleY);
   tapDesign({320, 568});  // the centre stays the centre under the fit scale
   ASSERT_EQ(probe->began, 1);
   EXPECT_NEAR(probe->lastPoint.x, 320, 1);

@@ -76,7 +76,9 @@ void BenchLayer::touchEnded(eng::Vec2) {
 
 void HandToolsTest::SetUp() {
   launch(640, 1136);
-  registerScene(2, [] { return GameLayer::createSceneOf<BenchLayer>("Bench"); });
+  registerScene(2, [](const SceneContext& context) {
+    return GameLayer::createSceneOf<BenchLayer>("Bench", context);
+  });
   showScene(2);
   ASSERT_EQ(sceneName(), "Bench");
   ASSERT_NE(bench(), nullptr);

@@ -7,10 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_layer.h"
 #include "core/globals.h"
+#include "core/screen_fit.h"
 #include "engine/director.h"
 #include "host/native_callbacks.h"
 #include "support/game_fixture.h"
+#include "tests/menus/screen_probe.h"
 
 using namespace wedding;
 
@@ -40,10 +43,14 @@ class LaunchTest : public GameFixture, public ::testing::WithParamInterface<FitC
 TEST_P(LaunchTest, FitValuesFollowTheSurface) {
   const FitCase c = GetParam();
   launch(c.w, c.h);
-  EXPECT_NEAR(iScaleX, c.scaleX, 1e-3);
-  EXPECT_NEAR(iScaleY, c.scaleY, 1e-3);
-  EXPECT_NEAR(iGapX, c.gapX, 0.02);
-  EXPECT_NEAR(iGapY, c.gapY, 0.02);
+  // The main screen is built with the launch's fit.
+  const auto* screen = probe::RunningLayer<GameLayer>();
+  ASSERT_NE(screen, nullptr);
+  const ScreenFit fit = screen->fit();
+  EXPECT_NEAR(fit.scaleX, c.scaleX, 1e-3);
+  EXPECT_NEAR(fit.scaleY, c.scaleY, 1e-3);
+  EXPECT_NEAR(fit.gapX, c.gapX, 0.02);
+  EXPECT_NEAR(fit.gapY, c.gapY, 0.02);
   EXPECT_EQ(screenSize, eng::Size(c.w, c.h));
   EXPECT_EQ(eng::director().getWinSize(), eng::Size(640, 1136));
   // Each of the six lines carries its own value: a line printing a neighbour's value fails.
@@ -65,6 +72,24 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, LaunchTest,
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
 
+// Computed without a launch, the same values; a window of no size gets no correction.
+TEST(ScreenFitTest, SameValuesAsTheLaunchAndNoCorrectionWithoutAWindow) {
+  const ScreenFit tall = screenFitOf({1080, 2340}, {640, 1136});
+  EXPECT_FLOAT_EQ(tall.scaleX, 1.0f);
+  EXPECT_NEAR(tall.scaleY, 0.8192f, 1e-4);
+  EXPECT_NEAR(tall.gapY, 125.33f, 0.01);
+  const ScreenFit wide = screenFitOf({1536, 2048}, {640, 1136});
+  EXPECT_NEAR(wide.gapX, 106, 0.01);
+  EXPECT_FLOAT_EQ(wide.gapY, 0);
+  for (eng::Size none : {eng::Size{0, 0}, eng::Size{0, 1136}, eng::Size{640, 0}}) {
+    const ScreenFit fit = screenFitOf(none, {640, 1136});
+    EXPECT_FLOAT_EQ(fit.scaleX, 1.0f);
+    EXPECT_FLOAT_EQ(fit.scaleY, 1.0f);
+    EXPECT_FLOAT_EQ(fit.gapX, 0);
+    EXPECT_FLOAT_EQ(fit.gapY, 0);
+  }
+}
+
 class StartUpTest : public GameFixture {};
 
 TEST_F(StartUpTest, SearchFoldersFollowTheAssetRootInOrder) {
@@ -84,7 +109,6 @@ TEST_F(StartUpTest, FirstRunDefaultsAreWrittenOnceAndProgressSurvivesRestart) {
   auto& store = eng::director().getStore();
   EXPECT_TRUE(store.getBoolForKey("isFirstTime"));
   EXPECT_EQ(store.getIntegerForKey("UnlockLevel"), 1);
-  EXPECT_TRUE(isHand);
   store.setIntegerForKey("UnlockLevel", 6);
   store.flush();
   relaunch();

@@ -1,4 +1,4 @@
-// Limb layouts: the value chosen by isHand, mirroring, and limb pairs changing together.
+// Limb layouts: the value chosen by the limb, mirroring, and limb pairs changing together.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -10,14 +10,11 @@ using namespace wedding;
 
 namespace {
 
-TEST(ByLimbTest, PicksTheVariantTheSceneFlowChose) {
+TEST(ByLimbTest, PicksTheVariantOfTheLimb) {
   constexpr LimbPoint limb{{514.07f, 842.15f}, {488.04f, 794.65f}};
-  isHand = true;
-  EXPECT_EQ(limb.get(), eng::Vec2(514.07f, 842.15f));
-  isHand = false;
-  EXPECT_EQ(limb.get(), eng::Vec2(488.04f, 794.65f));
-  EXPECT_EQ(limb.get(true), limb.hand);
-  resetGlobals();
+  EXPECT_EQ(limb.get(Limb::kHand), eng::Vec2(514.07f, 842.15f));
+  EXPECT_EQ(limb.get(Limb::kLeg), eng::Vec2(488.04f, 794.65f));
+  EXPECT_EQ(limb.get(Limb::kNone), limb.hand);  // a screen without a limb shows the hand's
 }
 
 TEST(MirrorTest, PointsMirrorAboutTheAxis) {

@@ -65,13 +65,11 @@ TEST_F(SceneChangePicturesTest, AChangeNeverHoldsBothScenesPictures) {
                             {kLegMehndi, kLegDecoration}, {kDressup, kPhotoShoot},
                             {kPhotoShoot, kMainScreen}};
   for (const Change& c : changes) {
-    selectedLevel = std::max(1, c.from - 1);
     showScene(c.from);
     driver().wait(0.5);
     eng::director().screenshot();  // every picture it shows uploaded
     const size_t before = live();
     eng::Texture::resetPeakMemory();
-    selectedLevel = std::max(1, c.to - 1);
     showScene(c.to);
     driver().wait(1.0);
     eng::director().screenshot();
@@ -116,7 +114,7 @@ TEST_F(SceneChangePicturesTest, TheOutgoingSceneDrawnAgainShowsItsPictures) {
   driver().wait(1.0);  // on the spa's page
   const eng::Image before = stillPicture();
   const size_t held = live();
-  registerScene(kSpa, [] {
+  registerScene(kSpa, [](const SceneContext&) {
     auto canvas = eng::RenderTexture::create(64, 64);
     canvas->begin();
     for (const char* name : {"spa_bg.jpg", "spa_character.png", "Spa_dummy.png"}) {

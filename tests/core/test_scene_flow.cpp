@@ -21,12 +21,14 @@ class SceneFlowTest : public GameFixture {
     launch();
     // Stand-in scenes of the test's own, one per scene number, named by number.
     for (int n = 0; n <= 11; ++n)
-      registerScene(n, [n] {
+      registerScene(n, [this, n](const SceneContext& context) {
+        built = context;
         auto s = eng::Scene::create();
         s->setName("scene" + std::to_string(n));
         return s;
       });
   }
+  SceneContext built;  // what the last scene was built with
   int unlockLevel() { return eng::director().getStore().getIntegerForKey("UnlockLevel"); }
   void setUnlockLevel(int v) { eng::director().getStore().setIntegerForKey("UnlockLevel", v); }
 };
@@ -46,13 +48,38 @@ TEST_F(SceneFlowTest, EntryRuleRaisesProgressOnlyForTheHighestOpenLevel) {
 }
 
 TEST_F(SceneFlowTest, HandAndLegVariants) {
-  const std::pair<int, bool> cases[] = {{2, true},  {3, false}, {5, true},
-                                        {7, false}, {6, true},  {8, false}};
-  for (auto [sceneNo, hand] : cases) {
-    isHand = !hand;
+  const std::pair<int, Limb> cases[] = {{2, Limb::kHand}, {3, Limb::kLeg},  {5, Limb::kHand},
+                                        {7, Limb::kLeg},  {6, Limb::kHand}, {8, Limb::kLeg},
+                                        {4, Limb::kNone}};
+  for (auto [sceneNo, limb] : cases) {
     showScene(sceneNo);
-    EXPECT_EQ(isHand, hand) << sceneNo;
+    EXPECT_EQ(built.limb, limb) << sceneNo;
   }
+}
+
+TEST_F(SceneFlowTest, AScreenIsBuiltWithTheLaunchFitAndItsRowsLevel) {
+  launch(1080, 2340);
+  for (int n = 0; n <= 11; ++n)
+    registerScene(n, [this](const SceneContext& context) {
+      built = context;
+      return eng::Scene::create();
+    });
+  showScene(kSpa);
+  EXPECT_EQ(built.level, 3);
+  EXPECT_FLOAT_EQ(built.fit.scaleY, fit().scaleY);
+  EXPECT_GT(built.fit.gapY, 125.0f);
+  showScene(kMakeup, 4);  // a level of the test's choosing
+  EXPECT_EQ(built.level, 4);
+  // The loading scene fits the window too.
+  SceneContext loading;
+  registerLoadingScene([&loading](int, const SceneContext& context) {
+    loading = context;
+    return eng::Scene::create();
+  });
+  host().setInterstitialReady(true);
+  nextView(kSpa);
+  driver().step(1);
+  EXPECT_FLOAT_EQ(loading.fit.gapY, built.fit.gapY);
 }
 
 TEST_F(SceneFlowTest, OutOfRangeOrMissingScreenKeepsTheCurrentScene) {
@@ -89,7 +116,7 @@ TEST_F(SceneFlowTest, CompletionRuleAndRewardUnlocksDoNotPersist) {
 }
 
 TEST_F(SceneFlowTest, NextViewNeverStrandsThePlayerOnTheLoadingScene) {
-  registerLoadingScene([](int) {
+  registerLoadingScene([](int, const SceneContext&) {
     auto s = eng::Scene::create();
     s->setName("Loading");
     return s;

@@ -14,7 +14,6 @@ void CleanTest::openClean(bool hand, int width, int height, int unlockLevel) {
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  selectedLevel = hand ? 1 : 2;
   showScene(hand ? kHandClean : kLegClean);
   ASSERT_EQ(sceneName(), "HandCleanView");
   ASSERT_NE(view(), nullptr);
@@ -97,7 +96,7 @@ eng::Vec2 CleanTest::fingerFor(int k, eng::Vec2 target) {
 }
 
 const std::vector<eng::Vec2>& CleanTest::laterPoints() const {
-  return kLaterPoints.get();
+  return kLaterPoints.get(view()->limb());
 }
 
 int CleanTest::pourFoam() {
@@ -201,7 +200,7 @@ void CleanTest::playToSecondTowel() {
 
 void CleanTest::playToEnd() {
   playToSecondTowel();
-  if (!isHand) playNailFile();
+  if (view()->limb() == Limb::kLeg) playNailFile();
   driver().wait(1.0);
 }
 

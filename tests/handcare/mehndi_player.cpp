@@ -18,8 +18,7 @@ void MehndiTest::openMehndi(bool hands, int width, int height, int unlockLevel, 
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  wedding::selectedLevel = selectedLevel;
-  showScene(hands ? kHandMehndi : kLegMehndi);
+  showScene(hands ? kHandMehndi : kLegMehndi, selectedLevel);
   ASSERT_EQ(sceneName(), "MehndiView");
   ASSERT_NE(view(), nullptr);
 }
@@ -30,9 +29,9 @@ bool MehndiTest::shows(const eng::Sprite* sprite, const std::string& file) {
          sprite->getTexture() == frame.texture;
 }
 
-eng::Rect MehndiTest::showerArea() {
-  eng::Rect area = kLimbArea.get();
-  if (!isHand) area.origin.y += iGapY;
+eng::Rect MehndiTest::showerArea() const {
+  eng::Rect area = kLimbArea.get(view()->limb());
+  if (view()->limb() != Limb::kHand) area.origin.y += fit().gapY;
   return area;
 }
 

@@ -57,7 +57,7 @@ class MehndiTest : public SceneFinger<MehndiView> {
   int coverPoints(int k, eng::Vec2 offset, int maxMoves);
   void playTool(int k, const std::function<void()>& use);
   // Where the shower turns the paste into the stain: on the legs raised by the gap.
-  static eng::Rect showerArea();
+  eng::Rect showerArea() const;
   // Drops the towel has wiped (opacity 0).
   int wipedDrops() const;
   // Whether the sprite shows the picture `file`.

@@ -22,7 +22,6 @@ TEST_F(CleanTest, MissingPicturesAndAnEffectAreNamedInTheLogAndTheLegIsCleanedTo
   eng::director().getFileSystem().setAssetRoot(root);
   eng::director().getTextureCache().removeAllTextures();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 2);
-  selectedLevel = 2;
   showScene(kLegClean);
   ASSERT_EQ(sceneName(), "HandCleanView");
   EXPECT_TRUE(logged("LS_NailDown3.png"));

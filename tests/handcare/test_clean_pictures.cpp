@@ -44,7 +44,7 @@ void ExpectOnLimb(const Placed& limb, const std::vector<eng::Vec2>& points, cons
 class CleanPictures : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CleanPictures, DropsPointsAndTheCreamLieOnTheLimb) {
-  const bool hand = GetParam();
+  const Limb hand = GetParam() ? Limb::kHand : Limb::kLeg;
   const Placed limb = Load(kLimb.get(hand));
   ASSERT_FALSE(limb.image.empty());
   ExpectOnLimb(limb, kWaterDrops.get(hand), "drop");

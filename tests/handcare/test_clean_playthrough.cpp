@@ -89,7 +89,7 @@ TEST_F(CleanFromLevelScreen, FreshInstallOpensLevelOneThenLevelTwo) {
   ASSERT_FALSE(isOpen(2));
   tapLevelCard();
   ASSERT_EQ(sceneName(), "HandCleanView");
-  EXPECT_TRUE(isHand);
+  EXPECT_EQ(view()->limb(), Limb::kHand);
   playToEnd();
   tapNext();
   ASSERT_EQ(sceneName(), "LevelScreen");
@@ -99,7 +99,7 @@ TEST_F(CleanFromLevelScreen, FreshInstallOpensLevelOneThenLevelTwo) {
   driver().wait(0.5);  // a later visit opens on the highest open level's page
   tapLevelCard();
   ASSERT_EQ(sceneName(), "HandCleanView");
-  EXPECT_FALSE(isHand);
+  EXPECT_EQ(view()->limb(), Limb::kLeg);
   EXPECT_FALSE(NodesNamed<eng::Sprite>(view(), "nailDirt").empty());
   playToEnd();
   tapNext();

@@ -129,17 +129,18 @@ namespace {
 // gap together, so the points stay on the design; the hands carry no gap at all.
 TEST_F(MehndiChoice, OnATallScreenTheLegsPicturesAndTheirPointsRiseByTheGap) {
   openMehndi(false, 1080, 2340);
-  ASSERT_GT(iGapY, 0);
+  ASSERT_GT(fit().gapY, 0);
   MehndiView* v = view();
-  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "limb")[0]->getPositionY(), 794.65f + iGapY);
-  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "stain")[1]->getPositionY(), 767.07f + iGapY);
-  const float dropLift = iGapY + NodesNamed<eng::Sprite>(v, "drop")[0]->getContentSize().height / 2;
+  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "limb")[0]->getPositionY(), 794.65f + fit().gapY);
+  EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "stain")[1]->getPositionY(), 767.07f + fit().gapY);
+  const float dropLift =
+      fit().gapY + NodesNamed<eng::Sprite>(v, "drop")[0]->getContentSize().height / 2;
   EXPECT_FLOAT_EQ(NodesNamed<eng::Sprite>(v, "drop")[0]->getPositionY(), kLegDrops[0].y + dropLift);
   const std::vector<eng::Vec2>& points = v->tools().points().points();
   ASSERT_EQ(points.size(), kLegPoints.size());
   for (size_t i = 0; i < points.size(); ++i) {
     EXPECT_FLOAT_EQ(points[i].x, kLegPoints[i].x) << i;
-    EXPECT_FLOAT_EQ(points[i].y, kLegPoints[i].y + iGapY) << i;
+    EXPECT_FLOAT_EQ(points[i].y, kLegPoints[i].y + fit().gapY) << i;
   }
 }
 

@@ -17,7 +17,6 @@ namespace {
 TEST_F(MehndiTest, MissingDesignPicturesAnEffectAndASoundAreNamedAndThePlayGoesOn) {
   launch();
   eng::director().getStore().setIntegerForKey("UnlockLevel", 4);
-  selectedLevel = 4;
   std::string root = ContentWithout(
       {"Mehndi_Green13.png", "Mehndi_Red13.png", "Lemon.plist", "ClockTick.mp3"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);

@@ -159,7 +159,7 @@ TEST_F(MehndiTest, OnATallScreenTheShowerAreaFollowsTheLimbsPictures) {
   for (bool hands : {true, false}) {
     SCOPED_TRACE(hands ? "hands" : "legs");
     openMehndi(hands, 1080, 2340);
-    ASSERT_GT(iGapY, 0);
+    ASSERT_GT(fit().gapY, 0);
     driver().wait(2.5);
     chooseDesign(1);
     startPainting();
@@ -168,7 +168,7 @@ TEST_F(MehndiTest, OnATallScreenTheShowerAreaFollowsTheLimbsPictures) {
     ASSERT_TRUE(waitForTray(kShower));
     pickTray(kShower);
     const eng::Rect area = kLimbArea.get(hands);
-    const float edge = area.getMinY() + (hands ? 0 : iGapY);
+    const float edge = area.getMinY() + (hands ? 0 : fit().gapY);
     const eng::Sprite* stain = NodesNamed<eng::Sprite>(view(), "stain")[0];
     for (int m = 0; m < 4; ++m) move({area.getMidX() + static_cast<float>(m), edge - 2});
     EXPECT_EQ(stain->getOpacity(), 0);

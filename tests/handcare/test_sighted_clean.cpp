@@ -253,7 +253,6 @@ TEST_P(SightedClean, PlaysEveryStepFromTheScreen) {
     showScene(1);
     ASSERT_TRUE(openLevelByCard(c.level));
   } else {
-    selectedLevel = c.level;
     showScene(c.level + 1);
   }
   ASSERT_EQ(sceneName(), "HandCleanView");

@@ -50,6 +50,7 @@ class ShareScene : public GameLayer {
     request.busyButton = button;
     request.busySeconds = 2.5f;
     request.sceneLayer = this;
+    request.fit = fit();
     request.drawList = {this};
     request.hidden = {marker, button};
     capturePicture(request);
@@ -83,8 +84,8 @@ class Capture : public GameFixture {
  protected:
   void SetUp() override {
     launch(1080, 2340);
-    registerScene(kPhotoShoot, [this] {
-      auto scene = GameLayer::createSceneOf<ShareScene>("ShareScene");
+    registerScene(kPhotoShoot, [this](const SceneContext& context) {
+      auto scene = GameLayer::createSceneOf<ShareScene>("ShareScene", context);
       layer = static_cast<ShareScene*>(scene->getChildren().front().get());
       return scene;
     });
@@ -115,8 +116,8 @@ TEST_F(Capture, DesignSizePictureWithAlphaDrawnUnscaledWithoutHiddenNodes) {
   // Afterwards the screen is as before.
   EXPECT_TRUE(layer->marker->isVisible());
   EXPECT_TRUE(layer->button->isVisible());
-  EXPECT_FLOAT_EQ(layer->getScaleX(), iScaleX);
-  EXPECT_FLOAT_EQ(layer->getScaleY(), iScaleY);
+  EXPECT_FLOAT_EQ(layer->getScaleX(), fit().scaleX);
+  EXPECT_FLOAT_EQ(layer->getScaleY(), fit().scaleY);
   eng::Image screen = eng::director().screenshot();
   eng::Vec2 marker = toWindow(layer->convertToWorldSpace({150, 150}));
   eng::Color4B seen = screen.at(static_cast<int>(marker.x), static_cast<int>(marker.y));

@@ -51,8 +51,8 @@ class DesktopHostTest : public GameFixture {
     pictures = writablePath() + "/pictures";
     overrides.picturesDir = pictures;
     installDesktopHost(overrides);
-    registerScene(kPhotoShoot, [this] {
-      auto scene = GameLayer::createSceneOf<CountingScene>("Counting");
+    registerScene(kPhotoShoot, [this](const SceneContext& context) {
+      auto scene = GameLayer::createSceneOf<CountingScene>("Counting", context);
       counting = static_cast<CountingScene*>(scene->getChildren().front().get());
       return scene;
     });

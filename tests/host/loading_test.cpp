@@ -20,7 +20,7 @@ class LoadingScene : public GameFixture {
   void SetUp() override {
     launch();
     for (int n : {kLevelScreen, kHandClean}) {
-      registerScene(n, [this] {
+      registerScene(n, [this](const SceneContext&) {
         ++built;
         auto scene = eng::Scene::create();
         scene->setName("Target");

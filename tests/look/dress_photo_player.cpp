@@ -29,8 +29,7 @@ void DressPhotoTest::openDressup(int width, int height, int unlockLevel, int sel
   launchWithEarlierChoices(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  wedding::selectedLevel = selectedLevel;
-  showScene(kDressup);
+  showScene(kDressup, selectedLevel);
   ASSERT_EQ(sceneName(), "GirlDressup");
   ASSERT_NE(dressup(), nullptr);
   driver().wait(1.4);  // the left panel has slid in
@@ -38,7 +37,6 @@ void DressPhotoTest::openDressup(int width, int height, int unlockLevel, int sel
 
 void DressPhotoTest::openPhotoShoot(int width, int height) {
   launchWithEarlierChoices(width, height);
-  selectedLevel = 10;
   showScene(kPhotoShoot);
   ASSERT_EQ(sceneName(), "PhotoShootView");
   ASSERT_NE(photo(), nullptr);

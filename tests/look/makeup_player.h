@@ -18,7 +18,6 @@ class MakeupTest : public GameFixture {
   // A launched game showing the makeup scene, its opening sweep over.
   void openMakeup(int width = 640, int height = 1136) {
     launch(width, height);
-    selectedLevel = 8;
     showScene(kMakeup);
     driver().wait(1.5);
   }

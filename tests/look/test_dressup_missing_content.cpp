@@ -43,7 +43,7 @@ TEST_F(MissingLookContent, AMissingBackdropIsNamedAndTheCycleGoesOn) {
             eng::director().getTextureCache().getFrame("PSBG2.jpg").texture);
   const eng::Size kept = eng::director().getTextureCache().getFrame("PSBG2.jpg").originalSize;
   EXPECT_FLOAT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTextureRect().origin.y,
-                  (kept.height - 1136) / 2 - iGapY);
+                  (kept.height - 1136) / 2 - fit().gapY);
   tapNode(NodeNamed<eng::Sprite>(photo(), "backdropButton"));
   driver().wait(0.45);
   EXPECT_EQ(NodeNamed<eng::Sprite>(photo(), "background")->getTexture(),

@@ -227,7 +227,6 @@ TEST_F(DressupTest, TheNextButtonLeavesBeforeAnythingIsChosen) {
   tapNode(dressup()->hints()->nextButton());
   driver().step(2);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(selectedLevel, 10);
   EXPECT_EQ(brideLook().item(12), 0);
 }
 

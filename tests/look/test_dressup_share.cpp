@@ -57,7 +57,7 @@ TEST_P(DressupShare, ThePictureShowsTheRoomAndTheDressedBrideOnly) {
       {NodeNamed<eng::Sprite>(view, "background"), NodeNamed<eng::Sprite>(view, "leftPanel")});
   const eng::Vec2 panel = inLayer(NodeNamed<eng::Sprite>(view, "leftPanel"));
   EXPECT_GT(ColourGap(PixelAt(withPanel, panel), PixelAt(picture, panel)), 20);
-  EXPECT_FLOAT_EQ(view->getScaleY(), iScaleY);
+  EXPECT_FLOAT_EQ(view->getScaleY(), fit().scaleY);
   driver().wait(0.35);
   EXPECT_EQ(shares(), 1);
 }

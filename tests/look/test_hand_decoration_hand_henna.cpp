@@ -159,7 +159,6 @@ TEST_F(HandHenna, AMissingStainIsNamedInTheLogAndLeavesTheBareHand) {
   const std::string root = ContentWithout({"HA_Henna1.png"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);
   eng::director().getTextureCache().removeAllTextures();
-  selectedLevel = 5;
   showScene(kHandDecoration);
   ASSERT_EQ(sceneName(), "HandDecoration");
   driver().wait(2.5);

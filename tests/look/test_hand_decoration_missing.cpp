@@ -19,7 +19,6 @@ TEST_F(DecorationTest, AMissingPieceAndBurstAreNamedInTheLogAndTheScreenPlaysOn)
       ContentWithout({"HA_use23.png", "ToolDone.plist", "Tap Button New.mp3"}, writablePath());
   eng::director().getFileSystem().setAssetRoot(root);
   eng::director().getTextureCache().removeAllTextures();
-  selectedLevel = 5;
   showScene(kHandDecoration);
   ASSERT_EQ(sceneName(), "HandDecoration");
   driver().wait(2.5);

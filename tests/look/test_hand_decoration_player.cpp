@@ -33,8 +33,7 @@ void DecorationTest::open(bool onHand, int width, int height, int unlockLevel, i
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  wedding::selectedLevel = selectedLevel;
-  showScene(onHand ? kHandDecoration : kLegDecoration);
+  showScene(onHand ? kHandDecoration : kLegDecoration, selectedLevel);
   ASSERT_EQ(sceneName(), "HandDecoration");
   ASSERT_NE(deco(), nullptr);
 }
@@ -98,8 +97,8 @@ void DecorationTest::chooseInEvery(int item1, int item2, int item3) {
 
 bool DecorationTest::wears(int category, int item) const {
   const LimbPair pair = PairOf(deco(), "piece" + std::to_string(category));
-  const auto expected = eng::Sprite::create(
-      formatNumbered(isHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
+  const auto expected = eng::Sprite::create(formatNumbered(
+      deco()->limb() == Limb::kHand ? "HA_use%d%d.png" : "LA_use%d%d.png", {category, item}));
   auto same = [&](const eng::Sprite* sprite) {
     return sprite->getTexture() == expected->getTexture() &&
            sprite->getSpriteFrame().name == expected->getSpriteFrame().name;

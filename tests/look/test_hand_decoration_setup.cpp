@@ -45,8 +45,9 @@ class DecorationStates : public DecorationTest, public ::testing::WithParamInter
     width = eng::director().getWinSize().width;
   }
   void expectIconsShown() {
-    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(IconOf(deco(), c)->getPositionY(), 230 - iGapY, 1e-3);
-    EXPECT_NEAR(deco()->itemStrip()->getPositionY(), -380 - iGapY, 1e-3);
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_NEAR(IconOf(deco(), c)->getPositionY(), 230 - fit().gapY, 1e-3);
+    EXPECT_NEAR(deco()->itemStrip()->getPositionY(), -380 - fit().gapY, 1e-3);
     EXPECT_NEAR(NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX(), width + 585, 1e-3);
   }
   float width = 0;
@@ -65,7 +66,7 @@ TEST_P(DecorationStates, StartsWearingTheFirstPiecesWithNothingCounted) {
 TEST_P(DecorationStates, AnIconOpensItsStripAndCloseBringsTheIconsBack) {
   openCategory(3);
   EXPECT_EQ(deco()->openCategory(), 3);
-  EXPECT_NEAR(deco()->itemStrip()->getPositionY(), 120 - iGapY, 1e-3);
+  EXPECT_NEAR(deco()->itemStrip()->getPositionY(), 120 - fit().gapY, 1e-3);
   EXPECT_NEAR(NodeNamed<eng::ui::Button>(deco(), "close")->getPositionX(), 585, 1e-3);
   EXPECT_NEAR(deco()->itemStrip()->getInnerPosition().x, 0, 1e-3) << "opens at its left end";
   for (int c = 1; c <= 3; ++c) EXPECT_LT(IconOf(deco(), c)->getPositionY(), -200);
@@ -89,7 +90,6 @@ TEST_P(DecorationStates, TheNextButtonLeadsToTheLevelScreenFromTheStart) {
   tapNode(deco()->hints()->nextButton());
   driver().wait(0.5);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  EXPECT_EQ(selectedLevel, 6);
 }
 
 TEST_P(DecorationStates, TheBackKeyAsksTheOverlaysQuestion) {

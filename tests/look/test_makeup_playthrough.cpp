@@ -53,7 +53,7 @@ TEST_F(MakeupTest, ASecondCloseWhileTheFirstStillSlidesIsIgnored) {
   EXPECT_EQ(makeup()->openCategory(), 5);
 }
 
-// The player taps the close button where it shows: its middle is at (585, 380 - iGapY), the
+// The player taps the close button where it shows: its middle is at (585, 380 - gapY), the
 // whole button inside the window, on a phone of the design's shape and on a taller one.
 TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses) {
   for (auto [width, height] : {std::pair{640, 1136}, std::pair{1080, 2340}}) {
@@ -67,7 +67,7 @@ TEST_F(MakeupTest, TheCloseButtonShowsWhollyInTheWindowAndATapOnItsMiddleCloses)
     EXPECT_LE(high.x, 640);
     EXPECT_GE(low.y, 0);
     EXPECT_LE(high.y, 1136);
-    tapDesign(makeup()->convertToWorldSpace({585, 380 - iGapY}));
+    tapDesign(makeup()->convertToWorldSpace({585, 380 - fit().gapY}));
     driver().wait(0.6);
     EXPECT_EQ(makeup()->openCategory(), 0);
   }

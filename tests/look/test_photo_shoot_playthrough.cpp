@@ -25,7 +25,7 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
   void SetUp() override { openPhotoShoot(GetParam().width, GetParam().height); }
   eng::Sprite* background() const { return NodeNamed<eng::Sprite>(photo(), "background"); }
   // The backdrop is drawn past the design frame, centred on it, and shows the frame and the gaps:
-  // a tall window sees iGapY more of its own scenery above and below, never stretched edge rows.
+  // a tall window sees gapY more of its own scenery above and below, never stretched edge rows.
   static eng::Size pictureSize(int n) {
     const std::string name = "PSBG" + std::to_string(n) + ".jpg";
     return eng::director().getTextureCache().getFrame(name).originalSize;
@@ -36,12 +36,12 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
     EXPECT_EQ(background()->getTexture(), eng::director().getTextureCache().getFrame(name).texture);
     const eng::Size picture = pictureSize(n);
     const float marginX = (picture.width - 640) / 2, marginY = (picture.height - 1136) / 2;
-    EXPECT_GE(marginY, iGapY);  // the scenery itself fills the gap
+    EXPECT_GE(marginY, fit().gapY);  // the scenery itself fills the gap
     const eng::Rect rect = background()->getTextureRect();
-    EXPECT_FLOAT_EQ(rect.origin.x, marginX - iGapX);
-    EXPECT_FLOAT_EQ(rect.origin.y, marginY - iGapY);
-    EXPECT_FLOAT_EQ(rect.size.height, 1136 + 2 * iGapY);
-    EXPECT_FLOAT_EQ(rect.size.width, 640 + 2 * iGapX);
+    EXPECT_FLOAT_EQ(rect.origin.x, marginX - fit().gapX);
+    EXPECT_FLOAT_EQ(rect.origin.y, marginY - fit().gapY);
+    EXPECT_FLOAT_EQ(rect.size.height, 1136 + 2 * fit().gapY);
+    EXPECT_FLOAT_EQ(rect.size.width, 640 + 2 * fit().gapX);
   }
   // The window's top and bottom rows show the backdrop's rows at the gap's distance past the frame.
   void expectWindowCovered(int n) {
@@ -51,9 +51,9 @@ class PhotoShootTest : public DressPhotoTest, public ::testing::WithParamInterfa
     ASSERT_FALSE(picture.empty());
     const eng::Size units = pictureSize(n);
     const float scale = picture.width / units.width;  // pixels per design unit in the file
-    const int top = int((units.height - 1136) / 2 - iGapY) * scale;
-    const int bottom = int(((units.height + 1136) / 2 + iGapY) * scale) - 1;
-    const int right = int(((units.width + 640) / 2 + iGapX) * scale) - 3;
+    const int top = int((units.height - 1136) / 2 - fit().gapY) * scale;
+    const int bottom = int(((units.height + 1136) / 2 + fit().gapY) * scale) - 1;
+    const int right = int(((units.width + 640) / 2 + fit().gapX) * scale) - 3;
     EXPECT_LT(ColourGap(screen.at(screen.width / 2, 1), picture.at(picture.width / 2, top)), 12);
     EXPECT_LT(ColourGap(screen.at(screen.width - 3, screen.height - 2), picture.at(right, bottom)),
               12);
@@ -109,7 +109,7 @@ TEST_P(PhotoShootTest, TheCameraFlashesAndSavesBackdropAndBrideOnly) {
   // Afterwards the screen is as before, and the flash fades.
   EXPECT_TRUE(NodeNamed<eng::Sprite>(view, "camera")->isVisible());
   EXPECT_TRUE(view->hints()->isVisible());
-  EXPECT_FLOAT_EQ(view->getScaleY(), iScaleY);
+  EXPECT_FLOAT_EQ(view->getScaleY(), fit().scaleY);
   driver().wait(0.45);
   EXPECT_EQ(NodeNamed<eng::Sprite>(view, "flash")->getOpacity(), 0);
   EXPECT_EQ(shares(), 1);

@@ -34,7 +34,6 @@ class SightedJewellery : public SightedJewelleryPlayer,
     } else {
       eng::director().getStore().setIntegerForKey("UnlockLevel", level());
       eng::director().getStore().flush();
-      selectedLevel = level();
       showScene(level() + 1);
     }
     ASSERT_EQ(sceneName(), "HandDecoration");

@@ -26,7 +26,6 @@ class SightedMakeup : public SightedLookTest {
   PixelBox bottom() const { return rows(0.55f, 1.0f); }
 
   void openDirectly() {
-    selectedLevel = 8;
     showScene(kMakeup);
     driver().wait(1.5);
   }

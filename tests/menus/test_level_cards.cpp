@@ -22,13 +22,17 @@ class LevelCards : public GameFixture, public ::testing::WithParamInterface<Shap
 
 TEST_P(LevelCards, ATapNearTheEdgeOfTheDrawnCardChoosesItsLevel) {
   launch(GetParam().width, GetParam().height);
-  registerScene(kHandClean, [] { return eng::Scene::create(); });
+  int builtLevel = 0;  // the level the card's scene was built for
+  registerScene(kHandClean, [&builtLevel](const SceneContext& context) {
+    builtLevel = context.level;
+    return eng::Scene::create();
+  });
   // 40 % of the card's width or height from its middle: on the card, far from its centre.
   const eng::Vec2 spots[] = {{0.4f, 0}, {-0.4f, 0}, {0, 0.4f}, {0, -0.4f}};
   for (const eng::Vec2 spot : spots) {
     eng::director().getStore().setIntegerForKey("UnlockLevel", 1);
     isFirst = false;
-    selectedLevel = 100;
+    builtLevel = 0;
     showScene(kLevelScreen);
     driver().wait(0.5);  // the scroll to the first page is done
     const LevelScreen* screen = probe::RunningLayer<LevelScreen>();
@@ -37,7 +41,7 @@ TEST_P(LevelCards, ATapNearTheEdgeOfTheDrawnCardChoosesItsLevel) {
     const eng::Size s = card->getContentSize();
     tapDesign(card->convertToWorldSpace({s.width * (0.5f + spot.x), s.height * (0.5f + spot.y)}));
     driver().wait(0.6);
-    EXPECT_EQ(selectedLevel, 1) << "spot " << spot.x << ", " << spot.y;
+    EXPECT_EQ(builtLevel, 1) << "spot " << spot.x << ", " << spot.y;
   }
 }
 

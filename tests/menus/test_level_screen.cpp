@@ -35,7 +35,7 @@ class LevelScreenTest : public GameFixture {
   }
   // Counts how often the first level's scene is built.
   void countLevelOneEntries() {
-    registerScene(kHandClean, [this] {
+    registerScene(kHandClean, [this](const SceneContext&) {
       ++levelOneBuilt;
       auto scene = eng::Scene::create();
       scene->setName("LevelOne");
@@ -143,7 +143,7 @@ TEST_F(LevelScreenTest, TapOnAnOpenLevelSelectsItOnce) {
   tapDesign(kPageCentre);  // within the 0.5 s before the scene change
   EXPECT_EQ(taps(), 1);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 1);
-  EXPECT_EQ(selectedLevel, 1);
+  EXPECT_EQ(screen->chosenLevel(), 1);
   EXPECT_EQ(sceneOfLevel(1), kHandClean);  // where the tapped level leads
   driver().wait(0.5);
   EXPECT_EQ(levelOneBuilt, 1);

@@ -43,9 +43,9 @@ class MainScreenTest : public GameFixture {
 
 TEST_F(MainScreenTest, PlayTwiceQuicklyChangesSceneOnce) {
   int built = 0;
-  registerScene(kLevelScreen, [&built] {
+  registerScene(kLevelScreen, [&built](const SceneContext& context) {
     ++built;
-    return LevelScreen::createScene();
+    return LevelScreen::createScene(context);
   });
   driver().wait(kSlideInsDone);
   tapNode(screen->playButton());
@@ -93,7 +93,7 @@ TEST_F(MainScreenTest, CaptureLeavesOutTheSmallButtons) {
         << button->getName();
     EXPECT_TRUE(button->isVisible());  // shown again right after drawing
   }
-  EXPECT_FLOAT_EQ(screen->getScaleY(), iScaleY);
+  EXPECT_FLOAT_EQ(screen->getScaleY(), fit().scaleY);
 }
 
 class TallMainScreenTest : public MainScreenTest {
@@ -111,7 +111,7 @@ TEST_F(TallMainScreenTest, CaptureHasTheDesignSize) {
   EXPECT_EQ(saved.width, 640);
   EXPECT_EQ(saved.height, 1136);
   // Everything is put back: the fit scale and the title.
-  EXPECT_FLOAT_EQ(screen->getScaleY(), iScaleY);
+  EXPECT_FLOAT_EQ(screen->getScaleY(), fit().scaleY);
   EXPECT_NEAR(screen->title()->getPositionY(), titleY, 1e-3);
 }
 
@@ -199,7 +199,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, MainScreenQuitTest,
 TEST_F(MainScreenTest, OpensTheUpdateCheckOncePerRun) {
   driver().wait(1.1);
   EXPECT_EQ(host().count("inAppUpdate"), 1);
-  EXPECT_EQ(selectedLevel, 100);
   showScene(kMainScreen);
   driver().wait(1.1);
   EXPECT_EQ(host().count("inAppUpdate"), 1);

@@ -1,4 +1,4 @@
-// The main screen's shared picture on a tall screen: the title comes down by iGapY, in full
+// The main screen's shared picture on a tall screen: the title comes down by the gap, in full
 // view over the bride. The title's pixels are found as the difference between a capture with it
 // and one without it, taken with everything else standing still.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ class MainScreenCaptureTest : public GameFixture {
     launch(1080, 2340);
     screen = probe::RunningLayer<MainScreen>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_GT(iGapY, 100);
+    ASSERT_GT(fit().gapY, 100);
     driver().wait(2.5);  // every button has slid in, the title stands on its bottom edge
   }
   // Stops the breathing, pulsing and floating petals, so two captures differ only by what the
@@ -65,7 +65,8 @@ TEST_F(MainScreenCaptureTest, TitleComesDownByTheGapAndStaysInFrontOfTheBride) {
   ASSERT_FALSE(drawn.empty());
   // Rows are counted from the top; the picture's transparent margins keep the drawn pixels a
   // little inside the sprite's box.
-  const float top = 1136 - (box.getMaxY() - iGapY), bottom = 1136 - (box.getMinY() - iGapY);
+  const float top = 1136 - (box.getMaxY() - fit().gapY),
+              bottom = 1136 - (box.getMinY() - fit().gapY);
   EXPECT_GE(drawn.top, top - 2);
   EXPECT_LE(drawn.top, top + 30);
   EXPECT_LE(drawn.bottom, bottom + 2);

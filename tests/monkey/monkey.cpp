@@ -229,7 +229,7 @@ std::string sceneName() {
   eng::Scene* scene = eng::director().getRunningScene();
   if (!scene) return "(none)";
   const std::string name = scene->getName();
-  return IsActivity(name) ? name + " level " + std::to_string(selectedLevel) : name;
+  return IsActivity(name) ? name + " level " + std::to_string(monkey::RunningLevel(scene)) : name;
 }
 
 // What a player could see go wrong after an event (empty when nothing did): the progress fell
@@ -246,8 +246,9 @@ std::string checkAfterEvent(int& highest) {
   const ActivityOverlay* overlay = monkey::FindOverlay(scene);
   if (!overlay || !overlay->menuButton() || !overlay->nextButton())
     return name + " runs without its overlay";
-  if (monkey::LevelSceneName(selectedLevel) != name)
-    return name + " runs for level " + std::to_string(selectedLevel);
+  const int level = monkey::RunningLevel(scene);
+  if (monkey::LevelSceneName(level) != name)
+    return name + " runs for level " + std::to_string(level);
   return "";
 }
 

@@ -130,6 +130,13 @@ class Traveller {
 
 }  // namespace
 
+int RunningLevel(eng::Scene* scene) {
+  if (!scene) return 0;
+  for (const auto& child : scene->getChildren())
+    if (auto* layer = dynamic_cast<GameLayer*>(child.get())) return layer->level();
+  return 0;
+}
+
 ActivityOverlay* FindOverlay(eng::Node* node) {
   if (auto* overlay = dynamic_cast<ActivityOverlay*>(node)) return overlay;
   for (const auto& child : node->getChildren())

@@ -16,6 +16,8 @@ std::string LevelSceneName(int level);
 
 // The activity overlay in a scene (nullptr when there is none).
 ActivityOverlay* FindOverlay(eng::Node* node);
+// The level the scene's screen was built for (0 for the menus and a scene without a screen).
+int RunningLevel(eng::Scene* scene);
 
 enum class TripEnd {
   Arrived,         // the level's scene runs, reached by touches alone

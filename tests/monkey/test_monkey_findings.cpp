@@ -3,7 +3,9 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "menus/level_screen.h"
 #include "support/game_fixture.h"
+#include "tests/menus/screen_probe.h"
 #include "tests/monkey/monkey_trip.h"
 
 using namespace wedding;
@@ -23,13 +25,15 @@ TEST_F(MonkeyFinding, TheFirstLevelChosenIsTheOneThatOpens) {
   driver().wait(0.3);  // the sweep is under way
   const eng::Vec2 middle = toWindow({320, 535});
   driver().tap(middle.x, middle.y);
-  const int chosen = selectedLevel;
+  const LevelScreen* screen = probe::RunningLayer<LevelScreen>();
+  ASSERT_NE(screen, nullptr);
+  const int chosen = screen->chosenLevel();
   ASSERT_GE(chosen, 1);
   ASSERT_LE(chosen, 10);
   for (int frame = 0; frame < 60 && sceneName() == "LevelScreen"; frame += 2)
     driver().tap(middle.x, middle.y);
   driver().wait(1.0);
-  EXPECT_EQ(selectedLevel, chosen);
+  EXPECT_EQ(monkey::RunningLevel(eng::director().getRunningScene()), chosen);
   EXPECT_EQ(sceneName(), monkey::LevelSceneName(chosen));
 }
 

@@ -13,8 +13,7 @@ void SpaTest::openSpa(int width, int height, int unlockLevel, int selectedLevel)
   launch(width, height);
   eng::director().getStore().setIntegerForKey("UnlockLevel", unlockLevel);
   eng::director().getStore().flush();
-  wedding::selectedLevel = selectedLevel;
-  showScene(kSpa);
+  showScene(kSpa, selectedLevel);
   ASSERT_EQ(sceneName(), "SpaView");
   ASSERT_NE(spa(), nullptr);
 }

@@ -138,7 +138,6 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
     showScene(1);
     ASSERT_TRUE(openLevelByCard(3));
   } else {
-    selectedLevel = 3;
     showScene(4);
   }
   ASSERT_EQ(sceneName(), "SpaView");

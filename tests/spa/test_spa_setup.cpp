@@ -30,7 +30,7 @@ TEST_F(SpaTest, OnlyTheFirstStepsTraysAreOnThePanelAndOnlyTheFoamIsActive) {
     EXPECT_EQ(isPickable(kit.trays[k]), k == kFoam) << k;
     EXPECT_EQ(kit.tools[k]->getPosition(), kParked) << k;
   }
-  // With iGapY = 0 the trays rest at their design heights.
+  // With no gap the trays rest at their design heights.
   const float restY[kToolCount] = {200, 200, 220, 230, 200, 180, 220, 190, 200};
   for (int k = 0; k < kToolCount; ++k) EXPECT_FLOAT_EQ(kit.rest[k].y, restY[k]) << k;
 }
@@ -70,10 +70,10 @@ TEST_F(SpaTest, FivePimplesOnDistinctCandidatesWithTheirRingsOnThem) {
 
 TEST_F(SpaTest, TallScreensMoveThePanelDownButNotTheFace) {
   openSpa(1080, 2340);
-  ASSERT_GT(iGapY, 125.0f);
+  ASSERT_GT(fit().gapY, 125.0f);
   const ToolSet& kit = spa()->tools().toolSet();
-  EXPECT_FLOAT_EQ(kit.rest[kFoam].y, 200 - iGapY);
-  EXPECT_FLOAT_EQ(kit.trays[kShower]->getPositionY(), 200 - iGapY);
+  EXPECT_FLOAT_EQ(kit.rest[kFoam].y, 200 - fit().gapY);
+  EXPECT_FLOAT_EQ(kit.trays[kShower]->getPositionY(), 200 - fit().gapY);
   EXPECT_EQ(NodeNamed<eng::Sprite>(spa(), "face")->getPosition(), kCharacterPos);
   // The snapshot is as sharp as the screen: 1080 pixels over 640 units.
   EXPECT_EQ(spa()->tools().snapshot().texture()->pixelWidth(), 1080);

@@ -106,7 +106,7 @@ TEST_P(SpaHintShots, EveryStepsHintAtItsTray) {
   openSpa(width, height, 3, 3);
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   auto hintShot = [this, size](int step) {
-    const eng::Vec2 start = withGap(kHintStart[step - 1]);
+    const eng::Vec2 start = withGap(kHintStart[step - 1], fit().gapY);
     ASSERT_TRUE(waitUntil([this, start] {
       return spa()->tools().hint().sprite()->isVisible() &&
              spa()->tools().hint().sprite()->getPosition() == start;

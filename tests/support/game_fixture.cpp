@@ -82,6 +82,16 @@ void GameFixture::showScene(int sceneNo) {
   driver_->step(1);
 }
 
+void GameFixture::showScene(int sceneNo, int level) {
+  changeView(sceneNo, level);
+  driver_->step(1);
+}
+
+ScreenFit GameFixture::fit() const {
+  return screenFitOf(eng::Size(static_cast<float>(width_), static_cast<float>(height_)),
+                     designSize);
+}
+
 std::string GameFixture::sceneName() const {
   eng::Scene* scene = eng::director().getRunningScene();
   return scene ? scene->getName() : std::string();

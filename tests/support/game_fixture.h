@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/scene_flow.h"
+#include "core/screen_fit.h"
 #include "engine/director.h"
 #include "engine/math.h"
 #include "headless/headless.h"
@@ -30,6 +31,10 @@ class GameFixture : public ::testing::Test {
   void launchOn(const std::string& dataDir, int width = 640, int height = 1136);
   // Shows a scene the way the game does: ChangeView(n), one frame.
   void showScene(int sceneNo);
+  // The same with the scene played as `level` (its rules that read the level are tried there).
+  void showScene(int sceneNo, int level);
+  // The fit the launch computed for this window.
+  ScreenFit fit() const;
 
   eng::headless::Driver& driver() { return *driver_; }
   RecordingChannel& host() { return *host_; }
