@@ -29,9 +29,12 @@ bool GameLayer::init() {
   return true;
 }
 
-// The touch in this layer's space. Taken through the y-down view point as it always was: the
-// engine's y-up location differs from it in the last bit at some window shapes, which moves the
-// moment a rubbed step completes.
+// The touch in this layer's space: the one conversion every screen's touches take. Its y is the
+// design height minus the y-down view point, which the flip gives exactly; below the middle of
+// the frame that value lies on the view point's float grid (2^-13 units below y 112, 2^-14 up
+// to 568), coarser than the engine's y-up location, which is rounded once. No conversion that
+// rounds once, in float or in double, in either order, gives these values (at 1080x2340 a
+// third of the window's pixel rows differ), and the rubbed steps have always completed on them.
 eng::Vec2 GameLayer::layerPoint(const eng::Touch* t) const {
   return convertToNodeSpace(eng::director().convertToGL(t->getLocationInView()));
 }

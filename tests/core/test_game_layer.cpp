@@ -57,6 +57,21 @@ TEST_F(GameLayerTest, TouchPointIsInTheLayersDesignSpace) {
   EXPECT_NEAR(probe->lastPoint.y, 568, 1);
 }
 
+// Below the middle of the frame a touch reaches the layer on the float grid of its y-down view
+// point (2^-13 units near the bottom), not on the finer one of the y-up location: the moment a
+// rubbed step completes has always been decided on it.
+TEST_F(GameLayerTest, TouchesNearTheBottomKeepTheViewPointsGrid) {
+  struct Row {
+    float windowY, viewGridY, fineY;  // the fine y is the engine's y-up location
+  };
+  const Row rows[] = {{2339, 0.485473633f, 0.485470086f}, {2337, 1.4564209f, 1.45641029f}};
+  for (const Row& row : rows) {
+    driver().tap(540, row.windowY);
+    EXPECT_EQ(probe->lastPoint, probe->convertToNodeSpace({320, row.viewGridY})) << row.windowY;
+    EXPECT_NE(probe->lastPoint, probe->convertToNodeSpace({320, row.fineY})) << row.windowY;
+  }
+}
+
 TEST_F(GameLayerTest, TouchMethodHoldsTouchesForItsDelay) {
   probe->touchMethod(0.5f);
   tapDesign({100, 100});
