@@ -64,7 +64,7 @@ void ChoiceActivity::itemTapped(eng::ui::Button* button, int item) {
     playEffect("Other button.mp3");
   }
   if (locked) {
-    if (overlay) overlay->ShowRewardAd(reward);
+    if (overlay) overlay->showRewardAd(reward);
     return;
   }
   if (press == ItemPress::PulseWhenFree) runPressPulse(button);
@@ -181,8 +181,8 @@ void ChoiceActivity::showNextFromStart() {
 void ChoiceActivity::finish() {
   if (!overlay) return;
   const eng::Size win = winSize();
-  overlay->ShowNextButton(0);
-  overlay->ResetParticle(true, {win.width / 2, win.height / 2}, 0);
+  overlay->showNextButton(0);
+  overlay->resetParticle(true, {win.width / 2, win.height / 2}, 0);
 }
 
 }  // namespace wedding

@@ -195,12 +195,12 @@ void ToolActivity::completeTool(int k, TrayState after, float coolDown,
 }
 
 void ToolActivity::praise(eng::Vec2 at) {
-  if (overlay) overlay->Praise(at);
+  if (overlay) overlay->praise(at);
 }
 
 void ToolActivity::finish(eng::Vec2 at) {
   if (overlay) {
-    overlay->FinishActivity(at);
+    overlay->finishActivity(at);
   } else {
     applyCompletionRule(level());  // the level is done even without its overlay
   }

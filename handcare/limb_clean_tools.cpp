@@ -120,7 +120,7 @@ void LimbCleanView::wipeDrop() {
   if (wipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
   kit.hideHint();
   if (++doneCount <= static_cast<int>(waterDrops.size()) - kDropsLeftDry) return;
-  if (overlay) overlay->ResetParticle(false, kPraisePos, 0);
+  if (overlay) overlay->resetParticle(false, kPraisePos, 0);
   doneCount = 0;
   for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
   // The tray stays active until the step slides it out.
@@ -141,7 +141,7 @@ void LimbCleanView::fileNail(size_t i) {
     file.bar->setPercentage(100);
     file.back->setVisible(false);
     left = 0;
-    if (overlay) overlay->ResetParticle(false, nailDirts[i]->getPosition(), 0);
+    if (overlay) overlay->resetParticle(false, nailDirts[i]->getPosition(), 0);
     ++doneCount;
   }
   nailDirts[i]->setOpacity(static_cast<uint8_t>(left));

@@ -29,7 +29,7 @@ void MehndiView::build() {
   tools.coolDown = kPutDownCoolDown;
   tools.glideSeconds = kGlideSeconds;
   tools.hideHint = [this] {
-    if (overlay) overlay->HideHint();
+    if (overlay) overlay->hideHint();
   };
   kit.create(this, toolRows(), std::move(tools));
   setSteps(mehndiSteps());
@@ -111,7 +111,7 @@ void MehndiView::selectItem(eng::ui::Button* button) {
   const int d = button->getTag();
   pressFeedback(button, "Tap Button New.mp3");
   if (!designLocks.isFree(1, d)) {
-    if (overlay) overlay->ShowRewardAd(reward);
+    if (overlay) overlay->showRewardAd(reward);
     return;
   }
   selectedDesign = d;

@@ -26,7 +26,7 @@ std::vector<ToolRow> MehndiView::toolRows() {
   rows[kLemon].onPickUp = [this](int) {
     const auto& hint = kLemonHint.get(limb());
     const eng::Vec2 up{0, lift()};  // the hint rises with the pictures it points at
-    if (overlay) overlay->TwoWayHint(hint[0] + up, hint[1] + up, 0, 1.0f, 0);
+    if (overlay) overlay->twoWayHint(hint[0] + up, hint[1] + up, 0, 1.0f, 0);
   };
   rows[kLemon].onDone = [this](int) { completeLemon(); };
   rows[kShower].onPickUp = [this](int) { showerSpray->resetSystem(); };
@@ -55,7 +55,7 @@ bool MehndiView::ownMove(eng::Vec2) {
 }
 
 void MehndiView::touchEnded(eng::Vec2 point) {
-  if (overlay) overlay->HideHint();
+  if (overlay) overlay->hideHint();
   // Whatever the tool achieved (paste, struck points, stain, drops) stays for the next pick-up.
   if (selectedDesign != 0) ToolActivity::touchEnded(point);
 }

@@ -136,7 +136,7 @@ void GirlDressup::applyItem(int chosen, int item) {
 void GirlDressup::celebrate() {
   showShare();
   playFullBurst();
-  if (overlay) overlay->ShowNextButton(0);
+  if (overlay) overlay->showNextButton(0);
   applyCompletionRule(level(), kNewUnlockLevel);
 }
 

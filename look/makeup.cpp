@@ -142,7 +142,7 @@ void Makeup::doneAction() {
   done->stopAllActions();
   done->setScale(0);
   showShare();
-  if (overlay) overlay->ShowNextButton(0);
+  if (overlay) overlay->showNextButton(0);
   applyCompletionRule(level(), 9);
   slidePanels(-kSlide, -kSlide);
   slideClose(false);

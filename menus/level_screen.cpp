@@ -35,7 +35,7 @@ class EveryFrame : public eng::Node {
 };
 
 // The page of the highest open level ("UnlockLevel" reaches 11 once level 10 has been started).
-int HighestOpenPage() {
+int highestOpenPage() {
   const int unlocked = eng::director().getStore().getIntegerForKey("UnlockLevel");
   return std::clamp(unlocked, 1, LevelScreen::kLevelCount) - 1;
 }
@@ -55,24 +55,24 @@ eng::Sprite* LevelScreen::lockBadge(int level) const {
 }
 
 void LevelScreen::setup() {
-  BuildHomeButton();
+  buildHomeButton();
   backgroundSprite = createTallBackground(this, "MainBG.jpg", fit());
-  BuildPageView();
-  for (int level = 1; level <= kLevelCount; ++level) BuildLevel(level);
-  StartPageAnimation();  // after the pages exist, so the first page shows from the first frame
+  buildPageView();
+  for (int level = 1; level <= kLevelCount; ++level) buildLevel(level);
+  startPageAnimation();  // after the pages exist, so the first page shows from the first frame
   addChild(std::make_shared<EveryFrame>([this] {
-    KeepCardsNearTheOneShown();
-    PrepareChosenLevel();
+    keepCardsNearTheOneShown();
+    prepareChosenLevel();
   }))->scheduleUpdate();
 }
 
-void LevelScreen::BuildHomeButton() {
+void LevelScreen::buildHomeButton() {
   homeSprite = createSprite(this, "Btn_Home.png", eng::Vec2{}, 100);
   const eng::Size size = homeSprite->getContentSize();
   homeSprite->setPosition(0.6f * size.width, winSize().height - 0.6f * size.height + fit().gapY);
 }
 
-void LevelScreen::BuildPageView() {
+void LevelScreen::buildPageView() {
   auto view = eng::ui::PageView::create();
   view->setDirection(eng::ui::ScrollDirection::Horizontal);
   view->setAnchorPoint(eng::Vec2{0, 0});
@@ -85,7 +85,7 @@ void LevelScreen::BuildPageView() {
   pages = addChild(view, kPageViewZ);
 }
 
-void LevelScreen::StartPageAnimation() {
+void LevelScreen::startPageAnimation() {
   eng::ui::PageView* view = pages;
   if (isFirst) {
     // First visit of the run: sweep from the last level back to the first.
@@ -95,15 +95,15 @@ void LevelScreen::StartPageAnimation() {
         eng::seq(eng::delayTime(0.1f), eng::callFunc([view] { view->scrollToPage(0, 2.0f); })));
     return;
   }
-  const int page = HighestOpenPage();
+  const int page = highestOpenPage();
   runAction(eng::seq(eng::delayTime(0.1f),
                      eng::callFunc([view, page] { view->scrollToPage(page, 0.1f); }),
                      eng::delayTime(0.2f), eng::callFunc([view] { view->setTouchEnabled(true); })));
 }
 
-void LevelScreen::BuildLevel(int level) {
+void LevelScreen::buildLevel(int level) {
   auto button = createNumberedButton(formatNumbered("Level_%d.png", {level}), level,
-                                     [this](eng::ui::Button*, int tapped) { SelectLevel(tapped); });
+                                     [this](eng::ui::Button*, int tapped) { selectLevel(tapped); });
   eng::ui::Button* raw = button.get();
   plainCardIfMissing(
       raw, kLevelCardSize,
@@ -121,20 +121,20 @@ void LevelScreen::BuildLevel(int level) {
   lockBadges[level] = lock;
 }
 
-void LevelScreen::SelectLevel(int level) {
+void LevelScreen::selectLevel(int level) {
   eng::Sprite* badge = lockBadge(level);
   // Once a level is on its way in, other cards (the first visit's sweep still moves them under
   // the finger) choose nothing: the scene being opened is the first choice's.
   if (!badge || startedLevel) return;
   if (badge->getScaleX() == 0) {
-    StartLevel(level);
+    startLevel(level);
   } else {
     offeredLevel = level;  // the last closed level tapped is the one a reward opens
     reward.offer("Watch a video ad to unlock this for free");
   }
 }
 
-void LevelScreen::StartLevel(int level) {
+void LevelScreen::startLevel(int level) {
   eng::ui::Button* button = levelButtons[level];
   startedLevel = level;
   pages->setTouchEnabled(false);
@@ -149,7 +149,7 @@ void LevelScreen::StartLevel(int level) {
   scheduleOnce([this](float) { replaceScene(); }, 0.5f, "ReplaceScene");
 }
 
-void LevelScreen::OpenOfferedLevel() {
+void LevelScreen::openOfferedLevel() {
   if (eng::Sprite* badge = lockBadge(offeredLevel)) {
     badge->setScale(0);
     isLevelUnlocked[offeredLevel] = true;
@@ -162,7 +162,7 @@ void LevelScreen::update(float) {
 
 // A card is a large picture of its own (6.5 MiB on the GPU at 1080x2340): only the cards within
 // a page of the view keep theirs; the others read theirs again when they scroll back in.
-void LevelScreen::KeepCardsNearTheOneShown() {
+void LevelScreen::keepCardsNearTheOneShown() {
   // Once a level is chosen only what can still be seen keeps its storage: the level's own
   // pictures are uploading beside the screen's.
   const float kept = startedLevel ? 1.0f : 1.5f;
@@ -182,7 +182,7 @@ void LevelScreen::replaceScene() {
 }
 
 // Two pictures a frame: a page costs a few milliseconds to upload.
-void LevelScreen::PrepareChosenLevel() {
+void LevelScreen::prepareChosenLevel() {
   if (eng::Scene* scene = chosen.scene())
     eng::director().getTextureCache().uploadPicturesOf(*scene, 2);
 }

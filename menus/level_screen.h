@@ -45,18 +45,18 @@ class LevelScreen : public GameLayer {
   std::array<eng::Sprite*, kLevelCount + 1> lockBadges{};
   int offeredLevel = 0;  // the closed level a reward was last offered for
   int startedLevel = 0;  // the level chosen to play, once one is
-  RewardUnlock reward{this, [this] { OpenOfferedLevel(); }};
+  RewardUnlock reward{this, [this] { openOfferedLevel(); }};
   PreparedView chosen;  // the chosen level's scene, built while the tap plays
 
-  void BuildHomeButton();
-  void BuildPageView();
-  void StartPageAnimation();
-  void BuildLevel(int level);
-  void SelectLevel(int level);
-  void StartLevel(int level);
-  void OpenOfferedLevel();
-  void KeepCardsNearTheOneShown();
-  void PrepareChosenLevel();
+  void buildHomeButton();
+  void buildPageView();
+  void startPageAnimation();
+  void buildLevel(int level);
+  void selectLevel(int level);
+  void startLevel(int level);
+  void openOfferedLevel();
+  void keepCardsNearTheOneShown();
+  void prepareChosenLevel();
 };
 
 }  // namespace wedding

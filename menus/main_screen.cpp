@@ -23,7 +23,7 @@ constexpr int kTitleZ = 1;
 constexpr eng::Size kPlaySize{190, 190};
 
 // A delay, then an elastic slide by `dx` into the window.
-eng::FiniteActionPtr SlideIn(float delay, float dx) {
+eng::FiniteActionPtr slideIn(float delay, float dx) {
   return eng::seq(
       eng::delayTime(delay),
       eng::easeElasticOut(eng::moveBy(kSlideSeconds, eng::Vec2{dx, 0}), kElasticPeriod));
@@ -36,19 +36,19 @@ std::shared_ptr<eng::Scene> MainScreen::createScene(const SceneContext& context)
 }
 
 void MainScreen::setup() {
-  AskForUpdateOnce();
-  StartMusic();
-  BuildSmallButtons();
-  ApplySoundSetting();
-  SlideInSmallButtons();
+  askForUpdateOnce();
+  startMusic();
+  buildSmallButtons();
+  applySoundSetting();
+  slideInSmallButtons();
   backgroundSprite = createTallBackground(this, "MainBG.jpg", fit());
-  BuildTitle();
-  BuildBride();
-  BuildPlayButton();
+  buildTitle();
+  buildBride();
+  buildPlayButton();
   addBurst(this, "BackGround.plist", eng::Vec2{winSize().width / 2, winSize().height / 2}, 100);
 }
 
-void MainScreen::AskForUpdateOnce() {
+void MainScreen::askForUpdateOnce() {
   // The host's update check runs once per process, a second after the first title screen.
   runAction(eng::seq(eng::delayTime(1.0f), eng::callFunc([] {
                        if (updateCallOnce) return;
@@ -57,34 +57,34 @@ void MainScreen::AskForUpdateOnce() {
                      })));
 }
 
-void MainScreen::StartMusic() {
+void MainScreen::startMusic() {
   auto& audio = eng::director().getAudio();
   audio.stopBackgroundMusic();
   audio.playBackgroundMusic("bgMusic.mp3", true);  // keeps playing through every later scene
 }
 
-void MainScreen::BuildSmallButtons() {
-  const float W = winSize().width;
+void MainScreen::buildSmallButtons() {
+  const float w = winSize().width;
   soundSprite = createSprite(this, "Btn_SoundOn.png", eng::Vec2{}, kButtonZ);
-  const float soundX = 0.55f * soundSprite->getContentSize().width - W;  // off-screen left
+  const float soundX = 0.55f * soundSprite->getContentSize().width - w;  // off-screen left
   soundSprite->setPosition(soundX, 920);
 
   privacySprite = createSprite(this, "Btn_PrivcyPolicy.png", eng::Vec2{}, kButtonZ);
-  privacySprite->setPosition(2 * W - 0.55f * privacySprite->getContentSize().width, 150);
+  privacySprite->setPosition(2 * w - 0.55f * privacySprite->getContentSize().width, 150);
 
   rateSprite = createSprite(this, "Btn_Rate.png", eng::Vec2{soundX, 920 - 95}, kButtonZ);
   shareSprite = createSprite(this, "Btn_Share.png", eng::Vec2{soundX, 920 - 190}, kButtonZ);
 }
 
-void MainScreen::SlideInSmallButtons() {
-  const float W = winSize().width;
-  soundSprite->runAction(SlideIn(0.3f, W));
-  privacySprite->runAction(SlideIn(0.3f, -W));
-  rateSprite->runAction(SlideIn(0.6f, W));
-  shareSprite->runAction(SlideIn(0.9f, W));
+void MainScreen::slideInSmallButtons() {
+  const float w = winSize().width;
+  soundSprite->runAction(slideIn(0.3f, w));
+  privacySprite->runAction(slideIn(0.3f, -w));
+  rateSprite->runAction(slideIn(0.6f, w));
+  shareSprite->runAction(slideIn(0.9f, w));
 }
 
-void MainScreen::ApplySoundSetting() {
+void MainScreen::applySoundSetting() {
   // Silence is carried by the volumes, so nothing that plays later needs to know the switch.
   auto& audio = eng::director().getAudio();
   if (isSound) {
@@ -98,7 +98,7 @@ void MainScreen::ApplySoundSetting() {
   }
 }
 
-void MainScreen::BuildTitle() {
+void MainScreen::buildTitle() {
   titleSprite = createSprite(this, "MainTitle.png", eng::Vec2{438, 900}, kTitleZ);
   const float halfHeight = titleSprite->getContentSize().height / 2;
   titleSprite->setPositionY(titleSprite->getPositionY() + halfHeight);
@@ -117,7 +117,7 @@ void MainScreen::BuildTitle() {
                                   eng::scaleTo(0.5f, 1.0f), eng::delayTime(0.3f), breathe));
 }
 
-void MainScreen::BuildBride() {
+void MainScreen::buildBride() {
   eng::Sprite* bride = createSprite(this, "MainChar.png", eng::Vec2{211, 98});
   bride->setAnchorPoint(eng::Vec2{0.42f, 0});
   const float sx = bride->getScaleX(), sy = bride->getScaleY();
@@ -125,13 +125,13 @@ void MainScreen::BuildBride() {
       eng::repeatForever(eng::seq(eng::scaleTo(3.0f, sx, sy + 0.01f), eng::scaleTo(3.0f, sx, sy))));
 }
 
-void MainScreen::BuildPlayButton() {
-  const float W = winSize().width;
-  playSprite = createSprite(this, "MainPlay.png", eng::Vec2{W + 526, 660}, kButtonZ);
+void MainScreen::buildPlayButton() {
+  const float w = winSize().width;
+  playSprite = createSprite(this, "MainPlay.png", eng::Vec2{w + 526, 660}, kButtonZ);
   plainCardIfMissing(playSprite, kPlaySize, "the play button");  // the one way on from the title
   eng::Sprite* play = playSprite;
   playSprite->runAction(
-      eng::seq(SlideIn(0.3f, -W), eng::callFunc([play] { startPulse(play, 0.1f, 0.5f); })));
+      eng::seq(slideIn(0.3f, -w), eng::callFunc([play] { startPulse(play, 0.1f, 0.5f); })));
 }
 
 // --- input -------------------------------------------------------------------------------
@@ -142,24 +142,24 @@ bool MainScreen::hitsIdle(const eng::Sprite* button, eng::Vec2 point) const {
 
 bool MainScreen::touchBegan(eng::Vec2 point) {
   if (playSprite->getBoundingBox().containsPoint(point)) {
-    Play();
+    play();
   } else if (hitsIdle(rateSprite, point)) {
     pressFeedback(rateSprite);
     openRate();
   } else if (hitsIdle(privacySprite, point)) {
     pressFeedback(privacySprite);
-    OpenPrivacyPolicy();
+    openPrivacyPolicy();
   } else if (hitsIdle(shareSprite, point)) {
     pressFeedback(shareSprite);
-    Share();
+    share();
   } else if (hitsIdle(soundSprite, point)) {
     pressFeedback(soundSprite);
-    ToggleSound();
+    toggleSound();
   }
   return true;
 }
 
-void MainScreen::Play() {
+void MainScreen::play() {
   disableTouch();  // a second tap before the scene changes goes nowhere
   playSprite->stopAllActions();
   playSprite->setScale(1.0f);
@@ -171,7 +171,7 @@ void MainScreen::Play() {
   runAction(eng::seq(eng::delayTime(0.6f), eng::callFunc([] { nextView(kLevelScreen); })));
 }
 
-void MainScreen::Share() {
+void MainScreen::share() {
   CaptureRequest request;
   request.busyButton = shareSprite;
   request.busySeconds = kShareBusySeconds;
@@ -187,13 +187,13 @@ void MainScreen::Share() {
   capturePicture(request);
 }
 
-void MainScreen::ToggleSound() {
+void MainScreen::toggleSound() {
   isSound = !isSound;
-  ApplySoundSetting();
+  applySoundSetting();
 }
 
 // The address is the maker's and lives in the host settings, not in the game.
-void MainScreen::OpenPrivacyPolicy() {
+void MainScreen::openPrivacyPolicy() {
   openPrivacyPage();
 }
 

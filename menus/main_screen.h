@@ -42,20 +42,20 @@ class MainScreen : public GameLayer {
   eng::Sprite* titleSprite = nullptr;
   eng::Sprite* backgroundSprite = nullptr;
 
-  void AskForUpdateOnce();
-  void StartMusic();
-  void BuildSmallButtons();
-  void SlideInSmallButtons();
-  void BuildTitle();
-  void BuildBride();
-  void BuildPlayButton();
-  void ApplySoundSetting();
+  void askForUpdateOnce();
+  void startMusic();
+  void buildSmallButtons();
+  void slideInSmallButtons();
+  void buildTitle();
+  void buildBride();
+  void buildPlayButton();
+  void applySoundSetting();
 
   bool hitsIdle(const eng::Sprite* button, eng::Vec2 point) const;
-  void Play();
-  void Share();
-  void ToggleSound();
-  void OpenPrivacyPolicy();
+  void play();
+  void share();
+  void toggleSound();
+  void openPrivacyPolicy();
 };
 
 }  // namespace wedding

@@ -19,7 +19,7 @@ const char* const kPraiseVoices[6] = {"fantastic.mp3", "good.mp3",     "GOOD_JOB
                                       "owsome.mp3",    "perfect2.mp3", "wow.mp3"};
 
 // An invisible node that only carries delayed actions.
-eng::Sprite* AddTimerNode(eng::Node* parent, const eng::Sprite* like) {
+eng::Sprite* addTimerNode(eng::Node* parent, const eng::Sprite* like) {
   auto node = like->getSpriteFrame().valid() ? eng::Sprite::createWithFrame(like->getSpriteFrame())
                                              : eng::Sprite::create();
   node->setScale(0);
@@ -63,8 +63,8 @@ void ActivityOverlay::buildHands() {
   hintHandNode->setName("HintHand");
   arrowHandNode = createSprite(this, "HandIndication.png", kParked);
   arrowHandNode->setName("ArrowHand");
-  hintTimer = AddTimerNode(this, hintHandNode);
-  particleTimer = AddTimerNode(this, hintHandNode);
+  hintTimer = addTimerNode(this, hintHandNode);
+  particleTimer = addTimerNode(this, hintHandNode);
 }
 
 bool ActivityOverlay::hits(const eng::Sprite* button, eng::Vec2 point) const {
@@ -76,23 +76,23 @@ bool ActivityOverlay::hits(const eng::Sprite* button, eng::Vec2 point) const {
 bool ActivityOverlay::touchBegan(eng::Vec2 point) {
   if (hits(menuButtonNode, point) && menuButtonNode->getNumberOfRunningActions() == 0) {
     pressFeedback(menuButtonNode);
-    AskToLeave();
+    askToLeave();
   } else if (hits(nextButtonNode, point)) {
-    GoNext();
+    goNext();
   }
   return true;
 }
 
 void ActivityOverlay::keyBack() {
-  AskToLeave();
+  askToLeave();
 }
 
-void ActivityOverlay::AskToLeave() {
+void ActivityOverlay::askToLeave() {
   showYesNoAlert("Back", "Do you want to go back? Your progress in the current game will be lost.",
                  kBackAlertTag, [] { nextView(kLevelScreen); });
 }
 
-void ActivityOverlay::GoNext() {
+void ActivityOverlay::goNext() {
   disableTouch();
   stopAllEffects();
   pressFeedback(nextButtonNode, "Other button.mp3");
@@ -100,7 +100,7 @@ void ActivityOverlay::GoNext() {
   nextView(kLevelScreen);
 }
 
-void ActivityOverlay::ShowNextButton(float delay) {
+void ActivityOverlay::showNextButton(float delay) {
   runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] {
                        menuButtonNode->setScale(0);
                        nextButtonNode->stopAllActions();
@@ -109,30 +109,30 @@ void ActivityOverlay::ShowNextButton(float delay) {
                      })));
 }
 
-void ActivityOverlay::FinishActivity(eng::Vec2 burstAt) {
-  ShowNextButton(0);
-  ResetParticle(true, burstAt, 0);
+void ActivityOverlay::finishActivity(eng::Vec2 burstAt) {
+  showNextButton(0);
+  resetParticle(true, burstAt, 0);
   applyCompletionRule(level());
 }
 
-void ActivityOverlay::Praise(eng::Vec2 at) {
-  ResetParticle(false, at, 0);
+void ActivityOverlay::praise(eng::Vec2 at) {
+  resetParticle(false, at, 0);
   appreciations(0);
 }
 
-void ActivityOverlay::HideUI() {
+void ActivityOverlay::hideUi() {
   menuButtonNode->setVisible(false);
 }
-void ActivityOverlay::ShowUI() {
+void ActivityOverlay::showUi() {
   menuButtonNode->setVisible(true);
 }
 
-void ActivityOverlay::ShowRewardAd(RewardUnlock& reward) {
-  ShowRewardAd();
+void ActivityOverlay::showRewardAd(RewardUnlock& reward) {
+  showRewardAd();
   reward.watch();
 }
 
-void ActivityOverlay::ShowRewardAd() {
+void ActivityOverlay::showRewardAd() {
   // The activity polls for the reward itself; the overlay only asks.
   showYesNoAlert("Get for free", "Watch a video ad to get all these for free", kRewardAlertTag,
                  [] { HostBridge::showRewardVideo("video"); });
@@ -141,31 +141,31 @@ void ActivityOverlay::ShowRewardAd() {
 // --- praise ------------------------------------------------------------------------------
 
 void ActivityOverlay::appreciations(float delay) {
-  runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] { PlayPraiseVoice(); })));
+  runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this] { playPraiseVoice(); })));
 }
 
-void ActivityOverlay::PlayPraiseVoice() {
+void ActivityOverlay::playPraiseVoice() {
   // Several steps may finish together; one voice per quiet period is enough.
   if (praiseLocked) return;
   praiseLocked = true;
-  scheduleOnce([this](float) { ResetVocal(); }, kPraiseQuietSeconds, "ResetVocal");
+  scheduleOnce([this](float) { resetVocal(); }, kPraiseQuietSeconds, "ResetVocal");
   playEffect(kPraiseVoices[random32() % 6]);
 }
 
-void ActivityOverlay::ResetVocal() {
+void ActivityOverlay::resetVocal() {
   praiseLocked = false;
 }
 
 // --- particle bursts ---------------------------------------------------------------------
 
-void ActivityOverlay::ResetParticle(bool full, eng::Vec2 position, float delay) {
+void ActivityOverlay::resetParticle(bool full, eng::Vec2 position, float delay) {
   particleTimer->stopAllActions();  // a burst still waiting is replaced by this one
   particleTimer->runAction(eng::seq(eng::delayTime(delay), eng::callFunc([this, full, position] {
-                                      ShowParticle(full, position);
+                                      showParticle(full, position);
                                     })));
 }
 
-void ActivityOverlay::ShowParticle(bool full, eng::Vec2 position) {
+void ActivityOverlay::showParticle(bool full, eng::Vec2 position) {
   removeChildByTag(kParticleTag);
   playEffect(full ? "Particle2.mp3" : "ToolDone.mp3");
   addBurst(this, full ? "FullDone.plist" : "ToolDone.plist", position)->setTag(kParticleTag);

@@ -16,7 +16,7 @@ namespace wedding {
 class ActivityOverlay : public GameLayer {
  public:
   // Which way the arrow hand nudges from its spot.
-  enum Offset_Type : int {
+  enum OffsetType : int {
     OffsetUp = 0,
     OffsetDown = 1,
     OffsetRight = 2,
@@ -35,32 +35,32 @@ class ActivityOverlay : public GameLayer {
   static std::shared_ptr<ActivityOverlay> create(const SceneContext& context);
 
   // --- what the activities call ----------------------------------------------------------
-  void ShowNextButton(float delay);
+  void showNextButton(float delay);
   void appreciations(float delay);
-  void ResetParticle(bool full, eng::Vec2 position, float delay);
-  void ShowRewardAd();
+  void resetParticle(bool full, eng::Vec2 position, float delay);
+  void showRewardAd();
   // A locked item was tapped: offers the video and has `reward` wait for the grant.
-  void ShowRewardAd(RewardUnlock& reward);
-  void TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+  void showRewardAd(RewardUnlock& reward);
+  void twoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                   float startDelay);
-  void HideHint();
+  void hideHint();
   // A finished step: the small burst at `at` and a praise voice.
-  void Praise(eng::Vec2 at);
+  void praise(eng::Vec2 at);
   // The end of an activity: the full burst at `burstAt`, the next button, and the level
   // progress raised by the completion rule.
-  void FinishActivity(eng::Vec2 burstAt);
+  void finishActivity(eng::Vec2 burstAt);
 
   // --- the rest of the hint set ----------------------------------------------------------
-  void OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+  void oneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                   float startDelay);
-  void BlinkHint(eng::Vec2 position, float unused);
-  void ArrowHint(eng::Vec2 position, int rotation, Offset_Type type, float delay);
-  void HideArrowHint();
-  void HideUI();
-  void ShowUI();
-  void ResetVocal();
+  void blinkHint(eng::Vec2 position, float unused);
+  void arrowHint(eng::Vec2 position, int rotation, OffsetType type, float delay);
+  void hideArrowHint();
+  void hideUi();
+  void showUi();
+  void resetVocal();
 
-  static eng::Vec2 ArrowOffset(int type);
+  static eng::Vec2 arrowOffset(int type);
 
   // Read-only views for the activities' own layout and for tests.
   eng::Sprite* menuButton() const { return menuButtonNode; }
@@ -86,11 +86,11 @@ class ActivityOverlay : public GameLayer {
 
   void buildButtons();
   void buildHands();
-  void AskToLeave();
-  void GoNext();
-  void PlayPraiseVoice();
-  void ShowParticle(bool full, eng::Vec2 position);
-  void StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
+  void askToLeave();
+  void goNext();
+  void playPraiseVoice();
+  void showParticle(bool full, eng::Vec2 position);
+  void startHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds, float startDelay,
                      bool twoWay);
   bool hits(const eng::Sprite* button, eng::Vec2 point) const;
 };

@@ -11,7 +11,7 @@ namespace {
 constexpr float kArrowNudgeSeconds = 0.3f;
 }  // namespace
 
-eng::Vec2 ActivityOverlay::ArrowOffset(int type) {
+eng::Vec2 ActivityOverlay::arrowOffset(int type) {
   switch (type) {
     case OffsetUp:
       return {0, 10};
@@ -34,7 +34,7 @@ eng::Vec2 ActivityOverlay::ArrowOffset(int type) {
   }
 }
 
-void ActivityOverlay::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds,
+void ActivityOverlay::startHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeconds,
                                     float startDelay, bool twoWay) {
   // The hand stays where it is until the start delay has passed.
   hintTimer->runAction(
@@ -46,31 +46,31 @@ void ActivityOverlay::StartHandLoop(eng::Vec2 from, eng::Vec2 to, float moveSeco
                })));
 }
 
-void ActivityOverlay::TwoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+void ActivityOverlay::twoWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                                  float startDelay) {
   hintHandNode->stopAllActions();
   hintTimer->stopAllActions();
   hintHandNode->setRotation(rotation);
   hintHandNode->setOpacity(255);
-  StartHandLoop(from, to, moveSeconds, startDelay, true);
+  startHandLoop(from, to, moveSeconds, startDelay, true);
 }
 
-void ActivityOverlay::OneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
+void ActivityOverlay::oneWayHint(eng::Vec2 from, eng::Vec2 to, float rotation, float moveSeconds,
                                  float startDelay) {
   hintHandNode->stopAllActions();
   hintTimer->stopAllActions();
   hintHandNode->setRotation(rotation);
   hintHandNode->setOpacity(255);
-  StartHandLoop(from, to, moveSeconds, startDelay, false);
+  startHandLoop(from, to, moveSeconds, startDelay, false);
 }
 
-void ActivityOverlay::HideHint() {
+void ActivityOverlay::hideHint() {
   hintHandNode->stopAllActions();
   hintTimer->stopAllActions();
   hintHandNode->setPosition(kParked);
 }
 
-void ActivityOverlay::BlinkHint(eng::Vec2 position, float /*unused*/) {
+void ActivityOverlay::blinkHint(eng::Vec2 position, float /*unused*/) {
   hintHandNode->stopAllActions();
   // A drag hint still waiting for its start would take the hand back; it is replaced too.
   hintTimer->stopAllActions();
@@ -79,11 +79,11 @@ void ActivityOverlay::BlinkHint(eng::Vec2 position, float /*unused*/) {
                                                       eng::fadeOut(0.0f), eng::delayTime(0.2f))));
 }
 
-void ActivityOverlay::ArrowHint(eng::Vec2 position, int rotation, Offset_Type type, float delay) {
+void ActivityOverlay::arrowHint(eng::Vec2 position, int rotation, OffsetType type, float delay) {
   hintTimer->stopAllActions();
   arrowHandNode->stopAllActions();
   arrowHandNode->setRotation(static_cast<float>(rotation));
-  const eng::Vec2 offset = ArrowOffset(type);
+  const eng::Vec2 offset = arrowOffset(type);
   hintTimer->runAction(eng::seq(
       eng::delayTime(delay), eng::callFunc([this, position, offset] {
         arrowHandNode->runAction(eng::repeatForever(eng::seq(
@@ -91,7 +91,7 @@ void ActivityOverlay::ArrowHint(eng::Vec2 position, int rotation, Offset_Type ty
       })));
 }
 
-void ActivityOverlay::HideArrowHint() {
+void ActivityOverlay::hideArrowHint() {
   arrowHandNode->stopAllActions();
   hintTimer->stopAllActions();
   arrowHandNode->setPosition(kParked);

@@ -6,8 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
-# The layers held to it so far; the other screens (overlay menus spa) follow.
-layers="engine|core|host|app|look|handcare"
+# The layers held to it so far; the spa screens follow.
+layers="engine|core|host|app|look|handcare|activity|overlay|menus"
 jobs="${NAMING_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}"
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "no $build/compile_commands.json: configure the build first"

@@ -2,7 +2,7 @@
 # Renames what breaks the naming rule (.clang-tidy), as clang-tidy's own fixes do: each name
 # declared in the given layers, everywhere it is used (tests and benchmarks included). Names
 # other programs or stored files rely on are strings or JNI exports, which the rule leaves alone.
-# Usage: tools/fix-naming.sh BUILD_DIR LAYER... (layers: engine core host app overlay menus ...)
+# Usage: tools/fix-naming.sh BUILD_DIR LAYER... (layers: engine core host app activity overlay menus ...)
 # Then rebuild, run tools/check-naming.sh and look at the diff before committing: a renamed free
 # function that a class has a method of the same name for needs its namespace at the call, and a
 # renamed function that a parameter or variable of the same name hides needs a new name.
@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 shift
 fixed="$(IFS='|'; echo "$*")"
-layers="engine|core|host|app|overlay|menus|spa|handcare|look"
+layers="engine|core|host|app|activity|overlay|menus|spa|handcare|look"
 jobs="${NAMING_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}"
 work="$(mktemp -d)"
 [ -z "${NAMING_KEEP:-}" ] || echo "clang-tidy's outputs: $work" >&2

@@ -67,9 +67,9 @@ TEST_F(ActivityOverlayTest, TwoPraisesInOneQuietPeriodPlayOneVoice) {
 }
 
 TEST_F(ActivityOverlayTest, ResetParticleTwiceWithinItsDelayShowsOnlyTheSecond) {
-  overlay->ResetParticle(false, {100, 100}, 0.5f);
+  overlay->resetParticle(false, {100, 100}, 0.5f);
   driver().wait(0.2);
-  overlay->ResetParticle(true, {300, 400}, 0.5f);
+  overlay->resetParticle(true, {300, 400}, 0.5f);
   driver().wait(0.6);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 0);
   EXPECT_EQ(probe::Count(effects(), "Particle2.mp3"), 1);
@@ -78,7 +78,7 @@ TEST_F(ActivityOverlayTest, ResetParticleTwiceWithinItsDelayShowsOnlyTheSecond) 
   EXPECT_EQ(burst()->getPosition(), eng::Vec2(300, 400));
 
   // A burst that fires while the last one is still showing takes its place.
-  overlay->ResetParticle(false, {50, 60}, 0.0f);
+  overlay->resetParticle(false, {50, 60}, 0.0f);
   driver().wait(0.05);
   EXPECT_EQ(probe::Count(effects(), "ToolDone.mp3"), 1);
   EXPECT_EQ(probe::CountTagged(overlay, ActivityOverlay::kParticleTag), 1);
@@ -87,9 +87,9 @@ TEST_F(ActivityOverlayTest, ResetParticleTwiceWithinItsDelayShowsOnlyTheSecond) 
 }
 
 TEST_F(ActivityOverlayTest, HintHiddenBeforeItsStartNeverMoves) {
-  overlay->TwoWayHint({100, 100}, {300, 300}, 30, 0.5f, 1.0f);
+  overlay->twoWayHint({100, 100}, {300, 300}, 30, 0.5f, 1.0f);
   driver().wait(0.5);
-  overlay->HideHint();
+  overlay->hideHint();
   for (int frame = 0; frame < 120; ++frame) {
     driver().step(1);
     ASSERT_EQ(overlay->hintHand()->getPosition(), kParked) << frame;
@@ -97,7 +97,7 @@ TEST_F(ActivityOverlayTest, HintHiddenBeforeItsStartNeverMoves) {
 }
 
 TEST_F(ActivityOverlayTest, TwoWayHintGoesThereAndBack) {
-  overlay->TwoWayHint({100, 100}, {300, 100}, 30, 0.5f, 0.2f);
+  overlay->twoWayHint({100, 100}, {300, 100}, 30, 0.5f, 0.2f);
   EXPECT_FLOAT_EQ(overlay->hintHand()->getRotation(), 30);
   driver().wait(0.1);
   EXPECT_EQ(overlay->hintHand()->getPosition(), kParked);  // still waiting for its start
@@ -111,8 +111,8 @@ TEST_F(ActivityOverlayTest, TwoWayHintGoesThereAndBack) {
 TEST_F(ActivityOverlayTest, ArrowHintNudgesTheWayOfItsOffsetType) {
   for (int type = 0; type <= 8; ++type) {
     const eng::Vec2 spot{200, 300};
-    const eng::Vec2 offset = ActivityOverlay::ArrowOffset(type);
-    overlay->ArrowHint(spot, 45, static_cast<ActivityOverlay::Offset_Type>(type), 0.0f);
+    const eng::Vec2 offset = ActivityOverlay::arrowOffset(type);
+    overlay->arrowHint(spot, 45, static_cast<ActivityOverlay::OffsetType>(type), 0.0f);
     // The loop starts within a frame or two by jumping to the spot.
     driver().step(2);
     float farthest = 0;
@@ -127,9 +127,9 @@ TEST_F(ActivityOverlayTest, ArrowHintNudgesTheWayOfItsOffsetType) {
     EXPECT_GE(farthest, 0.5f * offset.length()) << type;
     EXPECT_FLOAT_EQ(overlay->arrowHand()->getRotation(), 45);
   }
-  EXPECT_EQ(ActivityOverlay::ArrowOffset(8), eng::Vec2(0, 0));
-  EXPECT_EQ(ActivityOverlay::ArrowOffset(ActivityOverlay::OffsetDownLeft), eng::Vec2(-10, -10));
-  overlay->HideArrowHint();
+  EXPECT_EQ(ActivityOverlay::arrowOffset(8), eng::Vec2(0, 0));
+  EXPECT_EQ(ActivityOverlay::arrowOffset(ActivityOverlay::OffsetDownLeft), eng::Vec2(-10, -10));
+  overlay->hideArrowHint();
   driver().wait(0.5);
   EXPECT_EQ(overlay->arrowHand()->getPosition(), kParked);
 }
@@ -139,7 +139,7 @@ TEST_F(ActivityOverlayTest, NextButtonLeadsToTheLevelScreen) {
   driver().step(2);
   ASSERT_EQ(sceneName(), "StandIn");
 
-  overlay->ShowNextButton(0.0f);
+  overlay->showNextButton(0.0f);
   driver().wait(0.2);
   EXPECT_EQ(overlay->menuButton()->getScaleX(), 0);
   tapNode(overlay->nextButton());
@@ -175,16 +175,16 @@ TEST_F(ActivityOverlayTest, BackKeyAsksToLeaveAndNoStays) {
 }
 
 TEST_F(ActivityOverlayTest, HiddenMenuButtonTakesNoTap) {
-  overlay->HideUI();
+  overlay->hideUi();
   tapNode(overlay->menuButton());
   EXPECT_EQ(host().count("showNativeAlert"), 0);
-  overlay->ShowUI();
+  overlay->showUi();
   tapNode(overlay->menuButton());
   EXPECT_EQ(host().count("showNativeAlert"), 1);
 }
 
 TEST_F(ActivityOverlayTest, RewardPromptAsksForTheVideoOnYes) {
-  overlay->ShowRewardAd();
+  overlay->showRewardAd();
   ASSERT_EQ(host().count("showNativeAlert"), 1);
   EXPECT_EQ(probe::LastCall(host(), "showNativeAlert").args[1],
             "Watch a video ad to get all these for free");
@@ -221,7 +221,7 @@ TEST_F(TallActivityOverlayTest, ButtonsReachTheTopEdgeAndAnswerTaps) {
   tapNode(overlay->menuButton());
   EXPECT_EQ(host().count("showNativeAlert"), 1);
 
-  overlay->ShowNextButton(0.0f);
+  overlay->showNextButton(0.0f);
   driver().wait(0.2);
   EXPECT_LE(topInWindow(overlay->nextButton()), 1136.5f);
   EXPECT_GT(topInWindow(overlay->nextButton()), 1100.0f);
