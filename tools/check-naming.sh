@@ -6,6 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
+# Absolute: the header filter and the output paths are matched against it.
+[ ! -d "$build" ] || build="$(cd "$build" && pwd)"
 # The layers held to it so far; the spa screens follow.
 layers="engine|core|host|app|look|handcare|activity|overlay|menus"
 jobs="${NAMING_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}"

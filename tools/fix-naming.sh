@@ -10,6 +10,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
+# Absolute: the header filter and the output paths are matched against it.
+[ ! -d "$build" ] || build="$(cd "$build" && pwd)"
 shift
 fixed="$(IFS='|'; echo "$*")"
 layers="engine|core|host|app|activity|overlay|menus|spa|handcare|look"
