@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -21,7 +22,12 @@ eng::Image ReadPictureFile(const std::string& path) {
 }
 
 eng::Image ReadBuiltPicture(const std::string& folder, const std::string& name) {
-  return BuiltPictureReader().read(folder, name);
+  // One reader for the process: a fresh one parsed the index and decoded a whole atlas page for
+  // every picture asked for. The built content does not change while the tests run.
+  static std::mutex mutex;
+  static BuiltPictureReader reader;
+  const std::lock_guard lock(mutex);
+  return reader.read(folder, name);
 }
 
 struct BuiltPictureReader::Index {

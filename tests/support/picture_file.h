@@ -12,6 +12,7 @@ eng::Image ReadPictureFile(const std::string& path);
 
 // A built picture as it was drawn, whole: from its atlas page (the content index says where, and
 // its trimmed margins come back transparent) or from its own file in `folder`. Empty when missing.
+// The index and the pages read are kept for the process.
 eng::Image ReadBuiltPicture(const std::string& folder, const std::string& name);
 
 // ReadBuiltPicture for many pictures: the content index and each atlas page are read once.
