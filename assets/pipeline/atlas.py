@@ -23,7 +23,7 @@ import subprocess
 from . import imageinfo
 from .stamps import digest, file_digest
 
-ATLAS_VERSION = "atlas-6"
+ATLAS_VERSION = "atlas-7"
 PAGE_LIMIT = 4096
 PAGE_PREFERRED = 2048
 EXTRUDE = 1  # texels each rectangle's edge is repeated outwards
@@ -54,16 +54,17 @@ GROUPS = {
                    ("footThumbs", ("LA_thumb*",)), ("footJewels", ("LA_*",)), ("hands", ("Mehandi_hand*",)), ("feet", ("Mehandi_leg*",)),
                    ("handDesigns", ("Mehndi_Selection1?.png", "Mehndi_Selection110.png")),
                    ("footDesigns", ("Mehndi_Selection2?.png", "Mehndi_Selection210.png"))],
-    # The item strip shows one category's ten thumbnails (MV_Thumb<category><item>) at a time.
-    "Makeup": [("face", ("MV_Face.png", "MV_EyeWhite.png"))]
+    # The item strip shows one category's ten thumbnails (MV_Thumb<category><item>) at a time. The body shows only
+    # in the make-up scene; dress-up shows three of the tool icons, which on the body's page loaded all of it.
+    "Makeup": [("face", ("MV_Face.png", "MV_EyeWhite.png")), ("body", ("MV_Body.png",))]
               + [(f"thumbs{c}", (f"MV_Thumb{c}?.png", f"MV_Thumb{c}10.png")) for c in range(1, 12)],
     # The shower head shows only while it is in hand: a page of its own is uploaded then, not with its icon. The
     # face and its layers are drawn into the snapshot while the scene builds, when the previous scene's pictures
     # are still alive: apart from the tools, that upload is only the face's. The foam lies between the face's
-    # pictures on screen, so it shares their page; the dirt is drawn only into the snapshot.
+    # pictures on screen, so it shares their page; the dirt lies between them in the snapshot, so it does too.
     "SpaView": [("masks", ("Spa_Mask?.png",)), ("shower", ("Spa_Shower.png",)),
                 ("face", ("spa_character.png", "Spa_NoseDirt.png", "SpaPimple*", "spa_eyebrow*", "spa_eyedark*",
-                          "SpaBlush.png", "spa_bubblemask.png")), ("faceLayers", ("spa_dirtmask.png",)),
+                          "SpaBlush.png", "spa_bubblemask.png", "spa_dirtmask.png")),
                 ("sharedTools", ("Spa_MaskBox2.png", "Spa_PanelMaskBrush2.png", "Spa_PanelShower.png"))],
 }
 
@@ -220,7 +221,9 @@ def pack(items, slot):
     small as it can: each page is cut to what it holds, so the page width that wastes least is chosen, from pages
     PAGE_PREFERRED a side and compact pages up to PAGE_LIMIT a side."""
     best, best_cost = [], None
-    tries = [(width, None) for width in range(256, PAGE_PREFERRED + 1, 128)]
+    # Pages wider than PAGE_PREFERRED are tried too: a tall picture with two big ones beside it packs far tighter
+    # on one wide page than with them below it.
+    tries = [(width, None) for width in range(256, PAGE_LIMIT + 1, 128)]
     tries += [(width, PAGE_LIMIT) for width in range(256, PAGE_LIMIT + 1, 128)]
     for width, height in tries:
         pages = _pack_at(items, slot, width, height)
