@@ -106,15 +106,27 @@ struct Renderer::Impl {
   gl::Program textured, flat;
   GLuint vbo = 0;
   std::vector<Target> targets;
-  BatchQueue queue;           // drawn at the next flush
-  std::vector<Vertex> shown;  // a call's triangles that change pixels, when some do not
+  BatchQueue queue;            // drawn at the next flush
+  std::vector<Vertex> shown;   // a call's triangles that change pixels, when some do not
+  std::vector<Vertex> staged;  // every batch of a flush, uploaded in one call
+
+  // GL state set during one flush, so a batch sets only what differs from the one before.
+  struct FlushState {
+    const gl::Program* program = nullptr;
+    GLuint texture = ~0u;
+    int blendOn = -1;                                       // unknown, off, on
+    BlendFunc blend{BlendFactor::Zero, BlendFactor::Zero};  // none set yet
+    Scissor scissor{true, -1, -1, -1, -1};                  // none set yet
+  };
 
   const Target* top() const { return targets.empty() ? nullptr : &targets.back(); }
   void applyTarget(const Target& t) const;
   void applyScissor(const Target& t) const;
   void setUpProgram(const gl::Program& p, const Target& t) const;
   void setUpAttributes(bool withTexCoord) const;
-  void draw(const BatchQueue::Batch& batch) const;  // one draw call
+  void upload();  // the queued batches' vertices into the buffer, one after another
+  // One draw call of the batch whose vertices start at `first` in the buffer.
+  void draw(const BatchQueue::Batch& batch, GLint first, FlushState& state) const;
 };
 
 void Renderer::Impl::applyTarget(const Target& t) const {
@@ -318,42 +330,66 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
 void Renderer::flush() {
   Impl& m = *impl_;
   if (!m.queue.empty() && m.ready && !m.targets.empty()) {
+    m.upload();
+    Impl::FlushState state;
+    GLint first = 0;
     for (const BatchQueue::Batch& batch : m.queue) {
-      m.draw(batch);
+      m.draw(batch, first, state);
+      first += static_cast<GLint>(batch.vertices.size());
       ++stats_.drawCalls;
       ++drawCallsEver_;
       if (recorder_) recorder_->flushed(m.targets.size() == 1);
     }
+    glEnable(GL_BLEND);                // what the rest of the renderer expects between flushes
     m.applyScissor(m.targets.back());  // the batches' scissors: back to the target's own
   }
   m.queue.clear();
 }
 
-void Renderer::Impl::draw(const BatchQueue::Batch& batch) const {
+// One buffer upload a flush instead of one a batch: each upload of a few quads had the driver
+// allocate and copy a buffer of its own.
+void Renderer::Impl::upload() {
+  staged.clear();
+  for (const BatchQueue::Batch& batch : queue)
+    staged.insert(staged.end(), batch.vertices.begin(), batch.vertices.end());
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staged.size() * sizeof(Vertex)),
+               staged.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::draw(const BatchQueue::Batch& batch, GLint first, FlushState& state) const {
   const bool textured = batch.key.shader == Shader::Textured;
-  setUpProgram(textured ? this->textured : flat, targets.back());
-  if (textured) {
+  const gl::Program* program = textured ? &this->textured : &flat;
+  if (state.program != program) {
+    setUpProgram(*program, targets.back());
+    setUpAttributes(textured);
+    state.program = program;
+  }
+  if (textured && state.texture != batch.key.texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch.key.texture);
+    state.texture = batch.key.texture;
   }
   const Scissor& scissor = batch.key.scissor;
-  if (scissor.on) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
+  if (!(state.scissor == scissor)) {
+    if (scissor.on) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    state.scissor = scissor;
   }
-  if (batch.key.blend == kNoBlend) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
+  const int blendOn = batch.key.blend == kNoBlend ? 0 : 1;
+  if (state.blendOn != blendOn) {
+    blendOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    state.blendOn = blendOn;
+  }
+  if (blendOn && !(state.blend == batch.key.blend)) {
     glBlendFunc(static_cast<GLenum>(batch.key.blend.src), static_cast<GLenum>(batch.key.blend.dst));
+    state.blend = batch.key.blend;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
-               batch.vertices.data(), GL_STREAM_DRAW);
-  setUpAttributes(textured);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+  glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.vertices.size()));
 }
 
 // A clip needs no flush: each batch keeps the scissor its quads were queued under, so quads of
