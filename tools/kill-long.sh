@@ -10,5 +10,5 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target wedding test_reliability >/dev/null
 start=$(date +%s)
 WEDDING_GAME_KILLS="$kills" build/release/tests/test_reliability \
-  --gtest_filter='GameKills.*' | grep -E "kills of the game|OK|FAILED|Failure" || true
+  --gtest_filter='GameKills.*' | grep -E "kills of the game|kills by scene|OK|FAILED|Failure" || true
 echo "kill run: $(( $(date +%s) - start )) s"

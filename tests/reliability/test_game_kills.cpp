@@ -1,17 +1,20 @@
 // The game binary itself killed at random moments of a scripted play: from the title through
 // the level screen (a rewarded unlock of a closed level) into each level in turn, which raises
-// the saved progress at every entry. After each kill the game is started again on the same
-// folder and must read what was saved last or the save in flight, never less and never garbage.
-// Every tenth run starts from a fresh install, so kills land in the first-run save too.
+// the saved progress at every entry, and the makeup played to its end (an item put on, Done,
+// the next button back to the level screen). After each kill the game is started again on the
+// same folder and must read what was saved last or the save in flight, never less and never
+// garbage. Every tenth run starts from a fresh install, so kills land in the first-run save too.
 //   WEDDING_GAME_KILLS=N sets the number of kills (tools/kill-long.sh runs 1,000).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -33,9 +36,16 @@ std::string playScript() {
                                             // offer, the video, the reward.
     << "drag 560 601 80 601 0.3\nwait 0.6\ntap 380 656\nwait 0.3\nhost dismiss -1\n"
     << "wait 0.3\nhost reward video\nwait 0.5\ndrag 80 601 560 601 0.3\nwait 0.6\n";
-  // Each return shows the highest open level's page: the next level in turn.
-  for (int level = 1; level <= 10; ++level)
-    s << "tap 380 656\nwait 2.5\nback\nwait 0.3\nhost dismiss -1\nwait 1.0\n";
+  // Each return shows the highest open level's page: the next level in turn. The makeup (level
+  // 8) is finished: hair, its third (free) style, Done, and the next button where Done was.
+  for (int level = 1; level <= 10; ++level) {
+    s << "tap 380 656\nwait 2.5\n";
+    if (level == 8)
+      s << "tap 130 930\nwait 1.0\ntap 430 930\nwait 1.0\ntap 582 55\nwait 1.0\ntap 582 55\n"
+        << "wait 1.0\n";
+    else
+      s << "back\nwait 0.3\nhost dismiss -1\nwait 1.0\n";
+  }
   return s.str();
 }
 
@@ -51,6 +61,36 @@ std::vector<int> progressSet(const std::string& output) {
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("store UnlockLevel=", 0) == 0) values.push_back(std::atoi(line.c_str() + 18));
   return values;
+}
+
+// The makeup ran to its end: its next button led back to the level screen, with the item's
+// sparkle on the way and no "Back" alert (the way the other levels are left).
+bool makeupFinished(const std::string& output) {
+  const size_t begin = output.find("scene Makeup\n");
+  if (begin == std::string::npos) return false;
+  const size_t end = output.find("scene ", begin + 1);
+  const std::string played = output.substr(begin, end - begin);
+  return end != std::string::npos && output.compare(end, 17, "scene LevelScreen") == 0 &&
+         played.find("Sparcle") != std::string::npos &&
+         played.find("showNativeAlert Back") == std::string::npos;
+}
+
+// The scene the game was in when it was killed (its last "scene" line).
+std::string lastScene(const std::string& output) {
+  const size_t at = output.rfind("\nscene ");
+  if (at == std::string::npos) return "(start-up)";
+  const size_t end = output.find('\n', at + 1);
+  return output.substr(at + 7, end == std::string::npos ? std::string::npos : end - at - 7);
+}
+
+size_t lineCount(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Until the game has written `lines` lines of its trace (or ended).
+void waitForLines(GameProcess& game, size_t lines) {
+  while (lineCount(game.output()) < lines && game.running())
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 int savedProgress(const fs::path& data) {
@@ -89,12 +129,15 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
     ASSERT_EQ(whole.wait(), 0) << whole.output();
     ASSERT_EQ(savedProgress(dir / "data"), 11) << whole.output();
     ASSERT_NE(whole.output().find("RewardPurchased video"), std::string::npos);
+    ASSERT_TRUE(makeupFinished(whole.output())) << whole.output();
   }
   const double runSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const size_t traceLines = lineCount(readFile(dir / "whole.log"));
   std::mt19937 random(20270104);  // the same kill moments every run on the same machine
   const int kills = killsToRun();
   int fresh = 0, inFlight = 0, raised = 0;
+  std::map<std::string, int> killedIn;
   for (int k = 0; k < kills; ++k) {
     if (k % 10 == 0) {
       fs::remove_all(dir / "data");
@@ -102,10 +145,25 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
     }
     const int before = fs::exists(dir / "data" / "store.json") ? savedProgress(dir / "data") : 0;
     GameProcess game(args("play.script"), dir);
-    const double at = std::uniform_real_distribution<double>(0, runSeconds * 1.1)(random);
-    std::this_thread::sleep_for(std::chrono::duration<double>(at));
+    if (k % 2 == 0) {
+      // A moment of the clock: where the run spends its time.
+      const double at = std::uniform_real_distribution<double>(0, runSeconds * 1.1)(random);
+      std::this_thread::sleep_for(std::chrono::duration<double>(at));
+    } else {
+      // Just after a step of the play: the steps in strata, so the kills reach a quick one (a
+      // save, the reward, the makeup's Done) as surely as a long wait on the level screen.
+      const size_t strata = static_cast<size_t>(kills + 1) / 2,
+                   stratum = static_cast<size_t>(k) / 2;
+      const size_t step = 1 + (stratum * traceLines +
+                               std::uniform_int_distribution<size_t>(0, traceLines - 1)(random)) /
+                                  strata;
+      waitForLines(game, step);
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    }
     game.kill();
     const std::vector<int> set = progressSet(game.output());
+    ++killedIn[lastScene(game.output())];
     GameProcess restart(args("restart.script"), dir, "restart.log");
     ASSERT_EQ(restart.wait(), 0) << "kill " << k << ": " << restart.output();
     ASSERT_EQ(restart.output().find("store unreadable"), std::string::npos)
@@ -127,6 +185,9 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
       "%d kills of the game over a %.2f s run (%d on a fresh install, %d raised the "
       "progress, %d left the last save in flight)\n",
       kills, runSeconds, fresh, raised, inFlight);
+  std::printf("kills by scene:");
+  for (const auto& [scene, n] : killedIn) std::printf(" %s %d", scene.c_str(), n);
+  std::printf("\n");
 }
 
 }  // namespace
