@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long monkey under the asan preset (AddressSanitizer, LeakSanitizer, UBSan): EVENTS events
-# (default 1,000,000) split over JOBS processes (default 8) with seeds SEED, SEED+1, ..., every
+# (default 1,000,000) split over JOBS processes (default 4) with seeds SEED, SEED+1, ..., every
 # other one on a 1080x2340 window instead of 640x1136; each process ends early after LIMIT
 # seconds when that is set. Prints each process's events per second, the total and the events
 # per level. Any sanitizer report, leak or failed check fails the run. Logs: LOGS/monkey-N.log
@@ -10,12 +10,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 events="${1:-1000000}"
 seed="${2:-1}"
-jobs="${JOBS:-8}"
+jobs="${JOBS:-4}"
 limit="${LIMIT:-0}"
 logdir="${LOGS:-build/asan}"
 mkdir -p "$logdir"
 cmake --preset asan >/dev/null
-cmake --build --preset asan --target monkey -j"$(nproc)" >/dev/null
+cmake --build --preset asan --target monkey -j4 >/dev/null
 # A small quarantine keeps a dozen processes within memory; short allocation stacks keep it quick.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:quarantine_size_mb=64:malloc_context_size=12"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -163,6 +163,7 @@ class Monkey {
         return count(report, "trip");
       case monkey::TripEnd::Stuck:
         // Touches lead nowhere from here: a player would start the game again.
+        ++report.stuckIn[sceneName()];
         if (options.verbose) std::fprintf(stderr, "monkey: stuck in %s\n", sceneName().c_str());
         game.start(report.events);
         return count(report, "trip stuck, game started again");

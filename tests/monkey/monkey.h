@@ -20,10 +20,11 @@ namespace wedding {
 struct MonkeyReport {
   long events = 0;
   double seconds = 0;
-  std::map<std::string, long> scenes;  // events spent in each scene
-  std::map<std::string, long> kinds;   // events of each kind
-  std::vector<std::string> problems;   // empty when all went well
-  long peakRssKiB = 0;                 // the process's peak resident memory
+  std::map<std::string, long> scenes;   // events spent in each scene
+  std::map<std::string, long> kinds;    // events of each kind
+  std::map<std::string, long> stuckIn;  // scenes no touch led out of to the level screen
+  std::vector<std::string> problems;    // empty when all went well
+  long peakRssKiB = 0;                  // the process's peak resident memory
 };
 
 struct MonkeyOptions {

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     std::printf("  scene %-28s %8ld  %5.1f %%\n", scene.c_str(), n,
                 100.0 * n / (report.events > 0 ? report.events : 1));
   for (const auto& [kind, n] : report.kinds) std::printf("  event %-16s %ld\n", kind.c_str(), n);
+  for (const auto& [scene, n] : report.stuckIn)
+    std::printf("  stuck in %s %ld\n", scene.c_str(), n);
   std::printf("  peak RSS %ld MiB\n", report.peakRssKiB / 1024);
   for (const auto& problem : report.problems) std::printf("PROBLEM %s\n", problem.c_str());
   return report.problems.empty() ? 0 : 1;

@@ -51,12 +51,26 @@ class Traveller {
     }
     if (runningOverlay()) {
       driver.wait(1.0);  // an activity takes touches a moment after it opens
-      if (ActivityOverlay* overlay = runningOverlay()) tapNode(overlay->menuButton());
+      leaveActivity();
       driver.step(2);
       host.dismissLastAlert(-1);
       return driver.wait(0.6);
     }
     driver.wait(1.0);  // the loading scene, or a scene on its way out
+  }
+
+  // As a player leaves: the menu button, or once an activity is done (the menu gives way to the
+  // next button) the next button, or the back key when neither shows.
+  void leaveActivity() {
+    ActivityOverlay* overlay = runningOverlay();
+    if (!overlay) return;
+    if (Shown(overlay->menuButton())) return tapNode(overlay->menuButton());
+    if (Shown(overlay->nextButton())) return tapNode(overlay->nextButton());
+    driver.back();
+  }
+
+  static bool Shown(const eng::Node* node) {
+    return node && node->isVisible() && node->getScaleX() != 0 && node->getScaleY() != 0;
   }
 
   static ActivityOverlay* runningOverlay() {

@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "look/makeup.h"
 #include "menus/level_screen.h"
 #include "support/game_fixture.h"
 #include "tests/menus/screen_probe.h"
@@ -35,6 +36,26 @@ TEST_F(MonkeyFinding, TheFirstLevelChosenIsTheOneThatOpens) {
   driver().wait(1.0);
   EXPECT_EQ(monkey::RunningLevel(eng::director().getRunningScene()), chosen);
   EXPECT_EQ(sceneName(), monkey::LevelSceneName(chosen));
+}
+
+// A finished makeup gives its menu button's place to the next button; the monkey's trip knew
+// only the menu button, so it called the game stranded there and started it again (three times
+// in 12,000 events). The way out a player takes, the next button, leads on to another level.
+TEST_F(MonkeyFinding, AFinishedActivityIsLeftByItsNextButton) {
+  launch(640, 1136);
+  eng::director().getStore().setIntegerForKey("UnlockLevel", 11);
+  showScene(kMakeup, 8);
+  driver().wait(1.0);
+  const eng::Node* done = nullptr;
+  for (const auto& child : probe::RunningLayer<Makeup>()->getChildren())
+    if (child->getName() == "done") done = child.get();
+  ASSERT_NE(done, nullptr);
+  tapDesign(probe::WorldCentre(done));
+  driver().wait(1.0);
+  const ActivityOverlay* overlay = monkey::FindOverlay(eng::director().getRunningScene());
+  ASSERT_EQ(overlay->menuButton()->getScaleX(), 0);  // the activity is done: no menu
+  EXPECT_EQ(monkey::TravelToLevel(driver(), host(), 3), monkey::TripEnd::Arrived);
+  EXPECT_EQ(sceneName(), "SpaView");
 }
 
 }  // namespace
