@@ -136,7 +136,7 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
   const size_t traceLines = lineCount(readFile(dir / "whole.log"));
   std::mt19937 random(20270104);  // the same kill moments every run on the same machine
   const int kills = killsToRun();
-  int fresh = 0, inFlight = 0, raised = 0;
+  int fresh = 0, inFlight = 0, raised = 0, ended = 0;
   std::map<std::string, int> killedIn;
   for (int k = 0; k < kills; ++k) {
     if (k % 10 == 0) {
@@ -161,6 +161,9 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
       std::this_thread::sleep_for(
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
+    // A run on a saved game writes fewer lines (no first-run save, no raise already made), so
+    // a late step or moment may come after its end: that run ended on its own, unkilled.
+    ended += !game.running();
     game.kill();
     const std::vector<int> set = progressSet(game.output());
     ++killedIn[lastScene(game.output())];
@@ -183,8 +186,8 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
   RecordProperty("kills", kills);
   std::printf(
       "%d kills of the game over a %.2f s run (%d on a fresh install, %d raised the "
-      "progress, %d left the last save in flight)\n",
-      kills, runSeconds, fresh, raised, inFlight);
+      "progress, %d left the last save in flight, %d ended before their kill)\n",
+      kills, runSeconds, fresh, raised, inFlight, ended);
   std::printf("kills by scene:");
   for (const auto& [scene, n] : killedIn) std::printf(" %s %d", scene.c_str(), n);
   std::printf("\n");
