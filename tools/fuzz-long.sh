@@ -3,7 +3,8 @@
 # each when that is set, split over WORKERS processes (default 4) that share one scratch
 # corpus. The picture and font targets link the decoders built with coverage
 # (tools/fuzz-decoders.sh, build/fuzz-seeing), so the fuzzer sees inside libpng, libjpeg-turbo,
-# zlib and FreeType. Prints each target's executions, speed, edges and findings.
+# zlib and FreeType. Prints each target's executions, speed, edges and findings, and fails
+# when any worker had a finding (left in build/*/tests/fuzz/findings/).
 #   tools/fuzz-long.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,7 @@ cmake --build --preset fuzz -j4 >/dev/null
 decoders="$(tools/fuzz-decoders.sh)"
 cmake --preset fuzz -B build/fuzz-seeing -DWEDDING_FUZZ_DECODERS="$decoders" >/dev/null
 cmake --build build/fuzz-seeing --target fuzz_picture fuzz_font -j4 >/dev/null
+found=0
 for t in "${targets[@]}"; do
   bin="build/fuzz/tests/fuzz/fuzz_$t"
   case "$t" in picture | font) bin="build/fuzz-seeing/tests/fuzz/fuzz_$t" ;; esac
@@ -40,5 +42,7 @@ for t in "${targets[@]}"; do
               awk '{s += $2} END {print s + 0}')
   # The workers share their corpus, so the most edges any one saw stands for the run.
   edges=$(grep -h -o "cov: [0-9]*" build/fuzz/long-$t-*.log | awk '$2 > m {m = $2} END {print m + 0}')
+  found=$((found + failed))
   echo "fuzz $t: $done_runs executions in ${secs}s ($(( done_runs / (secs > 0 ? secs : 1) ))/s), $edges edges, $failed worker(s) with a finding"
 done
+[ "$found" -eq 0 ]
