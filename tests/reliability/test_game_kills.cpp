@@ -4,12 +4,15 @@
 // the next button back to the level screen). After each kill the game is started again on the
 // same folder and must read what was saved last or the save in flight, never less and never
 // garbage. Every tenth run starts from a fresh install, so kills land in the first-run save too.
-//   WEDDING_GAME_KILLS=N sets the number of kills (tools/kill-long.sh runs 1,000).
+//   WEDDING_GAME_KILLS=N sets the number of kills, WEDDING_GAME_KILL_SEED their moments
+//   (tools/kill-long.sh runs 1,000 over parallel processes).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +103,12 @@ int savedProgress(const fs::path& data) {
   return store["UnlockLevel"].get<int>();
 }
 
+// Parallel long runs each take their own moments (WEDDING_GAME_KILL_SEED).
+uint32_t killSeed() {
+  const char* asked = std::getenv("WEDDING_GAME_KILL_SEED");
+  return asked ? static_cast<uint32_t>(std::strtoul(asked, nullptr, 10)) : 20270104u;
+}
+
 int killsToRun() {
   const char* asked = std::getenv("WEDDING_GAME_KILLS");
   return asked ? std::atoi(asked) : 40;
@@ -134,7 +143,7 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
   const double runSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const size_t traceLines = lineCount(readFile(dir / "whole.log"));
-  std::mt19937 random(20270104);  // the same kill moments every run on the same machine
+  std::mt19937 random(killSeed());  // the same kill moments every run on the same machine
   const int kills = killsToRun();
   int fresh = 0, inFlight = 0, raised = 0, ended = 0;
   std::map<std::string, int> killedIn;
@@ -182,6 +191,10 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
         << previous;
     inFlight += after != last;
     raised += after > before;
+    if ((k + 1) % 50 == 0) {  // a long run shows how far it has come
+      std::printf("%d kills restarted clean so far\n", k + 1);
+      std::fflush(stdout);
+    }
   }
   RecordProperty("kills", kills);
   std::printf(
