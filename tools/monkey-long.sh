@@ -37,7 +37,11 @@ secs=$(( $(date +%s) - start ))
 logs=()
 for j in $(seq 0 $((jobs - 1))); do logs+=("$logdir/monkey-$j.log"); done
 grep -h "^monkey:" "${logs[@]}" || true
-grep -h "^  scene" "${logs[@]}" | awk '{n = $NF; $NF = ""; s[$0] += n} END {for (k in s) print k, s[k]}' | sort
+# Each process's line is "scene NAME... EVENTS SHARE %": the events summed over the processes.
+grep -h "^  scene" "${logs[@]}" |
+  awk '{n = $(NF - 2); NF -= 3; s[$0] += n; t += n}
+       END {for (k in s) printf "%-36s %8d  %5.1f %%\n", k, s[k], 100 * s[k] / t}' | sort
+grep -h "^  stuck in\|^  peak RSS\|^  event trip" "${logs[@]}" | sort | uniq -c || true
 reports=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|PROBLEM" "${logs[@]}" | wc -l || true)
 done_events=$(grep -h "^monkey:" "${logs[@]}" | awk '{s += $2} END {print s + 0}')
 echo "monkey total: $done_events events in ${secs}s ($(( done_events / (secs > 0 ? secs : 1) )) per second), $failed failed process(es), $reports log(s) with a report"

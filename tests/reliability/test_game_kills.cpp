@@ -140,19 +140,24 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
     ASSERT_NE(whole.output().find("RewardPurchased video"), std::string::npos);
     ASSERT_TRUE(makeupFinished(whole.output())) << whole.output();
   }
-  const double runSeconds =
+  double runSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const size_t traceLines = lineCount(readFile(dir / "whole.log"));
+  size_t runLines = lineCount(readFile(dir / "whole.log"));
   std::mt19937 random(killSeed());  // the same kill moments every run on the same machine
   const int kills = killsToRun();
   int fresh = 0, inFlight = 0, raised = 0, ended = 0;
+  bool wasKilled = false;
   std::map<std::string, int> killedIn;
-  for (int k = 0; k < kills; ++k) {
-    if (k % 10 == 0) {
+  // Only a run the kill ended counts; one that ended first is restarted and checked all the
+  // same, and the kill is tried again.
+  int k = 0;
+  for (int tries = 0; k < kills && tries < 4 * kills; ++tries) {
+    if (k % 10 == 0 && (tries == 0 || wasKilled)) {
       fs::remove_all(dir / "data");
       ++fresh;
     }
     const int before = fs::exists(dir / "data" / "store.json") ? savedProgress(dir / "data") : 0;
+    const auto started = std::chrono::steady_clock::now();
     GameProcess game(args("play.script"), dir);
     if (k % 2 == 0) {
       // A moment of the clock: where the run spends its time.
@@ -163,19 +168,25 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
       // save, the reward, the makeup's Done) as surely as a long wait on the level screen.
       const size_t strata = static_cast<size_t>(kills + 1) / 2,
                    stratum = static_cast<size_t>(k) / 2;
-      const size_t step = 1 + (stratum * traceLines +
-                               std::uniform_int_distribution<size_t>(0, traceLines - 1)(random)) /
+      const size_t step = 1 + (stratum * runLines +
+                               std::uniform_int_distribution<size_t>(0, runLines - 1)(random)) /
                                   strata;
       waitForLines(game, step);
       std::this_thread::sleep_for(
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
-    // A run on a saved game writes fewer lines (no first-run save, no raise already made), so
-    // a late step or moment may come after its end: that run ended on its own, unkilled.
-    ended += !game.running();
+    // A run on a saved game writes fewer lines (no first-run save, no raise already made), and
+    // the machine's speed changes, so a late step or moment may come after the run's end.
+    wasKilled = game.running();
+    if (!wasKilled) {  // the next tries take the length of this run
+      ++ended;
+      runLines = std::max<size_t>(lineCount(game.output()), 1);
+      runSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
     game.kill();
     const std::vector<int> set = progressSet(game.output());
-    ++killedIn[lastScene(game.output())];
+    if (wasKilled) ++killedIn[lastScene(game.output())];
     GameProcess restart(args("restart.script"), dir, "restart.log");
     ASSERT_EQ(restart.wait(), 0) << "kill " << k << ": " << restart.output();
     ASSERT_EQ(restart.output().find("store unreadable"), std::string::npos)
@@ -189,17 +200,19 @@ TEST_F(GameKills, ARestartReadsTheLastSaveOrTheOneInFlight) {
     ASSERT_TRUE(after == last || after == previous || (set.empty() && before == 0))
         << "kill " << k << ": read " << after << ", last set " << last << ", before it "
         << previous;
+    if (!wasKilled) continue;
     inFlight += after != last;
     raised += after > before;
-    if ((k + 1) % 50 == 0) {  // a long run shows how far it has come
-      std::printf("%d kills restarted clean so far\n", k + 1);
+    if (++k % 50 == 0) {  // a long run shows how far it has come
+      std::printf("%d kills restarted clean so far\n", k);
       std::fflush(stdout);
     }
   }
+  EXPECT_EQ(k, kills) << "too many runs ended before their kill";
   RecordProperty("kills", kills);
   std::printf(
       "%d kills of the game over a %.2f s run (%d on a fresh install, %d raised the "
-      "progress, %d left the last save in flight, %d ended before their kill)\n",
+      "progress, %d left the last save in flight; %d more runs ended before their kill)\n",
       kills, runSeconds, fresh, raised, inFlight, ended);
   std::printf("kills by scene:");
   for (const auto& [scene, n] : killedIn) std::printf(" %s %d", scene.c_str(), n);
