@@ -56,19 +56,8 @@ ItemStrip* ChoiceActivity::addItemStrip(eng::Node* parent, const ItemStripLayout
 }
 
 void ChoiceActivity::itemTapped(eng::ui::Button* button, int item) {
-  if (!button || isBusy(button)) return;
-  const bool locked = locks.isLocked(category, item);
-  if (press == ItemPress::AlwaysFeedback) {
-    pressFeedback(button, "Tap Button New.mp3");
-  } else if (locked) {
-    playEffect("Other button.mp3");
-  }
-  if (locked) {
-    if (overlay) overlay->showRewardAd(reward);
-    return;
-  }
-  if (press == ItemPress::PulseWhenFree) runPressPulse(button);
-  chooseItem(button, item);
+  if (answerItemTap(*this, button, locks.isLocked(category, item), press, overlay, reward))
+    chooseItem(button, item);
 }
 
 void ChoiceActivity::showItems(const std::string& pattern, int pictureCategory) {

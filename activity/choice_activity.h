@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/item_choice.h"
 #include "core/game_layer.h"
 #include "core/item_strip.h"
 #include "core/lock_table.h"
@@ -19,14 +20,6 @@
 namespace wedding {
 
 class ActivityOverlay;
-
-// How an item button answers a tap that reaches the scene (not a busy one).
-enum class ItemPress {
-  // A locked item sounds "Other button.mp3" and offers the video; a free one pulses.
-  PulseWhenFree,
-  // Every tap sounds "Tap Button New.mp3" and pulses first; then a locked item offers the video.
-  AlwaysFeedback,
-};
 
 // The share button: its picture, node name and press sound.
 struct ShareStyle {

@@ -206,4 +206,35 @@ void ToolActivity::finish(eng::Vec2 at) {
   }
 }
 
+void ToolActivity::finishInMiddle() {
+  finish({winSize().width / 2, winSize().height / 2});
+}
+
+void ToolActivity::slideOutAndFinish(int k) {
+  kit.slide({k}, stepSlide, stepSeconds);
+  finishInMiddle();
+}
+
+void ToolActivity::endErasing(eng::Vec2 at) {
+  kit.stopEffect();
+  kit.points().clear();
+  kit.snapshot().clear();
+  praise(at);
+  kit.setSnapshotDue(true);
+  kit.release();
+}
+
+void ToolActivity::wetUnderTool(const std::vector<eng::Sprite*>& drops) {
+  revealFirstDropIn(drops, kit.hitAreaNode()->getBoundingBox());
+}
+
+ToolActivity::Wipe ToolActivity::wipeUnderTool(const std::vector<eng::Sprite*>& drops,
+                                               int leftWet) {
+  if (wipeFirstDropIn(drops, kit.hitAreaNode()->getBoundingBox()) < 0) return Wipe::Missed;
+  if (++wipedDrops <= static_cast<int>(drops.size()) - leftWet) return Wipe::Wiped;
+  wipedDrops = 0;
+  for (eng::Sprite* drop : drops) drop->setOpacity(0);
+  return Wipe::Dry;
+}
+
 }  // namespace wedding

@@ -116,6 +116,13 @@ class ToolActivity : public GameLayer {
   void advance(eng::Vec2 slide, float seconds);
   // `advance` after a pause of `wait` seconds (an action on the layer).
   void advanceAfter(float wait, eng::Vec2 slide, float seconds);
+  // The same with the scene's usual slide.
+  void setStepSlide(eng::Vec2 slide, float seconds) {
+    stepSlide = slide;
+    stepSeconds = seconds;
+  }
+  void advance() { advance(stepSlide, stepSeconds); }
+  void advanceAfter(float wait) { advanceAfter(wait, stepSlide, stepSeconds); }
   virtual void showHint(eng::Vec2 at, int kind) = 0;
   // A scene whose hints are rows: its showHint calls showHintRow, which shows row `kind`.
   void setHints(std::vector<HintRow> rows) { hintRows = std::move(rows); }
@@ -129,6 +136,19 @@ class ToolActivity : public GameLayer {
   // not at all), the hand empties, its tray takes `after` and the tool glides back; then `then`.
   void completeTool(int k, TrayState after, float coolDown, std::function<void()> then = {});
   void finish(eng::Vec2 at);
+  void finishInMiddle();  // finish over the middle of the window
+  // The last tray `k` slides out with the usual slide; the end over the middle of the window.
+  void slideOutAndFinish(int k);
+  // An erasing step is done: its sound stops, the points and the snapshot clear, the praise at
+  // `at`, the next pick-up takes a new snapshot and the hand empties.
+  void endErasing(eng::Vec2 at);
+
+  // The shower's move shows the first hidden drop under the tool; the towel's wipes the first
+  // shown one. The towel is done once more than all but `leftWet` are wiped: then every drop
+  // vanishes and the count starts again.
+  enum class Wipe { Missed, Wiped, Dry };
+  void wetUnderTool(const std::vector<eng::Sprite*>& drops);
+  Wipe wipeUnderTool(const std::vector<eng::Sprite*>& drops, int leftWet);
 
   // The hidden progress bar a filling tool shows, filling upward; named `name`Progress and
   // `name`Bar for the tests.
@@ -157,6 +177,9 @@ class ToolActivity : public GameLayer {
   std::vector<Reveal> reveals;
   std::vector<ToolStep> steps;
   std::vector<HintRow> hintRows;
+  eng::Vec2 stepSlide;
+  float stepSeconds = 0.0f;
+  int wipedDrops = 0;
 };
 
 }  // namespace wedding

@@ -41,6 +41,9 @@ class GameLayer : public eng::Layer {
   eng::TouchListener* getTouchListener() const { return touchListener.get(); }
   eng::KeyListener* getKeyListener() const { return keyListener.get(); }
 
+  // Press feedback: sound (empty for none), then scale -0.1 and back, 0.2 s each.
+  void pressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
+
  protected:
   // Takes the values, then builds the layer (init).
   bool initWith(const SceneContext& context);
@@ -57,9 +60,6 @@ class GameLayer : public eng::Layer {
   // An activity's own back-key listener only switches itself off: the overlay answers the key
   // (it asks before leaving). Screens that answer it themselves override this.
   virtual void keyBack() { disableKeyback(); }
-
-  // Press feedback: sound (empty for none), then scale -0.1 and back, 0.2 s each.
-  void pressFeedback(eng::Node* button, const std::string& sound = "Other button.mp3");
 
  private:
   SceneContext context_;

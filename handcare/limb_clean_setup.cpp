@@ -21,6 +21,7 @@ void LimbCleanView::build() {
   options.takeSnapshot = [this](int) { takeSnapshot(); };
   kit.create(this, toolRows(), std::move(options));
   setSteps(cleanSteps(limb() == Limb::kHand));
+  setStepSlide({-winSize().width, 0}, kSlideSeconds);
   setHints(cleanHints(limb() == Limb::kHand));
   createLimb();
   // The limb pictures live on in their sprites; nothing else needs the cache while the

@@ -16,11 +16,13 @@ std::vector<ToolRow> LimbCleanView::toolRows() {
   std::vector<ToolRow> rows = cleanToolRows(fit().gapY);
   rows[kFoamBottle].onMove = [this](int) { pourFoam(); };
   rows[kShower].onPickUp = [this](int) { showerSpray->setVisible(true); };
-  rows[kShower].onMove = [this](int) {
-    revealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
-  };
+  rows[kShower].onMove = [this](int) { wetUnderTool(waterDrops); };
   rows[kShower].onPutDown = [this](int) { showerSpray->setVisible(false); };
-  rows[kTowel].onMove = [this](int) { wipeDrop(); };
+  rows[kTowel].onMove = [this](int) {
+    const Wipe wipe = wipeUnderTool(waterDrops, kDropsLeftDry);
+    if (wipe != Wipe::Missed) kit.hideHint();
+    if (wipe == Wipe::Dry) towelDone();
+  };
   rows[kNailFile].onMove = [this](int) {
     const eng::Rect hit = kit.hitAreaNode()->getBoundingBox();
     for (size_t i = 0; i < nailDirts.size(); ++i) {
@@ -42,13 +44,7 @@ bool LimbCleanView::ownMove(eng::Vec2 point) {
 
 // The hand ends with the second towel; the leg's nail file ends on its own.
 void LimbCleanView::lastStepDone() {
-  if (limb() != Limb::kHand) return;
-  kit.slide({kTowel}, {-winSize().width, 0}, kSlideSeconds);
-  endActivity();
-}
-
-void LimbCleanView::endActivity() {
-  finish({winSize().width / 2, winSize().height / 2});
+  if (limb() == Limb::kHand) slideOutAndFinish(kTowel);
 }
 
 // The rub of the foam, with or without a tool: the finger itself erases and covers.
@@ -68,13 +64,8 @@ void LimbCleanView::rub(eng::Vec2 point) {
 }
 
 void LimbCleanView::erasingDone(int k) {
-  kit.stopEffect();
-  kit.points().clear();
-  kit.snapshot().clear();
-  praise(kPraisePos);
+  endErasing(kPraisePos);
   sprite("dirt")->setOpacity(0);
-  kit.setSnapshotDue(true);
-  kit.release();
   if (isRubbing) {
     isRubbing = false;
     kit.setState(kShower, TrayState::kActive);
@@ -87,7 +78,7 @@ void LimbCleanView::erasingDone(int k) {
     showAllDrops(waterDrops);
     kit.setState(kShower, TrayState::kIdle);
     showerSpray->setVisible(false);
-    kit.returnTool(kShower, [this] { advanceAfter(1.0f, {-winSize().width, 0}, kSlideSeconds); });
+    kit.returnTool(kShower, [this] { advanceAfter(1.0f); });
   }
 }
 
@@ -116,17 +107,10 @@ void LimbCleanView::pourFoam() {
                            })));
 }
 
-void LimbCleanView::wipeDrop() {
-  if (wipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
-  kit.hideHint();
-  if (++doneCount <= static_cast<int>(waterDrops.size()) - kDropsLeftDry) return;
+void LimbCleanView::towelDone() {
   if (overlay) overlay->resetParticle(false, kPraisePos, 0);
-  doneCount = 0;
-  for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
   // The tray stays active until the step slides it out.
-  completeTool(kTowel, TrayState::kActive, kCoolDown, [this] {
-    advance({-winSize().width, 0}, kSlideSeconds);
-  });
+  completeTool(kTowel, TrayState::kActive, kCoolDown, [this] { advance(); });
 }
 
 void LimbCleanView::fileNail(size_t i) {
@@ -156,7 +140,7 @@ void LimbCleanView::completeNailFile() {
                        fileTray->runAction(eng::moveBy(kFileSlideSeconds, {-w, 0}));
                      })));
   // The tray slides out as it is, active.
-  completeTool(kNailFile, TrayState::kActive, 0.5f, [this] { endActivity(); });
+  completeTool(kNailFile, TrayState::kActive, 0.5f, [this] { finishInMiddle(); });
 }
 
 }  // namespace wedding

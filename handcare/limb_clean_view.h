@@ -27,16 +27,15 @@ class LimbCleanView : public ToolActivity {
   void rub(eng::Vec2 point);
   void erasingDone(int k);
   void pourFoam();
-  void wipeDrop();
+  void towelDone();
   void fileNail(size_t i);
   void completeNailFile();
-  void endActivity();
 
   std::vector<eng::Sprite*> nailDirts, waterDrops;
   std::vector<int> dirtLeft;  // each nail's dirt, 255 down to 0
   eng::ParticleSystem* showerSpray = nullptr;
   ProgressBar file;
-  int doneCount = 0;       // drops wiped by the towel, or nails filed clean
+  int doneCount = 0;       // nails filed clean
   bool isRubbing = false;  // the foam is on the limb and the finger rubs it in
   bool isBubbling = false;
 };

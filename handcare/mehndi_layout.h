@@ -9,6 +9,7 @@
 #include "activity/tool_activity.h"
 #include "core/item_strip.h"
 #include "core/limb_layout.h"
+#include "core/tools/drying_clock.h"
 #include "core/tools/tool_row.h"
 #include "core/tools/water_drops.h"
 #include "engine/math.h"
@@ -112,6 +113,8 @@ inline constexpr Vec2 kClockPivot{170, 144};
 inline constexpr Vec2 kClockTravel{500, 0};
 inline constexpr float kClockTurnSeconds = 4.0f;
 inline constexpr float kClockStay = 4.2f;
+inline constexpr ClockLook kClockLook{kClockPos, kClockScale, kClockPivot};
+inline constexpr ClockRun kClockRun{kClockTravel, kSlideSeconds, kClockTurnSeconds, kClockStay};
 
 inline constexpr Vec2 kBurstLeft{230, 617};
 inline constexpr Vec2 kBurstRight{406, 617};

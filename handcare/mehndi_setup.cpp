@@ -33,11 +33,12 @@ void MehndiView::build() {
   };
   kit.create(this, toolRows(), std::move(tools));
   setSteps(mehndiSteps());
+  setStepSlide({-winSize().width, 0}, kSlideSeconds);
   createLimbs();
   createDesignPanel();
   createTools();
   fillPoints();
-  createClock();
+  clock.create(this, kClockLook);
   // On the legs the drops, as the pictures, carry the gap; the hands' drops keep their places.
   waterDrops = addDrops(kDrops.get(limb()), kDropLoop);
   for (eng::Sprite* drop : waterDrops) drop->setPositionY(drop->getPositionY() + lift());
@@ -51,12 +52,7 @@ void MehndiView::build() {
 
 void MehndiView::createLimbs() {
   const eng::Size win = winSize();
-  nextButton = createSprite(this, "Btn_Next.png", {0, 0}, 100);
-  nextButton->setName("next");
-  const eng::Size next = nextButton->getContentSize();
-  nextButton->setPosition(win.width - 0.6f * next.width,
-                          win.height - 0.6f * next.height + fit().gapY);
-  nextButton->setScale(0);
+  designs.addNextButton(fit().gapY, 100);
   createTallBackground(this, "Mehndi_BG.jpg", fit());
   const std::vector<LimbPair> pairs =
       createLimbPairs(this, mehndiPairs(limb() == Limb::kHand), lift());
@@ -67,16 +63,13 @@ void MehndiView::createLimbs() {
 }
 
 void MehndiView::createDesignPanel() {
-  LockBadgeStyle badges;
-  badges.place = kBadgePlace;
-  auto strip = ItemStrip::create(designStrip(winSize().width, fit().gapY),
-                                 "Mehndi_Selection%d%d.png", limb() == Limb::kHand ? 1 : 2, badges);
-  strip->onItemTapped = [this](eng::ui::Button* button, int) { selectItem(button); };
-  strip->setName("designs");
-  designPanel = addChild(std::move(strip), 5);
+  designs.onChosen = [this](int d) { preview(d); };
+  designs.onNext = [this] { startPainting(); };
+  ItemStrip* strip =
+      designs.addStrip(designStrip(winSize().width, fit().gapY), "Mehndi_Selection%d%d.png",
+                       limb() == Limb::kHand ? 1 : 2, {.place = kBadgePlace}, 5, overlay);
   // The whole row slides past once: at its right end now, back to the left over 2 s.
-  designPanel->sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
-  designPanel->showLocks(designLocks, 1);
+  strip->sweep(StripEnd::Right, StripEnd::Left, 0.2f, 2.0f);
 }
 
 void MehndiView::createTools() {
@@ -91,14 +84,6 @@ void MehndiView::createTools() {
   showerSpray = attachEffect(kit.tool(kShower), "showerParticle.plist", {0.87f, 0.95f}, 1);
 }
 
-void MehndiView::createClock() {
-  eng::Sprite* clock = createSprite(this, "CommonClock.png", kClockPos, kClockScale);
-  clock->setName("clock");
-  clockHand = createSprite(clock, "CommonClockKato.png", kClockPivot);
-  clockHand->setAnchorPoint({0.5f, 0});
-  createSprite(clock, "CommonClockCenter.png", kClockPivot);
-}
-
 // The points lie on the pictures, so on the legs they rise by the gap with them.
 void MehndiView::fillPoints() {
   std::vector<eng::Vec2> points = kPoints.get(limb());
@@ -106,30 +91,16 @@ void MehndiView::fillPoints() {
   kit.points().fill(points);
 }
 
-void MehndiView::selectItem(eng::ui::Button* button) {
-  if (!button || button->getNumberOfRunningActions() > 0) return;
-  const int d = button->getTag();
-  pressFeedback(button, "Tap Button New.mp3");
-  if (!designLocks.isFree(1, d)) {
-    if (overlay) overlay->showRewardAd(reward);
-    return;
-  }
+void MehndiView::preview(int d) {
   selectedDesign = d;
   playEffect("ToolDone.mp3");
   completionBurst();
   stain.setTexture(design("Mehndi_Red%d%d.png", d));
   stain.setOpacity(255);
-  // Every choice starts a further pulse beside the one already running.
-  nextButton->setScale(1);
-  startPulse(nextButton, 0.2f, 0.3f);
-}
-
-void MehndiView::update(float) {
-  reward.poll();
 }
 
 void MehndiView::startPainting() {
-  designPanel->runAction(eng::moveBy(kSlideSeconds, kPanelLeaves));
+  designs.strip()->runAction(eng::moveBy(kSlideSeconds, kPanelLeaves));
   kit.tray(kCone)->runAction(
       eng::seq(eng::delayTime(0), eng::moveBy(kSlideSeconds, {-winSize().width, 0})));
   stain.setTexture(design("Mehndi_Red%d%d.png", selectedDesign));

@@ -18,10 +18,8 @@ std::vector<ToolRow> MehndiView::toolRows() {
     kit.points().clear();
     kit.setState(kCone, TrayState::kIdle);
     kit.snapshot().clear();  // the whole paste shows on both limbs
-    completionBurst();
     fillPoints();
-    kit.release();
-    kit.returnTool(kCone, [this] { nextStepAfterPause(); });
+    toolDone(kCone);
   };
   rows[kLemon].onPickUp = [this](int) {
     const auto& hint = kLemonHint.get(limb());
@@ -31,21 +29,19 @@ std::vector<ToolRow> MehndiView::toolRows() {
   rows[kLemon].onDone = [this](int) { completeLemon(); };
   rows[kShower].onPickUp = [this](int) { showerSpray->resetSystem(); };
   rows[kShower].onMove = [this](int) { shower(kit.movePoint); };
-  rows[kTowel].onMove = [this](int) { wipeDrop(); };
+  rows[kTowel].onMove = [this](int) {
+    if (wipeUnderTool(waterDrops, kDropsLeftForTowel) != Wipe::Dry) return;
+    kit.stopEffect();
+    // The towel's tray comes back shown but done, so it is not taken up again on its way out.
+    kit.setState(kTowel, TrayState::kIdle);
+    toolDone(kTowel);
+  };
   for (ToolRow& row : rows) row.onPutDown = [this](int) { showerSpray->stopSystem(); };
   return rows;
 }
 
 bool MehndiView::touchBegan(eng::Vec2 point) {
-  // The next button answers only while it shows, between the first choice and the painting.
-  if (nextButton->getScale() > 0 && selectedDesign != 0 &&
-      nextButton->getBoundingBox().containsPoint(point)) {
-    nextButton->stopAllActions();
-    stopAllEffects();
-    playEffect("Other button.mp3");
-    nextButton->setScale(0);
-    startPainting();
-  }
+  designs.tapNext(point);  // only while it shows, between the first choice and the painting
   return ToolActivity::touchBegan(point);
 }
 
@@ -60,10 +56,6 @@ void MehndiView::touchEnded(eng::Vec2 point) {
   if (selectedDesign != 0) ToolActivity::touchEnded(point);
 }
 
-void MehndiView::nextStepAfterPause() {
-  advanceAfter(kSlidePause, {-winSize().width, 0}, kSlideSeconds);
-}
-
 void MehndiView::completionBurst() {
   playEffect("ToolDone.mp3");
   addBurst(this, "ToolDone.plist", kBurstLeft, kBurstZ);
@@ -71,27 +63,28 @@ void MehndiView::completionBurst() {
   addBurst(this, "ToolDone.plist", kBurstRight, kBurstZ);
 }
 
-void MehndiView::completeLemon() {
-  fillPoints();
+// A tool is done: the bursts, the hand empties, the tool glides back, the next step follows.
+void MehndiView::toolDone(int k) {
   completionBurst();
   kit.release();
-  kit.returnTool(kLemon, [this] { nextStepAfterPause(); });
+  kit.returnTool(k, [this] { advanceAfter(kSlidePause); });
+}
+
+void MehndiView::completeLemon() {
+  fillPoints();
+  toolDone(kLemon);
   // The paste dries for one turn of the clock hand; then the shower's tray slides in.
-  auto turn = eng::callFunc([this] {
-    kit.effectId = playEffect("ClockTick.mp3", true);
-    clockHand->runAction(eng::seq(eng::rotateBy(kClockTurnSeconds, 360), eng::callFunc([this] {
-                                    kit.stopEffect();
-                                    advance({-winSize().width, 0}, kSlideSeconds);
-                                  })));
-  });
-  sprite("clock")->runAction(eng::seq(eng::moveBy(kSlideSeconds, kClockTravel), std::move(turn),
-                                      eng::delayTime(kClockStay),
-                                      eng::moveBy(kSlideSeconds, -kClockTravel)));
+  clock.run(
+      kClockRun, [this] { kit.effectId = playEffect("ClockTick.mp3", true); },
+      [this] {
+        kit.stopEffect();
+        advance();
+      });
 }
 
 // The paste fades into the stain one step a move inside the limbs' area; both limbs stay equal.
 void MehndiView::shower(eng::Vec2 point) {
-  revealFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox());
+  wetUnderTool(waterDrops);
   if (!limbArea.containsPoint(point) || washed == 255) return;
   if (washed > kStainDone) {
     completeShower();
@@ -110,31 +103,13 @@ void MehndiView::completeShower() {
   stain.setOpacity(255);
   paste.setOpacity(0);
   if (overlay) overlay->appreciations(0.2f);
-  completionBurst();
   showAllDrops(waterDrops);
-  doneCount = 0;
-  kit.returnTool(kShower, [this] { nextStepAfterPause(); });
-  kit.release();
-}
-
-void MehndiView::wipeDrop() {
-  if (wipeFirstDropIn(waterDrops, kit.hitAreaNode()->getBoundingBox()) < 0) return;
-  if (++doneCount > static_cast<int>(waterDrops.size()) - kDropsLeftForTowel) completeTowel();
-}
-
-void MehndiView::completeTowel() {
-  completionBurst();
-  doneCount = 0;
-  for (eng::Sprite* drop : waterDrops) drop->setOpacity(0);
-  // The towel's tray comes back shown but done, so it is not taken up again on its way out.
-  completeTool(kTowel, TrayState::kIdle, 0, [this] { nextStepAfterPause(); });
+  toolDone(kShower);
 }
 
 // After the towel: its tray leaves, the next button and the burst, the level progress.
 void MehndiView::lastStepDone() {
-  const eng::Size win = winSize();
-  kit.slide({kTowel}, {-win.width, 0}, kSlideSeconds);
-  finish({win.width / 2, win.height / 2});
+  slideOutAndFinish(kTowel);
 }
 
 }  // namespace wedding

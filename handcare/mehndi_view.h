@@ -7,18 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "activity/item_choice.h"
 #include "activity/tool_activity.h"
-#include "core/item_strip.h"
 #include "core/limb_layout.h"
-#include "core/lock_table.h"
-#include "core/reward_unlock.h"
+#include "core/tools/drying_clock.h"
 
 namespace wedding {
 
 class MehndiView : public ToolActivity {
  public:
   static std::shared_ptr<eng::Scene> createScene(const SceneContext& context);
-  void update(float dt) override;
+  void update(float) override { designs.poll(); }
 
  protected:
   void build() override;
@@ -36,36 +35,26 @@ class MehndiView : public ToolActivity {
   void createLimbs();
   void createDesignPanel();
   void createTools();
-  void createClock();
   void fillPoints();
-  void selectItem(eng::ui::Button* button);
+  void preview(int d);
   void startPainting();
   void shower(eng::Vec2 point);
-  void wipeDrop();
   void completeLemon();
   void completeShower();
-  void completeTowel();
+  void toolDone(int k);
   void completionBurst();
-  void nextStepAfterPause();
   std::string design(const char* pattern, int d) const;
   float lift() const {
     return limb() == Limb::kHand ? 0 : fit().gapY;
   }  // the legs' pictures carry the gap
 
-  eng::Sprite* nextButton = nullptr;
+  DesignChoice designs{this, 10};
   LimbPair stain, paste;
-  ItemStrip* designPanel = nullptr;
-  LockTable designLocks{1, 10, LockTable::Free::OddItems};
-  RewardUnlock reward{this, [this] {
-                        designLocks.freeAll();
-                        designPanel->hideLocks();
-                      }};
   eng::ParticleSystem* showerSpray = nullptr;
-  eng::Sprite* clockHand = nullptr;
+  DryingClock clock;
   std::vector<eng::Sprite*> waterDrops;
   eng::Rect limbArea;
-  int washed = 0;     // how far the shower has turned the paste into the stain, 0 to 255
-  int doneCount = 0;  // drops wiped by the towel
+  int washed = 0;  // how far the shower has turned the paste into the stain, 0 to 255
 };
 
 }  // namespace wedding

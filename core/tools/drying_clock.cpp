@@ -1,0 +1,28 @@
+#include "core/tools/drying_clock.h"
+
+#include "core/helpers.h"
+#include "engine/action.h"
+
+namespace wedding {
+
+void DryingClock::create(eng::Node* parent, const ClockLook& look) {
+  face = createSprite(parent, "CommonClock.png", look.at, look.scale);
+  face->setName("clock");
+  hand = createSprite(face, "CommonClockKato.png", look.pivot);
+  hand->setAnchorPoint({0.5f, 0});
+  createSprite(face, "CommonClockCenter.png", look.pivot);
+}
+
+void DryingClock::run(const ClockRun& how, std::function<void()> started,
+                      std::function<void()> turned) {
+  auto turn = eng::callFunc([this, how, started = std::move(started), turned = std::move(turned)] {
+    if (started) started();
+    hand->runAction(eng::seq(eng::rotateBy(how.turnSeconds, 360), eng::callFunc([turned] {
+                               if (turned) turned();
+                             })));
+  });
+  face->runAction(eng::seq(eng::moveBy(how.slideSeconds, how.travel), std::move(turn),
+                           eng::delayTime(how.stay), eng::moveBy(how.slideSeconds, -how.travel)));
+}
+
+}  // namespace wedding
