@@ -121,6 +121,8 @@ TEST_F(SessionRecorder, TitleLevelRewardAndTheWholeSpa) {
   tapDesign(spa()->convertToWorldSpace(spa()->hints()->nextButton()->getPosition()));
   driver().wait(1.0);
   ASSERT_EQ(sceneName(), "LevelScreen");
+  // The folder may not exist yet in a fresh build directory; the tape's writer makes it too.
+  std::filesystem::create_directories(tapeFolder());
   ASSERT_TRUE(driver().shot((tapeFolder() / "recorded-end.png").string()));
   writeTape();
 }
