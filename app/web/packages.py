@@ -146,7 +146,37 @@ def pack(web, name, files, source):
     args += [f"{source[f]}@/assets/{f}" for f in files]
     subprocess.run(args, cwd=web, check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
+    unpack_in_slices(os.path.join(web, f"{name}.js"))
     return os.path.getsize(os.path.join(web, f"{name}.data"))
+
+
+# The loader writes all its files into the engine's file system in one task (the level screen's
+# package some 50 ms of a phone's main thread); this writes them a few milliseconds at a time,
+# giving the page its turn between, and the package counts as in after the last.
+UNPACK_LOOP = """          for (var i = 0; i < files.length; ++i) {
+            DataRequest.prototype.requests[files[i].filename].onload();
+          }          Module['removeRunDependency']('datafile_"""
+UNPACK_SLICES = """          var next = 0;
+          (function slice() {
+            var until = performance.now() + 8;
+            while (next < files.length) {
+              DataRequest.prototype.requests[files[next++].filename].onload();
+              if (next < files.length && performance.now() > until) return setTimeout(slice, 0);
+            }
+            Module['removeRunDependency']('datafile_"""
+
+
+def unpack_in_slices(loader):
+    with open(loader) as f:
+        text = f.read()
+    if UNPACK_LOOP not in text:
+        sys.exit(f"{loader}: file_packager's unpack loop changed; packages.py cannot slice it")
+    start = text.index(UNPACK_LOOP)
+    end = text.index(");", start + len(UNPACK_LOOP)) + 2
+    text = (text[:start] + UNPACK_SLICES + text[start + len(UNPACK_LOOP):end] +
+            "\n          })();" + text[end:])
+    with open(loader, "w") as f:
+        f.write(text)
 
 
 def main(content, web, cache):

@@ -267,7 +267,12 @@ def first_visit(driver, page, url, out_dir):
     ok &= check(spread > 10, f"the main screen is drawn (mean {mean:.0f}, spread {spread:.0f})")
     ok &= check(page.stored("UnlockLevel") == 1, "a fresh install has level 1 open")
     ok &= check(not page.has_package("spa"), "an activity's package waits until it is chosen")
-    end = time.time() + 60  # the music asked for before its package came starts when it comes
+    # No sound before the first touch: the context comes with it, and the music asked for
+    # before it (and before its package came) starts then.
+    ok &= check(driver.script("return Module.weddingAudio.ctx === null;"),
+                "the audio context waits for the first touch")
+    page.tap(600, 450)  # the curtain beside the bride: nothing there answers a touch
+    end = time.time() + 60
     while not driver.script("return !!(Module.weddingAudio && Module.weddingAudio.music);") \
             and time.time() < end:
         time.sleep(0.2)

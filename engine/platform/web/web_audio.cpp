@@ -10,34 +10,49 @@
 #include "engine/log.h"
 
 // The browser side: one AudioContext, decoded buffers by name, a music source and the playing
-// effects by id. Browsers start the context suspended until the first touch or click; the
-// page's first gesture resumes it (see wedding_audio_unlock).
+// effects by id. The context is made on the page's first touch, click or key: before one no
+// browser on a phone lets it play, and making it at start held the main thread while the
+// browser readied its audio side. Until then sounds wait as their bytes (decoded once the
+// context comes), the music asked for starts with it, and effects are dropped, as on a device
+// without sound.
 // clang-format off
 EM_JS(void, wedding_audio_init, (), {
   if (Module.weddingAudio) return;
   const Ctx = window.AudioContext || window.webkitAudioContext;
-  const a = { ctx: Ctx ? new Ctx() : null, buffers: {}, pending: {}, effects: {},
-              music: null, musicName: "", musicLoop: true, musicGain: null, effectGain: null };
-  if (a.ctx) {
-    a.musicGain = a.ctx.createGain(); a.musicGain.connect(a.ctx.destination);
-    a.effectGain = a.ctx.createGain(); a.effectGain.connect(a.ctx.destination);
-    const unlock = () => { if (a.ctx.state === "suspended") a.ctx.resume(); };
-    ["pointerdown", "touchstart", "keydown"].forEach(e => window.addEventListener(e, unlock));
-  }
+  const a = { ctx: null, buffers: {}, pending: {}, effects: {}, music: null, musicName: "",
+              musicLoop: true, musicGain: null, effectGain: null, musicPaused: false,
+              effectsPaused: false, musicVolume: 1, effectVolume: 1 };
+  let started;
+  a.started = new Promise(done => { started = done; });
+  a.gains = () => {
+    if (!a.ctx) return;
+    a.musicGain.gain.value = a.musicPaused ? 0 : a.musicVolume;
+    a.effectGain.gain.value = a.effectsPaused ? 0 : a.effectVolume;
+  };
+  const unlock = () => {
+    if (!Ctx) return;
+    if (!a.ctx) {
+      try { a.ctx = new Ctx(); } catch (e) { console.log("no sound: " + e); return; }
+      a.musicGain = a.ctx.createGain(); a.musicGain.connect(a.ctx.destination);
+      a.effectGain = a.ctx.createGain(); a.effectGain.connect(a.ctx.destination);
+      a.gains(); started();
+    }
+    if (a.ctx.state === "suspended") a.ctx.resume();
+  };
+  ["pointerdown", "touchstart", "touchend", "keydown"].forEach(e => window.addEventListener(e, unlock));
   Module.weddingAudio = a;
 });
 
 EM_JS(void, wedding_audio_load, (const char* name, const unsigned char* bytes, int size), {
   const a = Module.weddingAudio; const key = UTF8ToString(name);
-  if (!a.ctx || a.buffers[key] || a.pending[key]) return;
+  if (a.buffers[key] || a.pending[key]) return;
   const copy = HEAPU8.slice(bytes, bytes + size).buffer;
-  a.pending[key] = a.ctx.decodeAudioData(copy).then(b => { a.buffers[key] = b; return b; },
-      () => { console.log("sound unreadable: " + key); return null; });
+  a.pending[key] = a.started.then(() => a.ctx.decodeAudioData(copy)).then(b => {
+    a.buffers[key] = b; return b; }, () => { console.log("sound unreadable: " + key); return null; });
 });
 
 EM_JS(void, wedding_audio_play_music, (const char* name, int loop), {
   const a = Module.weddingAudio; const key = UTF8ToString(name);
-  if (!a.ctx) return;
   if (a.music) { try { a.music.stop(); } catch (e) {} a.music = null; }
   a.musicName = key; a.musicLoop = !!loop;
   a.pending[key].then(b => {
@@ -53,13 +68,13 @@ EM_JS(void, wedding_audio_stop_music, (), {
 });
 
 EM_JS(void, wedding_audio_music_paused, (int paused), {
-  const a = Module.weddingAudio;
-  if (a.musicGain) a.musicGain.gain.value = paused ? 0 : (a.musicVolume === undefined ? 1 : a.musicVolume);
+  const a = Module.weddingAudio; a.musicPaused = !!paused; a.gains();
 });
 
 EM_JS(void, wedding_audio_volume, (int music, float v), {
-  const a = Module.weddingAudio; if (!a.ctx) return;
-  if (music) { a.musicVolume = v; a.musicGain.gain.value = v; } else { a.effectGain.gain.value = v; }
+  const a = Module.weddingAudio;
+  if (music) a.musicVolume = v; else a.effectVolume = v;
+  a.gains();
 });
 
 EM_JS(void, wedding_audio_play_effect, (const char* name, int id, int loop), {
@@ -88,8 +103,7 @@ EM_JS(void, wedding_audio_stop_all_effects, (), {
 });
 
 EM_JS(void, wedding_audio_effects_paused, (int paused), {
-  const a = Module.weddingAudio; if (!a.ctx) return;
-  a.effectGain.gain.value = paused ? 0 : (a.effectVolume === undefined ? 1 : a.effectVolume);
+  const a = Module.weddingAudio; a.effectsPaused = !!paused; a.gains();
 });
 // clang-format on
 

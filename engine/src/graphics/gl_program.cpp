@@ -60,36 +60,51 @@ GLuint compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[512] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    logLine(LogLevel::Error, "renderer", "shader compile failed: %s", info);
-  }
   return shader;
 }
 
-Program link(const char* vertex, const char* fragment) {
-  Program p;
-  p.id = glCreateProgram();
-  GLuint vs = compile(GL_VERTEX_SHADER, vertex);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
-  glAttachShader(p.id, vs);
-  glAttachShader(p.id, fs);
-  glBindAttribLocation(p.id, kPosition, "a_position");
-  glBindAttribLocation(p.id, kTexCoord, "a_texCoord");
-  glBindAttribLocation(p.id, kColor, "a_color");
-  glLinkProgram(p.id);
+void logShader(GLuint shader) {
   GLint ok = GL_FALSE;
-  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return;
+  char info[512] = {};
+  glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+  logLine(LogLevel::Error, "renderer", "shader compile failed: %s", info);
+}
+
+// Compiles and links without asking how it went: a status query waits for the driver (in a
+// browser, a round trip to its GPU side), so both programs are handed over before the first.
+struct Pending {
+  GLuint program = 0, vs = 0, fs = 0;
+};
+
+Pending startLink(const char* vertex, const char* fragment) {
+  Pending p{glCreateProgram(), compile(GL_VERTEX_SHADER, vertex),
+            compile(GL_FRAGMENT_SHADER, fragment)};
+  glAttachShader(p.program, p.vs);
+  glAttachShader(p.program, p.fs);
+  glBindAttribLocation(p.program, kPosition, "a_position");
+  glBindAttribLocation(p.program, kTexCoord, "a_texCoord");
+  glBindAttribLocation(p.program, kColor, "a_color");
+  glLinkProgram(p.program);
+  return p;
+}
+
+// The shaders' own logs say why a link failed, so they are read only then.
+Program finishLink(const Pending& pending) {
+  GLint ok = GL_FALSE;
+  glGetProgramiv(pending.program, GL_LINK_STATUS, &ok);
   if (!ok) {
+    logShader(pending.vs);
+    logShader(pending.fs);
     char info[512] = {};
-    glGetProgramInfoLog(p.id, sizeof info, nullptr, info);
+    glGetProgramInfoLog(pending.program, sizeof info, nullptr, info);
     logLine(LogLevel::Error, "renderer", "shader link failed: %s", info);
   }
-  glDeleteShader(vs);  // the program keeps them alive
-  glDeleteShader(fs);
+  glDeleteShader(pending.vs);  // the program keeps them alive
+  glDeleteShader(pending.fs);
+  Program p;
+  p.id = pending.program;
   p.scaleLoc = glGetUniformLocation(p.id, "u_scale");
   p.offsetLoc = glGetUniformLocation(p.id, "u_offset");
   // The sampler (textured program only) reads unit 0 for the program's whole life.
@@ -103,11 +118,10 @@ Program link(const char* vertex, const char* fragment) {
 
 }  // namespace
 
-Program buildTexturedProgram() {
-  return link(kTexturedVertex, kTexturedFragment);
-}
-Program buildFlatProgram() {
-  return link(kFlatVertex, kFlatFragment);
+Programs buildPrograms() {
+  const Pending textured = startLink(kTexturedVertex, kTexturedFragment);
+  const Pending flat = startLink(kFlatVertex, kFlatFragment);
+  return {finishLink(textured), finishLink(flat)};
 }
 
 }  // namespace eng::gl

@@ -15,7 +15,11 @@ struct Program {
 // Attribute slots bound before linking, shared by both programs.
 enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
-Program buildTexturedProgram();  // its sampler reads texture unit 0
-Program buildFlatProgram();
+struct Programs {
+  Program textured;  // its sampler reads texture unit 0
+  Program flat;
+};
+
+Programs buildPrograms();
 
 }  // namespace eng::gl

@@ -201,8 +201,9 @@ void Renderer::init() {
   gl::beginContextGeneration();
   *impl_ = Impl{};
   impl_->generation = gl::contextGeneration();
-  impl_->textured = gl::buildTexturedProgram();
-  impl_->flat = gl::buildFlatProgram();
+  const gl::Programs programs = gl::buildPrograms();
+  impl_->textured = programs.textured;
+  impl_->flat = programs.flat;
   active = this;
   glGenBuffers(1, &impl_->vbo);
   glDisable(GL_DEPTH_TEST);
