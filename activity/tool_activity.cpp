@@ -18,7 +18,7 @@ void ToolActivity::setup() {
 }
 
 bool ToolActivity::touchBegan(eng::Vec2 point) {
-  kit.touchBegan(point);
+  if (kit.touchBegan(point)) showHeldEffects(kit.inHand(), true);
   return true;  // the touch is always taken; with no tool its moves do nothing
 }
 
@@ -28,7 +28,7 @@ void ToolActivity::touchMoved(eng::Vec2 point) {
 
 void ToolActivity::touchEnded(eng::Vec2) {
   // An unfinished tool keeps what it achieved for the next pick-up.
-  kit.touchEnded();
+  showHeldEffects(kit.touchEnded(), false);
 }
 
 void ToolActivity::takeSnapshot() {
@@ -221,7 +221,7 @@ void ToolActivity::endErasing(eng::Vec2 at) {
   kit.snapshot().clear();
   praise(at);
   kit.setSnapshotDue(true);
-  kit.release();
+  showHeldEffects(kit.release(), false);
 }
 
 void ToolActivity::wetUnderTool(const std::vector<eng::Sprite*>& drops) {

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "core/game_layer.h"
+#include "core/node_table.h"
+#include "core/tools/build_up.h"
 #include "core/tools/hand_tools.h"
+#include "core/tools/target_set.h"
 #include "core/tools/water_drops.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
@@ -20,6 +23,7 @@
 namespace wedding {
 
 class ActivityOverlay;
+class FrameTicker;
 
 // One step: its trays in the order they slide, the one active as it begins, where the pointing
 // hand starts (design units, before the gap) and which hint it shows. `park` leaves with this
@@ -76,6 +80,25 @@ struct RevealRow {
 struct HintRow {
   std::vector<eng::Vec2> stops;
   bool sweep = false;
+};
+
+// A tray's extra picture (a plate, a bowl, a powder): a child of tray `tool`, placed from the
+// tray's lower left corner, or from its centre when `fromCentre`.
+struct TrayExtra {
+  int tool;
+  NodeRow node;
+  bool fromCentre = false;
+};
+
+// A particle effect on hand tool `tool`, at `at` times the tool's size; `whileHeld`: shown only
+// while the tool is in the hand.
+struct ToolEffect {
+  int tool;
+  const char* plist;
+  const char* name;
+  eng::Vec2 at;
+  int z = 0;
+  bool whileHeld = false;
 };
 
 class ToolActivity : public GameLayer {
@@ -140,7 +163,7 @@ class ToolActivity : public GameLayer {
   // The last tray `k` slides out with the usual slide; the end over the middle of the window.
   void slideOutAndFinish(int k);
   // An erasing step is done: its sound stops, the points and the snapshot clear, the praise at
-  // `at`, the next pick-up takes a new snapshot and the hand empties.
+  // `at`, the next pick-up takes a new snapshot and the hand empties (hiding its held effects).
   void endErasing(eng::Vec2 at);
 
   // The shower's move shows the first hidden drop under the tool; the towel's wipes the first
@@ -167,12 +190,75 @@ class ToolActivity : public GameLayer {
   // A particle effect on `node` at `fraction` of its size (a shower's spray, a lemon's juice).
   eng::ParticleSystem* attachEffect(eng::Node* node, const char* plist, eng::Vec2 fraction,
                                     int zOrder);
+  // A tool that fills such a bar while it is held with its hit area over `over`: by `perTick`
+  // each frame (the pointing hand goes, then `filled` with the new percentage); the frame that
+  // finds more than `fullAbove` fills it, stops its sound and calls `full` instead.
+  struct HeldFill {
+    eng::Rect over;
+    float perTick = 1.0f;
+    float fullAbove = 100.0f;
+    std::function<void(float)> filled;
+    std::function<void()> full;
+  };
+  // Binds tool `row` to the fill: its pick-up shows the bar and starts the frames, its put-down
+  // stops them. The bar and the frames (`name`Ticker) are made by `addHeldFillBar`.
+  void fillWhileHeld(ToolRow& row, HeldFill fill);
+  ProgressBar addHeldFillBar(eng::Vec2 at, const char* name);
+  // The bar goes; `pause` later it is empty again, then `then`.
+  void putAwayHeldFill(float pause, std::function<void()> then = {});
+
+  // The kit from its rows, their rests given before the gapY correction; without its own
+  // `takeSnapshot` the setup takes the scene's.
+  void createKit(std::vector<ToolRow> rows, HandToolsSetup setup);
+  // The steps with the slide every change of trays makes; `advance()` then goes on, and
+  // `slideOutAndFinish` ends the last step: trays `last` slide out, then the end at `at`.
+  void setSteps(std::vector<ToolStep> table, eng::Vec2 slide, float seconds);
+  void slideOutAndFinish(const std::vector<int>& last, eng::Vec2 at);
+  // Tool k glides home; there its tray turns `after`, and `pause` later the next step begins.
+  void returnThenAdvance(int k, TrayState after, float pause);
+  // Tool k is done while in the hand: its sound stops, praise at `at`, a touch cool-down of
+  // `coolDown`, the hand empties, and it returns to the next step as returnThenAdvance.
+  void toolDoneThenAdvance(int k, eng::Vec2 at, float coolDown, TrayState after, float pause);
+  // Tool k retires (HandTools::retire); once home, tray `next` is active, then `then`.
+  void retireTo(int k, int next, std::function<void()> then = {});
+  // Tool `row` counts `targets` one per move under the hit area (playing `sound`), with `rings`
+  // over those left while it is in the hand: `taken(i)` after each, `allTaken` after the last.
+  void countWith(ToolRow& row, TargetSet& targets, Rings& rings, std::string sound,
+                 std::function<void(int)> taken, std::function<void()> allTaken);
+  // Tool `row` places `set`'s pieces: on pick-up the piece under the finger (the other when that
+  // one is used) leaves the tray and the rings from `firstRing` mark the free spots; a move over
+  // a free spot lands it there (playing `sound`) and empties the hand; a put-down brings the
+  // piece back. `allPlaced` once every spot is filled.
+  void placeWith(ToolRow& row, PlaceSet& set, Rings& rings, size_t firstRing, std::string sound,
+                 std::function<void()> allPlaced);
+  // Tool `row` brings `look` in on every move that finds the tool over the look's node (playing
+  // `sound`); `done` on the move that completes it.
+  void buildUpWith(ToolRow& row, BuildUp& look, MoveSound sound, std::function<void()> done);
+  // The trays' board, its top edge at `top` (before the gap), across the window.
+  eng::Sprite* addPanel(float top);
+  std::vector<eng::Sprite*> addTrayExtras(const std::vector<TrayExtra>& rows);
+  std::vector<eng::ParticleSystem*> addToolEffects(const std::vector<ToolEffect>& rows);
+  // Foam bubbles at `at`, at most one burst each 0.4 s; true when this call threw one.
+  bool bubbleAt(eng::Vec2 at);
+  void runAfter(float seconds, std::function<void()> then);
 
   HandTools kit;
   ActivityOverlay* overlay = nullptr;
   int stepNo = 1;
 
  private:
+  struct HeldEffect {
+    int tool;
+    eng::ParticleSystem* effect;
+  };
+  void showHeldEffects(int tool, bool shown);
+  std::vector<HeldEffect> heldEffects;
+  void fillTick();
+  HeldFill heldFill;
+  float heldLevel = 0.0f;  // the bar shows it
+  ProgressBar heldBar;
+  FrameTicker* heldTicker = nullptr;
+  bool isBubbling = false;
   std::vector<SnapshotLayer> snapshotLayers;
   std::vector<Reveal> reveals;
   std::vector<ToolStep> steps;

@@ -1,12 +1,8 @@
-// Where everything of the face spa sits, in the layer's design coordinates (640 by 1136), and
-// the offsets that place each tool, its hit area and its erase stamps relative to the finger.
-// The face pictures are drawn to these numbers.
+// Where everything of the face spa sits, in the layer's design coordinates (640 by 1136). The
+// face pictures are drawn to these numbers. The tool table and the steps are in spa_tables.h.
 #pragma once
 #include <array>
 
-#include "activity/tool_activity.h"
-#include "core/globals.h"
-#include "core/node_table.h"
 #include "engine/math.h"
 
 namespace wedding {
@@ -102,78 +98,33 @@ inline constexpr std::array<Vec2, 36> kDummyPoints{{
 }};
 inline constexpr size_t kPointsLeftWhenDone = 3;
 
-// The trays, with their rest positions before the gapY correction (y - gapY on screen).
-struct TrayDef {
-  const char* tray;
-  const char* tool;
-  Vec2 rest;
-};
-inline constexpr std::array<TrayDef, kToolCount> kTrays{{
-    {"spa_soap.png", "spa_soap.png", {150, 200}},
-    {"Spa_PanelShower.png", "Spa_Shower.png", {480, 200}},
-    {"Spa_PanelMaskBrush1.png", "Spa_PanelMaskBrush1.png", {180, 220}},
-    {"Spa_PanelSteamer.png", "Spa_Steamer.png", {100, 230}},
-    {"Spa_PanelPimpleRemover.png", "Spa_PimpleRemover.png", {285, 200}},
-    {"Spa_PanelTweezer.png", "Spa_Tweezer2.png", {515, 180}},
-    {"Spa_PanelMaskBrush2.png", "Spa_PanelMaskBrush2.png", {120, 220}},
-    {"spa_lemonplate.png", "spa_lemonbig.png", {270, 190}},
-    {"spa_panelblushBrush.png", "spa_Blushuse.png", {380, 200}},
-}};
 inline constexpr float kPanelTop = 255;
-inline constexpr float kShowerStepFourShift =
-    25;  // the shower rests 25 further right from step 2 on
-
-// Offsets from the finger of the hand tool (on pick-up and while moving), of the hit area
-// (`dummySprite`) and of the erase stamps.
-struct ToolOffsets {
-  Vec2 pickUp, moving, hitArea, stamp;
-};
-inline constexpr std::array<ToolOffsets, kToolCount> kOffsets{{
-    {{0, 70}, {0, 70}, {0, 70}, {0, 70}},            // foam bottle
-    {{0, 70}, {0, 70}, {-75, 155}, {-75, 155}},      // shower
-    {{-25, 70}, {-22, 60}, {-30, 110}, {-30, 110}},  // mask brush 1
-    {{0, 0}, {0, 25}, {0, 100}, {0, 0}},             // steamer
-    {{0, 0}, {-50, 75}, {-100, 115}, {0, 0}},        // pimple remover
-    {{-10, 100}, {-70, 0}, {-135, 0}, {0, 0}},       // tweezer
-    {{0, 50}, {-22, 60}, {-30, 110}, {-30, 110}},    // mask brush 2
-    {{0, 100}, {0, 50}, {0, 50}, {0, 0}},            // lemon slice
-    {{0, 50}, {0, 50}, {0, 50}, {0, 0}},             // blush brush
-}};
-
-// Where the pointing hand starts for each step, before the gapY correction.
+// The shower rests 25 further right from step 2 on.
+inline constexpr float kShowerStepFourShift = 25;
+// Where the pointing hand starts for each step, before the gapY correction, and the rub it
+// shows across the face: from the active tray a jump to the forehead, then across the forehead
+// and the cheeks.
 inline constexpr Vec2 kHintStart[5] = {{197, 151}, {223, 154}, {136, 180}, {163, 160}, {427, 140}};
+inline constexpr std::array<Vec2, 4> kHintRub{{{247, 776}, {392, 776}, {230, 564}, {392, 564}}};
+inline constexpr Vec2 kSteamBarPos{600, 540};
+inline constexpr Vec2 kClockPos{-400, 450};
+inline constexpr float kClockScale = 0.4f;
+inline constexpr Vec2 kClockPivot{170, 144};
+inline constexpr Vec2 kClockTravel{500, 0};
+inline constexpr Vec2 kPlateLemonPos[2] = {{55, 60}, {130, 60}};
 
-// The face's layers under the pimples and over them, in their stack order.
-inline std::vector<NodeRow> faceNodes() {
-  return {{"face", "spa_character.png", kCharacterPos},
-          {"noseDirt", "Spa_NoseDirt.png", kNoseDirtPos}};
-}
-inline std::vector<NodeRow> faceLayerNodes() {
-  std::vector<NodeRow> rows;
-  for (const Hair& hair : kEyebrowHairs) rows.push_back({"hair", hair.picture, hair.position});
-  rows.push_back({"foam", "spa_bubblemask.png", kFoamPos, 0, StartAs::kHidden});
-  rows.push_back({"blush", "SpaBlush.png", kBlushPos, 0, StartAs::kTransparent});
-  rows.push_back({"eyeDark", "spa_eyedark.png", kEyeDarkLeftPos});
-  rows.push_back({"eyeDark", "spa_eyedark1.png", kEyeDarkRightPos});
-  rows.push_back({"dirt", "spa_dirtmask.png", kDirtPos});
-  return rows;
-}
-
-// The five steps: their trays in sliding order, the first active tray, the pointing hand's
-// start; the shower leaves with the first two and waits (25 further right from step two on).
-inline std::vector<ToolStep> spaSteps() {
-  return {{{kFoam, kShower}, kFoam, kHintStart[0], 0, kShower},
-          {{kMaskBrush1, kShower}, kMaskBrush1, kHintStart[1], 0, kShower, kShowerStepFourShift},
-          {{kSteamer, kPimpleRemover, kTweezer}, kSteamer, kHintStart[2]},
-          {{kMaskBrush2, kLemon, kShower}, kMaskBrush2, kHintStart[3]},
-          {{kBlush}, kBlush, kHintStart[4]}};
-}
-
-// Timings.
+// Timings and amounts.
 inline constexpr float kCoolDown = 0.32f;
 inline constexpr float kSlideSeconds = 1.0f;
+inline constexpr float kSlideWidths = 2;  // trays slide two window widths to the left
+inline constexpr float kNextStepPause = 1.0f;
 inline constexpr float kSteamPerTick = 0.3f;
+inline constexpr float kSteamDone = 97;  // the tick that finds more than this completes
+// The face sweats as it warms: every other drop from half-way, the rest from three quarters,
+// each within its five-percent band.
+inline constexpr float kSweatHalf = 50, kSweatThreeQuarters = 75, kSweatBand = 5;
 inline constexpr int kBlushStep = 3;
+inline constexpr int kBlushCompleteFrom = 250;
 
 }  // namespace spa
 

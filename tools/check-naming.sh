@@ -8,8 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
 # Absolute: the header filter and the output paths are matched against it.
 [ ! -d "$build" ] || build="$(cd "$build" && pwd)"
-# The layers held to it so far; the spa screens follow.
-layers="engine|core|host|app|look|handcare|activity|overlay|menus"
+# The layers held to it so far.
+layers="engine|core|host|app|look|handcare|activity|overlay|menus|spa"
 jobs="${NAMING_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}"
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "no $build/compile_commands.json: configure the build first"

@@ -14,15 +14,22 @@ void DryingClock::create(eng::Node* parent, const ClockLook& look) {
 }
 
 void DryingClock::run(const ClockRun& how, std::function<void()> started,
-                      std::function<void()> turned) {
+                      std::function<void()> turned, std::function<void()> leaving) {
   auto turn = eng::callFunc([this, how, started = std::move(started), turned = std::move(turned)] {
     if (started) started();
     hand->runAction(eng::seq(eng::rotateBy(how.turnSeconds, 360), eng::callFunc([turned] {
                                if (turned) turned();
                              })));
   });
-  face->runAction(eng::seq(eng::moveBy(how.slideSeconds, how.travel), std::move(turn),
-                           eng::delayTime(how.stay), eng::moveBy(how.slideSeconds, -how.travel)));
+  const float out = how.outSeconds > 0 ? how.outSeconds : how.slideSeconds;
+  auto back = eng::moveBy(out, -how.travel);
+  if (leaving)
+    face->runAction(eng::seq(eng::moveBy(how.slideSeconds, how.travel), std::move(turn),
+                             eng::delayTime(how.stay), eng::callFunc(std::move(leaving)),
+                             std::move(back)));
+  else
+    face->runAction(eng::seq(eng::moveBy(how.slideSeconds, how.travel), std::move(turn),
+                             eng::delayTime(how.stay), std::move(back)));
 }
 
 }  // namespace wedding

@@ -25,7 +25,11 @@ void HandTools::addTrays(int zOrder) {
 
 void HandTools::addTools(int zOrder) {
   for (size_t k = 0; k < rows.size(); ++k) {
-    if (!rows[k].tool.empty()) kit.tools[k] = createSprite(layer, rows[k].tool, kParked, zOrder);
+    const ToolRow& r = rows[k];
+    if (r.tool.empty()) continue;
+    kit.tools[k] = createSprite(layer, r.tool, kParked, zOrder);
+    if (r.anchor) kit.tools[k]->setAnchorPoint(*r.anchor);
+    if (r.rotation != 0) kit.tools[k]->setRotation(r.rotation);
   }
 }
 

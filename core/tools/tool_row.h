@@ -61,6 +61,9 @@ struct ToolRow {
   // the erase stamps and coverage, `onDone` when the coverage completes, `onPutDown` when the
   // finger lifts with the tool still in the hand (before it glides back).
   std::function<void(int k)> onPickUp, onMove, onDone, onPutDown;
+  // The hand tool's pose: its anchor (none: the centre) and its turn in degrees.
+  std::optional<eng::Vec2> anchor;
+  float rotation = 0.0f;
 };
 
 }  // namespace wedding

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/math.h"
-#include "spa/spa_layout.h"
+#include "spa/spa_tables.h"
 #include "spa/spa_view.h"
 #include "support/scene_finger.h"
 
@@ -38,7 +38,9 @@ class SpaTest : public SceneFinger<SpaView> {
   void playToEnd();
 
   // The finger position that puts tool k's hit area on `target`.
-  static eng::Vec2 fingerFor(int k, eng::Vec2 target) { return target - spa::kOffsets[k].hitArea; }
+  eng::Vec2 fingerFor(int k, eng::Vec2 target) const {
+    return target - spa()->tools().row(k).hitArea.value_or(eng::Vec2{});
+  }
 };
 
 }  // namespace wedding

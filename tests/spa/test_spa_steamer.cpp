@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/tools/frame_ticker.h"
 #include "core/tools/tool_set.h"
 #include "engine/progress_timer.h"
 #include "support/node_by_name.h"
@@ -64,7 +65,7 @@ TEST_F(SpaSteamer, FillsOnlyOverTheFaceAndCompletesOnTheTickAfter324) {
   driver().step();
   EXPECT_FLOAT_EQ(NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage(), 100.0f);
   EXPECT_EQ(spa()->toolInHand(), kNoTool);
-  EXPECT_FALSE(spa()->isSteaming());
+  EXPECT_FALSE(NodeNamed<FrameTicker>(spa(), "steamTicker")->isTicking());
   EXPECT_EQ(spa()->tools().toolSet().trays[kSteamer]->getOpacity(), tray::kIdle);
   up();
   // The tool glides home after 0.3 s, then the remover is next; a second later the bar empties.
@@ -80,7 +81,7 @@ TEST_F(SpaSteamer, PuttingItDownKeepsTheSteamForTheNextPickUp) {
   move(fingerFor(kSteamer, {330, 650}));
   driver().step(60);
   liftAndSettle();
-  EXPECT_FALSE(spa()->isSteaming());
+  EXPECT_FALSE(NodeNamed<FrameTicker>(spa(), "steamTicker")->isTicking());
   float kept = NodeNamed<eng::ProgressTimer>(spa(), "steamBar")->getPercentage();
   EXPECT_GT(kept, 15.0f);
   driver().step(30);
