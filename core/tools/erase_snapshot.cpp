@@ -38,11 +38,12 @@ void EraseSnapshot::capture(const std::vector<eng::Node*>& nodes) {
   // The snapshot is drawn in the layer's own units, whatever fit scale the layer carries.
   float sx = layer->getScaleX(), sy = layer->getScaleY();
   layer->setScale(1.0f);
-  canvas->begin();
-  for (eng::Node* node : nodes) {
-    if (node && node->isVisible()) canvas->visit(node);
-  }
-  canvas->end();
+  // Drawn as one pass: a picture still decoding in the browser is drawn when it is in.
+  canvas->drawPass([&] {
+    for (eng::Node* node : nodes) {
+      if (node && node->isVisible()) canvas->visit(node);
+    }
+  });
   layer->setScale(sx, sy);
 }
 

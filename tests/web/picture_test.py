@@ -59,8 +59,8 @@ DAMAGE = """
     FS.writeFile(path, bytes.slice(0, Math.floor(bytes.length / 3)));"""
 
 
-def png_rgba(path):
-    """An 8-bit RGBA PNG's pixels, rows top to bottom (the content's pictures are all such)."""
+def png_pixels(path):
+    """An 8-bit RGB or RGBA PNG's width, height, channels and pixels, rows top to bottom."""
     data, at, idat = open(path, "rb").read(), 8, b""
     while at < len(data):
         length, kind = struct.unpack(">I4s", data[at:at + 8])
@@ -70,13 +70,14 @@ def png_rgba(path):
         elif kind == b"IDAT":
             idat += body
         at += 12 + length
-    assert depth == 8 and colour == 6, path
-    raw, stride, out = zlib.decompress(idat), width * 4, bytearray()
+    assert depth == 8 and colour in (2, 6), path
+    n = 4 if colour == 6 else 3
+    raw, stride, out = zlib.decompress(idat), width * n, bytearray()
     prev = bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a, b, c = (line[i - 4] if i >= 4 else 0), prev[i], (prev[i - 4] if i >= 4 else 0)
+            a, b, c = (line[i - n] if i >= n else 0), prev[i], (prev[i - n] if i >= n else 0)
             if kind == 1:
                 line[i] = (line[i] + a) & 255
             elif kind == 2:
@@ -89,7 +90,14 @@ def png_rgba(path):
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
         out += line
         prev = line
-    return width, height, out
+    return width, height, n, out
+
+
+def png_rgba(path):
+    """An 8-bit RGBA PNG's pixels, rows top to bottom (the content's pictures are all such)."""
+    width, height, n, pixels = png_pixels(path)
+    assert n == 4, path
+    return width, height, pixels
 
 
 def premultiplied(rgba):

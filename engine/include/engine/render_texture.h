@@ -1,5 +1,6 @@
 // An off-screen picture that nodes can be drawn into (framebuffer object).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,15 @@ class RenderTexture : public Node {
   void visit(Node* node);
   void end();
   void clear(Color4F c);  // clears to a colour (transparent: {0,0,0,0})
+  // Runs `pass` (visits) between begin and end. A pass that met a picture the browser was still
+  // decoding is drawn again as it was, with the drawing into the texture after it, on what the
+  // texture held before, once the pictures are in (redrawLeftOut).
+  void drawPass(const std::function<void()>& pass);
+  // Some texture waits to draw a pass again.
+  static bool waitingForPictures();
+  // Draws the waiting passes again: the platform calls it once no picture is being decoded,
+  // before the game's touches and steps. One whose pictures are still not in waits on.
+  static void redrawLeftOut();
 
   // Writes a PNG (with alpha when asked) into the writable folder. Returns false on failure
   // and logs "could not save NAME".
@@ -72,6 +82,8 @@ class RenderTexture : public Node {
   void showContent();
   void makeGlObjects(const uint8_t* pixels);
   Image readRawPixels() const;
+  void redraw();
+  void stopWaiting();
   static Image uprightStraight(const Image& raw);
 };
 

@@ -27,8 +27,12 @@ struct Vertex {
 // add colour (erasing draws only take away).
 struct TargetContent {
   bool cleared = false;
-  Rect drawn;  // empty (zero size) when nothing was drawn
+  Rect drawn;            // empty (zero size) when nothing was drawn
+  bool leftOut = false;  // a picture the browser was still decoding was not drawn
 };
+
+// The draws of a render texture pass, kept so the pass can be drawn again as it was.
+struct RecordedPass;
 
 struct RendererStats {
   int drawCalls = 0;
@@ -58,6 +62,9 @@ class Renderer {
   // Scissor in design units of the current target (nested clips intersect).
   void pushClip(const Rect& designRect);
   void popClip();
+  // From here until the current target is popped, its draws are also added to `into`.
+  void recordTarget(std::shared_ptr<RecordedPass> into);
+  void replay(const RecordedPass& pass);  // into the current target
   const RendererStats& stats() const { return stats_; }
   void resetStats() { stats_ = {}; }
   // Draw calls since the renderer started, frames and drawing outside frames alike.

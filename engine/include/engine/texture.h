@@ -50,7 +50,7 @@ struct PictureLoadTimes {
 
 // A GPU texture with premultiplied alpha. Its content size in design units is its pixel size
 // divided by its content scale, so 2x pictures keep 1x positions and hit areas.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   ~Texture();
   static std::shared_ptr<Texture> fromImage(const Image& image, float contentScale = 1.0f);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/input.h"
@@ -41,6 +42,8 @@ struct Page {
   bool drawOwed = false;      // steps ran since the last frame was drawn
   bool liftWhenBack = false;  // the finger lifted while it was gone
   Vec2 lastTouch;
+  // Touches that came while pictures were decoding: the scene gets them once it shows them.
+  std::vector<std::pair<TouchPhase, Vec2>> heldTouches;
   int sinceKeep = 0;  // frames since the render textures' pixels were copied
 };
 
@@ -65,7 +68,24 @@ void touch(TouchPhase phase, Vec2 pixels) {
     return;
   }
   p.lastTouch = pixels;
+  if (!p.heldTouches.empty() || picture::page::busy() || RenderTexture::waitingForPictures()) {
+    p.heldTouches.emplace_back(phase, pixels);
+    return;
+  }
   director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+}
+
+// Once the pictures are in: the passes that left some out first, then the touches held.
+void catchUpWithPictures() {
+  Page& p = page();
+  RenderTexture::redrawLeftOut();
+  size_t given = 0;  // a touch can start a pass that waits in its turn
+  while (given < p.heldTouches.size() && !picture::page::busy() &&
+         !RenderTexture::waitingForPictures()) {
+    const auto [phase, pixels] = p.heldTouches[given++];
+    director().getEventDispatcher().dispatchTouch(phase, 0, pixels);
+  }
+  p.heldTouches.erase(p.heldTouches.begin(), p.heldTouches.begin() + static_cast<long>(given));
 }
 
 void backKey() {
@@ -200,6 +220,7 @@ void tick() {
     p.lastTime = now;
     return;
   }
+  catchUpWithPictures();
   const double interval = d.getAnimationInterval();
   p.owed = std::min(p.owed + (now - p.lastTime) / 1000.0, 4 * interval);
   p.lastTime = now;

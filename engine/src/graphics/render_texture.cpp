@@ -13,6 +13,7 @@
 #include "engine/renderer.h"
 #include "graphics/gl_context.h"
 #include "graphics/gl_texture.h"
+#include "graphics/recorded_pass.h"
 
 namespace eng {
 
@@ -26,9 +27,18 @@ struct RenderTexture::Impl {
   Rect content;   // what drawing has left in the texture (design units, y up); empty: nothing
   bool changed = false;       // drawn into since the last copy
   std::vector<uint8_t> kept;  // the last copy, GL's rows and premultiplied alpha
+  // A pass that left a picture out: the draws since, and what the texture held before them
+  // (`before` empty: nothing, so a clear brings it back).
+  std::shared_ptr<RecordedPass> recorded;
+  bool waiting = false;
+  std::vector<uint8_t> before;
+  Rect contentBefore;
+  int redraws = 0;
 };
 
 namespace {
+constexpr int kMostRedraws = 600;  // ten seconds of frames
+
 std::set<RenderTexture*>& liveTextures() {
   static std::set<RenderTexture*> live;
   return live;
@@ -128,10 +138,12 @@ void RenderTexture::begin() {
   renderer.pushTarget(
       impl_->framebuffer, impl_->design,
       {static_cast<float>(impl_->pixelWidth), static_cast<float>(impl_->pixelHeight)});
+  if (impl_->recorded) renderer.recordTarget(impl_->recorded);
   ++impl_->depth;
 }
 
 void RenderTexture::beginWithClear(Color4F c) {
+  stopWaiting();  // what the clear leaves is all the texture holds, pictures in or not
   begin();
   director().getRenderer().clear(c);
 }
@@ -153,6 +165,7 @@ void RenderTexture::end() {
   Renderer& renderer = director().getRenderer();
   const TargetContent drawn = renderer.targetContent();
   impl_->content = drawn.cleared ? drawn.drawn : impl_->content.unionWithRect(drawn.drawn);
+  if (drawn.leftOut && impl_->recorded) impl_->waiting = true;
   renderer.popTarget();  // flushes what was queued
   impl_->changed = true;
   showContent();
@@ -181,6 +194,78 @@ void RenderTexture::showContent() {
     frame.offset = {(x0 + x1 - whole.width) / 2, -((y0 + y1 - whole.height) / 2)};
   }
   sprite_->setSpriteFrame(frame);
+}
+
+void RenderTexture::drawPass(const std::function<void()>& pass) {
+  Impl& m = *impl_;
+  if (!m.waiting) {
+    m.recorded = std::make_shared<RecordedPass>();
+    m.contentBefore = m.content;
+    m.before.clear();
+#ifdef __EMSCRIPTEN__  // only the browser decodes pictures after they are asked for
+    if (m.content.size.width > 0 && m.content.size.height > 0) m.before = readRawPixels().pixels;
+#endif
+    // Pixels drawn before, not copied: a redraw could not bring them back.
+    if (m.before.empty() && m.content.size.width > 0 && m.content.size.height > 0)
+      m.recorded.reset();
+  }
+  begin();
+  pass();
+  end();
+  if (!m.waiting) stopWaiting();
+}
+
+void RenderTexture::stopWaiting() {
+  impl_->redraws = 0;
+  impl_->waiting = false;
+  impl_->recorded.reset();
+  impl_->before.clear();
+}
+
+bool RenderTexture::waitingForPictures() {
+  for (RenderTexture* rt : liveTextures())
+    if (rt->impl_->waiting) return true;
+  return false;
+}
+
+void RenderTexture::redrawLeftOut() {
+  std::vector<RenderTexture*> waiting;
+  for (RenderTexture* rt : liveTextures())
+    if (rt->impl_->waiting) waiting.push_back(rt);
+  for (RenderTexture* rt : waiting) rt->redraw();
+}
+
+// Back to what the texture held before the pass, then its draws again, recorded once more in
+// case a picture is still not in.
+void RenderTexture::redraw() {
+  Impl& m = *impl_;
+  // A new context makes the texture again from its last copy; a picture that never comes in
+  // must not hold the game's touches for good.
+  if (!gl::sameContext(m.generation) || ++m.redraws > kMostRedraws) {
+    logLine(LogLevel::Error, "renderer", "render texture %dx%d drawn without its pictures",
+            m.pixelWidth, m.pixelHeight);
+    stopWaiting();
+    return;
+  }
+  const std::shared_ptr<RecordedPass> pass = std::move(m.recorded);
+  m.recorded = std::make_shared<RecordedPass>();
+  m.waiting = false;
+  Renderer& renderer = director().getRenderer();
+  if (m.before.empty()) {
+    begin();
+    renderer.clear({0, 0, 0, 0});
+  } else {
+    renderer.flushIfUsing(m.texture->glName_);
+    glBindTexture(GL_TEXTURE_2D, m.texture->glName_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m.pixelWidth, m.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                    m.before.data());
+    m.content = m.contentBefore;
+    begin();
+  }
+  renderer.replay(*pass);
+  end();
+  if (!m.waiting) stopWaiting();
 }
 
 void RenderTexture::clear(Color4F c) {

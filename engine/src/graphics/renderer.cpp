@@ -17,6 +17,7 @@
 #include "graphics/empty_draws.h"
 #include "graphics/gl_context.h"
 #include "graphics/gl_program.h"
+#include "graphics/recorded_pass.h"
 
 namespace eng {
 namespace gl {
@@ -52,6 +53,7 @@ struct Target {
   GLint previousFramebuffer = 0;  // restored when this target is popped
   GLint previousViewport[4] = {0, 0, 0, 0};
   TargetContent content;
+  std::shared_ptr<RecordedPass> recording;
 };
 
 Rect boundsOf(const Vertex* v, int count) {
@@ -302,8 +304,20 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
   Rect bounds = boundsOf(vertices, count);
   if (outside(bounds, target.design)) return;
   if (!target.clips.empty() && (target.clips.back().w == 0 || target.clips.back().h == 0)) return;
+  if (target.recording) {
+    std::optional<RecordedPass::Clip> clip;
+    if (const PixelRect* c = target.clips.empty() ? nullptr : &target.clips.back())
+      clip = RecordedPass::Clip{c->x, c->y, c->w, c->h};
+    target.recording->draws.push_back({texture ? texture->shared_from_this() : nullptr,
+                                       {vertices, vertices + count},
+                                       blend,
+                                       clip});
+  }
   const unsigned name = texture ? texture->glName() : 0u;  // uploads a picture drawn first now
-  if (texture && name == 0) return;  // a picture the browser is still decoding: drawn when it is
+  if (texture && name == 0) {  // a picture the browser is still decoding: drawn when it is
+    target.content.leftOut = true;
+    return;
+  }
   // Triangles that change no pixel stay out of the batches, where they would split others. The
   // picture is still uploaded above: a sprite popping in from scale 0 uploads nothing later.
   count = keepShown(vertices, count, blend, m.shown);
@@ -415,6 +429,23 @@ void Renderer::popClip() {
   Target& t = impl_->targets.back();
   if (!t.clips.empty()) t.clips.pop_back();
   impl_->applyScissor(t);
+}
+
+void Renderer::recordTarget(std::shared_ptr<RecordedPass> into) {
+  if (!impl_->targets.empty()) impl_->targets.back().recording = std::move(into);
+}
+
+void Renderer::replay(const RecordedPass& pass) {
+  if (impl_->targets.empty()) return;
+  for (const RecordedPass::Draw& d : pass.draws) {
+    Target& t = impl_->targets.back();
+    if (d.clip) {
+      t.clips.push_back({d.clip->x, d.clip->y, d.clip->w, d.clip->h});
+      impl_->applyScissor(t);
+    }
+    drawTriangles(d.texture.get(), d.vertices.data(), static_cast<int>(d.vertices.size()), d.blend);
+    if (d.clip) popClip();
+  }
 }
 
 }  // namespace eng
