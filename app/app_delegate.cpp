@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -95,6 +96,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   director.setProjection2D();
   director.setDesignResolution(designSize);
+  // The fitted layers show a design unit with this many window pixels: backdrops need no more.
+  director.getTextureCache().setWindowDensity(std::max(frame.width / designSize.width * iScaleX,
+                                                       frame.height / designSize.height * iScaleY));
   registerSearchFolders();
 
   brideLook().clear();

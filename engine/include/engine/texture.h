@@ -80,11 +80,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Pending;
   Texture() = default;
   // A picture of a known pixel size whose bytes (the file `fileName` at `sourcePath`) are
-  // decoding on a worker.
+  // decoding on a worker; a JPEG at `eighths` of that size (and of its content scale).
   static std::shared_ptr<Texture> decodeLater(std::vector<unsigned char> bytes, int width,
                                               int height, float contentScale,
                                               const std::string& sourcePath,
-                                              const std::string& fileName);
+                                              const std::string& fileName, int eighths = 8);
   void upload() const;
   static uint64_t liveGeneration();  // the GL context's generation now
   bool renew() const;                // true when the texture of an older context is made again
@@ -107,7 +107,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // An unloaded one has given up its storage and reads that file again when drawn or asked for.
   std::string sourcePath_, sourceName_;
   mutable bool unloaded_ = false;
-  bool leaving_ = false;               // the outgoing scene's, not yet asked for by the next one
+  int eighths_ = 8;       // the file's size this texture holds, in eighths (a JPEG decoded smaller)
+  bool leaving_ = false;  // the outgoing scene's, not yet asked for by the next one
   mutable uint64_t glGeneration_ = 0;  // the GL context the name belongs to
   // A picture made from pixels keeps them (premultiplied) for a new GL context.
   std::shared_ptr<const std::vector<uint8_t>> kept_;
@@ -163,6 +164,11 @@ class TextureCache {
   // list scrolled far away); it stays valid and reads its file again when next drawn. Returns
   // the bytes given up (0 for render textures, pictures made from pixels, or nothing uploaded).
   size_t giveUpStorage(const TexturePtr& texture);
+  // The most window pixels one design unit of a picture covers where the game draws it (its
+  // fit of the window); 0, the default, for no bound. JPEG backdrops, the largest pictures,
+  // are decoded no finer than that needs, in whole eighths of their size that keep their
+  // content size exact: at 1080x2340 a 1720x2912 backdrop at 2x takes 7/8 of its texels.
+  void setWindowDensity(float pixelsPerUnit) { windowDensity_ = pixelsPerUnit; }
   // Uploads up to `most` pictures that visible sprites under `root` show and that are not on
   // the GPU yet (a scene built ahead of its change), as long as texture memory stays within
   // what that scene's pictures come to; returns how many it uploaded.
@@ -191,6 +197,7 @@ class TextureCache {
   std::unordered_map<std::string, AtlasEntry> atlas_;    // by picture name
   std::unordered_map<std::string, std::string> stored_;  // picture name to its stored file
   float contentScale_ = 1.0f;
+  float windowDensity_ = 0;
   bool indexLoaded_ = false;
   std::string indexRoot_;                     // asset root the index was read from
   std::unordered_set<std::string> reported_;  // names already logged as missing or unreadable
@@ -201,6 +208,7 @@ class TextureCache {
   void makeRoom();             // the outgoing pictures nobody asked for again give up storage
   void loadIndexIfNeeded();
   TexturePtr addFile(const std::string& fileName, const std::string& pictureName);
+  int eighthsFor(const std::vector<unsigned char>& bytes, int width, int height) const;
   SpriteFrame atlasFrame(const std::string& fileName, const AtlasEntry& entry);
   TexturePtr stillHeld(const std::string& path);
   const TexturePtr& loaded(const TexturePtr& texture);

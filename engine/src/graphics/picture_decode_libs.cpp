@@ -68,7 +68,7 @@ bool readJpegRows(jpeg_decompress_struct& info, std::vector<uint8_t>& pixels) {
 }
 
 bool decodeJpeg(const unsigned char* data, size_t size, int& width, int& height,
-                std::vector<uint8_t>& pixels) {
+                std::vector<uint8_t>& pixels, int eighths) {
   jpeg_decompress_struct info;
   JpegError error;
   useErrors(info, error);
@@ -86,6 +86,10 @@ bool decodeJpeg(const unsigned char* data, size_t size, int& width, int& height,
     return false;
   }
   info.out_color_space = JCS_EXT_RGBA;
+  if (eighths >= 1 && eighths < 8) {
+    info.scale_num = static_cast<unsigned>(eighths);
+    info.scale_denom = 8;
+  }
   jpeg_start_decompress(&info);
   const bool whole = readJpegRows(info, pixels) && error.manager.num_warnings == 0;
   if (whole) jpeg_finish_decompress(&info);
@@ -142,7 +146,7 @@ bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
 }
 
 bool decode(const unsigned char* data, size_t size, int& width, int& height,
-            std::vector<uint8_t>& pixels) {
+            std::vector<uint8_t>& pixels, int eighths) {
   pixels.clear();
   width = height = 0;
   if (!data || size < 8) return false;
@@ -150,7 +154,7 @@ bool decode(const unsigned char* data, size_t size, int& width, int& height,
   if (png_sig_cmp(data, 0, 8) == 0) {
     ok = decodePng(data, size, width, height, pixels);
   } else if (data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
-    ok = decodeJpeg(data, size, width, height, pixels);
+    ok = decodeJpeg(data, size, width, height, pixels, eighths);
   }
   if (!ok) {
     pixels.clear();

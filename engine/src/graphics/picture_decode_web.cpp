@@ -43,8 +43,9 @@ bool readSize(const unsigned char* data, size_t size, int& width, int& height) {
 }
 
 // The page's pixels for bytes it was handed: false when it was not, or could not decode them.
+// Whole size always: the texture cache asks the browser build for no smaller JPEG.
 bool decode(const unsigned char* data, size_t size, int& width, int& height,
-            std::vector<uint8_t>& pixels) {
+            std::vector<uint8_t>& pixels, int /*eighths*/) {
   pixels.clear();
   int w = 0, h = 0;
   width = height = 0;

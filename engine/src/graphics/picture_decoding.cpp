@@ -17,19 +17,21 @@ namespace {
 
 // A PNG or JPEG decoded and premultiplied in place (stored pictures upload strip by strip on
 // the main thread instead, see Texture::upload).
-void decodeInto(const std::vector<unsigned char>& bytes, Decoded& d) {
-  Image image = Image::decode(bytes);
-  if (image.empty()) return;
+void decodeInto(const std::vector<unsigned char>& bytes, int eighths, Decoded& d) {
+  Image image;
+  if (bytes.empty() || !picture::decode(bytes.data(), bytes.size(), image.width, image.height,
+                                        image.pixels, eighths))
+    return;
   d.width = image.width;
   d.height = image.height;
   d.pixels = std::move(image.pixels);
   d.opaque = premultiply(d.pixels);
 }
 
-Decoded decode(const std::vector<unsigned char>& bytes) {
+Decoded decode(const std::vector<unsigned char>& bytes, int eighths) {
   const auto start = std::chrono::steady_clock::now();
   Decoded d;
-  decodeInto(bytes, d);
+  decodeInto(bytes, eighths, d);
   d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return d;
 }
@@ -192,7 +194,7 @@ bool Job::run(size_t reservedBytes) {
     reserved = reservedBytes;
     input = std::move(bytes);
   }
-  Decoded result = decode(input);
+  Decoded result = decode(input, eighths);
   {
     std::lock_guard lock(mutex);
     decoded = std::move(result);
@@ -239,11 +241,11 @@ bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height) 
   return picture::readSize(bytes.data(), bytes.size(), width, height);
 }
 
-std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes) {
+std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes, int eighths) {
 #ifdef __EMSCRIPTEN__
   picture::page::start(bytes.data(), bytes.size(), pixelBytes);
 #endif
-  auto job = std::make_shared<Job>(std::move(bytes), pixelBytes);
+  auto job = std::make_shared<Job>(std::move(bytes), pixelBytes, eighths);
   workers().add(job);
   return job;
 }

@@ -21,8 +21,8 @@ struct Decoded {
 
 class Job {
  public:
-  Job(std::vector<unsigned char> bytes, size_t pixelBytes)
-      : bytes(std::move(bytes)), pixelBytes(pixelBytes) {}
+  Job(std::vector<unsigned char> bytes, size_t pixelBytes, int eighths = 8)
+      : bytes(std::move(bytes)), eighths(eighths), pixelBytes(pixelBytes) {}
   ~Job();  // a result nobody took gives its room back to the workers
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
@@ -46,6 +46,7 @@ class Job {
   std::condition_variable done;
   State state = State::Queued;
   std::vector<unsigned char> bytes;
+  const int eighths;  // a JPEG's size to decode at, in eighths (see picture::decode)
   Decoded decoded;
   size_t reserved = 0;  // the workers' room this result holds
 
@@ -62,7 +63,8 @@ bool readSize(const std::vector<unsigned char>& bytes, int& width, int& height);
 // (one at a time past that), so a scene's pictures never all sit decoded at once beside the
 // previous scene's textures; the rest decode when first drawn, or when a taken result makes room.
 constexpr size_t kAheadBytes = size_t{16} << 20;
-std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes);
+// `eighths`: a JPEG decoded at that many eighths of its size.
+std::shared_ptr<Job> submit(std::vector<unsigned char> bytes, size_t pixelBytes, int eighths = 8);
 
 // Straight alpha to premultiplied in place, rounded to nearest; true when every alpha is 255.
 bool premultiply(std::vector<uint8_t>& rgba);

@@ -139,11 +139,12 @@ bool Texture::renew() const {
 std::shared_ptr<Texture> Texture::decodeLater(std::vector<unsigned char> bytes, int width,
                                               int height, float contentScale,
                                               const std::string& sourcePath,
-                                              const std::string& fileName) {
+                                              const std::string& fileName, int eighths) {
   std::shared_ptr<Texture> t(new Texture());
-  t->pixelWidth_ = width;
-  t->pixelHeight_ = height;
-  t->contentScale_ = contentScale > 0 ? contentScale : 1.0f;
+  t->eighths_ = eighths >= 1 && eighths < 8 ? eighths : 8;
+  t->pixelWidth_ = width * t->eighths_ / 8;
+  t->pixelHeight_ = height * t->eighths_ / 8;
+  t->contentScale_ = (contentScale > 0 ? contentScale : 1.0f) * static_cast<float>(t->eighths_) / 8;
   t->sourcePath_ = sourcePath;
   t->sourceName_ = fileName;
   t->startDecode(std::move(bytes));
@@ -159,7 +160,7 @@ void Texture::startDecode(std::vector<unsigned char> bytes) const {
   }
 #endif
   pending_ = std::make_shared<Pending>(
-      Pending{decoding::submit(std::move(bytes), pixelBytes), sourceName_, {}});
+      Pending{decoding::submit(std::move(bytes), pixelBytes, eighths_), sourceName_, {}});
 }
 
 // The file is read again as it was the first time. One that no longer reads, or reads as a
@@ -174,8 +175,8 @@ void Texture::loadAgain() const {
   times.read += secondsSince(start);
   ++times.pictures;
   int width = 0, height = 0;
-  if (bytes && decoding::readSize(*bytes, width, height) && width == pixelWidth_ &&
-      height == pixelHeight_) {
+  if (bytes && decoding::readSize(*bytes, width, height) && width * eighths_ / 8 == pixelWidth_ &&
+      height * eighths_ / 8 == pixelHeight_) {
     startDecode(std::move(*bytes));
     return;
   }

@@ -170,8 +170,11 @@ TexturePtr TextureCache::addFile(const std::string& fileName, const std::string&
   int width = 0, height = 0;
   TexturePtr texture;
   // Decoded on a worker while the scene goes on building; uploaded when first drawn.
-  if (bytes && decoding::readSize(*bytes, width, height))
-    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_, path, fileName);
+  if (bytes && decoding::readSize(*bytes, width, height)) {
+    const int eighths = eighthsFor(*bytes, width, height);
+    texture = Texture::decodeLater(std::move(*bytes), width, height, contentScale_, path, fileName,
+                                   eighths);
+  }
   if (!texture) {
     reportOnce("picture unreadable", fileName);
     return nullptr;
@@ -179,6 +182,24 @@ TexturePtr TextureCache::addFile(const std::string& fileName, const std::string&
   texture->path_ = path.substr(0, path.size() - fileName.size()) + pictureName;
   textures_[path] = texture;
   return texture;
+}
+
+// The fewest eighths of a JPEG's size that still give the window a texel for every pixel; 8
+// (the whole picture) for anything else, for a side not a multiple of 8, or in the browser, whose
+// decoder makes the whole picture.
+int TextureCache::eighthsFor(const std::vector<unsigned char>& bytes, int width, int height) const {
+#ifdef __EMSCRIPTEN__
+  (void)bytes;
+  (void)width;
+  (void)height;
+  return 8;
+#else
+  const bool jpeg = bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+  if (!jpeg || windowDensity_ <= 0 || width % 8 != 0 || height % 8 != 0) return 8;
+  for (int eighths = 1; eighths < 8; ++eighths)
+    if (contentScale_ * static_cast<float>(eighths) / 8 >= windowDensity_) return eighths;
+  return 8;
+#endif
 }
 
 SpriteFrame TextureCache::atlasFrame(const std::string& fileName, const AtlasEntry& entry) {
