@@ -97,8 +97,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setProjection2D();
   director.setDesignResolution(designSize);
   // The fitted layers show a design unit with this many window pixels: backdrops need no more.
-  director.getTextureCache().setWindowDensity(std::max(frame.width / designSize.width * iScaleX,
-                                                       frame.height / designSize.height * iScaleY));
+  director.getTextureCache().setWindowDensity(std::max(
+      frame.width / designSize.width * fit.scaleX, frame.height / designSize.height * fit.scaleY));
   registerSearchFolders();
 
   brideLook().clear();
