@@ -72,15 +72,10 @@ void logShader(GLuint shader) {
   logLine(LogLevel::Error, "renderer", "shader compile failed: %s", info);
 }
 
-// Compiles and links without asking how it went: a status query waits for the driver (in a
-// browser, a round trip to its GPU side), so both programs are handed over before the first.
-struct Pending {
-  GLuint program = 0, vs = 0, fs = 0;
-};
-
-Pending startLink(const char* vertex, const char* fragment) {
-  Pending p{glCreateProgram(), compile(GL_VERTEX_SHADER, vertex),
-            compile(GL_FRAGMENT_SHADER, fragment)};
+// Compiles and links without asking how it went.
+PendingProgram startLink(const char* vertex, const char* fragment) {
+  PendingProgram p{glCreateProgram(), compile(GL_VERTEX_SHADER, vertex),
+                   compile(GL_FRAGMENT_SHADER, fragment)};
   glAttachShader(p.program, p.vs);
   glAttachShader(p.program, p.fs);
   glBindAttribLocation(p.program, kPosition, "a_position");
@@ -91,7 +86,7 @@ Pending startLink(const char* vertex, const char* fragment) {
 }
 
 // The shaders' own logs say why a link failed, so they are read only then.
-Program finishLink(const Pending& pending) {
+Program finishLink(const PendingProgram& pending) {
   GLint ok = GL_FALSE;
   glGetProgramiv(pending.program, GL_LINK_STATUS, &ok);
   if (!ok) {
@@ -118,10 +113,12 @@ Program finishLink(const Pending& pending) {
 
 }  // namespace
 
-Programs buildPrograms() {
-  const Pending textured = startLink(kTexturedVertex, kTexturedFragment);
-  const Pending flat = startLink(kFlatVertex, kFlatFragment);
-  return {finishLink(textured), finishLink(flat)};
+PendingPrograms startPrograms() {
+  return {startLink(kTexturedVertex, kTexturedFragment), startLink(kFlatVertex, kFlatFragment)};
+}
+
+Programs finishPrograms(const PendingPrograms& pending) {
+  return {finishLink(pending.textured), finishLink(pending.flat)};
 }
 
 }  // namespace eng::gl

@@ -20,6 +20,17 @@ struct Programs {
   Program flat;
 };
 
-Programs buildPrograms();
+// Compiling and linking are handed to the driver at once; asking how they went waits for it
+// (in a browser, a round trip to its GPU side), so the renderer asks only when it first draws,
+// and the driver compiles while the first scene is built.
+struct PendingProgram {
+  GLuint program = 0, vs = 0, fs = 0;
+};
+struct PendingPrograms {
+  PendingProgram textured, flat;
+};
+
+PendingPrograms startPrograms();
+Programs finishPrograms(const PendingPrograms& pending);
 
 }  // namespace eng::gl

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/frame_dump.h"
@@ -106,6 +107,7 @@ struct Renderer::Impl {
   bool ready = false;
   uint64_t generation = 0;
   gl::Program textured, flat;
+  std::optional<gl::PendingPrograms> pending;  // linked, not yet asked how it went
   GLuint vbo = 0;
   std::vector<Target> targets;
   BatchQueue queue;            // drawn at the next flush
@@ -125,6 +127,7 @@ struct Renderer::Impl {
   void applyTarget(const Target& t) const;
   void applyScissor(const Target& t) const;
   void setUpProgram(const gl::Program& p, const Target& t) const;
+  void takePrograms();
   void setUpAttributes(bool withTexCoord) const;
   void upload();  // the queued batches' vertices into the buffer, one after another
   // One draw call of the batch whose vertices start at `first` in the buffer.
@@ -192,6 +195,7 @@ Renderer::~Renderer() {
 void Renderer::releaseGlObjects() {
   Impl& m = *impl_;
   if (!m.ready || !gl::sameContext(m.generation)) return;  // an older context's names
+  m.takePrograms();
   glDeleteProgram(m.textured.id);
   glDeleteProgram(m.flat.id);
   glDeleteBuffers(1, &m.vbo);
@@ -203,9 +207,7 @@ void Renderer::init() {
   gl::beginContextGeneration();
   *impl_ = Impl{};
   impl_->generation = gl::contextGeneration();
-  const gl::Programs programs = gl::buildPrograms();
-  impl_->textured = programs.textured;
-  impl_->flat = programs.flat;
+  impl_->pending = gl::startPrograms();
   active = this;
   glGenBuffers(1, &impl_->vbo);
   glDisable(GL_DEPTH_TEST);
@@ -345,6 +347,7 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
 void Renderer::flush() {
   Impl& m = *impl_;
   if (!m.queue.empty() && m.ready && !m.targets.empty()) {
+    m.takePrograms();
     m.upload();
     Impl::FlushState state;
     GLint first = 0;
@@ -370,6 +373,14 @@ void Renderer::Impl::upload() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staged.size() * sizeof(Vertex)),
                staged.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::takePrograms() {
+  if (!pending) return;
+  const gl::Programs programs = gl::finishPrograms(*pending);
+  textured = programs.textured;
+  flat = programs.flat;
+  pending.reset();
 }
 
 void Renderer::Impl::draw(const BatchQueue::Batch& batch, GLint first, FlushState& state) const {
