@@ -154,6 +154,9 @@ Module.weddingFonts = (() => {
   const faces = [];  // {bytes, family, face}
   let canvas = null, context = null, lastCover = null;
   const statusAtOpen = [];
+  // A package's files never change, so a font file read once is not read and compared again
+  // when the next package comes (a 0.4 MB compare each time).
+  const preloaded = new Map();  // path -> face index
 
   function same(a, b) {
     if (a.length !== b.length) return false;
@@ -207,7 +210,8 @@ Module.weddingFonts = (() => {
       try { walk(root, found); } catch (e) { return Promise.resolve(); }
       const loads = [];
       for (const path of found) {
-        const index = faceOf(FS.readFile(path));
+        if (!preloaded.has(path)) preloaded.set(path, faceOf(FS.readFile(path)));
+        const index = preloaded.get(path);
         if (index >= 0) loads.push(faces[index].loading);
       }
       return Promise.all(loads);
