@@ -3,7 +3,6 @@
 #include <string>
 
 #include "activity/tool_activity.h"
-#include "core/globals.h"
 #include "core/helpers.h"
 #include "core/tools/frame_ticker.h"
 #include "engine/action.h"

@@ -273,11 +273,7 @@ TEST_P(SightedClean, PlaysEveryStepFromTheScreen) {
   driver().tap(next.centre.x, next.centre.y);
   hold(30);
   EXPECT_EQ(sceneName(), "LevelScreen");
-  if (std::getenv("SIGHTED_DEBUG")) {
-    std::fprintf(stderr, "%d looks, %.1f s:", looks, lookSeconds);
-    for (const auto& [why, n] : looksFor) std::fprintf(stderr, " %s %d", why.c_str(), n);
-    std::fputc('\n', stderr);
-  }
+  reportLooks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Limbs, SightedClean, ::testing::ValuesIn(kCases), [](const auto& info) {

@@ -29,13 +29,7 @@ class SightedMehndi : public SightedMehndiPlayer, public ::testing::WithParamInt
   }
   int level() const { return hands ? kHandsLevel : kLegsLevel; }
   void open() {
-    if (width() == 640) {
-      ASSERT_TRUE(openLevelBySight(level()));
-    } else {
-      eng::director().getStore().setIntegerForKey("UnlockLevel", level());
-      eng::director().getStore().flush();
-      showScene(level() + 1);
-    }
+    ASSERT_TRUE(openLevel(level()));
     ASSERT_EQ(sceneName(), "MehndiView");
   }
 };

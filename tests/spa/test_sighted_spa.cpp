@@ -158,11 +158,7 @@ TEST_P(SightedSpa, PlaysEveryStepFromTheScreen) {
   hold(30);
   EXPECT_EQ(sceneName(), "LevelScreen");
   RecordProperty("looks", looks);
-  if (std::getenv("SIGHTED_DEBUG")) {
-    std::fprintf(stderr, "%d looks, %.1f s:", looks, lookSeconds);
-    for (const auto& [why, n] : looksFor) std::fprintf(stderr, " %s %d", why.c_str(), n);
-    std::fputc('\n', stderr);
-  }
+  reportLooks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SightedSpa, ::testing::ValuesIn(SightedShapes()),

@@ -154,6 +154,14 @@ void SightedHands::tapAt(eng::Vec2 at) {
   driver().step();
 }
 
+::testing::AssertionResult SightedHands::openLevel(int level) {
+  if (width() == 640) return openLevelBySight(level);
+  eng::director().getStore().setIntegerForKey("UnlockLevel", level);
+  eng::director().getStore().flush();
+  showScene(level + 1);
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult SightedHands::openLevelBySight(int level) {
   eng::director().getStore().setIntegerForKey("UnlockLevel", level);
   eng::director().getStore().flush();

@@ -60,6 +60,9 @@ class SightedHands : public GameFixture {
   // From the title screen: play, then the level screen's pages swiped until level `level`'s
   // card shows, then the card tapped. "UnlockLevel" is stored first so that the level is open.
   ::testing::AssertionResult openLevelBySight(int level);
+  // The level opened as the shape's case does: by sight on the smallest window (the walk is
+  // the same at every size), straight into its scene (level + 1) on the others.
+  ::testing::AssertionResult openLevel(int level);
 
   // Writes the frame where the player got stuck under <build>/reference-failures/ and returns
   // a failure naming it.

@@ -61,6 +61,13 @@ void SightedTools::startAt(WindowShape shape) {
   launch(width, height);
 }
 
+void SightedTools::reportLooks() const {
+  if (!std::getenv("SIGHTED_DEBUG")) return;
+  std::fprintf(stderr, "%d looks, %.1f s:", looks, lookSeconds);
+  for (const auto& [why, n] : looksFor) std::fprintf(stderr, " %s %d", why.c_str(), n);
+  std::fputc('\n', stderr);
+}
+
 eng::Image SightedTools::look() {
   ++looks;
   ++looksFor[lookingFor];

@@ -108,6 +108,8 @@ class SightedTools : public GameFixture {
   // The reference name for this window: "<activity>/<WxH>/<step>".
   std::string reference(const std::string& step) const;
   void compare(const std::string& step);
+  // With SIGHTED_DEBUG set: how many looks the play took, what for, and their drawing time.
+  void reportLooks() const;
 
   std::string activity;  // folder of the references and name of stuck frames
   int width = 640, height = 1136;
